@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reading and writing. Writes go to a temporary file in the same
+// folder, are flushed to disk and then renamed over the target, so a crash or
+// a full disk never leaves a half-written file in its place.
+class File {
+public:
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    static bool WriteAllTextAtomic(const std::string& path, std::string_view text);
+    static bool Exists(const std::string& path);
+    static bool Delete(const std::string& path);
+
+    // Makes the next atomic write stop after `bytes` bytes, as a crash would
+    // (negative: never). For tests of interrupted writes.
+    static void SimulateCrashAfterBytesForTests(long long bytes);
+};
+
+}  // namespace engine

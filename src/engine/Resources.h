@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A text file of the game's assets.
+class TextAsset {
+public:
+    TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string name_;
+    std::string text_;
+};
+
+// A prefab: the builder that makes its object tree, registered under a path.
+class Prefab {
+public:
+    using Builder = std::function<GameObject*()>;
+    Prefab(std::string path, Builder builder) : path_(std::move(path)), builder_(std::move(builder)) {}
+    const std::string& path() const { return path_; }
+    GameObject* Build() const { return builder_(); }
+
+private:
+    std::string path_;
+    Builder builder_;
+};
+
+// Loads assets by name. Text assets come from the assets folder: the name as
+// given, or with ".txt" or ".xml" added.
+class Resources {
+public:
+    static std::shared_ptr<TextAsset> LoadText(std::string_view name);
+    static void RegisterPrefab(std::string path, Prefab::Builder builder);
+    static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view name);
+
+    // Clears the text cache (assets no longer referenced are dropped).
+    static void UnloadUnusedAssets();
+};
+
+template <>
+inline std::shared_ptr<TextAsset> Resources::Load<TextAsset>(std::string_view name) {
+    return LoadText(name);
+}
+template <>
+inline std::shared_ptr<Prefab> Resources::Load<Prefab>(std::string_view name) {
+    return LoadPrefab(name);
+}
+
+// Makes a new object tree from a prefab; Awake runs once the whole tree is built.
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+}  // namespace engine

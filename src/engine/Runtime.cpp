@@ -1,0 +1,84 @@
+#include "engine/Runtime.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+
+// Calls `f` on every behaviour of every active object that lived when the
+// pass began; objects made during the pass wait for the next frame.
+template <class F>
+void ForEachBehaviour(F&& f) {
+    auto& objects = ObjectStore::objects();
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count && i < objects.size(); ++i) {
+        GameObject* o = objects[i].get();
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        const size_t components = o->components().size();
+        for (size_t c = 0; c < components; ++c) {
+            auto* b = dynamic_cast<Behaviour*>(o->components()[c].get());
+            if (b && b->awoken()) f(*b);
+        }
+    }
+}
+
+}  // namespace
+
+void Runtime::Step(double seconds) {
+    inFrame_ = true;
+    Time::Advance(seconds);
+    ForEachBehaviour([](Behaviour& b) {
+        if (!b.started() && b.enabled()) b.RunStart();
+    });
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started() && b.enabled()) b.Update();
+    });
+    ForEachBehaviour([](Behaviour& b) { b.ResumeCoroutines(false); });
+    ForEachBehaviour([](Behaviour& b) { b.ResumeCoroutines(true); });
+    ObjectStore::FlushDestroyed();
+    SceneManager::ApplyPendingLoads();
+    inFrame_ = false;
+}
+
+void Runtime::StepFrames(int frames, double seconds) {
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+void Runtime::Run(const Hooks& hooks) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quitRequested_) {
+        const auto frameStart = clock::now();
+        if (hooks.pumpEvents && !hooks.pumpEvents()) break;
+        const double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        Step(dt);
+        if (hooks.render) hooks.render();
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 30;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
+    }
+    SendApplicationPause(true);
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Runtime::ResetForTests() {
+    ObjectStore::DestroyAllNow();
+    SceneManager::Reset();
+    Time::Reset();
+    quitRequested_ = false;
+    inFrame_ = false;
+}
+
+}  // namespace engine

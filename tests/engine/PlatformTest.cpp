@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/File.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Stopwatch.h"
+
+using namespace engine;
+
+namespace {
+
+// Points the store at a file of its own for one test, then back.
+class PrefsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = PlayerPrefs::path();
+        path_ = Application::persistentDataPath() + "/" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        std::filesystem::remove(path_);
+        PlayerPrefs::UseFile(path_);
+    }
+    void TearDown() override { PlayerPrefs::UseFile(previous_); }
+    std::string previous_;
+    std::string path_;
+};
+
+TEST_F(PrefsFile, ValuesSurviveASaveAndKeepTheirKind) {
+    PlayerPrefs::SetInt("language", 3);
+    PlayerPrefs::SetFloat("musicVolume", 0.35f);
+    PlayerPrefs::SetString("name", "Blue \"Sky\" Ünited");
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::DeleteKey("gone");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::UseFile(path_);  // read back from disk
+    EXPECT_EQ(PlayerPrefs::GetInt("language", -1), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("musicVolume", -1), 0.35f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Blue \"Sky\" Ünited");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    // A key read as another kind gives the default.
+    EXPECT_EQ(PlayerPrefs::GetFloat("language", 9.5f), 9.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("name", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "dflt"), "dflt");
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("language"));
+}
+
+TEST_F(PrefsFile, AnInterruptedWriteLeavesTheOldFileWhole) {
+    PlayerPrefs::SetInt("autosave", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto before = File::ReadAllText(path_);
+
+    PlayerPrefs::SetInt("autosave", 6);
+    PlayerPrefs::SetString("padding", std::string(4096, 'x'));
+    File::SimulateCrashAfterBytesForTests(100);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(File::ReadAllText(path_), before);
+
+    PlayerPrefs::UseFile(path_);
+    EXPECT_EQ(PlayerPrefs::GetInt("autosave"), 3);
+    // The half-written temporary file does not stop the next save.
+    PlayerPrefs::SetInt("autosave", 6);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::UseFile(path_);
+    EXPECT_EQ(PlayerPrefs::GetInt("autosave"), 6);
+}
+
+TEST_F(PrefsFile, ACorruptFileReadsAsEmpty) {
+    ASSERT_TRUE(File::WriteAllTextAtomic(path_, "{ not json"));
+    PlayerPrefs::UseFile(path_);
+    EXPECT_FALSE(PlayerPrefs::HasKey("language"));
+    EXPECT_EQ(PlayerPrefs::GetInt("language", 1), 1);
+}
+
+TEST(RandomTest, TheSameSeedGivesTheSameDraws) {
+    auto draw = [](std::uint32_t seed) {
+        Random::SeedForTests(seed);
+        std::vector<double> out;
+        SystemRandom first;
+        SystemRandom second;
+        for (int i = 0; i < 20; ++i) {
+            out.push_back(first.Next(0, 1000));
+            out.push_back(second.Next(-5, 5));
+            out.push_back(Random::Range(0, 100));
+            out.push_back(Random::Range(0.0f, 1.0f));
+        }
+        return out;
+    };
+    const auto a = draw(7);
+    EXPECT_EQ(a, draw(7));
+    EXPECT_NE(a, draw(8));
+    Random::ClearTestSeed();
+}
+
+TEST(RandomTest, RangesStayInsideTheirBounds) {
+    Random::SeedForTests(1);
+    SystemRandom r;
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 5000; ++i) {
+        const int v = r.Next(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        sawLow |= v == 3;
+        sawHigh |= v == 6;
+        const int w = Random::Range(-2, 1);
+        ASSERT_GE(w, -2);
+        ASSERT_LT(w, 1);
+        const float f = Random::Range(0.5f, 1.5f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 1.5f);
+        const double d = r.NextDouble();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(r.Next(5, 5), 5);
+    EXPECT_EQ(r.Next(5, 2), 5);
+    const int big = r.Next(INT32_MIN, INT32_MAX);
+    EXPECT_LT(big, INT32_MAX);
+    Random::ClearTestSeed();
+}
+
+TEST(StopwatchTest, TimeSpansPrintWithSevenFractionDigits) {
+    using namespace std::chrono;
+    EXPECT_EQ(FormatTimeSpan(nanoseconds(0)), "00:00:00.0000000");
+    EXPECT_EQ(FormatTimeSpan(microseconds(1234567)), "00:00:01.2345670");
+    EXPECT_EQ(FormatTimeSpan(hours(26) + minutes(3) + seconds(4) + nanoseconds(500)), "26:03:04.0000005");
+    Stopwatch w = Stopwatch::StartNew();
+    EXPECT_TRUE(w.isRunning());
+    w.Stop();
+    const auto elapsed = w.Elapsed();
+    EXPECT_EQ(w.Elapsed(), elapsed) << "a stopped watch stands still";
+}
+
+TEST(ResourcesTest, TextAssetsComeFromTheAssetsFolder) {
+    const std::string previous = Application::assetsPath();
+    const std::string dir = Application::persistentDataPath() + "/assets";
+    std::filesystem::create_directories(dir + "/data");
+    ASSERT_TRUE(File::WriteAllTextAtomic(dir + "/data/countries.txt", "0\t1\n"));
+    Application::SetAssetsPath(dir);
+    auto asset = Resources::Load<TextAsset>("data/countries");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->text(), "0\t1\n");
+    EXPECT_EQ(Resources::Load<TextAsset>("data/none"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("../prefs"), nullptr);
+    Application::SetAssetsPath(previous);
+}
+
+TEST(SystemInfoTest, MemorySizeCanBeSetForTests) {
+    EXPECT_GT(SystemInfo::systemMemorySize(), 0);
+    SystemInfo::SetSystemMemorySizeForTests(512);
+    EXPECT_EQ(SystemInfo::systemMemorySize(), 512);
+    SystemInfo::SetSystemMemorySizeForTests(0);
+}
+
+}  // namespace
