@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Rebuilds the world data assets: installs the pinned data packages into a
+# temporary folder (integrity-checked from package-lock.json, install scripts
+# disabled), runs the generator into assets/ and removes the folder again.
+# Run by hand only; the build and the tests never call it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp "$here/package.json" "$here/package-lock.json" "$tmp/"
+(cd "$tmp" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+node "$here/generate.mjs" "$tmp" "$repo/assets"
