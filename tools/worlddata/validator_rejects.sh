@@ -13,7 +13,7 @@ passed=0
 # case: description @ file @ sed program (or TRUNCATE: drop the final newline) @ expected message
 while IFS='@' read -r what file program expect; do
   [[ -z "$what" || "$what" == \#* ]] && continue
-  rm -rf "$work/a" && cp -r "$assets" "$work/a"
+  rm -rf "$work/a" && cp -RL "$assets" "$work/a"  # -L: never edit the real files through a link
   if [[ "$program" == TRUNCATE ]]; then
     truncate -s -1 "$work/a/$file"
   else
