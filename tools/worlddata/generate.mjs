@@ -71,7 +71,7 @@ function cleanText(s) {
   for (const ch of t) {
     const c = ch.codePointAt(0);
     // Latin, Greek and Cyrillic are what the game's font draws.
-    if (c > 0x04ff && !(c >= 0x2010 && c <= 0x2015)) fail(`unexpected character U+${c.toString(16)} in "${t}"`);
+    if (c > 0x04ff && !(c >= 0x1e00 && c <= 0x1eff) && !(c >= 0x2010 && c <= 0x2015)) fail(`unexpected character U+${c.toString(16)} in "${t}"`);
   }
   return t;
 }
@@ -217,7 +217,7 @@ const take = (a) => {
 for (const a of pool) if (!perCountry.has(a.cc)) take(a);
 // A small field next to a chosen airport would only split the same metro area
 // again: within NEIGHBOUR_KM of a chosen airport only large airports are taken.
-const NEIGHBOUR_KM = 40;
+const NEIGHBOUR_KM = 50;
 for (const a of pool) {
   if (a.selected || (perCountry.get(a.cc) || 0) >= COUNTRY_CAP) continue;
   if (regionCount[a.region] >= REGION_QUOTA[REGIONS[a.region]]) continue;
@@ -303,32 +303,60 @@ function scenery(a) {
   return 1;
 }
 
-const municipalityCount = new Map();
+// The place name of an airport is the city it serves: the municipality of the
+// airport data, unless a city at least ten times its size lies within 50 km
+// (an airport named after its district or village takes the city's name);
+// a capital always keeps its own name.
+const PLACE_KM = 50, PLACE_MIN_POP = 100000, PLACE_FACTOR = 10;
+const citiesByCountry = new Map();
+for (const c of cities) {
+  if (GEONAMES_SKIP.has(c.featureCode) || !(c.population > 0)) continue;
+  if (!citiesByCountry.has(c.country)) citiesByCountry.set(c.country, []);
+  citiesByCountry.get(c.country).push(c);
+}
+function municipalityName(a) {
+  let m = cleanText(a.municipality || '').replace(/\s*\([^)]*\)\s*/g, ' ').trim();
+  if (m.includes(',')) m = m.split(',').pop().trim();  // "District, City" -> "City"
+  return m;
+}
 for (const a of selected) {
-  const m = cleanText(a.municipality || '');
-  a.city = m;
-  if (m) municipalityCount.set(m, (municipalityCount.get(m) || 0) + 1);
+  const m = municipalityName(a);
+  let own = 0, big = null;
+  for (const c of citiesByCountry.get(a.cc) || []) {
+    const [lon, lat] = c.loc.coordinates;
+    if (Math.abs(lat - a.lat) > 0.6) continue;
+    const d = km(lat, lon, a.lat, a.lon);
+    if (d > PLACE_KM) continue;
+    if (c.name === m) own = Math.max(own, c.featureCode === 'PPLC' ? Infinity : c.population);
+    if (!big || c.population > big.population || (c.population === big.population && c.name < big.name)) big = c;
+  }
+  a.city = big && big.population >= PLACE_MIN_POP && big.population >= PLACE_FACTOR * own && big.name !== m
+    ? cleanText(big.name) : m;
 }
 function shortAirportName(a) {
   return cleanText(a.name)
-    .replace(/\b(International|Intl\.?|Airport|Aeropuerto|Aéroport|Aeroporto|Regional)\b/gi, ' ')
+    .replace(/(^|\s)(International|Intl\.?|Airport|Aeropuerto|Aéroport|Aeroporto|Regional|Internacional|Internationale?)(?=\s|$)/gi, ' ')
     .replace(/\s+/g, ' ').replace(/^[\s,/-]+|[\s,/-]+$/g, '');
 }
+// Two airports of one country serving the same city: the busier keeps the
+// city's name, the other takes its own short name.
+const cityKey = (a, name) => a.cc + ':' + name.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i').toLowerCase();
 const byCity = new Map();
 for (const a of selected) {
   if (!a.city) continue;
-  if (!byCity.has(a.city)) byCity.set(a.city, []);
-  byCity.get(a.city).push(a);
+  const k = cityKey(a, a.city);
+  if (!byCity.has(k)) byCity.set(k, []);
+  byCity.get(k).push(a);
 }
 for (const a of selected) {
   const fullName = cleanText(a.name);
   a.textA = fullName.length > 3 ? fullName : `${fullName} Airport`;
   if (!a.city) { a.placeName = shortAirportName(a) || a.textA; continue; }
-  const group = byCity.get(a.city);
+  const group = byCity.get(cityKey(a, a.city));
   const first = [...group].sort((x, y) => y.T - x.T || cmp(x.iata, y.iata))[0];
   if (group.length === 1 || first === a) { a.placeName = a.city; continue; }
   const s = shortAirportName(a);
-  a.placeName = s && s !== a.city ? s : `${a.city} ${a.iata}`;
+  a.placeName = s && cityKey(a, s) !== cityKey(a, a.city) ? s : `${a.city} ${a.iata}`;
 }
 
 selected.forEach((a, i) => {
