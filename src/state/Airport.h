@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The static data of one airport slot, and the demand figures that change with
+// the economy.
+struct Airport {
+    int32_t country = 0;
+    std::array<float, 2> position{};  // longitude, latitude, in radians
+    int32_t state = 0;                // 0 not yet open, 1 open
+    float demandA = 0.0f;
+    float demandB = 0.0f;
+    float demandAScaled = 0.0f;
+    float demandBScaled = 0.0f;
+    float scale = 0.0f;
+    int32_t growing = 0;
+    int32_t assetValueEleven = 0;
+    int32_t assetValueTwelve = 0;
+    int32_t assetValueThirteen = 0;
+    int32_t onlineValue = 0;
+    std::string name;  // current language
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// One company at one airport: slots, facilities, businesses and traffic.
+struct CompanyAirport {
+    int32_t slots = 0;
+    int32_t weeklyFlights = 0;
+    int32_t scratch = 0;
+    int32_t facilityA = 0;
+    float utilisationA = 0.0f;
+    int32_t facilityB = 0;
+    float utilisationB = 0.0f;
+    int32_t facilityC = 0;
+    int32_t facilityD = 0;
+    int32_t maintenanceBase = 0;
+    int32_t facilityE = 0;
+    int32_t businessA = 0;
+    int32_t businessB = 0;
+    int32_t businessC = 0;
+    int32_t businessAIncome = 0;
+    int32_t businessBIncome = 0;
+    int32_t businessCIncome = 0;
+    int32_t traffic = 0;
+    int32_t freightTraffic = 0;
+    int32_t routeCount = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// One item of the news list, created each time one is posted.
+struct NewsItem {
+    int32_t kind = 0;
+    std::array<int32_t, 3> args{};
+    int32_t month = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Last month's frequency and fares of one route position.
+struct RouteSnapshot {
+    int32_t count = 0;
+    std::array<int32_t, 3> values{};
+};
