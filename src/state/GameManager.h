@@ -1,0 +1,378 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Coroutine.h"
+#include "state/Aircraft.h"
+#include "state/AircraftType.h"
+#include "state/Airport.h"
+#include "state/AirportPair.h"
+#include "state/AirportState.h"
+#include "state/Company.h"
+#include "state/CompanyAirport.h"
+#include "state/EventEntry.h"
+#include "state/FixedTable.h"
+#include "state/GameConstants.h"
+#include "state/NewsItem.h"
+#include "state/RankingRow.h"
+#include "state/Route.h"
+#include "state/RouteSnapshot.h"
+#include "state/WorldEvent.h"
+
+// The one persistent object that holds the whole state of a game: settings,
+// calendar, every world and per-company table, the news and event log, and the
+// selections the screens leave for each other. Everything reads and writes the
+// fields directly. Every table is allocated once, at full size, when the first
+// instance wakes; a new game or a load clears and refills the tables in place.
+class GameManager : public engine::Behaviour {
+public:
+    template <class T, std::size_t N>
+    using Array = std::array<T, N>;
+    static constexpr std::size_t Companies = GameConstants::CompanyCapacity;
+
+    struct Colour {
+        float r, g, b, a;
+    };
+    struct Vector3 {
+        float x = 0, y = 0, z = 0;
+    };
+    struct Vector2 {
+        float x = 0, y = 0;
+    };
+    // A remembered list position: where the list was scrolled, and a number.
+    struct ScrollSlot {
+        Vector3 position;
+        int32_t number = 0;
+    };
+    struct PanelSlot {
+        Vector2 position;
+        int32_t number = 0;
+    };
+
+    // ---- process-wide ----
+    // Instances that have woken in this process; only SingletonGuard reads or changes it.
+    static inline int32_t instanceCounter = 0;
+    // The kept instance (registry slot 8), or, while the slot is empty, the object found by its tag.
+    static GameManager* instance();
+    // Makes the scene object that carries the world state, with its name and tag.
+    static GameManager* CreateSceneObject();
+
+    // ---- interface colours ----
+    const Colour colorSkyBlue{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
+    const Colour colorOrange{1.0f, 170.0f / 255.0f, 0.0f, 1.0f};
+    const Colour colorRed{1.0f, 40.0f / 255.0f, 0.0f, 1.0f};
+    const Colour colorLime{160.0f / 255.0f, 1.0f, 10.0f / 255.0f, 1.0f};
+    const Colour colorYellow{1.0f, 210.0f / 255.0f, 20.0f / 255.0f, 1.0f};
+    const Colour colorTeal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
+    const Colour colorDarkGray{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+
+    // ---- settings (copied from the preferences at start) ----
+    int32_t musicOn = 1;
+    float musicVolume = 0.5f;
+    int32_t soundOn = 1;
+    float soundVolume = 0.5f;
+    int32_t language = 0;
+    int32_t textLayoutShift = 0;
+    bool highQuality = false;
+    int32_t qualityLevel = 0;
+    int32_t optionValuePrimary = 0;  // 0 km, 1 miles
+    int32_t optionValueSecondary = 0;
+    Array<bool, 3> optionFlags{};
+    int32_t autosaveInterval = 0;
+    // The online credentials: only read from the preferences, sent with server
+    // requests, and never written to the log.
+    std::string onlineIdPrimary;
+    std::string onlineIdSecondary;
+    int32_t firstRun = 0;
+    // Language of the texts held now; -1 until the string tables were first loaded.
+    int32_t textLanguage = -1;
+
+    // ---- calendar and game set-up ----
+    int32_t currentMonth = 0;
+    int32_t endMonth = 0;
+    int32_t startMonth = 0;
+    bool periodOver = false;
+    int32_t customStart = 0;
+    int32_t scenarioChoice = 0;
+    int32_t firstRivalIndex = 0;
+    int32_t rivalCount = 0;
+    int32_t companyCount = 0;
+    int32_t gameSetupB = 0;
+    int32_t periodStartYear = 0;
+    int32_t periodEndYear = 0;
+    int32_t preRunYears = 0;
+    int32_t gameSetupC = 0;
+    int32_t tutorialDone = 0;
+    std::chrono::system_clock::time_point saveTime{};
+    int32_t slotHeaderMonth = 0;
+    int32_t slotHeaderValue = 0;
+    std::string slotHeaderName;
+
+    // ---- world economy ----
+    float economyGrowth = 0.0f;
+    int32_t recessionActive = 0;
+    int32_t recessionStartMonth = 0;
+    int32_t recessionLength = 0;
+    int32_t recoveryLength = 0;
+    float fuelPrice = 0.0f;
+    float fuelPriceTrend = 0.0f;
+    int32_t fuelShockActive = 0;
+    int32_t fuelShockStartMonth = 0;
+    int32_t fuelShockLength = 0;
+    FixedTable<WorldEvent> worldEvents;  // 100
+    Array<int32_t, 2> seasonalEventTargets{-1, -1};
+    Array<float, 2> seasonalEventValues{};
+    Array<float, GameConstants::HistoryMonths> economyHistory{};
+    Array<float, GameConstants::HistoryMonths> fuelPriceHistory{};
+
+    // ---- world tables ----
+    FixedTable<Airport> airports;            // 487
+    FixedTable<AirportState> airportStates;  // 487
+    Array<int32_t, GameConstants::AirportSlots> airportFlag{};
+    FixedGrid<AirportPair> airportPairs;  // [487][487]
+    Array<std::string, GameConstants::CountryCount> countryNames;
+    Array<int32_t, GameConstants::CountryCount> countryRegion{};
+    Array<std::string, GameConstants::RegionCount> regionNames;
+    Array<std::string, GameConstants::MonthNameCount> monthNames;
+    FixedTable<AircraftType> aircraftTypes;  // 155
+    Array<int32_t, GameConstants::SceneTypeListCapacity> sceneTypeList{};
+    int32_t sceneTypeCount = 0;
+    Array<int32_t, GameConstants::RegionCount> regionTable{};
+
+    // ---- constant tables ----
+    Array<float, 3> classFareFactor{};
+    Array<int32_t, 3> classSeatSpace{};
+    Array<int32_t, 3> classServiceCost{};
+    Array<int32_t, 5> stepTableCount{};
+    Array<int32_t, 5> stepTableLarge{};
+    Array<int32_t, 5> stepTableSmall{};
+    Array<Array<std::string, GameConstants::LabelGridColumns>, GameConstants::LabelGridRows> labelGrid;
+    Array<std::string, GameConstants::RivalNameCount> textListB;
+
+    // ---- per company ----
+    FixedTable<Company> companies;  // 25
+    Array<std::string, Companies> companyNames;
+    Array<int32_t, Companies> companyLogo{};
+    Array<Array<Array<int32_t, 3>, GameConstants::LiveryColourCount>, Companies> companyClassTable{};
+    Array<int64_t, Companies> companyMoney{};
+    Array<int64_t, Companies> companyValue{};
+    int32_t secondBalance = 0;
+    Array<int32_t, Companies> companyHomeAirport{};
+    Array<Array<float, GameConstants::RegionCount>, Companies> companyRegionFloat{};
+    Array<float, Companies> companyFloatA{};
+    Array<Array<int32_t, GameConstants::RegionCount>, Companies> companyRegionStaffLevel{};
+    Array<int32_t, Companies> companyStaffLevel{};
+    Array<float, Companies> companyFuelStock{};
+    Array<int32_t, Companies> companyFuelStockPrice{};
+    Array<int32_t, Companies> companyIntA{};
+    Array<int32_t, Companies> companyIntB{};
+    Array<Array<int32_t, GameConstants::CostItemCount>, Companies> costItemPrice{};
+    Array<Array<int32_t, GameConstants::CostQuantityCount>, Companies> costItemQuantity{};
+    FixedGrid<CompanyAirport> companyAirports;  // [25][487]
+    Array<int32_t, Companies> fleetCount{};
+    Array<FixedTable<Aircraft>, Companies> fleets;  // 7000 for the player, 3500 per rival
+    FixedGrid<int32_t> companyAircraftIndex;        // [25][40000]: aircraft id -> fleet index, -1 none
+    Array<int32_t, Companies> routeCount{};
+    Array<FixedTable<Route>, Companies> routes;  // 5000 for the player, 2000 per rival
+    FixedGrid<RouteSnapshot> routeSnapshots;     // [25][5000]
+    FixedGrid<int32_t> companyRouteIndex;        // [25][20000]: route serial -> route index, -1 none
+    Array<int32_t, GameConstants::GlobalCounterCount> globalCounters{};
+
+    // ---- selections and screen states (not saved) ----
+    int32_t viewedCompany = 0;
+    int32_t lastViewedRival = 0;
+    int32_t tappedAirport = 0;
+    int32_t selectedAirport = 0;
+    int32_t selectedAirportFlag = 0;
+    int32_t airportDialogKind = 0;
+    int32_t airportPrice = 0;
+    int32_t airportPriceSecond = 0;
+    int32_t selectedRoute = 0;
+    int32_t selectedAircraft = 0;
+    int32_t selectedAircraftType = 0;
+    int32_t selectedTypeFilter = 0;
+    int32_t routePlanMode = 0;
+    Array<int32_t, 3> routePlanAirports{};
+    Array<int32_t, 3> routePlanAirportsB{};
+    int32_t routePlanStep = 0;
+    int32_t routePlanCount = 0;
+    Array<int32_t, 5> routePlanValues{};
+    Array<int32_t, 2> routePlanPairA{};
+    Array<int32_t, 2> routePlanPairB{};
+    Array<int32_t, 2> routePlanPairC{};
+    int32_t routePlanLegCount = 0;
+    Array<int32_t, 2> routeFareEdit{};
+    Array<int64_t, 2> routeMoneyEdit{};
+    Array<float, 2> routeFloatEdit{};
+    Array<int32_t, 14> routeSlotsA{};
+    Array<int32_t, 14> routeSlotsC{};
+    Array<int32_t, 2> routeSlotsB{};
+    Array<int32_t, 20> routeSlotsD{};
+    Array<Array<RankingRow, 20>, 2> rankingTable{};
+    Array<int32_t, 2> tablePair{};
+    bool routeEditFlag = false;
+    Array<bool, 5> featureFlags{};
+    bool aircraftOrderOpen = false;
+    bool aircraftPurchaseFlag = false;
+    int32_t orderQuantity = 0;
+    int32_t orderFigures = 0;
+    int32_t orderPrice = 0;
+    int32_t orderFigureB = 0;
+    int32_t orderFigureC = 0;
+    int32_t orderFigureD = 0;
+    int32_t orderFigureE = 0;
+    float orderFactor = 0.0f;
+    int32_t fleetThreshold = 0;
+    bool cabinEditDirty = false;
+    Array<float, 3> cabinShareEdit{};
+    Array<int32_t, 3> cabinSeatsEdit{};
+    Array<int32_t, 3> cabinPitchEdit{};
+    int32_t cabinEditIndex = 0;
+    Array<int32_t, 3> cabinBufferD{};
+    Array<int32_t, 3> cabinBufferE{};
+    Array<Array<bool, 4>, 3> cabinGrid{};
+    int32_t routeListSort = 0;
+    int32_t fleetListSort = 0;
+    int32_t airportListSort = 0;
+    int32_t listSortD = 0;
+    bool routeListSortDescending = false;
+    bool fleetListSortDescending = false;
+    bool airportListSortDescending = false;
+    bool listSortDDescending = false;
+    int32_t routeListScroll = 0;
+    bool routeListScrollFlag = false;
+    int32_t fleetListScroll = 0;
+    bool fleetListScrollFlag = false;
+    int32_t listScrollD = 0;
+    bool listScrollDFlag = false;
+    int32_t airportListSavedSort = 0;
+    bool airportListSavedDescending = false;
+    int32_t routeListCount = 0;
+    int64_t routeListTotal = 0;
+    Array<int32_t, GameConstants::PlayerFleetCapacity> fleetSortBuffer{};
+    int32_t fleetListState = 0;
+    int32_t fleetListPage = 0;
+    int32_t screenStateB = 0;
+    // Four remembered list positions; the number of the fourth is the company
+    // airport list's top row (airportListFirstRow).
+    Array<ScrollSlot, 4> routeListScrollPos{};
+    int32_t& airportListFirstRow() { return routeListScrollPos[3].number; }
+    Array<PanelSlot, 3> panelPositions{};
+    int32_t airportListToggle = 0;
+    bool hudFlagA = false;
+    bool hudFlagB = false;
+    bool globeMode = false;
+    bool hudToggle = false;
+    bool mapInputLock = false;
+    int32_t panelKind = 0;
+    int32_t chartSeries = 0;
+    Array<Array<int64_t, GameConstants::HistoryMonths>, GameConstants::ChartSeriesCount> chartBuffer{};
+    std::string currentSceneName;
+    int32_t titleMode = 0;
+    bool titleFlag = false;
+    bool purchaseBusy = false;
+    bool continueSaved = false;
+    int32_t saveListMode = 0;
+    int32_t screenStateA = 0;
+    int32_t screenStateD = 0;
+    int32_t screenStateE = 0;
+    bool screenStateC = false;
+    bool mapFocusRoute = false;
+    bool mapFocusAirport = false;
+    bool routeListFiltered = false;
+    bool openedFromEditor = false;
+    bool fleetListOption = false;
+    Array<int32_t, 3> smallTableA{};
+    bool gameCenterSignedIn = false;
+
+    // ---- dialog and tutorial ----
+    int32_t dialogKind = 0;
+    int32_t dialogMessageId = 0;
+    std::string dialogArgument;
+    Array<std::string, GameConstants::MessageCount> messageTexts;
+    bool tutorialActive = false;
+    int32_t tutorialStep = 0;
+    int32_t tutorialPending = 0;
+    int32_t tutorialArg = 0;
+
+    // ---- news and event log ----
+    FixedTable<EventEntry> eventLog;  // 30, newest first
+    int32_t eventCount = 0;
+    int32_t eventUnread = 0;
+    Array<std::string, GameConstants::EventKindCount> eventTitles;
+    Array<std::string, GameConstants::EventKindCount> eventTexts;
+    std::vector<NewsItem> news;  // newest first, at most 50 (room for them is reserved at start)
+    int32_t newsCount = 0;
+    bool newsUnread = false;
+    Array<std::string, GameConstants::NewsKindCount> newsKindNames;
+
+    // ---- music ----
+    engine::CoroutineId musicTrackCoroutine{};
+    int32_t musicTrackNumber = 0;
+
+    // ---- start-up ----
+    // The engine's wake-up: the singleton guard, then, on the kept instance only,
+    // the initialisation of the world.
+    void Awake() override;
+    // Keeps the first instance across scene loads and destroys every later copy
+    // (at the end of the frame). Every wake-up sets the default server address.
+    void SingletonGuard();
+    // True on the instance the guard kept.
+    bool kept() const { return kept_; }
+
+    // ---- new game ----
+    // Puts the world back into its blank state before any game: clears every
+    // per-game field and table in place, empties the game scenes' registry slots
+    // and reads the airports, airport-levels and world-events assets again.
+    // False when one of those assets could not be read.
+    bool NewGameReset();
+    void InitTables();
+
+    // ---- data loading ----
+    bool LoadDataTables();
+    bool LoadLocalisedTables();
+    bool ReadAirportsAsset();
+    bool ReadAirportLevelsAsset();
+    bool ReadWorldEventsAsset();
+    bool ReadCountriesAsset();
+    bool ReadAircraftTypesAsset();
+    void FillConstantTables();
+
+    // ---- capacities ----
+    int32_t FleetCapacity(int company) const;
+    int32_t RouteCapacity(int company) const;
+    bool FleetHasRoom(int company, int count = 1) const;
+    bool RouteTableHasRoom(int company, int count = 1) const;
+    // Refusal of an add to a full table: when the company's table cannot take
+    // `count` more entries, puts the capacity as text into dialogArgument and
+    // returns the message to show (73 fleet, 74 routes); otherwise returns 0.
+    int32_t RefuseFleetAdd(int company, int count = 1);
+    int32_t RefuseRouteAdd(int company, int count = 1);
+
+    // ---- lookup and copy ----
+    // The first index below the company's count whose record has that id
+    // (serial), else -1.
+    int32_t FindFleetIndex(int company, int aircraftId) const;
+    int32_t FindRouteIndex(int company, int routeSerial) const;
+    // Copies values into the destination record, which keeps its identity; the
+    // counts are not changed. A company or index outside its table is refused
+    // (logged, nothing written, false).
+    bool CopyRoute(int company, int dst, int src);
+    bool CopyRouteSnapshot(int company, int dst, int src);
+    bool CopyAircraftBetween(int dstCompany, int srcCompany, int dstIndex, int srcIndex);
+    bool CopyRouteBetween(int dstCompany, int srcCompany, int dstIndex, int srcIndex);
+
+    // Forgets the process-wide state (instance counter, settings copy, registry)
+    // so that a test can start the world again in the same process.
+    static void ResetStaticsForTests();
+
+private:
+    void AllocateTables();
+    void ReadOwnPreferences();
+    bool kept_ = false;
+};
