@@ -46,12 +46,14 @@ private:
 };
 
 // A component with a life: Awake on creation, Start before its first Update,
-// Update each frame, OnEnable/OnDisable, OnDestroy, OnApplicationPause.
+// Update and LateUpdate each frame, OnEnable/OnDisable, OnDestroy, OnApplicationPause.
 class Behaviour : public Component {
 public:
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
+    // After every Update of the frame (and after the UI events and tweens).
+    virtual void LateUpdate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

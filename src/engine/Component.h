@@ -23,6 +23,11 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Engine internal: called once the component belongs to its object.
+    virtual void OnAttached() {}
+    // Destroy(component) was called; it goes at the end of the frame.
+    bool isDestroyRequested() const { return destroyRequested_; }
+
     template <class T = Component>
     Handle<T> handle() {
         return Handle<T>(weak_from_this(), dynamic_cast<T*>(this));
@@ -30,7 +35,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class ObjectStore;
     GameObject* owner_ = nullptr;
+    bool destroyRequested_ = false;
 };
 
 }  // namespace engine

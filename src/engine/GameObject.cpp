@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/ObjectStore.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct StoreState {
     std::vector<std::shared_ptr<GameObject>> objects;
     std::vector<std::weak_ptr<Component>> awakeQueue;
     std::vector<GameObject*> pendingDestroy;
+    std::vector<std::weak_ptr<Component>> pendingComponentDestroy;
     int buildDepth = 0;
     int currentSceneId = 0;
 };
@@ -44,15 +46,24 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, false); }
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) { return CreateWith(std::move(name), parent, true); }
+
+GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool ui) {
     auto object = std::make_shared<GameObject>(std::move(name));
     GameObject* raw = object.get();
     raw->sceneId_ = ObjectStore::currentSceneId();
     ObjectStore::Add(std::move(object));
-    raw->transform_ = raw->AddComponent<Transform>();
+    if (ui)
+        raw->transform_ = raw->AddComponent<RectTransform>();
+    else
+        raw->transform_ = raw->AddComponent<Transform>();
     if (parent) raw->transform_->SetParent(parent);
     return raw;
 }
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
 GameObject* GameObject::Find(std::string_view name) {
     for (auto& o : ObjectStore::objects())
@@ -75,6 +86,10 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 void GameObject::Destroy(GameObject* object) {
     if (object) ObjectStore::RequestDestroy(*object);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (component && component != &component->gameObject().transform()) ObjectStore::RequestDestroy(*component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -109,6 +124,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ref.OnAttached();
     ObjectStore::ComponentAdded(*this, ref);
 }
 
@@ -271,8 +287,33 @@ void ObjectStore::RequestDestroy(GameObject& object) {
     State().pendingDestroy.push_back(&object);
 }
 
+void ObjectStore::RequestDestroy(Component& component) {
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    State().pendingComponentDestroy.push_back(component.weak_from_this());
+}
+
 void ObjectStore::FlushDestroyed() {
     StoreState& s = State();
+    while (!s.pendingComponentDestroy.empty()) {
+        auto doomed = std::move(s.pendingComponentDestroy);
+        s.pendingComponentDestroy.clear();
+        for (auto& weak : doomed) {
+            auto component = weak.lock();
+            if (!component) continue;
+            GameObject& owner = component->gameObject();
+            if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+                b->StopAllCoroutines();
+                if (b->enabledCalled_) {
+                    b->enabledCalled_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+            }
+            auto& list = owner.components_;
+            list.erase(std::remove(list.begin(), list.end(), component), list.end());
+        }
+    }
     while (!s.pendingDestroy.empty()) {
         auto roots = std::move(s.pendingDestroy);
         s.pendingDestroy.clear();
@@ -305,6 +346,7 @@ void ObjectStore::DestroyAllNow() {
     FlushDestroyed();
     s.objects.clear();
     s.awakeQueue.clear();
+    s.pendingComponentDestroy.clear();
     s.buildDepth = 0;
 }
 

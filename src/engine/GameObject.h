@@ -13,6 +13,7 @@
 namespace engine {
 
 class Behaviour;
+class RectTransform;
 struct MessageArg;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
@@ -23,10 +24,14 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // An object of a UI canvas: its transform is a RectTransform.
+    static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
     static GameObject* Find(std::string_view name);  // active objects only
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     static void Destroy(GameObject* object);
+    // Removes one component at the end of the frame (never the transform).
+    static void Destroy(Component* component);
     static void DontDestroyOnLoad(GameObject* object);
 
     explicit GameObject(std::string name);
@@ -45,6 +50,8 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
+    // The transform as a RectTransform, or nullptr for objects outside the UI.
+    RectTransform* rectTransform() const;
     bool isDestroyed() const { return destroyRequested_; }
     bool isPersistent() const { return persistent_; }
     int sceneId() const { return sceneId_; }
@@ -91,6 +98,7 @@ private:
     friend class ObjectStore;
     friend class Transform;
     void Attach(std::shared_ptr<Component> component);
+    static GameObject* CreateWith(std::string name, Transform* parent, bool ui);
     void OnHierarchyActiveChanged(bool nowActive);
 
     std::string name_;

@@ -25,6 +25,7 @@ public:
     static void Deactivate(Behaviour& behaviour);  // OnDisable if enabled
 
     static void RequestDestroy(GameObject& object);
+    static void RequestDestroy(Component& component);
     static void FlushDestroyed();
     static void DestroyAllNow();
     // Destroys at the end of the frame every root object of the loaded scenes that is not persistent.

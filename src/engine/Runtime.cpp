@@ -5,9 +5,12 @@
 
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ObjectStore.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -36,11 +39,16 @@ void ForEachBehaviour(F&& f) {
 void Runtime::Step(double seconds) {
     inFrame_ = true;
     Time::Advance(seconds);
+    Input::BeginFrame(Time::unscaledDeltaTime());
     ForEachBehaviour([](Behaviour& b) {
         if (!b.started() && b.enabled()) b.RunStart();
     });
+    EventSystem::Process();
     ForEachBehaviour([](Behaviour& b) {
         if (b.started() && b.enabled()) b.Update();
+    });
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started() && b.enabled()) b.LateUpdate();
     });
     ForEachBehaviour([](Behaviour& b) { b.ResumeCoroutines(false); });
     ForEachBehaviour([](Behaviour& b) { b.ResumeCoroutines(true); });
@@ -77,6 +85,9 @@ void Runtime::ResetForTests() {
     ObjectStore::DestroyAllNow();
     SceneManager::Reset();
     Time::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    Screen::ResetForTests();
     quitRequested_ = false;
     inFrame_ = false;
 }

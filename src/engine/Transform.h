@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 
-// The place of an object in the scene tree. Every GameObject has exactly one.
+// The place of an object in the scene tree and in space. Every GameObject has
+// exactly one (a RectTransform for objects of a UI canvas).
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
     // Moves this object under `newParent` (nullptr: to the root), keeping its order among siblings last.
     void SetParent(Transform* newParent);
+    // As SetParent; with worldPositionStays the object keeps its place in the world.
+    void SetParent(Transform* newParent, bool worldPositionStays);
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -21,9 +25,46 @@ public:
     // The first descendant of that name, depth first.
     Transform* FindDeep(std::string_view name) const;
     int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsChildOf(const Transform* other) const;
+    Transform& root();
+
+    // Local space: relative to the parent.
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    // Degrees; reads back what was set, as long as the rotation was set through Euler angles.
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+    virtual Vector3 localScale() const { return localScale_; }
+    virtual void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    // World space. On a screen canvas the world unit is one window pixel, origin at the lower left.
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { SetLocalPosition(localPosition() + delta); }
+
+protected:
+    // True for the rectangle of a root canvas, which is placed on the screen whatever its parent.
+    virtual bool ignoresParentSpace() const { return false; }
+    const Transform* spaceParent() const { return ignoresParentSpace() ? nullptr : parent_; }
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Vector3 eulerHint_;
+    bool eulerHintValid_ = true;
 
 private:
     friend class GameObject;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// An RGBA image with 8 bits per channel, row 0 at the top. The renderer
+// uploads it again whenever its version changes.
+class Texture2D {
+public:
+    Texture2D(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;
+    void Apply() { ++version_; }  // after changing the pixels
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+    bool smooth = true;  // bilinear filtering; false: nearest
+
+    // A 1 x 1 white texture, the one solid and rounded images draw with.
+    static const std::shared_ptr<Texture2D>& White();
+    // A PNG file, or nullptr when it cannot be read.
+    static std::shared_ptr<Texture2D> LoadPng(const std::string& path);
+    static std::shared_ptr<Texture2D> FromPngBytes(const std::vector<std::uint8_t>& bytes);
+    bool WritePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+// A region of a texture, drawn by an Image.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture2D> texture;
+    Rect rect;  // in texture pixels, y down from the top row
+    static std::shared_ptr<Sprite> FromTexture(std::string name, std::shared_ptr<Texture2D> texture);
+};
+
+// One corner of a drawn triangle, in window pixels. Rounded rectangles carry
+// their own rectangle (half size and corner radius, in pixels, around the
+// rectangle's centre) so that the shader can cut the corners.
+struct UiVertex {
+    float x, y;
+    float u, v;
+    float r, g, b, a;
+    float localX, localY;
+    float halfWidth, halfHeight;
+    float radius;
+};
+
+struct DrawBatch {
+    std::shared_ptr<Texture2D> texture;
+    bool clipped = false;
+    Rect clip;  // window pixels, origin at the lower left
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// Everything one frame draws, in order.
+struct DrawList {
+    int width = 0, height = 0;
+    Color clearColor{0.08f, 0.09f, 0.11f, 1};
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawBatch> batches;
+    void Clear();
+};
+
+// Where frames go: the null renderer of headless runs, or the OpenGL one.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void Render(const DrawList& list) = 0;
+    // The last frame as RGBA rows from the top; false when there are no pixels.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+        (void)rgba, (void)width, (void)height;
+        return false;
+    }
+};
+
+class Renderer {
+public:
+    static void SetBackend(std::unique_ptr<RenderBackend> backend);  // nullptr: the null renderer
+    static RenderBackend& backend();
+    // Builds the draw list of every active root canvas, in drawing order.
+    static const DrawList& BuildFrame();
+    static const DrawList& lastFrame();
+    // Builds and draws one frame.
+    static void RenderFrame();
+    // Writes the last drawn frame as a PNG; false when the backend has no pixels or the file cannot be written.
+    static bool SaveScreenshot(const std::string& path);
+    static void SetClearColor(Color c);
+};
+
+}  // namespace engine

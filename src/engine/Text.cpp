@@ -1,0 +1,217 @@
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+namespace {
+
+struct Measure {
+    TextBackend& backend;
+    FontStyle style;
+    int px;
+    float Width(std::u32string_view s) const {
+        float w = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (i > 0) w += static_cast<float>(backend.Kerning(style, px, s[i - 1], s[i]));
+            w += static_cast<float>(backend.Advance(style, px, s[i]));
+        }
+        return w;
+    }
+};
+
+void Place(TextLine& line, const Measure& m) {
+    line.x.clear();
+    float pen = 0;
+    for (size_t i = 0; i < line.glyphs.size(); ++i) {
+        if (i > 0) pen += static_cast<float>(m.backend.Kerning(m.style, m.px, line.glyphs[i - 1], line.glyphs[i]));
+        line.x.push_back(pen);
+        pen += static_cast<float>(m.backend.Advance(m.style, m.px, line.glyphs[i]));
+    }
+    // Trailing spaces take no room.
+    size_t end = line.glyphs.size();
+    while (end > 0 && line.glyphs[end - 1] == U' ') --end;
+    line.width = end == 0 ? 0 : m.Width(std::u32string_view(line.glyphs).substr(0, end));
+}
+
+// Greedy wrapping of one paragraph at `maxWidth` pixels (negative: no wrapping).
+void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, std::vector<TextLine>& out) {
+    if (maxWidth < 0 || para.empty()) {
+        TextLine line;
+        line.glyphs = std::u32string(para);
+        Place(line, m);
+        out.push_back(std::move(line));
+        return;
+    }
+    std::u32string current;
+    auto flush = [&] {
+        TextLine line;
+        line.glyphs = current;
+        Place(line, m);
+        out.push_back(std::move(line));
+        current.clear();
+    };
+    size_t i = 0;
+    bool any = false;
+    while (i < para.size()) {
+        size_t spaces = i;
+        while (spaces < para.size() && para[spaces] == U' ') ++spaces;
+        size_t end = spaces;
+        while (end < para.size() && para[end] != U' ') ++end;
+        const std::u32string_view gap = para.substr(i, spaces - i);
+        std::u32string_view word = para.substr(spaces, end - spaces);
+        i = end;
+        const std::u32string candidate = current + std::u32string(gap) + std::u32string(word);
+        if (m.Width(candidate) <= maxWidth + 0.01f || (current.empty() && word.empty())) {
+            current = candidate;
+            any = true;
+            continue;
+        }
+        if (any && !current.empty()) flush();
+        // The word starts a line of its own; break inside it only when it alone is too wide.
+        while (!word.empty()) {
+            size_t fit = word.size();
+            while (fit > 1 && m.Width(word.substr(0, fit)) > maxWidth + 0.01f) --fit;
+            if (fit == word.size()) {
+                current = std::u32string(word);
+                break;
+            }
+            current = std::u32string(word.substr(0, fit));
+            flush();
+            word = word.substr(fit);
+        }
+        any = true;
+    }
+    flush();
+}
+
+TextLayout LayoutAt(const std::u32string& text, int size, float ppu, FontStyle style, float lineSpacing,
+                    float maxWidth) {
+    TextLayout layout;
+    layout.fontSize = size;
+    layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
+    TextBackend& backend = Fonts::backend();
+    layout.metrics = backend.Metrics(style, layout.pixelSize);
+    layout.lineHeight = static_cast<float>(layout.metrics.lineSkip) * lineSpacing;
+    const Measure m{backend, style, layout.pixelSize};
+    size_t start = 0;
+    while (true) {
+        const size_t nl = text.find(U'\n', start);
+        const std::u32string_view para =
+            std::u32string_view(text).substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        WrapParagraph(para, maxWidth, m, layout.lines);
+        if (nl == std::u32string::npos) break;
+        start = nl + 1;
+    }
+    for (const auto& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    const size_t n = layout.lines.size();
+    layout.height = n == 0 ? 0
+                           : static_cast<float>(n - 1) * layout.lineHeight +
+                                 static_cast<float>(layout.metrics.ascent + layout.metrics.descent);
+    return layout;
+}
+
+float BlockHeight(const TextLayout& l, size_t lines) {
+    return lines == 0 ? 0
+                      : static_cast<float>(lines - 1) * l.lineHeight +
+                            static_cast<float>(l.metrics.ascent + l.metrics.descent);
+}
+
+}  // namespace
+
+Text::Text() {
+    color_ = Color(0.2f, 0.2f, 0.2f, 1);
+    raycastTarget_ = false;
+}
+
+void Text::SetBestFit(bool on, int minSize, int maxSize) {
+    bestFit_ = on;
+    bestMin_ = std::max(1, minSize);
+    bestMax_ = std::max(bestMin_, maxSize);
+}
+
+TextLayout Text::Layout(float ppu) const {
+    const Rect r = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : Rect{};
+    const float widthPx = r.width * ppu;
+    const float heightPx = r.height * ppu;
+    const float maxWidth = horizontal_ == HorizontalWrapMode::Wrap ? std::max(widthPx, 0.0f) : -1.0f;
+    const std::u32string codepoints = DecodeUtf8(text_);
+    auto fits = [&](const TextLayout& l) {
+        if (l.height > heightPx + 0.5f) return false;
+        return horizontal_ == HorizontalWrapMode::Wrap || l.width <= widthPx + 0.5f;
+    };
+    TextLayout layout;
+    if (bestFit_) {
+        int lo = bestMin_, hi = bestMax_;
+        layout = LayoutAt(codepoints, lo, ppu, style_, lineSpacing_, maxWidth);
+        while (lo < hi) {  // the largest size that fits
+            const int mid = (lo + hi + 1) / 2;
+            TextLayout trial = LayoutAt(codepoints, mid, ppu, style_, lineSpacing_, maxWidth);
+            if (fits(trial)) {
+                lo = mid;
+                layout = std::move(trial);
+            } else {
+                hi = mid - 1;
+            }
+        }
+        if (layout.fontSize != lo) layout = LayoutAt(codepoints, lo, ppu, style_, lineSpacing_, maxWidth);
+    } else {
+        layout = LayoutAt(codepoints, fontSize_, ppu, style_, lineSpacing_, maxWidth);
+    }
+    if (vertical_ == VerticalWrapMode::Truncate) {
+        size_t keep = layout.lines.size();
+        while (keep > 0 && BlockHeight(layout, keep) > heightPx + 0.5f) --keep;
+        layout.lines.resize(keep);
+        layout.height = BlockHeight(layout, keep);
+        layout.width = 0;
+        for (const auto& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    }
+    return layout;
+}
+
+float Text::preferredWidth() const {
+    const float ppu = Canvas::ScaleFactor();
+    const std::u32string codepoints = DecodeUtf8(text_);
+    return LayoutAt(codepoints, fontSize_, ppu, style_, lineSpacing_, -1).width / ppu;
+}
+
+float Text::preferredHeight() const {
+    const float ppu = Canvas::ScaleFactor();
+    const Rect r = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : Rect{};
+    const float maxWidth = horizontal_ == HorizontalWrapMode::Wrap ? std::max(r.width * ppu, 0.0f) : -1.0f;
+    return LayoutAt(DecodeUtf8(text_), fontSize_, ppu, style_, lineSpacing_, maxWidth).height / ppu;
+}
+
+void Text::Populate(MeshBuilder& mesh) {
+    if (text_.empty()) return;
+    const float ppu = mesh.pixelsPerUnit() > 0 ? mesh.pixelsPerUnit() : 1;
+    const TextLayout layout = Layout(ppu);
+    const Rect r = rectTransform().rect();
+    const float widthPx = r.width * ppu, heightPx = r.height * ppu;
+    const int column = static_cast<int>(alignment_) % 3;
+    const int row = static_cast<int>(alignment_) / 3;
+    const float top = row == 0 ? 0 : row == 1 ? (heightPx - layout.height) * 0.5f : heightPx - layout.height;
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
+        const float left = column == 0 ? 0 : column == 1 ? (widthPx - line.width) * 0.5f : widthPx - line.width;
+        const float baseline = top + static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
+        for (size_t gi = 0; gi < line.glyphs.size(); ++gi) {
+            const AtlasGlyph* g = Fonts::Glyph(style_, layout.pixelSize, line.glyphs[gi]);
+            if (!g) continue;
+            const float x0 = left + line.x[gi] + static_cast<float>(g->offsetX);
+            const float y0 = baseline - static_cast<float>(g->offsetY);  // top of the bitmap, pixels down
+            const Rect quad{r.xMin() + x0 / ppu, r.yMax() - (y0 + static_cast<float>(g->height)) / ppu,
+                            static_cast<float>(g->width) / ppu, static_cast<float>(g->height) / ppu};
+            mesh.SetTexture(g->page);
+            mesh.AddRect(quad, g->uv, color_, color_, 0, nullptr, true);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Font.h"
+#include "engine/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// One laid-out line of text, in pixels from the text rectangle's upper-left corner.
+struct TextLine {
+    std::u32string glyphs;
+    std::vector<float> x;  // pen position of each glyph
+    float width = 0;
+};
+
+struct TextLayout {
+    int pixelSize = 0;     // the font size used, in pixels (after best fit)
+    int fontSize = 0;      // the same in canvas units
+    FontMetrics metrics;
+    float lineHeight = 0;  // pixels
+    std::vector<TextLine> lines;
+    float width = 0, height = 0;  // extent of the lines, pixels
+};
+
+// A label in DejaVu Sans: size, colour, alignment, wrapping and best fit.
+// Wrapping breaks at spaces, and inside a word only when the word alone is too
+// wide. Not a raycast target by default, so labels never take a button's click.
+class Text : public Graphic {
+public:
+    Text();
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    FontStyle fontStyle() const { return style_; }
+    void SetFontStyle(FontStyle s) { style_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontal_; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { horizontal_ = m; }
+    // Overflow by default: lines below the rectangle are still drawn.
+    VerticalWrapMode verticalOverflow() const { return vertical_; }
+    void SetVerticalOverflow(VerticalWrapMode m) { vertical_ = m; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    // Best fit: the largest size from minSize to maxSize at which the text fits its rectangle.
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetBestFit(bool on, int minSize = 10, int maxSize = 40);
+    int bestFitMinSize() const { return bestMin_; }
+    int bestFitMaxSize() const { return bestMax_; }
+
+    // Canvas units: the width of the longest line unwrapped, and the height at the rectangle's width.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    // The layout at this many window pixels per canvas unit.
+    TextLayout Layout(float pixelsPerUnit) const;
+    void Populate(MeshBuilder& mesh) override;
+
+private:
+    std::string text_;
+    int fontSize_ = 14;
+    FontStyle style_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontal_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode vertical_ = VerticalWrapMode::Overflow;
+    float lineSpacing_ = 1;
+    bool bestFit_ = false;
+    int bestMin_ = 10, bestMax_ = 40;
+};
+
+}  // namespace engine

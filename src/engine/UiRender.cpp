@@ -1,0 +1,247 @@
+#include <cmath>
+#include <cstring>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Debug.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/Render.h"
+#include "engine/Screen.h"
+#include "engine/UiTree.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine {
+
+namespace {
+
+std::uint64_t nextTextureId = 0;
+
+class NullRenderBackend : public RenderBackend {
+public:
+    void Render(const DrawList&) override {}
+};
+
+struct RendererState {
+    std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
+    DrawList frame;
+    Color clear{0.08f, 0.09f, 0.11f, 1};
+};
+
+RendererState& R() {
+    static RendererState state;
+    return state;
+}
+
+Rect WorldBounds(const RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& v : c) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Visit(Transform& t, float alpha, bool clipped, Rect clip, bool blocks, bool interactable,
+           std::vector<VisibleGraphic>& out) {
+    GameObject& go = t.gameObject();
+    if (!go.activeSelf() || go.isDestroyed()) return;
+    bool drawGraphic = true;
+    for (const auto& c : go.components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
+            alpha *= group->alpha();
+            blocks = blocks && group->blocksRaycasts();
+            interactable = interactable && group->interactable();
+        }
+    }
+    Mask* mask = go.GetComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    if (mask && !mask->showMaskGraphic()) drawGraphic = false;
+    if (auto* g = go.GetComponent<Graphic>(); g && g->enabled() && go.rectTransform()) {
+        VisibleGraphic v{g, alpha, clipped, clip, blocks, interactable, drawGraphic, {}, {}, {}};
+        const Vector3 o = t.TransformPoint({0, 0, 0});
+        const Vector3 ax = t.TransformPoint({1, 0, 0}) - o;
+        const Vector3 ay = t.TransformPoint({0, 1, 0}) - o;
+        v.origin = {o.x, o.y};
+        v.axisX = {ax.x, ax.y};
+        v.axisY = {ay.x, ay.y};
+        out.push_back(v);
+    }
+    if (mask && go.rectTransform()) {
+        const Rect bounds = WorldBounds(*go.rectTransform());
+        clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
+        clipped = true;
+    }
+    for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), alpha, clipped, clip, blocks, interactable, out);
+}
+
+}  // namespace
+
+// ---- textures ----
+
+Texture2D::Texture2D(int width, int height)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0), id_(++nextTextureId) {}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    auto* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    const float ch[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(math::Clamp01(ch[i]) * 255.0f));
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const auto* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+const std::shared_ptr<Texture2D>& Texture2D::White() {
+    static const std::shared_ptr<Texture2D> white = [] {
+        auto t = std::make_shared<Texture2D>(1, 1);
+        t->SetPixel(0, 0, Color::white());
+        return t;
+    }();
+    return white;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > 0x7fffffff) return nullptr;
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    if (!data) return nullptr;
+    auto t = std::make_shared<Texture2D>(w, h);
+    std::memcpy(t->pixels().data(), data, static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path) {
+    const auto text = File::ReadAllText(path);
+    if (!text) return nullptr;
+    return FromPngBytes(std::vector<std::uint8_t>(text->begin(), text->end()));
+}
+
+bool Texture2D::WritePng(const std::string& path) const {
+    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::shared_ptr<Texture2D> texture) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->rect = Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    s->texture = std::move(texture);
+    return s;
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+// ---- the tree ----
+
+std::vector<VisibleGraphic> CollectVisibleGraphics() {
+    std::vector<VisibleGraphic> out;
+    for (Canvas* c : Canvas::RootsInDrawOrder()) Visit(c->transform(), 1, false, {}, true, true, out);
+    return out;
+}
+
+bool HitsGraphic(const VisibleGraphic& g, Vector2 p) {
+    if (g.clipped && !g.clip.Contains(p)) return false;
+    // Back to local units through the inverse of the 2 x 2 map.
+    const float det = g.axisX.x * g.axisY.y - g.axisY.x * g.axisX.y;
+    if (std::fabs(det) < 1e-12f) return false;
+    const Vector2 d = p - g.origin;
+    const Vector2 local{(d.x * g.axisY.y - d.y * g.axisY.x) / det, (g.axisX.x * d.y - g.axisX.y * d.x) / det};
+    return g.graphic->HitTest(local);
+}
+
+// ---- the renderer ----
+
+void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    R().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+RenderBackend& Renderer::backend() { return *R().backend; }
+
+void Renderer::SetClearColor(Color c) { R().clear = c; }
+
+const DrawList& Renderer::lastFrame() { return R().frame; }
+
+const DrawList& Renderer::BuildFrame() {
+    DrawList& list = R().frame;
+    list.Clear();
+    list.width = Screen::width();
+    list.height = Screen::height();
+    list.clearColor = R().clear;
+    for (const VisibleGraphic& v : CollectVisibleGraphics()) {
+        if (!v.drawn || v.alpha <= 0) continue;
+        const float ppu = v.axisX.magnitude();
+        MeshBuilder mesh(ppu);
+        v.graphic->Populate(mesh);
+        const auto& quads = mesh.quads();
+        const auto& parts = mesh.parts();
+        const Color tint = v.graphic->stateTint();
+        for (size_t p = 0; p < parts.size(); ++p) {
+            const size_t first = parts[p].firstQuad;
+            const size_t last = p + 1 < parts.size() ? parts[p + 1].firstQuad : quads.size();
+            if (first >= last) continue;
+            const bool sameBatch = !list.batches.empty() && list.batches.back().texture == parts[p].texture &&
+                                   list.batches.back().clipped == v.clipped &&
+                                   (!v.clipped || list.batches.back().clip == v.clip);
+            if (!sameBatch) {
+                DrawBatch b;
+                b.texture = parts[p].texture;
+                b.clipped = v.clipped;
+                b.clip = v.clip;
+                b.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+                list.batches.push_back(b);
+            }
+            for (size_t q = first; q < last; ++q) {
+                const auto& quad = quads[q];
+                const auto base = static_cast<std::uint32_t>(list.vertices.size());
+                Vector2 pos[4];
+                for (int i = 0; i < 4; ++i) {
+                    const Vector2 l = quad.v[i].position;
+                    pos[i] = v.origin + v.axisX * l.x + v.axisY * l.y;
+                }
+                if (quad.snap) {  // whole pixels keep glyphs crisp
+                    const Vector2 shift{std::round(pos[0].x) - pos[0].x, std::round(pos[0].y) - pos[0].y};
+                    for (auto& p4 : pos) p4 += shift;
+                }
+                for (int i = 0; i < 4; ++i) {
+                    const auto& s = quad.v[i];
+                    const Color c = s.color * tint;
+                    list.vertices.push_back({pos[i].x, pos[i].y, s.uv.x, s.uv.y, c.r, c.g, c.b, c.a * v.alpha,
+                                             s.local.x * ppu, s.local.y * ppu, s.halfSize.x * ppu, s.halfSize.y * ppu,
+                                             s.radius * ppu});
+                }
+                for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + k);
+                list.batches.back().indexCount += 6;
+            }
+        }
+    }
+    return list;
+}
+
+void Renderer::RenderFrame() { R().backend->Render(BuildFrame()); }
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!R().backend->ReadPixels(rgba, w, h) || w <= 0 || h <= 0) return false;
+    if (stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) == 0) {
+        Debug::LogError("screenshot could not be written to " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
