@@ -524,7 +524,7 @@ int main(int argc, char** argv) {
         return std::trunc(a.demandA * a.scale) + std::trunc(a.demandB * a.scale);
     };
     if (!countryRegion.empty()) {
-        std::vector<int> used(kCountryCount, 0), homes(kRegionCount, 0);
+        std::vector<int> used(countryRegion.size(), 0), homes(kRegionCount, 0);
         for (const auto& a : airports) {
             if (a.country < 0 || a.country >= static_cast<int>(countryRegion.size())) continue;
             used[a.country] = 1;
