@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+class RectTransform;
 class Transform;
 
 // Base of everything attached to a GameObject. The object owns its components.
@@ -19,6 +20,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The transform as a RectTransform; nullptr outside the UI.
+    RectTransform* rectTransform() const;
 
     template <class T>
     T* GetComponent() const;

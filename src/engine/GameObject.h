@@ -112,6 +112,7 @@ private:
 };
 
 inline Transform& Component::transform() const { return owner_->transform(); }
+inline RectTransform* Component::rectTransform() const { return owner_->rectTransform(); }
 
 template <class T>
 T* Component::GetComponent() const {

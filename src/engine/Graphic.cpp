@@ -39,15 +39,14 @@ void MeshBuilder::AddQuad(const Vector2 (&corners)[4], Color color) {
     quads_.push_back(q);
 }
 
-RectTransform& Graphic::rectTransform() const { return *gameObject().rectTransform(); }
-
 bool Graphic::HitTest(Vector2 p) const {
     const RectTransform* rt = gameObject().rectTransform();
     return rt && rt->rect().Contains(p);
 }
 
 void Image::Populate(MeshBuilder& mesh) {
-    const Rect full = rectTransform().rect();
+    if (!rectTransform()) return;
+    const Rect full = rectTransform()->rect();
     Rect r = full;
     Rect uv{0, 0, 1, 1};
     if (sprite_ && sprite_->texture) {

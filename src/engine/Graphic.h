@@ -66,8 +66,6 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
-    RectTransform& rectTransform() const;
-
     virtual void Populate(MeshBuilder& mesh) = 0;
     // Whether a point in local units hits this graphic (its rectangle by default).
     virtual bool HitTest(Vector2 localPoint) const;

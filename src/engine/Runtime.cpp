@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void Runtime::Step(double seconds) {
     ForEachBehaviour([](Behaviour& b) {
         if (b.started() && b.enabled()) b.Update();
     });
+    Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime());
     ForEachBehaviour([](Behaviour& b) {
         if (b.started() && b.enabled()) b.LateUpdate();
     });
@@ -86,6 +88,7 @@ void Runtime::ResetForTests() {
     SceneManager::Reset();
     Time::Reset();
     Input::Reset();
+    Tween::Reset();
     EventSystem::Reset();
     Screen::ResetForTests();
     quitRequested_ = false;

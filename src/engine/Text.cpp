@@ -192,7 +192,7 @@ void Text::Populate(MeshBuilder& mesh) {
     if (text_.empty()) return;
     const float ppu = mesh.pixelsPerUnit() > 0 ? mesh.pixelsPerUnit() : 1;
     const TextLayout layout = Layout(ppu);
-    const Rect r = rectTransform().rect();
+    const Rect r = rectTransform()->rect();
     const float widthPx = r.width * ppu, heightPx = r.height * ppu;
     const int column = static_cast<int>(alignment_) % 3;
     const int row = static_cast<int>(alignment_) / 3;

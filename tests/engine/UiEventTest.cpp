@@ -25,7 +25,7 @@ TEST_F(UiEventTest, CanvasScalesWithTheWindowWidth) {
     Screen::SetSize(1920, 1080);
     GameObject* canvas = MakeCanvas();
     Image* panel = MakePanel(canvas, "Panel", {0, 0}, {640, 360});
-    panel->rectTransform().Place({1, 1}, {1, 1}, {-10, -10}, {100, 50});  // top right, 10 units in
+    panel->rectTransform()->Place({1, 1}, {1, 1}, {-10, -10}, {100, 50});  // top right, 10 units in
 
     EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), 1.5f);
     EXPECT_FLOAT_EQ(Canvas::ReferenceSize().y, 720.0f);
@@ -33,7 +33,7 @@ TEST_F(UiEventTest, CanvasScalesWithTheWindowWidth) {
     EXPECT_FLOAT_EQ(root[0].x, 0);
     EXPECT_FLOAT_EQ(root[2].x, 1920);
     EXPECT_FLOAT_EQ(root[2].y, 1080);
-    const auto c = panel->rectTransform().GetWorldCorners();
+    const auto c = panel->rectTransform()->GetWorldCorners();
     EXPECT_FLOAT_EQ(c[2].x, 1920 - 15);  // upper right: 10 units = 15 pixels
     EXPECT_FLOAT_EQ(c[2].y, 1080 - 15);
     EXPECT_FLOAT_EQ(c[0].x, 1920 - 15 - 150);
