@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Font.h"
+#include "engine/Image.h"
+#include "engine/Render.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "support/EngineTest.h"
+#include "UiSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class TextLayoutTest : public EngineTest {
+protected:
+    Text* MakeLabel(const std::string& s, Vector2 size, int fontSize = 20) {
+        GameObject* canvas = uitest::MakeCanvas();
+        GameObject* o = GameObject::CreateUI("Label", &canvas->transform());
+        o->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+        auto* t = o->AddComponent<Text>();
+        t->SetText(s);
+        t->SetFontSize(fontSize);
+        return t;
+    }
+    static std::string Line(const TextLayout& l, size_t i) { return EncodeUtf8(l.lines.at(i).glyphs); }
+};
+
+// The headless metrics at 20 px: "a" 12, space 6, ascent 19, descent 5, line 24.
+TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyWordsTooWideForALine) {
+    Text* t = MakeLabel("aaaa aaaa aaaa", {110, 200});  // two words (102) fit, three do not
+    TextLayout l = t->Layout(1);
+    ASSERT_EQ(l.lines.size(), 2u);
+    EXPECT_EQ(Line(l, 0), "aaaa aaaa");
+    EXPECT_EQ(Line(l, 1), "aaaa");
+    EXPECT_FLOAT_EQ(l.lines[0].width, 102);
+    EXPECT_FLOAT_EQ(l.height, 24 + 19 + 5);
+
+    t->SetText("aaaaaaaaaaaa\nb");  // 144 wide: broken after 9 letters; the newline always breaks
+    l = t->Layout(1);
+    ASSERT_EQ(l.lines.size(), 3u);
+    EXPECT_EQ(Line(l, 0), "aaaaaaaaa");
+    EXPECT_EQ(Line(l, 1), "aaa");
+    EXPECT_EQ(Line(l, 2), "b");
+
+    t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    EXPECT_EQ(t->Layout(1).lines.size(), 2u);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 144);
+}
+
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsAndTruncateDropsLines) {
+    Text* t = MakeLabel("aaaa aaaa aaaa aaaa", {240, 60});
+    t->SetBestFit(true, 8, 40);
+    const TextLayout l = t->Layout(1);
+    EXPECT_LE(l.height, 60.5f);
+    // One size larger would not fit.
+    Text* bigger = MakeLabel("aaaa aaaa aaaa aaaa", {240, 60}, l.fontSize + 1);
+    EXPECT_GT(bigger->Layout(1).height, 60.5f);
+    EXPECT_GT(l.fontSize, 8);
+
+    Text* tall = MakeLabel("a a a a", {12, 50});  // four lines of 24, only two fit in 50
+    tall->SetVerticalOverflow(VerticalWrapMode::Truncate);
+    EXPECT_EQ(tall->Layout(1).lines.size(), 2u);
+    tall->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    EXPECT_EQ(tall->Layout(1).lines.size(), 4u);
+    EXPECT_FLOAT_EQ(tall->preferredHeight(), 3 * 24 + 24);
+}
+
+TEST_F(TextLayoutTest, LayoutFollowsTheWindowScaleInWholePixels) {
+    Screen::SetSize(2560, 1440);  // two pixels per unit
+    Text* t = MakeLabel("aaaa aaaa aaaa", {110, 200});
+    const TextLayout l = t->Layout(Canvas::ScaleFactor());
+    EXPECT_EQ(l.pixelSize, 40);
+    EXPECT_EQ(l.lines.size(), 2u);  // the same breaks as at one pixel per unit
+    EXPECT_FLOAT_EQ(t->preferredHeight(), (47 + 37 + 10) / 2.0f);  // 40 px: ascent 37, descent 10, line 47
+}
+
+TEST_F(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
+    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC"), std::u32string(U"aé€"));
+    EXPECT_EQ(DecodeUtf8("a\xC3"), std::u32string(U"a\uFFFD"));
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), std::u32string(U"\uFFFD\uFFFD\uFFFD"));  // a lone surrogate
+    EXPECT_EQ(EncodeUtf8(U"aé€😀"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+TEST_F(TextLayoutTest, DrawListCarriesColoursCornersFillAndGroupAlpha) {
+    GameObject* canvas = uitest::MakeCanvas();
+    canvas->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Image* bar = uitest::MakePanel(canvas, "Bar", {0, 0}, {200, 40}, Color(1, 0, 0, 1));
+    bar->SetCornerRadius(10);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.25f);
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    const UiVertex& ll = list.vertices[0];
+    const UiVertex& ur = list.vertices[2];
+    EXPECT_FLOAT_EQ(ll.x, 640 - 100);
+    EXPECT_FLOAT_EQ(ur.x, 640 - 100 + 50);  // a quarter filled from the left
+    EXPECT_FLOAT_EQ(ll.a, 0.5f);
+    EXPECT_FLOAT_EQ(ll.r, 1);
+    EXPECT_FLOAT_EQ(ll.radius, 10);
+    EXPECT_FLOAT_EQ(ll.halfWidth, 100);  // the corners stay those of the whole bar
+    EXPECT_FLOAT_EQ(ll.localX, -100);
+    bar->SetFillAmount(0);
+    EXPECT_TRUE(Renderer::BuildFrame().vertices.empty());
+}
+
+}  // namespace
