@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Render.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
@@ -20,6 +22,22 @@ std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& Prefabs() {
 std::map<std::string, std::weak_ptr<TextAsset>, std::less<>>& TextCache() {
     static std::map<std::string, std::weak_ptr<TextAsset>, std::less<>> cache;
     return cache;
+}
+
+template <class T>
+struct Registry {
+    std::map<std::string, std::function<std::shared_ptr<T>()>, std::less<>> builders;
+    std::map<std::string, std::shared_ptr<T>, std::less<>> made;
+};
+
+Registry<Sprite>& Sprites() {
+    static Registry<Sprite> r;
+    return r;
+}
+
+Registry<AudioClip>& Clips() {
+    static Registry<AudioClip> r;
+    return r;
 }
 
 bool SafeName(std::string_view name) {
@@ -60,7 +78,56 @@ std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
     return it->second;
 }
 
+void Resources::RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder) {
+    Sprites().made.erase(path);
+    Sprites().builders[std::move(path)] = std::move(builder);
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    auto& r = Sprites();
+    if (auto it = r.made.find(path); it != r.made.end()) return it->second;
+    std::shared_ptr<Sprite> sprite;
+    if (auto it = r.builders.find(path); it != r.builders.end()) {
+        sprite = it->second();
+    } else if (SafeName(path)) {
+        const std::string base = Application::assetsPath() + "/" + std::string(path);
+        for (const char* ext : {"", ".png"})
+            if (File::Exists(base + ext))
+                if (auto tex = Texture2D::LoadPng(base + ext)) {
+                    sprite = Sprite::FromTexture(std::string(path), std::move(tex));
+                    break;
+                }
+    }
+    if (sprite) r.made[std::string(path)] = sprite;
+    return sprite;
+}
+
+void Resources::RegisterAudioClip(std::string path, std::function<std::shared_ptr<AudioClip>()> builder) {
+    Clips().made.erase(path);
+    Clips().builders[std::move(path)] = std::move(builder);
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    auto& r = Clips();
+    if (auto it = r.made.find(path); it != r.made.end()) return it->second;
+    auto it = r.builders.find(path);
+    if (it == r.builders.end()) return nullptr;
+    auto clip = it->second();
+    if (clip) r.made[std::string(path)] = clip;
+    return clip;
+}
+
+namespace {
+template <class T>
+void DropUnused(Registry<T>& r) {
+    // Builders stay registered; what nothing holds any more is made again when next loaded.
+    for (auto it = r.made.begin(); it != r.made.end();) it = it->second.use_count() == 1 ? r.made.erase(it) : std::next(it);
+}
+}  // namespace
+
 void Resources::UnloadUnusedAssets() {
+    DropUnused(Sprites());
+    DropUnused(Clips());
     auto& cache = TextCache();
     for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
 }

@@ -7,8 +7,10 @@
 
 namespace engine {
 
+class AudioClip;
 class GameObject;
 class Transform;
+struct Sprite;
 
 // A text file of the game's assets.
 class TextAsset {
@@ -43,6 +45,13 @@ public:
     static void RegisterPrefab(std::string path, Prefab::Builder builder);
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
 
+    // Sprites: a registered builder (drawn in code), else a PNG file of the assets ("name" or "name.png").
+    static void RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder);
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Audio clips: registered builders (the game synthesises its sounds), made once.
+    static void RegisterAudioClip(std::string path, std::function<std::shared_ptr<AudioClip>()> builder);
+    static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+
     template <class T>
     static std::shared_ptr<T> Load(std::string_view name);
 
@@ -57,6 +66,15 @@ inline std::shared_ptr<TextAsset> Resources::Load<TextAsset>(std::string_view na
 template <>
 inline std::shared_ptr<Prefab> Resources::Load<Prefab>(std::string_view name) {
     return LoadPrefab(name);
+}
+
+template <>
+inline std::shared_ptr<Sprite> Resources::Load<Sprite>(std::string_view name) {
+    return LoadSprite(name);
+}
+template <>
+inline std::shared_ptr<AudioClip> Resources::Load<AudioClip>(std::string_view name) {
+    return LoadAudioClip(name);
 }
 
 // Makes a new object tree from a prefab; Awake runs once the whole tree is built.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,7 @@ void Runtime::Step(double seconds) {
         if (b.started() && b.enabled()) b.Update();
     });
     Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    Audio::Update(Time::unscaledDeltaTime());
     ForEachBehaviour([](Behaviour& b) {
         if (b.started() && b.enabled()) b.LateUpdate();
     });

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+// Sound as samples: interleaved floats in [-1, 1]. The game's clips are
+// synthesised, so a clip is made from samples rather than read from a file.
+class AudioClip {
+public:
+    AudioClip(std::string name, std::vector<float> samples, int channels = 1, int frequency = 44100);
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    const std::vector<float>& samples() const { return samples_; }
+    int frames() const { return static_cast<int>(samples_.size()) / channels_; }
+    float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
+
+private:
+    std::string name_;
+    std::vector<float> samples_;
+    int channels_;
+    int frequency_;
+};
+
+// Where sound goes: nowhere (headless, or no audio device), or SDL_mixer.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Starts playing; returns a voice id (0: nothing plays).
+    virtual int Play(const std::shared_ptr<AudioClip>& clip, float fromSeconds, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) = 0;  // false once a voice has ended
+};
+
+// A player of clips on an object: one clip with play, pause, resume, stop,
+// time and loop, and one-shots that overlap it (effects do not stop music).
+// Its playing time runs on real time, so it keeps going while the game's time
+// scale is 0, and is the same with or without a sound device.
+class AudioSource : public Behaviour {
+public:
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    void SetClip(std::shared_ptr<AudioClip> clip);  // stops what plays
+    float volume() const { return volume_; }
+    void SetVolume(float v);
+    bool loop() const { return loop_; }
+    void SetLoop(bool on) { loop_ = on; }
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isPaused() const { return paused_; }
+    // Seconds into the clip.
+    float time() const { return time_; }
+    void SetTime(float seconds);
+
+    void Play();     // from the beginning
+    void Pause();
+    void UnPause();  // goes on where it paused
+    void Stop();
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
+    int oneShotsPlaying() const { return static_cast<int>(oneShots_.size()); }
+
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Engine internals: advances the playing time.
+    void Advance(float seconds);
+
+private:
+    void StartVoice();
+    void StopVoice();
+
+    std::shared_ptr<AudioClip> clip_;
+    float volume_ = 1;
+    bool loop_ = false;
+    bool playing_ = false, paused_ = false;
+    float time_ = 0;
+    int voice_ = 0;
+    struct OneShot {
+        int voice;
+        float left;  // seconds
+    };
+    std::vector<OneShot> oneShots_;
+};
+
+class Audio {
+public:
+    static void SetBackend(std::unique_ptr<AudioBackend> backend);  // nullptr: the null backend
+    static AudioBackend& backend();
+    static bool hasDevice();
+    // Engine internals.
+    static void Update(float unscaledSeconds);
+};
+
+}  // namespace engine
