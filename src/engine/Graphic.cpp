@@ -39,6 +39,17 @@ void MeshBuilder::AddQuad(const Vector2 (&corners)[4], Color color) {
     quads_.push_back(q);
 }
 
+void MeshBuilder::AddQuad(const Vector2 (&corners)[4], const Vector2 (&shape)[4], Vector2 halfSize, float radius,
+                          Color color) {
+    AddQuad(corners, color);
+    Quad& q = quads_.back();
+    for (int i = 0; i < 4; ++i) {
+        q.v[i].local = shape[i];
+        q.v[i].halfSize = halfSize;
+        q.v[i].radius = radius;
+    }
+}
+
 bool Graphic::HitTest(Vector2 p) const {
     const RectTransform* rt = gameObject().rectTransform();
     return rt && rt->rect().Contains(p);

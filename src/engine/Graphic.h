@@ -43,6 +43,9 @@ public:
                  bool snap = false);
     // Any four corners, solid colour (for lines).
     void AddQuad(const Vector2 (&corners)[4], Color color);
+    // The same, cut to a rounded rectangle given in the quad's own frame
+    // (`shapeCoords` are the corners' coordinates in that frame).
+    void AddQuad(const Vector2 (&corners)[4], const Vector2 (&shapeCoords)[4], Vector2 halfSize, float radius, Color color);
 
     const std::vector<Quad>& quads() const { return quads_; }
     const std::vector<Part>& parts() const { return parts_; }
