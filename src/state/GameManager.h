@@ -343,6 +343,25 @@ public:
     bool ReadAircraftTypesAsset();
     void FillConstantTables();
 
+    // ---- shared route formulas (single precision, in this order) ----
+    // Great-circle distance between two airports, in whole kilometres.
+    int32_t GetDistance(int a, int b) const;
+    // Flights per week one aircraft of that speed (Mach) flies on a-b.
+    int32_t GetWeeklyFlights(int a, int b, float speed) const;
+    // Flights per week over the path a-b-c.
+    int32_t GetWeeklyFlightsVia(int a, int b, int c, float speed) const;
+    // Standard fare of a-b: kind 0 passenger, any other freight.
+    int32_t GetStandardFare(int a, int b, int kind) const;
+    // Minutes of one flight a-b, with 25 minutes on the ground.
+    int32_t FlightMinutes(int a, int b, float speed) const;
+    static int32_t KmToMiles(int km);
+    // The high (load factor) or low (carried) part of a packed monthly value.
+    static int32_t SplitPackedValue(bool high, int32_t packed);
+    // Copies every field of fleet entry src over entry dst of the same company;
+    // the seat arrays are copied by value. An index outside the table is
+    // refused (logged, nothing written, false).
+    bool CopyAircraft(int company, int dst, int src);
+
     // ---- capacities ----
     int32_t FleetCapacity(int company) const;
     int32_t RouteCapacity(int company) const;
