@@ -1,11 +1,6 @@
 #include "simulation/RouteTurnSteps.h"
 
-void RouteTurnSteps::CheckDoubleAssignment() {}
 void RouteTurnSteps::RandomIncident() {}
-void RouteTurnSteps::CheckRouteSlots() {}
-void RouteTurnSteps::CheckFleetRoutes() {}
-void RouteTurnSteps::CheckAircraftBackLinks() {}
-void RouteTurnSteps::CheckLegPairs() {}
 void RouteTurnSteps::ListAvailableTypes() {}
 void RouteTurnSteps::Depreciation() {}
 void RouteTurnSteps::CountdownA() {}

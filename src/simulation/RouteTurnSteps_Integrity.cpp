@@ -1,0 +1,181 @@
+// Repairs of the links between routes and aircraft. A route lists the ids of
+// its aircraft in five packed slots; an aircraft names the serial of the route
+// it flies (the first leg for a two-leg service); both legs of a service carry
+// the same aircraft and frequency. Screens, the rival airlines, take-overs and
+// the fleet steps all edit these links, so they are checked every month and
+// whatever disagrees is put right, with one log line for each repair.
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "simulation/RouteTurnSteps.h"
+#include "simulation/RouteTurnStepsDetail.h"
+
+using namespace route_turn_detail;
+using engine::Debug;
+using GameConstants::AircraftIdLimit;
+using GameConstants::RouteAircraftSlots;
+
+void RouteTurnSteps::CheckDoubleAssignment() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    std::vector<int32_t> counts(AircraftIdLimit);
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int routeCount = RouteTableSize(gm, c);
+        FixedTable<Route>& routes = gm.routes[c];
+
+        std::fill(counts.begin(), counts.end(), 0);
+        // Second legs repeat their first leg's aircraft and are not counted.
+        for (int j = 0; j < routeCount; ++j) {
+            if (routes[j].legIndex != 0 && routes[j].legIndex != 1) continue;
+            for (int32_t id : routes[j].aircraftIds)
+                if (id >= 1 && id < AircraftIdLimit) ++counts[id];
+        }
+
+        for (int id = 1; id < AircraftIdLimit; ++id) {
+            if (counts[id] < 2) continue;
+            // The first occurrence in table order keeps the aircraft; every later
+            // one, second legs included, loses it.
+            int keptRoute = -1;
+            int keptSerial = -1;
+            for (int j = 0; j < routeCount; ++j) {
+                Route& route = routes[j];
+                for (int k = 0; k < RouteAircraftSlots; ++k) {
+                    if (route.aircraftIds[k] != id) continue;
+                    if (keptRoute < 0) {
+                        keptRoute = j;
+                        keptSerial = route.serial;
+                        continue;
+                    }
+                    const Route& kept = routes[keptRoute];
+                    Debug::Log(fmt::format(
+                        "aircraft on two routes: month {}, company {}, count {}, aircraft {}, kept on {} - {}, "
+                        "removed from {} - {}",
+                        gm.currentMonth, CompanyName(gm, c), counts[id], id, AirportName(gm, kept.airports[0]),
+                        AirportName(gm, kept.airports[1]), AirportName(gm, route.airports[0]),
+                        AirportName(gm, route.airports[1])));
+                    // The id moved into this slot is not looked at again.
+                    RemoveSlot(route, k);
+                }
+                if (keptRoute < 0) continue;
+                // An id the table does not know (an aircraft already gone) has no
+                // record to point back; the slot itself is cleared later.
+                const int a = FleetIndexOfId(gm, c, id);
+                if (a >= 0) gm.fleets[c][a].routeSerial = keptSerial;
+            }
+        }
+    }
+}
+
+void RouteTurnSteps::CheckRouteSlots() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int routeCount = RouteTableSize(gm, c);
+        for (int j = 0; j < routeCount; ++j) {
+            Route& route = gm.routes[c][j];
+            for (int k = 0; k < RouteAircraftSlots;) {
+                const int32_t id = route.aircraftIds[k];
+                if (id < 1 || gm.FindFleetIndex(c, id) >= 0) {
+                    ++k;
+                    continue;
+                }
+                Debug::Log(fmt::format(
+                    "route names a missing aircraft: month {}, company {}, route serial {}, aircraft {}, company "
+                    "index {}, route index {}, {} - {}",
+                    gm.currentMonth, CompanyName(gm, c), route.serial, id, c, j, AirportName(gm, route.airports[0]),
+                    AirportName(gm, route.airports[1])));
+                // The later aircraft move up into slot k, which is looked at again.
+                RemoveSlot(route, k);
+            }
+        }
+    }
+}
+
+void RouteTurnSteps::CheckFleetRoutes() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int fleetCount = FleetSize(gm, c);
+        for (int i = 0; i < fleetCount; ++i) {
+            Aircraft& aircraft = gm.fleets[c][i];
+            if (aircraft.routeSerial < 1) continue;
+            const int r = RouteIndexOfSerial(gm, c, aircraft.routeSerial);
+            bool listed = false;
+            if (r >= 0)
+                for (int32_t id : gm.routes[c][r].aircraftIds) listed = listed || (id >= 1 && id == aircraft.id);
+            if (listed) continue;
+            Debug::Log(fmt::format(
+                "aircraft names a route that does not list it: month {}, route index {}, company {}, aircraft {}, "
+                "fleet index {}, route serial {}",
+                gm.currentMonth, r, CompanyName(gm, c), aircraft.id, i, aircraft.routeSerial));
+            aircraft.routeSerial = -1;
+        }
+    }
+}
+
+void RouteTurnSteps::CheckAircraftBackLinks() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int routeCount = RouteTableSize(gm, c);
+        for (int j = 0; j < routeCount; ++j) {
+            const Route& route = gm.routes[c][j];
+            if (route.legIndex != 0 && route.legIndex != 1) continue;
+            for (int32_t id : route.aircraftIds) {
+                if (id < 1) continue;
+                // A slot naming an aircraft the table does not know has nothing to point back.
+                const int a = FleetIndexOfId(gm, c, id);
+                if (a < 0) continue;
+                Aircraft& aircraft = gm.fleets[c][a];
+                if (aircraft.routeSerial == route.serial) continue;
+                Debug::Log(fmt::format(
+                    "route lists an aircraft that names another route: month {}, route index {}, company {}, "
+                    "aircraft {}, fleet index {}, route serial {}",
+                    gm.currentMonth, j, CompanyName(gm, c), id, a, aircraft.routeSerial));
+                aircraft.routeSerial = route.serial;
+            }
+        }
+    }
+}
+
+void RouteTurnSteps::CheckLegPairs() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int routeCount = RouteTableSize(gm, c);
+        for (int j = 0; j < routeCount; ++j) {
+            const int second = SecondLegOf(gm, c, j);
+            if (second < 0) continue;
+            const Route& first = gm.routes[c][j];
+            Route& next = gm.routes[c][second];
+            // Both legs fly the whole path, so they share one frequency.
+            next.weeklyFlights = first.weeklyFlights;
+            for (int k = 0; k < RouteAircraftSlots; ++k) {
+                const int32_t id = first.aircraftIds[k];
+                if (id < 1 || id == next.aircraftIds[k]) continue;
+                Debug::Log(fmt::format(
+                    "legs of a service disagree: month {}, company {}, route serial {}, aircraft {}, second leg "
+                    "aircraft {}",
+                    gm.currentMonth, CompanyName(gm, c), first.serial, id, next.aircraftIds[k]));
+                next.aircraftIds[k] = id;
+            }
+        }
+    }
+}
