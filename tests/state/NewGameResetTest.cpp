@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/Behaviour.h"
@@ -64,6 +66,7 @@ protected:
         gm->airportStates[403].owner = 1;
         gm->airportStates[403].textA = "x";
         gm->worldEvents[5] = WorldEvent{.airport = 3, .kind = 2, .startMonth = 7, .duration = 4};
+        gm->worldEvents[99] = WorldEvent{.airport = 8, .kind = 1, .startMonth = 9, .duration = 2};
         gm->eventCount = 4;
         gm->eventLog[3] = EventEntry{.kind = 7, .args = {1, 2, 3}, .text = "t", .month = 250};
         gm->news.push_back(NewsItem{.kind = 2, .args = {1, 2, 3}, .month = 250});
@@ -90,6 +93,10 @@ protected:
 };
 
 TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
+    // What the assets give, to compare with after the reset has read them again.
+    const std::string assetTextA = gm->airportStates[403].textA;
+    const WorldEvent assetEvent = gm->worldEvents[5];
+    ASSERT_NE(assetEvent.kind, 0);
     PlayAGame();
     gm->NewGameReset();
 
@@ -142,8 +149,12 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     EXPECT_EQ(gm->airportPairs[100][200].a[1], 0);
     EXPECT_EQ(gm->companyAirports[3][403].slots, 0);
     EXPECT_EQ(gm->airportStates[403].owner, 0);
-    EXPECT_EQ(gm->airportStates[403].textA, "");
-    EXPECT_EQ(gm->worldEvents[5].kind, 0);
+    EXPECT_EQ(gm->airportStates[403].textA, assetTextA);
+    EXPECT_EQ(gm->worldEvents[5].airport, assetEvent.airport);
+    EXPECT_EQ(gm->worldEvents[5].kind, assetEvent.kind);
+    EXPECT_EQ(gm->worldEvents[5].startMonth, assetEvent.startMonth);
+    EXPECT_EQ(gm->worldEvents[5].duration, assetEvent.duration);
+    EXPECT_EQ(gm->worldEvents[99].kind, 0);
     EXPECT_EQ(gm->eventCount, 0);
     EXPECT_EQ(gm->eventLog[3].kind, 0);
     EXPECT_EQ(gm->eventLog[3].args[2], 0);
