@@ -1,0 +1,3 @@
+#include "simulation/AirlineAi.h"
+
+void AirlineAi::MonthlyTurn(int) {}

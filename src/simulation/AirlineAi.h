@@ -1,0 +1,11 @@
+#pragma once
+
+// The rival companies' own month: each active rival reviews its fleet, routes and prices
+// on last month's figures.
+// Month-end steps, static; empty until they are built.
+class AirlineAi {
+public:
+    AirlineAi() = delete;
+
+    static void MonthlyTurn(int company);
+};

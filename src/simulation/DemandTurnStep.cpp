@@ -1,0 +1,3 @@
+#include "simulation/DemandTurnStep.h"
+
+void DemandTurnStep::ComputeDemand(int) {}

@@ -1,0 +1,5 @@
+#include "simulation/WorldEventTurnSteps.h"
+
+void WorldEventTurnSteps::Roll() {}
+void WorldEventTurnSteps::UpdateFuelPrice() {}
+void WorldEventTurnSteps::UpdateEventTables() {}
