@@ -18,6 +18,9 @@ public:
     static void CountdownA();
     static void DeliveryCountdown();
     static void AutoAssignAircraft();
+    // Fits the three fares of one route to the cabins of the aircraft that fly
+    // it (used after an automatic replacement).
+    static void ClampRouteFares(int company, int routeIndex);
     static void RetireAircraft();
     static void ServiceLifeNews();
     static void AircraftTypeDates();

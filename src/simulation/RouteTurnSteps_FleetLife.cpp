@@ -1,11 +1,265 @@
-#include "simulation/RouteTurnSteps.h"
+// The life of an aircraft from order to sale: delivery, monthly loss of book
+// value and condition while it flies, the service-life countdown with its
+// notices, and retirement when the life is over or an incident wrote it off.
+// Also the aircraft-type milestones of the event log and the list of passenger
+// types on sale that the airport scenes draw their models from.
+#include <fmt/format.h>
 
-void RouteTurnSteps::RandomIncident() {}
-void RouteTurnSteps::ListAvailableTypes() {}
-void RouteTurnSteps::Depreciation() {}
-void RouteTurnSteps::CountdownA() {}
-void RouteTurnSteps::DeliveryCountdown() {}
-void RouteTurnSteps::AutoAssignAircraft() {}
-void RouteTurnSteps::RetireAircraft() {}
-void RouteTurnSteps::ServiceLifeNews() {}
-void RouteTurnSteps::AircraftTypeDates() {}
+#include "engine/Debug.h"
+#include "simulation/HistoryTurnSteps.h"
+#include "simulation/RouteTurnSteps.h"
+#include "simulation/RouteTurnStepsDetail.h"
+#include "state/RouteOps.h"
+
+using namespace route_turn_detail;
+using engine::Debug;
+using GameConstants::AircraftIdLimit;
+using GameConstants::AircraftTypeCount;
+using GameConstants::RouteAircraftSlots;
+using GameConstants::SceneTypeListCapacity;
+
+namespace {
+
+constexpr int NewsServiceLifeNotice = 1;
+constexpr int NewsOverdueOnRoute = 2;
+constexpr int NewsOverdueSold = 3;
+constexpr int NewsGraceOver = 6;
+constexpr int NewsDelivered = 17;
+constexpr int EventTypeAnnounced = 0;
+constexpr int EventTypeOnSale = 1;
+constexpr int EventTypeOffSale = 2;
+
+// The one type that never appears in the airport scenes.
+constexpr int SceneExcludedType = 94;
+constexpr int ServiceLifeNoticeMonths = 8;
+constexpr int GracePeriodEnd = -60;
+constexpr int MinimumCondition = 50;
+constexpr int ConditionLossPerMonth = 5;
+
+bool Flies(const Aircraft& a) { return a.deliveryMonths == 0 && a.routeSerial >= 1; }
+
+bool IsPlayerCompany(const GameManager& gm, int c) { return c < gm.firstRivalIndex; }
+
+// Weekly flights an aircraft of that speed flies on the whole path of route r.
+int32_t PathFlights(const GameManager& gm, int c, int r, float speed) {
+    const Route& route = gm.routes[c][r];
+    const int n = RouteTableSize(gm, c);
+    if (route.legIndex == 1 && r + 1 < n)
+        return gm.GetWeeklyFlightsVia(route.airports[0], route.airports[1], gm.routes[c][r + 1].airports[1], speed);
+    if (route.legIndex != 0 && route.legIndex != 1 && r > 0)
+        return gm.GetWeeklyFlightsVia(route.airports[1], route.airports[0], gm.routes[c][r - 1].airports[0], speed);
+    return gm.GetWeeklyFlights(route.airports[0], route.airports[1], speed);
+}
+
+// Takes fleet entry k out of the fleet and keeps the id table pointing at the
+// moved aircraft, so that the steps after this one in the same month turn (the
+// second frequency update, the accounts) resolve every slot to its own aircraft.
+void RemoveFromFleet(GameManager& gm, int c, int k) {
+    const int32_t removedId = gm.fleets[c][k].id;
+    RouteOps::RemoveAircraft(c, k);
+    auto index = gm.companyAircraftIndex[c];
+    if (removedId >= 0 && removedId < AircraftIdLimit && index[removedId] == k) index[removedId] = -1;
+    const int n = FleetSize(gm, c);
+    for (int i = k; i < n; ++i) {
+        const int32_t id = gm.fleets[c][i].id;
+        if (id >= 0 && id < AircraftIdLimit) index[id] = i;
+    }
+}
+
+int32_t SaleValue(int32_t bookValue) { return static_cast<int32_t>(static_cast<float>(bookValue) * 0.6f); }
+
+void CreditSale(GameManager& gm, int c, int32_t value) {
+    gm.companyMoney[c] += value;
+    gm.companies[c].aircraftSales[1] += value;
+}
+
+// Grace period over: the aircraft leaves its route (both legs of a service) and
+// the route keeps only the frequency the remaining aircraft can fly.
+void TakeOffRoute(GameManager& gm, int c, Aircraft& aircraft) {
+    const int r = gm.FindRouteIndex(c, aircraft.routeSerial);
+    aircraft.routeSerial = -1;
+    // A serial naming no route (0, or a route already gone) leaves no slot to clear.
+    if (r < 0) return;
+    Route& route = gm.routes[c][r];
+    RemoveIdFromSlots(route, aircraft.id);
+
+    int remaining = 0;
+    while (remaining < RouteAircraftSlots && route.aircraftIds[remaining] >= 0) ++remaining;
+    const float speed = gm.aircraftTypes[aircraft.typeIndex].speed;
+    const int32_t capacity = remaining * PathFlights(gm, c, r, speed);
+    if (capacity < route.weeklyFlights) route.weeklyFlights = capacity;
+
+    const int second = SecondLegOf(gm, c, r);
+    if (second >= 0) {
+        Route& next = gm.routes[c][second];
+        RemoveIdFromSlots(next, aircraft.id);
+        next.weeklyFlights = route.weeklyFlights;
+    }
+}
+
+}  // namespace
+
+void RouteTurnSteps::Depreciation() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        Company& company = gm.companies[c];
+        company.depreciation[0] = 0;
+        if (!CompanyActive(gm, c)) continue;
+        const int n = FleetSize(gm, c);
+        for (int i = 0; i < n; ++i) {
+            Aircraft& aircraft = gm.fleets[c][i];
+            if (!Flies(aircraft)) continue;
+            const float price = static_cast<float>(gm.aircraftTypes[aircraft.typeIndex].price);
+            // The same amount each month until the value is down to about 1 % of the price.
+            if (static_cast<float>(aircraft.bookValue) > price * 0.01f) {
+                const int32_t d = static_cast<int32_t>(price * 0.0041f);
+                aircraft.bookValue -= d;
+                company.depreciation[0] += d;
+            }
+            aircraft.condition -= ConditionLossPerMonth;
+            if (aircraft.condition < MinimumCondition) aircraft.condition = MinimumCondition;
+        }
+    }
+}
+
+void RouteTurnSteps::CountdownA() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int n = FleetSize(gm, c);
+        for (int i = 0; i < n; ++i) {
+            Aircraft& aircraft = gm.fleets[c][i];
+            if (aircraft.serviceLifeMonths <= GracePeriodEnd || !Flies(aircraft)) continue;
+            aircraft.serviceLifeMonths -= 1;
+        }
+    }
+}
+
+void RouteTurnSteps::DeliveryCountdown() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int32_t month = NextMonth(gm);
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int n = FleetSize(gm, c);
+        for (int i = 0; i < n; ++i) {
+            Aircraft& aircraft = gm.fleets[c][i];
+            if (aircraft.deliveryMonths <= 0) continue;
+            aircraft.deliveryMonths -= 1;
+            // The player's aircraft arrive one month end early and are announced,
+            // one news item per type and month counting the aircraft.
+            if (c != GameConstants::PlayerCompany || aircraft.deliveryMonths != 1) continue;
+            aircraft.deliveryMonths = 0;
+            bool counted = false;
+            for (NewsItem& item : gm.news) {
+                if (item.kind == NewsDelivered && item.args[0] == aircraft.typeIndex && item.month == month) {
+                    item.args[1] += 1;
+                    counted = true;
+                    break;
+                }
+            }
+            if (!counted) HistoryTurnSteps::AddNews(NewsDelivered, aircraft.typeIndex, 1, 0, month);
+        }
+    }
+}
+
+void RouteTurnSteps::RetireAircraft() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int32_t month = NextMonth(gm);
+
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const bool player = IsPlayerCompany(gm, c);
+        // From the last aircraft down, so that a removal skips nobody.
+        for (int i = FleetSize(gm, c) - 1; i >= 0; --i) {
+            Aircraft& aircraft = gm.fleets[c][i];
+            const int32_t s = aircraft.serviceLifeMonths;
+            if (s > 0) continue;
+            const int32_t type = aircraft.typeIndex;
+
+            if (aircraft.routeSerial < 0) {
+                // Idle and overdue: sold, unless an incident wrote it off.
+                if (aircraft.bookValue != 1) {
+                    if (player) HistoryTurnSteps::AddNews(NewsOverdueSold, c, type, 0, month);
+                    CreditSale(gm, c, SaleValue(aircraft.bookValue));
+                }
+                RemoveFromFleet(gm, c, i);
+                continue;
+            }
+            if (s > GracePeriodEnd) {
+                if (player) HistoryTurnSteps::AddNews(NewsOverdueOnRoute, c, type, 0, month);
+                continue;
+            }
+            const int32_t value = SaleValue(aircraft.bookValue);
+            TakeOffRoute(gm, c, aircraft);
+            if (player) HistoryTurnSteps::AddNews(NewsGraceOver, c, type, 0, month);
+            CreditSale(gm, c, value);
+            RemoveFromFleet(gm, c, i);
+        }
+    }
+}
+
+void RouteTurnSteps::ServiceLifeNews() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int32_t month = NextMonth(gm);
+    const int players = std::min(gm.firstRivalIndex, CompanyLimit(gm));
+
+    for (int c = 0; c < players; ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int n = FleetSize(gm, c);
+        for (int i = 0; i < n; ++i) {
+            const Aircraft& aircraft = gm.fleets[c][i];
+            if (aircraft.serviceLifeMonths == ServiceLifeNoticeMonths)
+                HistoryTurnSteps::AddNews(NewsServiceLifeNotice, c, aircraft.typeIndex, 0, month);
+        }
+    }
+}
+
+void RouteTurnSteps::AircraftTypeDates() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    // Runs after the month advance: the milestones are dated with the new month.
+    const int32_t month = gm.currentMonth;
+
+    for (int t = 0; t < AircraftTypeCount; ++t) {
+        const AircraftType& type = gm.aircraftTypes[t];
+        if (type.announceMonth == month) HistoryTurnSteps::AddEvent(EventTypeAnnounced, t, 0, 0, month);
+        if (type.availableFromMonth == month) HistoryTurnSteps::AddEvent(EventTypeOnSale, t, 0, 0, month);
+        if (type.availableUntilMonth == month) HistoryTurnSteps::AddEvent(EventTypeOffSale, t, 0, 0, month);
+    }
+}
+
+void RouteTurnSteps::ListAvailableTypes() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int32_t month = gm.currentMonth;
+
+    gm.sceneTypeCount = 0;
+    for (int t = 0; t < AircraftTypeCount; ++t) {
+        const AircraftType& type = gm.aircraftTypes[t];
+        if (type.availableFromMonth > month || month >= type.availableUntilMonth) continue;
+        if (t == SceneExcludedType || type.cabinClasses <= 0) continue;
+        // The list has a fixed size; types past it are left out, never written past its end.
+        if (gm.sceneTypeCount >= SceneTypeListCapacity) {
+            Debug::LogWarning(fmt::format("type on sale left out, the scene type list is full: {}", type.name));
+            continue;
+        }
+        gm.sceneTypeList[gm.sceneTypeCount] = t;
+        Debug::Log(fmt::format("type on sale: {}", type.name));
+        gm.sceneTypeCount += 1;
+    }
+}
