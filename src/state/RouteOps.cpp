@@ -1,10 +1,386 @@
 #include "state/RouteOps.h"
 
-void RouteOps::PackRouteCell(bool, int, int, int, int32_t) {}
-int32_t RouteOps::BaseDemand(int, int, int, int) { return 0; }
-void RouteOps::RemoveAircraft(int, int) {}
-bool RouteOps::BuyAircraft(int, int, int) { return false; }
-bool RouteOps::OpenRoute(int, int, const std::array<int32_t, 2>&, int) { return false; }
-bool RouteOps::OpenRouteVia(int, int, const std::array<int32_t, 3>&, int) { return false; }
-bool RouteOps::HasRoute(int, int, int, int) { return false; }
-void RouteOps::RecountAll() {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "state/ConstantData.h"
+#include "state/GameManager.h"
+
+using namespace GameConstants;
+using ConstantData::ClassFactorTable;
+using ConstantData::SeatPitchBaseTable;
+using engine::Debug;
+
+namespace {
+
+constexpr int32_t PackedHigh = 1'000'000;
+
+GameManager* World(std::string_view operation) {
+    GameManager* gm = GameManager::instance();
+    if (!gm) Debug::LogError(fmt::format("{}: there is no world state", operation));
+    return gm;
+}
+
+bool ValidCompany(int company) { return company >= 0 && company < CompanyCapacity; }
+
+int32_t Trunc(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// The next id of a fleet or serial of a route table: one past the last entry's.
+template <class Record, class Field>
+int64_t NextNumber(const FixedTable<Record>& table, int32_t count, Field field) {
+    return count > 0 ? static_cast<int64_t>(table[count - 1].*field) + 1 : 1;
+}
+
+// Refuses a new route entry (or two) that the table cannot hold or whose
+// serial would not fit the serial lookup; logs the reason.
+bool RouteEntriesFit(const GameManager& gm, int company, int entries, std::string_view operation) {
+    if (!gm.RouteTableHasRoom(company, entries)) {
+        Debug::LogError(fmt::format("{} refused: the route table of company {} is full ({} routes)", operation,
+                                    company, gm.RouteCapacity(company)));
+        return false;
+    }
+    const int64_t last = NextNumber(gm.routes[company], gm.routeCount[company], &Route::serial) + entries - 1;
+    if (last >= RouteSerialLimit) {
+        Debug::LogError(fmt::format("{} refused: company {} would get route serial {}, the limit is {}", operation,
+                                    company, last, RouteSerialLimit));
+        return false;
+    }
+    return true;
+}
+
+// The flying aircraft and the airports of a new route must be real entries.
+bool RouteArgumentsValid(const GameManager& gm, int company, std::span<const int32_t> airports, int fleetIndex,
+                         std::string_view operation) {
+    for (int32_t airport : airports)
+        if (!gm.airports.Contains(airport)) {
+            Debug::LogError(fmt::format("{} refused: there is no airport {}", operation, airport));
+            return false;
+        }
+    if (fleetIndex < 0 || fleetIndex >= gm.fleetCount[company]) {
+        Debug::LogError(
+            fmt::format("{} refused: company {} has no aircraft at fleet index {}", operation, company, fleetIndex));
+        return false;
+    }
+    return true;
+}
+
+// Takes the company's slots at one end (or the stop) of a new route: the cell
+// then holds its old weekly flights plus the new ones `times` over.
+void TakeSlots(GameManager& gm, int company, int airport, int kind, int32_t weekly, int times) {
+    CompanyAirport& cell = gm.companyAirports[company][airport];
+    if (cell.facilityB == 0) cell.facilityB = 1;
+    if (kind == 0 && cell.facilityA == 0) cell.facilityA = 1;
+    const int32_t change = (weekly + cell.weeklyFlights - cell.slots) * times;
+    cell.slots += change;
+    cell.weeklyFlights = cell.slots;
+    gm.airportStates[airport].slotsHeld += change;
+}
+
+// Fills the next route entry for the leg a-b flown by `aircraft`, with
+// `weekly` flights a week, and counts it. The figures of the route that held
+// the entry before (traffic, results, counts) go with it.
+Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b, int legIndex, int32_t weekly,
+                   const Aircraft& aircraft) {
+    FixedTable<Route>& table = gm.routes[company];
+    const int32_t index = gm.routeCount[company];
+    const auto serial = static_cast<int32_t>(NextNumber(table, index, &Route::serial));
+    Route& route = table[index];
+    const float oldServiceLevel = route.serviceLevel;
+    const int32_t oldServiceSpend = route.serviceSpend;
+    route = Route{};
+    route.serial = serial;
+    route.kind = kind;
+    route.airports = {a, b};
+    route.legIndex = legIndex;
+    route.weeklyFlights = weekly;
+
+    // Opening fares 1.6 times the standard fare and class factor, for the
+    // classes the aircraft has seats in.
+    const int32_t fare = gm.GetStandardFare(a, b, kind);
+    const float f = static_cast<float>(fare);
+    const int32_t classFares[3] = {Trunc(f * 1.6f), Trunc(f * 2.5f * 1.6f), Trunc(f * 5.0f * 1.6f)};
+    for (int c = 0; c < SeatClassCount; ++c)
+        if (aircraft.seats[c] > 0) {
+            route.fares[c] = classFares[c];
+            route.classValues[c] = classFares[c];
+        }
+
+    route.aircraftIds = {aircraft.id, -1, -1, -1, -1};
+
+    if (kind == 0) {
+        const float d = static_cast<float>(gm.GetDistance(a, b));
+        const float share = std::min(d / 12000.0f + 0.01f, 1.0f);
+        route.serviceSpend = Trunc(share * static_cast<float>((3 - gm.scenarioChoice) * 20));
+        route.serviceLevel = 100.0f;
+    } else {
+        route.serviceSpend = oldServiceSpend;
+        route.serviceLevel = oldServiceLevel;
+    }
+    route.openMonth = gm.currentMonth;
+    gm.routeCount[company] = index + 1;
+    return route;
+}
+
+}  // namespace
+
+void RouteOps::PackRouteCell(bool high, int company, int routeIndex, int slot, int32_t value) {
+    GameManager* gm = World("route traffic packing");
+    if (!gm) return;
+    if (!ValidCompany(company) || !gm->routes[company].Contains(routeIndex) || slot < 0 ||
+        slot >= RouteHistoryMonths) {
+        Debug::LogError(fmt::format("route traffic packing refused: company {}, route {}, month slot {}", company,
+                                    routeIndex, slot));
+        return;
+    }
+    int32_t& cell = gm->routes[company][routeIndex].trafficHistory[slot];
+    const int64_t old = cell;
+    // In 64 bits and wrapped back: a part that spills over is the caller's, as
+    // in any packed value, but it must not be undefined arithmetic.
+    const int64_t packed = high ? old % PackedHigh + static_cast<int64_t>(value) * PackedHigh
+                                : static_cast<int64_t>(value) + old - old % PackedHigh;
+    cell = static_cast<int32_t>(packed);
+}
+
+int32_t RouteOps::BaseDemand(int kind, int a, int b, int distance) {
+    GameManager* gm = World("pair demand");
+    if (!gm) return 0;
+    const Airport& A = gm->airports[a];
+    const Airport& B = gm->airports[b];
+    float e;
+    if (kind != 0) {
+        e = std::pow((A.demandAScaled + A.demandAScaled) * (B.demandAScaled + B.demandAScaled), 0.7f) * 1330.0f;
+    } else {
+        e = std::pow((A.demandAScaled + A.demandBScaled) * (B.demandAScaled + B.demandBScaled), 0.7f) * 10300.0f;
+    }
+    float v = e * 1.26f / static_cast<float>(distance + 2400);
+    // Long pairs taper off to nothing at 22,800 km.
+    if (distance >= 10401) v = static_cast<float>(22800 - distance) * v / 12400.0f;
+    return Trunc(v);
+}
+
+void RouteOps::RemoveAircraft(int company, int index) {
+    GameManager* gm = World("aircraft removal");
+    if (!gm) return;
+    if (!ValidCompany(company) || index < 0 || index >= gm->fleetCount[company]) {
+        Debug::LogError(fmt::format("aircraft removal refused: company {} has no aircraft at fleet index {}", company,
+                                    index));
+        return;
+    }
+    for (int i = index; i < gm->fleetCount[company] - 1; ++i) gm->CopyAircraft(company, i, i + 1);
+    --gm->fleetCount[company];
+}
+
+bool RouteOps::BuyAircraft(int company, int type, int immediate) {
+    GameManager* gm = World("aircraft purchase");
+    if (!gm) return false;
+    if (!ValidCompany(company) || !gm->aircraftTypes.Contains(type)) {
+        Debug::LogError(fmt::format("aircraft purchase refused: company {}, aircraft type {}", company, type));
+        return false;
+    }
+    if (!gm->FleetHasRoom(company)) {
+        Debug::LogError(fmt::format("aircraft purchase refused: the fleet of company {} is full ({} aircraft)", company,
+                                    gm->FleetCapacity(company)));
+        return false;
+    }
+    FixedTable<Aircraft>& fleet = gm->fleets[company];
+    const int32_t index = gm->fleetCount[company];
+    const int64_t id = NextNumber(fleet, index, &Aircraft::id);
+    if (id >= AircraftIdLimit) {
+        Debug::LogError(fmt::format("aircraft purchase refused: company {} would get aircraft id {}, the limit is {}",
+                                    company, id, AircraftIdLimit));
+        return false;
+    }
+
+    const AircraftType& t = gm->aircraftTypes[type];
+    const int32_t n = t.seats;
+    const float nf = static_cast<float>(n);
+
+    // The default cabin priced in the cabin editor's working values, which
+    // keep this layout afterwards: no service level, no options.
+    auto& edit = gm->cabinSeatsEdit;
+    switch (t.cabinClasses) {
+        case 2:
+            edit = {Trunc(nf * 0.8f), Trunc(nf * 0.2f / gm->classFareFactor[1]), 0};
+            break;
+        case 3:
+            edit = {Trunc(nf * 0.7f), Trunc(nf * 0.2f / gm->classFareFactor[1]),
+                    Trunc(nf * 0.1f / gm->classFareFactor[2])};
+            break;
+        default:
+            edit = {n, 0, 0};
+            break;
+    }
+    gm->cabinBufferD.fill(0);
+    for (auto& row : gm->cabinGrid) row.fill(false);
+    int32_t price = t.price - n;
+    for (int c = 0; c < SeatClassCount; ++c)
+        price += Trunc(static_cast<float>(edit[c] * gm->classServiceCost[c]) *
+                       (static_cast<float>(gm->cabinBufferD[c]) * 0.3f + 1.0f));
+
+    Aircraft& x = fleet[index];
+    x.id = static_cast<int32_t>(id);
+    x.typeIndex = type;
+    x.deliveryMonths = immediate == 1 ? 0 : 2;
+    x.bookValue = price;
+    x.serviceLifeMonths = 240;
+    x.engineOption = 0;
+    x.extraOption = 1;
+    x.routeSerial = -1;
+    // The entry may hold a removed aircraft's copy: a bought one is not leased
+    // and was never refitted.
+    x.leaseRate = 0;
+    x.refitMonth = 0;
+
+    const int classes = std::clamp(t.cabinClasses, 0, SeatClassCount);
+    x.seatPitch = {0, 0, 0};
+    for (int c = 0; c < classes; ++c) x.seatPitch[c] = Trunc(static_cast<float>(SeatPitchBaseTable[c]) * 1.2f);
+    x.classC = {0, 0, 0};
+
+    std::array<float, 3> share{};
+    x.seats = {0, 0, 0};
+    if (t.cabinClasses == 2) share = {0.8f, 0.2f, 0.0f};
+    if (t.cabinClasses == 3) share = {0.7f, 0.2f, 0.1f};
+    if (t.cabinClasses == 2 || t.cabinClasses == 3) {
+        for (int c = 0; c < SeatClassCount; ++c)
+            if (share[c] > 0.0f)
+                x.seats[c] = Trunc(nf * share[c] / ClassFactorTable[c] /
+                                   (static_cast<float>(x.seatPitch[c]) / static_cast<float>(SeatPitchBaseTable[c])));
+    } else {
+        x.seats[0] = n;
+        if (t.cabinClasses == 1) share = {1.0f, 0.0f, 0.0f};
+    }
+
+    // Comfort rating: the type's base, less as the years go by, plus the room
+    // of the seats, plus the service the cabin pays for.
+    int32_t r = Trunc(static_cast<float>(t.columnTwentyTwo * 1000) /
+                      (static_cast<float>(gm->currentMonth) / 12.0f + 40.0f));
+    float room = 0.0f;
+    for (int c = 0; c < SeatClassCount; ++c)
+        room += (static_cast<float>(x.seatPitch[c]) / static_cast<float>(SeatPitchBaseTable[c]) - 1.2f) * 1000.0f *
+                share[c];
+    r = Trunc(room + 1.0f) + r;
+    int32_t service = 0;
+    for (int c = 0; c < SeatClassCount; ++c)
+        service += Trunc(static_cast<float>(x.seats[c] * gm->classServiceCost[c]) *
+                         (static_cast<float>(x.classC[c]) * 0.3f + 1.0f));
+    r = r + Trunc(static_cast<float>(service) / static_cast<float>(t.price) * 5000.0f);
+    x.condition = r;
+
+    x.range = Trunc(static_cast<float>(t.range) * 1.2f);
+    x.speed = t.speed;
+    x.fuelEfficiency = t.fuelEfficiency * 1.2f;
+
+    gm->companyMoney[company] -= price;
+    gm->companies[company].aircraftPurchases[1] += price;
+    gm->fleetCount[company] = index + 1;
+    return true;
+}
+
+bool RouteOps::OpenRoute(int company, int kind, const std::array<int32_t, 2>& airports, int fleetIndex) {
+    GameManager* gm = World("route opening");
+    if (!gm) return false;
+    if (!ValidCompany(company)) {
+        Debug::LogError(fmt::format("route opening refused: there is no company {}", company));
+        return false;
+    }
+    if (!RouteArgumentsValid(*gm, company, airports, fleetIndex, "route opening") ||
+        !RouteEntriesFit(*gm, company, 1, "route opening"))
+        return false;
+
+    const auto [a, b] = airports;
+    Aircraft& x = gm->fleets[company][fleetIndex];
+    const int32_t weekly = gm->GetWeeklyFlights(a, b, x.speed);
+    TakeSlots(*gm, company, a, kind, weekly, 1);
+    TakeSlots(*gm, company, b, kind, weekly, 1);
+    const Route& route = AppendRoute(*gm, company, kind, a, b, 0, weekly, x);
+    x.routeSerial = route.serial;
+    return true;
+}
+
+bool RouteOps::OpenRouteVia(int company, int kind, const std::array<int32_t, 3>& airports, int fleetIndex) {
+    GameManager* gm = World("two-leg service opening");
+    if (!gm) return false;
+    if (!ValidCompany(company)) {
+        Debug::LogError(fmt::format("two-leg service opening refused: there is no company {}", company));
+        return false;
+    }
+    if (!RouteArgumentsValid(*gm, company, airports, fleetIndex, "two-leg service opening") ||
+        !RouteEntriesFit(*gm, company, 2, "two-leg service opening"))
+        return false;
+
+    const auto [origin, stop, destination] = airports;
+    Aircraft& x = gm->fleets[company][fleetIndex];
+    const int32_t weekly = gm->GetWeeklyFlightsVia(origin, stop, destination, x.speed);
+    // Both legs land at the stop.
+    TakeSlots(*gm, company, origin, kind, weekly, 1);
+    TakeSlots(*gm, company, stop, kind, weekly, 2);
+    TakeSlots(*gm, company, destination, kind, weekly, 1);
+    // Both legs get their opening fares as class values too, so the rivals'
+    // fare review starts from them rather than from the entry's old content.
+    const Route& first = AppendRoute(*gm, company, kind, origin, stop, 1, weekly, x);
+    AppendRoute(*gm, company, kind, stop, destination, 2, weekly, x);
+    x.routeSerial = first.serial;
+    return true;
+}
+
+bool RouteOps::HasRoute(int company, int a, int b, int kind) {
+    GameManager* gm = World("route search");
+    if (!gm || !ValidCompany(company)) return false;
+    const FixedTable<Route>& table = gm->routes[company];
+    const int32_t n = std::clamp(gm->routeCount[company], 0, gm->RouteCapacity(company));
+    for (int32_t i = 0; i < n; ++i) {
+        const Route& r = table[i];
+        if (r.kind != kind) continue;
+        if ((r.airports[0] == a && r.airports[1] == b) || (r.airports[0] == b && r.airports[1] == a)) return true;
+    }
+    return false;
+}
+
+void RouteOps::RecountAll() {
+    GameManager* gm = World("id lookup rebuild");
+    if (!gm) return;
+    const int32_t companies = std::clamp(gm->companyCount, 0, CompanyCapacity);
+    for (int c = 0; c < companies; ++c) {
+        if (!gm->companies[c].active) continue;
+        auto aircraftRow = gm->companyAircraftIndex[c];
+        auto routeRow = gm->companyRouteIndex[c];
+        std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
+        std::fill(routeRow.begin(), routeRow.end(), -1);
+
+        // An id or serial outside the lookup has no cell: it is left out and
+        // reported, never written past the row.
+        int skipped = 0;
+        const int32_t routeCount = std::clamp(gm->routeCount[c], 0, gm->RouteCapacity(c));
+        for (int32_t l = 0; l < routeCount; ++l) {
+            const int32_t serial = gm->routes[c][l].serial;
+            if (serial >= 0 && serial < RouteSerialLimit)
+                routeRow[serial] = l;
+            else
+                ++skipped;
+        }
+        const int32_t fleetCount = std::clamp(gm->fleetCount[c], 0, gm->FleetCapacity(c));
+        for (int32_t m = 0; m < fleetCount; ++m) {
+            const int32_t id = gm->fleets[c][m].id;
+            if (id >= 0 && id < AircraftIdLimit)
+                aircraftRow[id] = m;
+            else
+                ++skipped;
+        }
+        if (skipped > 0)
+            Debug::LogError(fmt::format(
+                "id lookup rebuild: company {} has {} aircraft ids or route serials outside the lookup tables "
+                "(ids below {}, serials below {}); they were left out",
+                c, skipped, AircraftIdLimit, RouteSerialLimit));
+    }
+}
