@@ -249,17 +249,20 @@ void RouteTurnSteps::ListAvailableTypes() {
     const int32_t month = gm.currentMonth;
 
     gm.sceneTypeCount = 0;
+    int leftOut = 0;
     for (int t = 0; t < AircraftTypeCount; ++t) {
         const AircraftType& type = gm.aircraftTypes[t];
         if (type.availableFromMonth > month || month >= type.availableUntilMonth) continue;
         if (t == SceneExcludedType || type.cabinClasses <= 0) continue;
         // The list has a fixed size; types past it are left out, never written past its end.
         if (gm.sceneTypeCount >= SceneTypeListCapacity) {
-            Debug::LogWarning(fmt::format("type on sale left out, the scene type list is full: {}", type.name));
+            ++leftOut;
             continue;
         }
         gm.sceneTypeList[gm.sceneTypeCount] = t;
         Debug::Log(fmt::format("type on sale: {}", type.name));
         gm.sceneTypeCount += 1;
     }
+    if (leftOut > 0)
+        Debug::LogWarning(fmt::format("the scene type list is full: {} types on sale left out", leftOut));
 }
