@@ -4,6 +4,7 @@
 // replaced aircraft become idle and the retirement step sells them later in
 // the same month turn.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "simulation/HistoryTurnSteps.h"
@@ -30,12 +31,13 @@ struct Overdue {
     int32_t secondDistance;  // the service's second leg, 0 for a single route
 };
 
-// Seat-count band of each pass after the first (which asks for the same type).
+// Seat-count band of each pass after the first (which asks for the same type),
+// in percent of the old type's seats, both ends included.
 struct Band {
-    float low;
-    float high;
+    int64_t low;
+    int64_t high;
 };
-constexpr Band Bands[3] = {{0.87f, 1.13f}, {0.74f, 1.26f}, {0.6f, 1.4f}};
+constexpr Band Bands[3] = {{87, 113}, {74, 126}, {60, 140}};
 
 bool Fits(const GameManager& gm, const Aircraft& candidate, const Aircraft& old, const Overdue& o, int pass) {
     if (candidate.range < o.firstDistance || candidate.range < o.secondDistance) return false;
@@ -44,9 +46,11 @@ bool Fits(const GameManager& gm, const Aircraft& candidate, const Aircraft& old,
     const AircraftType& oldType = gm.aircraftTypes[old.typeIndex];
     // A freighter only for a freighter, a passenger type only for a passenger type.
     if ((newType.cabinClasses == 0) != (oldType.cabinClasses == 0)) return false;
+    // Compared exactly: in single precision 100 x 0.6 comes out a little above
+    // 60, which would shut a 60-seat type out of a band that includes it.
     const Band& band = Bands[pass - 1];
-    const float seats = static_cast<float>(newType.seats);
-    const float oldSeats = static_cast<float>(oldType.seats);
+    const int64_t seats = static_cast<int64_t>(newType.seats) * 100;
+    const int64_t oldSeats = oldType.seats;
     return seats >= oldSeats * band.low && seats <= oldSeats * band.high;
 }
 
