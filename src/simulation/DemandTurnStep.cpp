@@ -1,3 +1,310 @@
+// Airport-pair demand and its allocation to the routes that serve each pair.
+//
+// Every route takes part in the allocation of exactly one pair (its two ends),
+// and only the last route of a company on a pair and class counts, so the
+// routes are bucketed once per call by pair, keeping company and table order,
+// and only the pairs that some route serves are visited. The figures are those
+// of a walk over every origin and destination with a full route pass per
+// origin; the tests keep such a walk and compare the two.
 #include "simulation/DemandTurnStep.h"
 
-void DemandTurnStep::ComputeDemand(int) {}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "simulation/RouteSimulationDetail.h"
+#include "state/ConstantData.h"
+#include "state/ConstantTables.h"
+#include "state/RouteOps.h"
+
+using namespace route_sim_detail;
+using ConstantData::ClassFactorTable;
+using ConstantTables::SeasonFactorTable;
+
+namespace {
+
+constexpr int Companies = GameConstants::CompanyCapacity;
+constexpr int Regions = GameConstants::RegionCount;
+constexpr int SpecialFareType = 94;
+constexpr int MaxPasses = 20;
+constexpr int32_t MinDistance = 150;
+constexpr int32_t MaxDistance = 20000;
+
+// Demand deflator by game month, rising from 10 toward 110.
+const std::array<float, CurveMonths>& DeflatorCurve() {
+    static const std::array<float, CurveMonths> curve = [] {
+        std::array<float, CurveMonths> d{};
+        d[0] = 10.0f;
+        for (int i = 0; i + 1 < CurveMonths; ++i) d[i + 1] = d[i] + (110.0f - d[i]) * 4.0f * 0.0007f;
+        return d;
+    }();
+    return curve;
+}
+
+// Demand change in percent at an airport in the month before a world event
+// of that kind starts, and while it runs; kinds outside 1 to 5 change nothing.
+constexpr std::array<int32_t, 6> EventBefore = {0, 35, 25, 35, 15, -20};
+constexpr std::array<int32_t, 6> EventRunning = {0, 90, 60, 85, 30, -70};
+
+struct RouteRef {
+    int32_t pair;  // lower end x Airports + higher end
+    int32_t company;
+    int32_t route;
+};
+
+struct Server {
+    int32_t company;
+    Route* route;
+    float h;
+    float w;
+    float x;
+    bool competing;
+};
+
+// Working tables of a call, kept between calls so that no call allocates
+// once they have grown to the world's size.
+struct Work {
+    std::array<int32_t, Airports> modifier{};
+    std::array<int32_t, Airports> region{};
+    std::array<std::array<std::array<float, Regions>, Regions>, Companies> factor{};
+    std::vector<RouteRef> refs;
+    std::vector<RouteRef> scratch;
+    std::array<int32_t, Airports + 1> counts{};
+    std::array<Server, Companies> servers{};
+};
+
+Work& TheWork() {
+    static Work work;
+    return work;
+}
+
+void EventModifiers(const GameManager& gm, int m, std::array<int32_t, Airports>& modifier) {
+    modifier.fill(0);
+    const int events = std::min<int>(GameConstants::WorldEventCapacity, static_cast<int>(gm.worldEvents.size()));
+    for (int i = 0; i < events; ++i) {
+        const WorldEvent& e = gm.worldEvents[i];
+        if (e.kind == 0) break;
+        if (e.kind < 1 || e.kind > 5 || !ValidAirport(e.airport)) continue;
+        if (e.startMonth == m + 1)
+            modifier[e.airport] = EventBefore[e.kind];
+        else if (e.startMonth <= m && m < e.startMonth + e.duration)
+            modifier[e.airport] = EventRunning[e.kind];
+    }
+}
+
+void RegionFactors(const GameManager& gm, int m, Work& work) {
+    const float deflator = DeflatorCurve()[CurveIndex(m)];
+    const int companies = CompanyLimit(gm);
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        std::array<float, Regions> v{};
+        for (int r = 0; r < Regions; ++r) v[r] = gm.companyRegionFloat[c][r] * 100.0f / deflator;
+        auto& f = work.factor[c];
+        for (int r1 = 0; r1 < Regions; ++r1) {
+            for (int r2 = 0; r2 < Regions; ++r2) {
+                if (r1 == r2) continue;
+                const float hi = std::max(v[r1], v[r2]);
+                const float lo = std::min(v[r1], v[r2]);
+                f[r1][r2] = (2.0f * hi + lo) / 3.0f * 0.0025f + 0.75f;
+            }
+            f[r1][r1] = v[r1] * 0.0025f + 0.75f;
+        }
+    }
+}
+
+void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region) {
+    for (int a = 0; a < Airports; ++a) {
+        const int country = gm.airports[a].country;
+        const int r = country >= 0 && country < GameConstants::CountryCount ? gm.countryRegion[country] : 0;
+        region[a] = r >= 0 && r < Regions ? r : 0;
+    }
+}
+
+// The routes that can take part in this call, sorted by pair with company and
+// table order kept inside a pair (two stable counting passes).
+void BucketRoutes(GameManager& gm, int kind, Work& work) {
+    work.refs.clear();
+    const int companies = CompanyLimit(gm);
+    const int classes = kind == 0 ? Classes : 1;
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(gm, c)) continue;
+        const int count = RouteTableSize(gm, c);
+        for (int r = 0; r < count; ++r) {
+            const Route& route = gm.routes[c][r];
+            if (route.kind != kind || route.weeklyFlights < 1) continue;
+            const int lo = std::min(route.airports[0], route.airports[1]);
+            const int hi = std::max(route.airports[0], route.airports[1]);
+            if (lo < 0 || hi >= Airports || lo == hi) continue;
+            if (gm.airportFlag[lo] == 0 || gm.airports[lo].state == 0) continue;
+            bool seats = false;
+            for (int k = 0; k < classes; ++k) seats = seats || route.seatsOffered[k] > 0;
+            if (seats) work.refs.push_back({lo * Airports + hi, c, r});
+        }
+    }
+    work.scratch.resize(work.refs.size());
+    auto pass = [&work](const std::vector<RouteRef>& from, std::vector<RouteRef>& to, auto digit) {
+        work.counts.fill(0);
+        for (const RouteRef& ref : from) ++work.counts[digit(ref) + 1];
+        for (int i = 0; i < Airports; ++i) work.counts[i + 1] += work.counts[i];
+        for (const RouteRef& ref : from) to[work.counts[digit(ref)]++] = ref;
+    };
+    pass(work.refs, work.scratch, [](const RouteRef& ref) { return ref.pair % Airports; });
+    pass(work.scratch, work.refs, [](const RouteRef& ref) { return ref.pair / Airports; });
+}
+
+// Shares the demand d of class k of pair (a, b) among the companies that
+// serve it, capped by each route's seats, then applies the airport, leg,
+// lounge and seasonal factors.
+void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b, int32_t fare, float d) {
+    const int m = gm.currentMonth;
+    Server* servers = work.servers.data();
+    const int ra = work.region[a];
+    const int rb = work.region[b];
+    for (int i = 0; i < n; ++i) {
+        Server& s = servers[i];
+        const Route& route = *s.route;
+        float e = static_cast<float>(fare) * ClassFactorTable[k];
+        float t = 1.0f;
+        if (route.aircraftIds[0] >= 0) {
+            const Aircraft* first = AircraftOfId(gm, s.company, route.aircraftIds[0]);
+            if (first && first->typeIndex == SpecialFareType) {
+                t = 0.5f;
+                e = e * 3.0f;
+            }
+        }
+        s.competing = true;
+        const int age = m - route.openMonth;
+        const float u = age > 9 ? 1.0f : 1.09f - 1.0f / (static_cast<float>(age) + 1.5f);
+        float h = t * (u * ((2.0f - (static_cast<float>(route.fares[k]) / e * 0.85f + 0.15f)) *
+                            (static_cast<float>(route.quality) * 0.005f + 0.6f)));
+        if (h < 0.01f) h = 0.01f;
+        s.h = h;
+        s.w = h * work.factor[s.company][ra][rb] * static_cast<float>(route.weeklyFlights + 20);
+    }
+
+    bool settled = false;
+    for (int pass = 0; pass < MaxPasses && !settled; ++pass) {
+        float sum = 0.0f;
+        bool anyone = false;
+        for (int i = 0; i < n; ++i) {
+            if (!servers[i].competing) continue;
+            sum += servers[i].w;
+            anyone = true;
+        }
+        if (!anyone) return;
+        for (int i = 0; i < n; ++i)
+            if (servers[i].competing) servers[i].x = sum == 0.0f ? 0.0f : d * servers[i].w / sum;
+        float spill = 0.0f;
+        for (int i = 0; i < n; ++i) {
+            Server& s = servers[i];
+            if (!s.competing) continue;
+            const int32_t cap = s.route->seatsOffered[k];
+            const float carried = s.x * s.h;
+            if (carried > static_cast<float>(cap)) {
+                s.route->passengers[k] = cap;
+                spill = spill + (carried - static_cast<float>(cap)) / s.h;
+                d = d - static_cast<float>(static_cast<int32_t>(static_cast<float>(cap) / s.h));
+                s.competing = false;
+            } else {
+                s.route->passengers[k] = static_cast<int32_t>(carried);
+            }
+        }
+        settled = spill < 5.0f;
+    }
+    if (!settled) return;
+
+    for (int i = 0; i < n; ++i) {
+        const int c = servers[i].company;
+        Route& route = *servers[i].route;
+        int32_t p = route.passengers[k];
+        const int32_t cap = route.seatsOffered[k];
+        const CompanyAirport& end0 = gm.companyAirports[c][route.airports[0]];
+        const CompanyAirport& end1 = gm.companyAirports[c][route.airports[1]];
+        if (kind == 0) {
+            float b1 = end0.businessC == 1 ? 1.07f : 1.0f;
+            if (end1.businessC == 1) b1 = b1 + 0.07f;
+            p = static_cast<int32_t>(b1 * static_cast<float>(p));
+        }
+        if (route.legIndex >= 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.1f);
+        if (k >= 1) {
+            if (end0.facilityC == 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
+            if (end1.facilityC == 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
+        }
+        if (p > cap) p = cap;
+        const auto& targets = gm.seasonalEventTargets;
+        if (targets[0] == a || targets[0] == b)
+            p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[0]));
+        else if (targets[1] == a || targets[1] == b)
+            p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[1]));
+        route.passengers[k] = p;
+    }
+}
+
+}  // namespace
+
+void DemandTurnStep::ComputeDemand(int kind) {
+    GameManager* gm = GameManager::instance();
+    if (!gm || (kind != 0 && kind != 1)) return;
+    Work& work = TheWork();
+    PairFigures& pf = PairFigures::Get(*gm);
+    const int m = gm->currentMonth;
+    EventModifiers(*gm, m, work.modifier);
+    RegionFactors(*gm, m, work);
+    AirportRegions(*gm, work.region);
+    BucketRoutes(*gm, kind, work);
+
+    const float season = SeasonFactorTable[((m % 12) + 12) % 12];
+    const int classes = kind == 0 ? Classes : 1;
+    const std::size_t total = work.refs.size();
+    for (std::size_t first = 0; first < total;) {
+        const int32_t pair = work.refs[first].pair;
+        std::size_t end = first + 1;
+        while (end < total && work.refs[end].pair == pair) ++end;
+        const int a = pair / Airports;
+        const int b = pair % Airports;
+        const std::size_t groupBegin = first;
+        first = end;
+
+        if (gm->airportPairs[a][b].a[kind] == 0) continue;
+        const int32_t dist = pf.Distance(a, b);
+        if (dist < MinDistance || dist > MaxDistance) continue;
+        const int32_t fare = pf.StandardFare(a, b, kind);
+        const float base = static_cast<float>(RouteOps::BaseDemand(kind, a, b, dist));
+
+        std::array<float, Classes> demand{};
+        if (kind == 0) {
+            const float f = base *
+                            ((static_cast<float>(work.modifier[a]) * 0.01f + 1.0f) *
+                             (static_cast<float>(work.modifier[b]) * 0.01f + 1.0f)) *
+                            season;
+            const float g = (static_cast<float>(dist) / 83200.0f + 0.1f) *
+                            std::sqrt((gm->airports[a].demandAScaled / 480.0f) *
+                                      (gm->airports[b].demandAScaled / 480.0f));
+            // Long routes between two very large airports would leave economy
+            // a negative share; it carries nothing then.
+            demand[0] = std::max((1.0f - 1.2f * g) * f, 0.0f);
+            demand[1] = g * f;
+            demand[2] = 0.2f * g * f;
+        } else {
+            demand[0] = base * ((static_cast<float>(work.modifier[a]) * 0.003f + 1.0f) *
+                                (static_cast<float>(work.modifier[b]) * 0.003f + 1.0f));
+        }
+
+        for (int k = 0; k < classes; ++k) {
+            int n = 0;
+            for (std::size_t i = groupBegin; i < end; ++i) {
+                const RouteRef& ref = work.refs[i];
+                Route& route = gm->routes[ref.company][ref.route];
+                if (route.seatsOffered[k] <= 0) continue;
+                // A later route of the same company on the pair replaces the earlier one.
+                if (n > 0 && work.servers[n - 1].company == ref.company)
+                    work.servers[n - 1].route = &route;
+                else
+                    work.servers[n++] = Server{ref.company, &route, 0.0f, 0.0f, 0.0f, false};
+            }
+            if (n > 0) Allocate(*gm, work, n, kind, k, a, b, fare, demand[k]);
+        }
+    }
+}

@@ -1,10 +1,12 @@
 #pragma once
 
-// Airport-pair demand of the month and its share-out over the routes that serve a pair.
-// Month-end steps, static; empty until they are built.
+// The monthly step that decides how many passengers (or how much freight)
+// every route carries: each served airport pair's demand, split into seat
+// classes and shared among the companies that serve the pair.
 class DemandTurnStep {
 public:
     DemandTurnStep() = delete;
 
+    // kind 0 passenger routes, 1 freight routes.
     static void ComputeDemand(int kind);
 };

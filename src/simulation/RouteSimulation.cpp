@@ -1,10 +1,136 @@
+// Frequencies and seats, fare limits, the airport-pair table and the snapshot
+// of last month's figures.
 #include "simulation/RouteSimulation.h"
 
-void RouteSimulation::RebuildPairTable() {}
-void RouteSimulation::UpdateFrequencies() {}
-void RouteSimulation::ClampFares() {}
-void RouteSimulation::UpdateServiceQuality() {}
-void RouteSimulation::ApplyStaffShortage() {}
-void RouteSimulation::PackRouteCounters() {}
-void RouteSimulation::RouteEconomics() {}
-void RouteSimulation::SnapshotLastMonth() {}
+#include <algorithm>
+
+#include "simulation/RouteSimulationDetail.h"
+#include "state/ConstantData.h"
+
+using namespace route_sim_detail;
+using ConstantData::ClassFactorTable;
+
+namespace {
+
+constexpr int SpecialFareType = 94;
+
+GameManager* World() { return GameManager::instance(); }
+
+}  // namespace
+
+void RouteSimulation::RebuildPairTable() {
+    GameManager* gm = World();
+    if (!gm) return;
+    std::fill(gm->airportPairs.begin(), gm->airportPairs.end(), AirportPair{});
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(*gm, c)) continue;
+        const int count = RouteTableSize(*gm, c);
+        for (int r = 0; r < count; ++r) {
+            const Route& route = gm->routes[c][r];
+            const int k = route.kind;
+            const int a0 = route.airports[0];
+            const int a1 = route.airports[1];
+            if ((k != 0 && k != 1) || !ValidAirport(a0) || !ValidAirport(a1)) continue;
+            AirportPair& forward = gm->airportPairs[a0][a1];
+            forward.a[k] += 1;
+            forward.b[k] += route.weeklyFlights;
+            AirportPair& backward = gm->airportPairs[a1][a0];
+            backward.a[k] += 1;
+            backward.b[k] += route.weeklyFlights;
+        }
+    }
+}
+
+// The frequency asked for is only ever cut to what the assigned aircraft can
+// fly; seats are monthly (four weeks).
+void RouteSimulation::UpdateFrequencies() {
+    GameManager* gm = World();
+    if (!gm) return;
+    PairFigures& pf = PairFigures::Get(*gm);
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        const int count = RouteTableSize(*gm, c);
+        for (int r = 0; r < count; ++r) {
+            Route& route = gm->routes[c][r];
+            route.seatsOffered = {0, 0, 0};
+            int32_t remaining = route.weeklyFlights;
+            for (int s = 0; s < Slots; ++s) {
+                const int id = route.aircraftIds[s];
+                if (id < 1) break;
+                const Aircraft* aircraft = AircraftOfId(*gm, c, id);
+                if (!aircraft) continue;
+                const int32_t f = PathFlights(*gm, pf, c, r, route, aircraft->speed);
+                if (f >= remaining) {
+                    for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += remaining * 4 * aircraft->seats[k];
+                    remaining = 0;
+                    break;
+                }
+                for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += f * 4 * aircraft->seats[k];
+                remaining -= f;
+            }
+            route.weeklyFlights -= remaining;
+        }
+    }
+}
+
+// Fares stay within 40 % and 160 % of the class fare, one unit wider on each
+// side; a class without seats charges nothing.
+void RouteSimulation::ClampFares() {
+    GameManager* gm = World();
+    if (!gm) return;
+    PairFigures& pf = PairFigures::Get(*gm);
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(*gm, c)) continue;
+        const int count = RouteTableSize(*gm, c);
+        for (int r = 0; r < count; ++r) {
+            Route& route = gm->routes[c][r];
+            if (route.kind != 0) {
+                route.fares[1] = 0;
+                route.fares[2] = 0;
+                continue;
+            }
+            std::array<bool, Classes> marked{};
+            for (int s = 0; s < Slots; ++s) {
+                if (route.aircraftIds[s] <= 0) continue;
+                const Aircraft* aircraft = AircraftOfId(*gm, c, route.aircraftIds[s]);
+                if (!aircraft) continue;
+                for (int k = 0; k < Classes; ++k)
+                    if (aircraft->seats[k] > 0) marked[k] = true;
+            }
+            const int a0 = route.airports[0];
+            const int a1 = route.airports[1];
+            int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
+            if (route.aircraftIds[0] > 0) {
+                const Aircraft* first = AircraftOfId(*gm, c, route.aircraftIds[0]);
+                if (first && first->typeIndex == SpecialFareType) base = base * 3;
+            }
+            for (int k = 0; k < Classes; ++k) {
+                if (!marked[k]) {
+                    route.fares[k] = 0;
+                    continue;
+                }
+                const int32_t hi = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 1.6f) + 1;
+                const int32_t lo = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 0.4f) - 1;
+                if (route.fares[k] > hi) route.fares[k] = hi;
+                if (route.fares[k] < lo) route.fares[k] = lo;
+            }
+        }
+    }
+}
+
+void RouteSimulation::SnapshotLastMonth() {
+    GameManager* gm = World();
+    if (!gm) return;
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        const int count = std::min<int>(RouteTableSize(*gm, c), static_cast<int>(gm->routeSnapshots.columns()));
+        for (int j = 0; j < count; ++j) {
+            const Route& route = gm->routes[c][j];
+            RouteSnapshot& snapshot = gm->routeSnapshots[c][j];
+            snapshot.count = route.weeklyFlights;
+            snapshot.values = route.fares;
+        }
+    }
+}

@@ -1,8 +1,9 @@
 #pragma once
 
-// The month's route figures: the airport-pair table, frequencies, fares, service
-// quality, staff shortage, traffic counters, route results and last month's snapshot.
-// Month-end steps, static; empty until they are built.
+// Month-end steps that turn every company's routes into the figures of the
+// month: flown frequency and seats, fare limits, route quality, load factors
+// and traffic history, route results and fuel use, the world-wide airport-pair
+// table and the snapshot of last month's frequency and fares.
 class RouteSimulation {
 public:
     RouteSimulation() = delete;

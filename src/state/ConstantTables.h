@@ -5,10 +5,6 @@
 // Constant data of the game whose values are ours to choose.
 namespace ConstantTables {
 
-// Fare and demand weight of a seat class (economy, business, first) against
-// the standard fare.
-inline constexpr std::array<float, 3> ClassFactorTable = {1.0f, 2.5f, 5.0f};
-
 // Demand of a month of the year (0 January): quiet winter, summer peak; the
 // twelve average to 1.
 inline constexpr std::array<float, 12> SeasonFactorTable = {0.88f, 0.86f, 0.97f, 1.00f, 1.02f, 1.08f,

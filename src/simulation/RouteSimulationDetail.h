@@ -1,0 +1,96 @@
+#pragma once
+
+// Helpers shared by the route and demand steps of the month turn: bounded
+// loops over the companies and their tables, aircraft lookups that answer -1
+// for anything the tables do not hold, and the per-pair figures that depend on
+// the airport positions only (distance and standard fares), kept for the
+// whole process because the positions never change once the world is loaded.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+
+namespace route_sim_detail {
+
+inline constexpr int Airports = GameConstants::AirportSlots;
+inline constexpr int Slots = GameConstants::RouteAircraftSlots;
+inline constexpr int Classes = GameConstants::SeatClassCount;
+// Both month curves (service-quality price level and demand deflator) run
+// over these game months; a later month reads the last entry.
+inline constexpr int CurveMonths = 850;
+
+inline int CompanyLimit(const GameManager& gm) {
+    return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
+}
+inline bool CompanyActive(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
+inline int RouteTableSize(const GameManager& gm, int c) {
+    return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
+}
+inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
+
+// The fleet entry of an aircraft id through the id table, nullptr when the id
+// is unknown.
+inline const Aircraft* AircraftOfId(const GameManager& gm, int c, int id) {
+    if (id < 0 || id >= GameConstants::AircraftIdLimit) return nullptr;
+    const int index = gm.companyAircraftIndex[c][id];
+    if (index < 0 || index >= gm.FleetCapacity(c)) return nullptr;
+    return &gm.fleets[c][index];
+}
+
+// A month index into a curve of CurveMonths entries.
+inline int CurveIndex(int month) { return std::clamp(month, 0, CurveMonths - 1); }
+
+// Weekly flights of one aircraft over a path of d kilometres, the shared
+// frequency formula on a distance already known.
+inline int32_t WeeklyFlightsForDistance(int32_t d, float speed) {
+    const float t = static_cast<float>(d) / (speed * 1224.0f) + 1.5f;
+    return static_cast<int32_t>(126.0f / t * 0.5f + 0.5f);
+}
+
+// Distances and standard fares of every airport pair, filled from the shared
+// formulas. Valid while the airport positions are the ones it was filled
+// from; Get() checks that and refills when they changed (a test world, a
+// reloaded asset), so callers always see the figures of the formulas.
+class PairFigures {
+public:
+    static PairFigures& Get(const GameManager& gm);
+
+    int32_t Distance(int a, int b) const { return distance_[a * Airports + b]; }
+    // Standard fare of the pair for the route kind (0 passenger, other freight),
+    // computed on first use.
+    int32_t StandardFare(int a, int b, int kind) {
+        int32_t& slot = fares_[(kind != 0 ? 1 : 0)][a * Airports + b];
+        if (slot < 0) slot = gm_->GetStandardFare(a, b, kind);
+        return slot;
+    }
+
+private:
+    void Fill(const GameManager& gm);
+    const GameManager* gm_ = nullptr;
+    std::array<std::array<float, 2>, Airports> positions_{};
+    bool filled_ = false;
+    std::vector<int32_t> distance_;
+    std::array<std::vector<int32_t>, 2> fares_;
+};
+
+// Path flights of an aircraft on route r of company c: the whole path of a
+// two-leg service for both its legs. A leg whose partner is missing from the
+// table is treated as a single route.
+inline int32_t PathFlights(const GameManager& gm, PairFigures& pf, int c, int r, const Route& route, float speed) {
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    if (!ValidAirport(a0) || !ValidAirport(a1)) return 0;
+    if (route.legIndex == 1 && r + 1 < RouteTableSize(gm, c)) {
+        const int a2 = gm.routes[c][r + 1].airports[1];
+        if (ValidAirport(a2)) return WeeklyFlightsForDistance(pf.Distance(a0, a1) + pf.Distance(a1, a2), speed);
+    } else if (route.legIndex != 0 && route.legIndex != 1 && r >= 1) {
+        const int a2 = gm.routes[c][r - 1].airports[0];
+        if (ValidAirport(a2)) return WeeklyFlightsForDistance(pf.Distance(a1, a0) + pf.Distance(a0, a2), speed);
+    }
+    return WeeklyFlightsForDistance(pf.Distance(a0, a1), speed);
+}
+
+}  // namespace route_sim_detail

@@ -1,0 +1,144 @@
+// Load factors and traffic history, and the route's monthly result: ticket
+// revenue, onboard sales, airport charges, with the company's fuel use.
+#include <algorithm>
+#include <cstdint>
+
+#include "simulation/RouteSimulation.h"
+#include "simulation/RouteSimulationDetail.h"
+#include "state/ConstantData.h"
+
+using namespace route_sim_detail;
+using ConstantData::ClassFactorTable;
+
+namespace {
+
+constexpr int32_t PackUnit = 1'000'000;
+
+// One month back: entry 0 keeps its old value until it is written.
+template <class History>
+void ShiftBack(History& history) {
+    std::copy_backward(history.begin(), history.end() - 1, history.end());
+}
+
+// The packed traffic value with its low (carried) or high (load factor) part
+// replaced; 32-bit like the stored value.
+int32_t WithLow(int32_t old, int32_t value) {
+    return static_cast<int32_t>(static_cast<int64_t>(value) + old - old % PackUnit);
+}
+int32_t Low(int32_t packed) { return packed % PackUnit; }
+int32_t WithHigh(int32_t old, int32_t value) {
+    return static_cast<int32_t>(static_cast<int64_t>(old % PackUnit) + static_cast<int64_t>(value) * PackUnit);
+}
+
+int32_t Percent(int32_t part, int32_t whole) {
+    return static_cast<int32_t>(static_cast<float>(part) / static_cast<float>(whole) * 100.0f + 0.5f);
+}
+
+}  // namespace
+
+void RouteSimulation::PackRouteCounters() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(*gm, c)) continue;
+        Company& company = gm->companies[c];
+        company.passengersCarried = 0;
+        company.freightCarried = 0;
+        const int count = RouteTableSize(*gm, c);
+        for (int r = 0; r < count; ++r) {
+            Route& route = gm->routes[c][r];
+            ShiftBack(route.trafficHistory);
+            int32_t pax = 0;
+            int32_t seats = 0;
+            const int classes = route.kind != 0 ? 1 : Classes;
+            for (int k = 0; k < classes; ++k) {
+                if (route.seatsOffered[k] <= 0) {
+                    route.loadFactor[k] = 0;
+                    continue;
+                }
+                route.loadFactor[k] = Percent(route.passengers[k], route.seatsOffered[k]);
+                pax += route.passengers[k];
+                seats += route.seatsOffered[k];
+            }
+            int32_t& cell = route.trafficHistory[0];
+            cell = WithLow(cell, pax);
+            const int32_t carried = Low(cell);
+            const int32_t lf = seats == 0 ? 0 : Percent(carried, seats);
+            cell = WithHigh(cell, lf);
+            if (route.kind == 0)
+                company.passengersCarried += pax;
+            else
+                company.freightCarried += carried;
+        }
+    }
+}
+
+void RouteSimulation::RouteEconomics() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    PairFigures& pf = PairFigures::Get(*gm);
+    const int companies = CompanyLimit(*gm);
+    for (int c = 0; c < companies; ++c) {
+        if (!CompanyActive(*gm, c)) continue;
+        Company& company = gm->companies[c];
+        company.fuelUsed = 0.0f;
+        const int count = RouteTableSize(*gm, c);
+        for (int r = 0; r < count; ++r) {
+            Route& route = gm->routes[c][r];
+            ShiftBack(route.resultHistory);
+            const int a0 = route.airports[0];
+            const int a1 = route.airports[1];
+            const int32_t dist = ValidAirport(a0) && ValidAirport(a1) ? pf.Distance(a0, a1) : 0;
+            int32_t result = 0;
+
+            // Ticket revenue, less the service spending per passenger scaled
+            // by the class; 0.001 turns fare units into money units.
+            for (int k = 0; k < Classes; ++k) {
+                if (route.seatsOffered[k] < 1) continue;
+                const float net = static_cast<float>(route.fares[k]) -
+                                  static_cast<float>(route.serviceSpend) * ClassFactorTable[k];
+                result += static_cast<int32_t>(static_cast<float>(route.passengers[k]) * net * 0.001f);
+            }
+            if (route.kind == 0 && route.serviceOption % 2 == 1) {
+                const float p = static_cast<float>(Low(route.trafficHistory[0]));
+                result += static_cast<int32_t>(static_cast<float>(dist + 30000) / 2000.0f * p / 1000.0f);
+            }
+
+            // Airport charges and fuel from the type's nominal seats and the
+            // monthly flights each aircraft covers; fuel over the leg's own distance.
+            const bool freight = route.kind != 0;
+            int32_t remaining = route.weeklyFlights;
+            int32_t charges = 0;
+            float fuel = 0.0f;
+            for (int s = 0; s < Slots; ++s) {
+                const int id = route.aircraftIds[s];
+                if (id < 1) continue;
+                const Aircraft* aircraft = AircraftOfId(*gm, c, id);
+                if (!aircraft || !gm->aircraftTypes.Contains(aircraft->typeIndex)) continue;
+                const int32_t f = PathFlights(*gm, pf, c, r, route, aircraft->speed);
+                const int32_t g = 4 * std::min(f, remaining);
+                const float seats = static_cast<float>(gm->aircraftTypes[aircraft->typeIndex].seats);
+                float charge;
+                float k;
+                if (freight) {
+                    charge = seats * 0.05f * 5.0f * static_cast<float>(g);
+                    k = 0.00085f;
+                } else {
+                    charge = seats * 0.05f * static_cast<float>(g);
+                    k = 0.00017f;
+                }
+                fuel = std::max(fuel + seats * k * static_cast<float>(g) * (static_cast<float>(dist) * 0.001f) /
+                                           aircraft->fuelEfficiency,
+                                0.0f);
+                charges += static_cast<int32_t>(charge);
+                if (f < remaining)
+                    remaining -= f;
+                else
+                    break;
+            }
+            route.resultHistory[0] = result - charges;
+            company.fuelUsed += fuel;
+        }
+    }
+}
