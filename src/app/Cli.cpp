@@ -1,12 +1,71 @@
 #include "app/Cli.h"
 
+#include "app/SimRunner.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Render.h"
+#include "engine/Runtime.h"
+#include "engine/UiDemo.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
 
 namespace velmora::app {
+
+namespace {
+
+#ifdef VELMORA_HAS_SDL
+// Until the title flow exists the window shows the engine's demo canvas.
+int RunWindow(const std::string& screenshot, int frames) {
+    engine::sdl::WindowOptions options;
+    if (!engine::sdl::Window::Open(options)) {
+        std::fprintf(stderr, "velmora: the window could not be opened (see the log above)\n");
+        return 1;
+    }
+    engine::UiDemo::Build();
+    int status = 0;
+    if (!screenshot.empty()) {
+        engine::UiDemo::PressFirstButton();
+        for (int i = 0; i < frames; ++i) {
+            engine::sdl::Window::PumpEvents();
+            engine::Runtime::Step(1.0 / 30.0);
+            engine::Renderer::RenderFrame();
+            if (i == frames - 1) {
+                if (engine::Renderer::SaveScreenshot(screenshot)) {
+                    std::printf("velmora: wrote %s after %d frames\n", screenshot.c_str(), frames);
+                } else {
+                    std::fprintf(stderr, "velmora: the screenshot could not be written to %s\n", screenshot.c_str());
+                    status = 1;
+                }
+            }
+            engine::sdl::Window::Present();
+        }
+    } else {
+        engine::Runtime::Hooks hooks;
+        hooks.pumpEvents = [] { return engine::sdl::Window::PumpEvents(); };
+        hooks.render = [] {
+            engine::Renderer::RenderFrame();
+            engine::sdl::Window::Present();
+        };
+        engine::Runtime::Run(hooks);
+    }
+    engine::Runtime::ResetForTests();  // destroys the scene before the backends go
+    engine::sdl::Window::Close();
+    return status;
+}
+#else
+int RunWindow(const std::string&, int) {
+    std::fprintf(stderr, "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n");
+    return 1;
+}
+#endif
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli{"Velmora: a turn-based airline-management game.", "velmora"};
@@ -20,7 +79,14 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--prefs", prefsFile, "Preference file to use (default: the user's config folder; $VELMORA_PREFS)");
     cli.add_option("--assets-dir", assetsDir, "Folder of the game's assets (default: the installed assets; $VELMORA_ASSETS)");
 
+    std::string screenshot;
+    int frames = 3;
+    cli.add_option("--screenshot", screenshot, "Render frames in the window, write the last as a PNG file, and exit");
+    cli.add_option("--frames", frames, "Frames to render before the screenshot (default 3)")->check(CLI::Range(1, 100000));
+
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
+    SimOptions simOptions;
+    AddSimOptions(*sim, simOptions);
 
     try {
         cli.parse(argc, argv);
@@ -33,11 +99,11 @@ int RunCommandLine(int argc, char** argv) {
     if (!assetsDir.empty()) engine::Application::SetAssetsPath(assetsDir);
 
     if (sim->parsed()) {
-        std::fprintf(stderr, "velmora sim: the month turn is not built yet\n");
-        return 1;
+        const int status = RunSim(simOptions, std::cout, std::cerr);
+        engine::Runtime::ResetForTests();  // the world goes before the process ends
+        return status;
     }
-    std::fprintf(stderr, "velmora: the windowed game is not built yet; see velmora --help\n");
-    return 1;
+    return RunWindow(screenshot, frames);
 }
 
 }  // namespace velmora::app

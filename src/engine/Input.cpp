@@ -119,35 +119,33 @@ void Input::BeginFrame(float dt) {
     s.typed.clear();
     s.lastFramePosition = s.position;
 
-    auto apply = [](Edges& e, bool down) {
-        // A second change in the same frame waits for the next one.
-        if (e.down || e.up) return false;
-        if (down == e.held) return true;  // no change
+    // A button change ends the frame's events: what follows it (a second change,
+    // or the pointer moving on) waits for the next frame, so a press lands where it happened.
+    bool changed = false;
+    auto apply = [&changed](Edges& e, bool down) {
+        if (down == e.held) return;  // no change
         e.held = down;
         (down ? e.down : e.up) = true;
-        return true;
+        changed = true;
     };
     size_t i = 0;
-    for (; i < s.queue.size(); ++i) {
-        bool taken = true;
+    for (; i < s.queue.size() && !changed; ++i) {
         std::visit(
             [&](auto& ev) {
                 using T = std::decay_t<decltype(ev)>;
                 if constexpr (std::is_same_v<T, PointerMove>) {
-                    // The pointer stays where a pending press or release happened.
                     s.position = ev.position;
                 } else if constexpr (std::is_same_v<T, PointerButton>) {
-                    if (Edges* e = MouseEdges(ev.button)) taken = apply(*e, ev.down);
+                    if (Edges* e = MouseEdges(ev.button)) apply(*e, ev.down);
                 } else if constexpr (std::is_same_v<T, Wheel>) {
                     s.wheel += ev.delta;
                 } else if constexpr (std::is_same_v<T, Key>) {
-                    if (Edges* e = KeyEdges(ev.key)) taken = apply(*e, ev.down);
+                    if (Edges* e = KeyEdges(ev.key)) apply(*e, ev.down);
                 } else {
                     s.typed += ev.text;
                 }
             },
             s.queue[i]);
-        if (!taken) break;
     }
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(i));
 

@@ -27,8 +27,8 @@ struct Touch {
 // button is held, stand in for tilting the device (the accelerometer).
 //
 // The window backend and tests queue raw events; each frame takes the queued
-// events in order, but a button that goes down and up again waits with the up
-// for the next frame, so no press is lost between two frames.
+// events in order up to the first press or release of a button or key, so no
+// press is lost between two frames and each lands where the pointer was.
 class Input {
 public:
     // The virtual button of the primary pointer (left mouse button, touch 0).

@@ -4,8 +4,35 @@
 
 namespace engine::sdl {
 
-// The SDL2 side of the engine. The window, renderer, audio and text backends
-// grow here; until then it only reports the library it was built against.
+// The SDL2 side of the engine: the window with its OpenGL 3.3 renderer, the
+// real font through SDL_ttf, and sound through SDL_mixer.
 std::string LibraryVersion();
+
+struct WindowOptions {
+    std::string title = "Velmora";
+    int width = 1280;   // window points; the drawable may have more pixels on a high-DPI screen
+    int height = 720;
+    bool hidden = false;  // for screenshots
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Opens the window and makes the OpenGL renderer, the font and (when a
+    // device opens) the sound the engine's backends. False, with the reason
+    // logged, when there is no display or no OpenGL 3.3.
+    static bool Open(const WindowOptions& options = {});
+    static bool isOpen();
+    // Feeds the frame's events to the engine; false once the window was closed.
+    static bool PumpEvents();
+    // Shows the frame drawn since the last call.
+    static void Present();
+    // Puts the null backends back and closes the window.
+    static void Close();
+};
+
+// Each returns false (and leaves the null backend) when it cannot start.
+bool InstallTextBackend();
+bool InstallAudioBackend();
 
 }  // namespace engine::sdl
