@@ -19,9 +19,7 @@ inline int CompanyLimit(const GameManager& gm) {
     return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
 }
 inline int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
-inline int RouteTableSize(const GameManager& gm, int c) {
-    return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
-}
+inline int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
 
 // Route index of a serial through the id table, -1 when the serial is unknown.
 inline int RouteIndexOfSerial(const GameManager& gm, int c, int serial) {

@@ -263,6 +263,5 @@ void RouteTurnSteps::ListAvailableTypes() {
         Debug::Log(fmt::format("type on sale: {}", type.name));
         gm.sceneTypeCount += 1;
     }
-    if (leftOut > 0)
-        Debug::LogWarning(fmt::format("the scene type list is full: {} types on sale left out", leftOut));
+    if (leftOut > 0) Debug::LogWarning(fmt::format("the scene type list is full: {} types on sale left out", leftOut));
 }

@@ -47,8 +47,7 @@ void RouteTurnSteps::RandomIncident() {
         const int n = FleetSize(gm, c);
         for (int i = 0; i < n && static_cast<int>(candidates.size()) < MaxCandidates; ++i) {
             const Aircraft& a = gm.fleets[c][i];
-            if (a.deliveryMonths == 0 && a.routeSerial >= 1 && a.serviceLifeMonths <= 0)
-                candidates.push_back({c, i});
+            if (a.deliveryMonths == 0 && a.routeSerial >= 1 && a.serviceLifeMonths <= 0) candidates.push_back({c, i});
         }
     }
     const int n = static_cast<int>(candidates.size());

@@ -94,8 +94,7 @@ TEST_F(AutoReplacementTest, AnotherTypeMustBeAlikeInCabinKindAndSeats) {
     };
     // The old aircraft is a 100-seat passenger type; the widest band is 60 to 140.
     const std::vector<Case> cases = {
-        {59, 2, false}, {60, 2, true}, {87, 2, true}, {113, 2, true}, {140, 2, true}, {141, 2, false},
-        {100, 0, false},
+        {59, 2, false}, {60, 2, true}, {87, 2, true}, {113, 2, true}, {140, 2, true}, {141, 2, false}, {100, 0, false},
     };
     constexpr int Other = 30;
     for (const Case& c : cases) {

@@ -225,12 +225,12 @@ TEST_F(FleetLifeTest, TheSceneListHoldsThePassengerTypesOnSaleThisMonth) {
         gm->aircraftTypes[t].availableUntilMonth = until;
         gm->aircraftTypes[t].cabinClasses = classes;
     };
-    onSale(3, 100, 120, 1);   // goes on sale this month
-    onSale(4, 50, 100, 2);    // its sale ended this month
+    onSale(3, 100, 120, 1);  // goes on sale this month
+    onSale(4, 50, 100, 2);   // its sale ended this month
     onSale(5, 50, 101, 3);
-    onSale(94, 50, 200, 2);   // never shown
+    onSale(94, 50, 200, 2);  // never shown
     onSale(TypeFreighter, 50, 200, 0);
-    onSale(6, 101, 200, 1);   // not yet
+    onSale(6, 101, 200, 1);  // not yet
     gm->sceneTypeList[2] = 99;
     RouteTurnSteps::ListAvailableTypes();
     ASSERT_EQ(gm->sceneTypeCount, 2);

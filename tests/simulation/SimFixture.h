@@ -118,8 +118,8 @@ protected:
     }
 
     int NewsCount(int kind) const {
-        return static_cast<int>(std::count_if(gm->news.begin(), gm->news.end(),
-                                              [&](const NewsItem& n) { return n.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(gm->news.begin(), gm->news.end(), [&](const NewsItem& n) { return n.kind == kind; }));
     }
 
     GameManager* gm = nullptr;
