@@ -1,0 +1,154 @@
+#include "app/SimRunner.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "simulation/MonthTurn.h"
+#include "simulation/WorldDigest.h"
+#include "simulation/WorldInvariants.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+
+using namespace GameConstants;
+
+namespace velmora::app {
+
+namespace {
+
+struct ReportRow {
+    std::string month;
+    int64_t cash = 0;
+    int64_t value = 0;
+    int32_t rank = 0;
+    int32_t routes = 0;
+    int32_t aircraft = 0;
+    int64_t rivalRoutes = 0;
+    int64_t rivalAircraft = 0;
+    int32_t activeRivals = 0;
+    float fuelPrice = 0.0f;
+    float economy = 0.0f;
+};
+
+constexpr const char* RowFormat = "{:>7} {:>15} {:>15} {:>4} {:>6} {:>8} {:>11} {:>13} {:>12} {:>8} {:>12}\n";
+
+void WriteHeader(std::ostream& out) {
+    out << fmt::format(RowFormat, "month", "cash", "value", "rank", "routes", "aircraft", "rival-routes",
+                       "rival-aircraft", "active-rivals", "fuel", "economy");
+}
+
+ReportRow TakeRow(const GameManager& gm) {
+    ReportRow row;
+    // Year and month of the month about to be played (month 0 is January 1960).
+    const int year = gm.currentMonth / 12 + 1960;
+    const int month = ((gm.currentMonth % 12) + 12) % 12 + 1;
+    row.month = fmt::format("{}-{:02}", year, month);
+    row.cash = gm.companyMoney[PlayerCompany];
+    row.value = gm.companyValue[PlayerCompany];
+    row.rank = gm.companies[PlayerCompany].ranks[0];
+    row.routes = gm.routeCount[PlayerCompany];
+    row.aircraft = gm.fleetCount[PlayerCompany];
+    const int last = std::clamp(gm.companyCount, 0, CompanyCapacity);
+    for (int c = std::max(gm.firstRivalIndex, 0); c < last; ++c) {
+        row.rivalRoutes += gm.routeCount[c];
+        row.rivalAircraft += gm.fleetCount[c];
+        if (gm.companies[c].active != 0) ++row.activeRivals;
+    }
+    row.fuelPrice = gm.fuelPrice;
+    row.economy = gm.economyHistory[0];
+    return row;
+}
+
+void WriteRow(std::ostream& out, const ReportRow& r) {
+    out << fmt::format(RowFormat, r.month, r.cash, r.value, r.rank, r.routes, r.aircraft, r.rivalRoutes,
+                       r.rivalAircraft, r.activeRivals, fmt::format("{:.2f}", r.fuelPrice),
+                       fmt::format("{:.2f}", r.economy));
+}
+
+}  // namespace
+
+void AddSimOptions(CLI::App& sim, SimOptions& o) {
+    sim.add_option("--months", o.months, "Month turns to play (default 12)")->check(CLI::Range(0, 100000));
+    sim.add_option("--seed", o.seed, "Seed of every random draw; the same seed plays the same game (default 1)");
+    const std::map<std::string, SimReport> reports{
+        {"year", SimReport::Year}, {"month", SimReport::Month}, {"none", SimReport::None}};
+    sim.add_option("--report", o.report, "Report lines: year (default), month or none")
+        ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));
+    sim.add_flag("--check", o.check, "Check the world's invariants after every month; stop at the first broken one");
+    sim.add_flag("--verbose", o.verbose, "Show the engine log (the month turn's timing lines among it)");
+
+    sim.add_option("--rivals", o.game.rivals, "Rival companies (default 10)");
+    sim.add_option("--difficulty", o.game.difficulty, "Game setting 0, 1 or 2 (default 0)");
+    sim.add_option("--start-year", o.game.startYear, "First year of the period (default 1960)");
+    sim.add_option("--end-year", o.game.endYear, "Year the period ends in January of (default 2030)");
+    // Money and pre-run years exist only in a custom start: giving either makes one.
+    auto custom = [&o](const auto&) { o.game.customStart = true; };
+    sim.add_option("--money", o.game.money, "Custom start: the player's starting money (default 300000)")
+        ->each(custom);
+    sim.add_option("--pre-run-years", o.game.preRunYears, "Custom start: years the world plays before the first month")
+        ->each(custom);
+}
+
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SimMonthHook& afterMonth) {
+    if (const std::string refused = ValidateNewGameOptions(options.game); !refused.empty()) {
+        err << "velmora sim: " << refused << "\n";
+        return 2;
+    }
+    // The month turn writes 52 timing lines a month: the console shows them
+    // only when asked to; warnings and errors always.
+    engine::Debug::SetQuiet(!options.verbose);
+    engine::Random::SeedForTests(options.seed);
+
+    GameManager* gm = GameManager::instance();
+    if (!gm) gm = GameManager::CreateSceneObject();
+    if (!gm || !NewGameBasics(*gm, options.game)) {
+        err << "velmora sim: the world could not be set up (see the log)\n";
+        return 1;
+    }
+
+    int turns = 0;
+    auto playOne = [&](bool preRun) -> bool {
+        MonthTurn::RunMonthEnd(preRun);
+        ++turns;
+        if (afterMonth) afterMonth(*gm, turns);
+        if (!options.check) return true;
+        if (const auto broken = WorldInvariants::FirstViolation(*gm)) {
+            err << fmt::format("velmora sim: after month turn {} (month {}): invariant broken: {}\n", turns,
+                               gm->currentMonth, broken->ToString());
+            return false;
+        }
+        return true;
+    };
+
+    if (options.check) {
+        if (const auto broken = WorldInvariants::FirstViolation(*gm)) {
+            err << "velmora sim: the new world breaks an invariant: " << broken->ToString() << "\n";
+            return 3;
+        }
+    }
+    // The pre-run of a custom start: whole month turns until its years have passed.
+    while (static_cast<int64_t>(gm->currentMonth) < static_cast<int64_t>(gm->startMonth) + 12LL * gm->preRunYears) {
+        if (!playOne(true)) return 3;
+    }
+
+    if (options.report != SimReport::None) {
+        WriteHeader(out);
+        WriteRow(out, TakeRow(*gm));
+    }
+    for (int m = 0; m < options.months; ++m) {
+        if (!playOne(false)) return 3;
+        const bool last = m + 1 == options.months;
+        const bool due = options.report == SimReport::Month ||
+                         (options.report == SimReport::Year && (gm->currentMonth % 12 == 0 || last));
+        if (due) WriteRow(out, TakeRow(*gm));
+    }
+    out << "digest: " << FormatDigest(WorldDigest(*gm)) << "\n";
+    return 0;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/NewGameBasics.h"
+
+namespace CLI {
+class App;
+}
+class GameManager;
+
+namespace velmora::app {
+
+enum class SimReport { Year, Month, None };
+
+struct SimOptions {
+    int months = 12;
+    std::uint32_t seed = 1;
+    SimReport report = SimReport::Year;
+    bool check = false;
+    bool verbose = false;
+    NewGameOptions game;
+};
+
+// The `sim` subcommand's options, written into `options` when parsed.
+void AddSimOptions(CLI::App& sim, SimOptions& options);
+
+// Called after every month turn (and after every pre-run month) with the
+// number of month turns played so far; tests use it to break a world on purpose.
+using SimMonthHook = std::function<void(GameManager&, int turn)>;
+
+// The headless game: starts the world state with the engine's null backends,
+// makes a new game, runs the pre-run and then `months` month turns, writes the
+// report table and the world digest to `out`, and problems to `err`. Returns
+// the exit status: 0 done, 1 the world could not be set up, 2 the options were
+// refused, 3 an invariant was broken (--check).
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SimMonthHook& afterMonth = {});
+
+}  // namespace velmora::app

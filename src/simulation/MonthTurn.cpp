@@ -1,0 +1,267 @@
+#include "simulation/MonthTurn.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "engine/Stopwatch.h"
+#include "persistence/GameFiles.h"
+#include "simulation/AirlineAi.h"
+#include "simulation/AirportTurnSteps.h"
+#include "simulation/AirportTurnStepsB.h"
+#include "simulation/CompanyOps.h"
+#include "simulation/CompanyTurnSteps.h"
+#include "simulation/DemandTurnStep.h"
+#include "simulation/HistoryTurnSteps.h"
+#include "simulation/RouteSimulation.h"
+#include "simulation/RouteTurnSteps.h"
+#include "simulation/WorldEventTurnSteps.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/RouteOps.h"
+
+using engine::Debug;
+
+const std::array<std::string_view, MonthTurn::GroupCount> MonthTurn::GroupLabels = {
+    "Month end 00 rival turns",
+    "Month end 01 id tables recounted",
+    "Month end 02 airport pairs rebuilt",
+    "Month end 03 old news and events dropped",
+    "Month end 04 double assignments checked",
+    "Month end 05 frequencies updated",
+    "Month end 06 world events rolled",
+    "Month end 07 fuel price updated",
+    "Month end 08 economy events",
+    "Month end 09 event tables updated",
+    "Month end 10 random incident",
+    "Month end 11 route slots checked",
+    "Month end 12 fleet routes checked",
+    "Month end 13 aircraft back links checked",
+    "Month end 14 leg pairs checked",
+    "Month end 15 available types listed",
+    "Month end 16 fares clamped",
+    "Month end 17 (no step)",
+    "Month end 18 company airport pass",
+    "Month end 19 service quality updated",
+    "Month end 20 staff shortage applied",
+    "Month end 21 demand computed",
+    "Month end 22 route counters packed",
+    "Month end 23 route economics",
+    "Month end 24 last month snapshot",
+    "Month end 25 cost items updated",
+    "Month end 26 airport countdowns",
+    "Month end 27 airport company review",
+    "Month end 28 rival facilities trimmed",
+    "Month end 29 depreciation",
+    "Month end 30 countdown A",
+    "Month end 31 delivery countdown",
+    "Month end 32 auto assignment and retirement",
+    "Month end 33 service life news",
+    "Month end 34 frequencies updated again",
+    "Month end 35 airport figures updated",
+    "Month end 36 monthly accounts",
+    "Month end 37 company figures updated",
+    "Month end 38 income accumulated",
+    "Month end 39 fleet values summed",
+    "Month end 40 yearly check",
+    "Month end 41 negative money check",
+    "Month end 42 route endpoints recounted",
+    "Month end 43 company histories shifted",
+    "Month end 44 rank table built",
+    "Month end 45 rival levels updated",
+    "Month end 46 take-over candidates marked",
+    "Month end 47 world histories shifted",
+    "Month end 48 airport counters checked",
+    "Month end 49 rival airport pass",
+    "Month end 50 airport values reset",
+    "Month end 51 month advanced",
+};
+
+namespace {
+
+// Times one group of steps and writes its line when the group is done.
+class GroupTimer {
+public:
+    void Start() { watch_ = engine::Stopwatch::StartNew(); }
+    void Finish(int group) {
+        Debug::Log(fmt::format("{} {}", MonthTurn::GroupLabels[group], engine::FormatTimeSpan(watch_.Elapsed())));
+        watch_ = engine::Stopwatch::StartNew();
+    }
+
+private:
+    engine::Stopwatch watch_;
+};
+
+}  // namespace
+
+void MonthTurn::RunMonthEnd(bool preRun) {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) {
+        Debug::LogError("month end: there is no world state");
+        return;
+    }
+    GameManager& gm = *gmp;
+    GroupTimer timer;
+    timer.Start();
+
+    // Rivals act on last month's figures before anything of the new month exists.
+    {
+        const int last = std::min(gm.companyCount, GameConstants::CompanyCapacity);
+        for (int c = std::max(gm.firstRivalIndex, 0); c < last; ++c) {
+            if (gm.companies[c].active != 0) AirlineAi::MonthlyTurn(c);
+        }
+    }
+    timer.Finish(0);
+    RouteOps::RecountAll();
+    timer.Finish(1);
+    RouteSimulation::RebuildPairTable();
+    timer.Finish(2);
+    HistoryTurnSteps::DropOldNews();
+    HistoryTurnSteps::TrimEventLog();
+    timer.Finish(3);
+    RouteTurnSteps::CheckDoubleAssignment();
+    timer.Finish(4);
+    RouteSimulation::UpdateFrequencies();
+    timer.Finish(5);
+    WorldEventTurnSteps::Roll();
+    timer.Finish(6);
+    WorldEventTurnSteps::UpdateFuelPrice();
+    timer.Finish(7);
+    AirportTurnStepsB::EconomyEvents();
+    timer.Finish(8);
+    WorldEventTurnSteps::UpdateEventTables();
+    timer.Finish(9);
+    RouteTurnSteps::RandomIncident();
+    timer.Finish(10);
+    RouteTurnSteps::CheckRouteSlots();
+    timer.Finish(11);
+    RouteTurnSteps::CheckFleetRoutes();
+    timer.Finish(12);
+    RouteTurnSteps::CheckAircraftBackLinks();
+    timer.Finish(13);
+    RouteTurnSteps::CheckLegPairs();
+    timer.Finish(14);
+    RouteTurnSteps::ListAvailableTypes();
+    timer.Finish(15);
+    RouteSimulation::ClampFares();
+    timer.Finish(16);
+    // Group 17 has no step; its line keeps the numbering of the log.
+    timer.Finish(17);
+    AirportTurnSteps::CompanyAirportPass();
+    timer.Finish(18);
+    RouteSimulation::UpdateServiceQuality();
+    timer.Finish(19);
+    RouteSimulation::ApplyStaffShortage();
+    timer.Finish(20);
+    DemandTurnStep::ComputeDemand(0);
+    DemandTurnStep::ComputeDemand(1);
+    timer.Finish(21);
+    RouteSimulation::PackRouteCounters();
+    timer.Finish(22);
+    RouteSimulation::RouteEconomics();
+    timer.Finish(23);
+    RouteSimulation::SnapshotLastMonth();
+    timer.Finish(24);
+    CompanyTurnSteps::UpdateCostItems();
+    timer.Finish(25);
+    AirportTurnSteps::UpdateAirportCountdowns();
+    timer.Finish(26);
+    AirportTurnSteps::AirportCompanyReview();
+    timer.Finish(27);
+    // The rivals' facilities are trimmed only from the second year of play on;
+    // the month is the one before the advance. 64-bit so that no start or
+    // pre-run length can overflow the comparison.
+    if (static_cast<int64_t>(gm.currentMonth) - gm.startMonth - 12LL * gm.preRunYears >= 12) {
+        AirportTurnSteps::TrimRivalFacilities();
+    }
+    timer.Finish(28);
+    RouteTurnSteps::Depreciation();
+    timer.Finish(29);
+    RouteTurnSteps::CountdownA();
+    timer.Finish(30);
+    RouteTurnSteps::DeliveryCountdown();
+    timer.Finish(31);
+    if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::RetireAircraft();
+    // Retirement takes aircraft out of the fleets and moves the later entries
+    // down: the id-to-index tables are rebuilt here so that the second
+    // frequency update and the accounts find every aircraft where it now is.
+    RouteOps::RecountAll();
+    timer.Finish(32);
+    RouteTurnSteps::ServiceLifeNews();
+    timer.Finish(33);
+    RouteSimulation::UpdateFrequencies();
+    timer.Finish(34);
+    AirportTurnSteps::UpdateAirportFigures();
+    timer.Finish(35);
+    CompanyTurnSteps::MonthlyAccounts(preRun);
+    timer.Finish(36);
+    CompanyTurnSteps::UpdateCompanyFigures();
+    timer.Finish(37);
+    CompanyTurnSteps::AccumulateIncome();
+    timer.Finish(38);
+    CompanyTurnSteps::SumFleetValues();
+    timer.Finish(39);
+    CompanyTurnSteps::YearlyCheck();
+    timer.Finish(40);
+    CompanyTurnSteps::NegativeMoneyCheck();
+    timer.Finish(41);
+    AirportTurnSteps::RecountRouteEndpoints();
+    timer.Finish(42);
+    CompanyOps::ShiftCompanyHistory();
+    timer.Finish(43);
+    CompanyOps::BuildRankTable();
+    timer.Finish(44);
+    CompanyOps::UpdateRivalLevels();
+    timer.Finish(45);
+    CompanyOps::MarkTakeoverCandidates();
+    timer.Finish(46);
+    HistoryTurnSteps::ShiftWorldHistory();
+    timer.Finish(47);
+    AirportTurnSteps::CheckAirportCounters();
+    timer.Finish(48);
+    AirportTurnSteps::RivalAirportPass();
+    timer.Finish(49);
+    AirportTurnSteps::ResetAirportValues();
+    timer.Finish(50);
+
+    gm.currentMonth += 1;
+    if (gm.currentMonth < gm.endMonth) {
+        AirportTurnStepsB::AirportValueEvents();
+        RouteTurnSteps::AircraftTypeDates();
+        AirportTurnStepsB::WorldEventNotices();
+        gm.periodOver = false;
+    } else {
+        Debug::Log(EndOfPeriodNotice);
+        gm.periodOver = true;
+    }
+    timer.Finish(51);
+}
+
+bool MonthTurn::AutosaveDue(int month, int interval) {
+    // 64-bit: month - 1 cannot overflow, and INT_MIN % -1 is not reached.
+    const int64_t elapsed = static_cast<int64_t>(month) - 1;
+    int64_t remainder;
+    if (interval == 0) {
+        remainder = elapsed;
+    } else if (interval == -1) {
+        remainder = 0;
+    } else {
+        remainder = elapsed % interval;
+    }
+    return remainder == 0;
+}
+
+void MonthTurn::Autosave() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    if (AutosaveDue(gm->currentMonth, gm->autosaveInterval)) {
+        if (GameFiles::Save(5) == 0) {
+            Debug::LogWarning(fmt::format("autosave: the game could not be saved into slot 5 (month {})",
+                                          gm->currentMonth));
+        }
+    }
+    // The HUD's date refresh belongs here once the HUD exists.
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Component.h"
+
+// Advances the world by one month: every monthly step in one fixed order,
+// synchronously, each group of steps timed and logged, then the month advance
+// and the end-of-period decision. Also the autosave rule that follows a month
+// turn the player ends. Static operations only; it holds no state.
+class MonthTurn : public engine::Component {
+public:
+    static constexpr int GroupCount = 52;
+
+    // The log label of each group, in the order the groups run; a group's log
+    // line is its label, a space and the elapsed time.
+    static const std::array<std::string_view, GroupCount> GroupLabels;
+    // Logged by the month turn that reaches the end month (and every one after it).
+    static constexpr std::string_view EndOfPeriodNotice = "Month end: the game period is over";
+
+    // One month turn. preRun is true only for the months the new-game pre-run
+    // simulates; the monthly accounts then give the player's companies no
+    // profit-and-loss lines.
+    static void RunMonthEnd(bool preRun);
+
+    // After a month turn the player ended: saves into the autosave slot (5)
+    // when the month just reached is due by the autosave interval (-1 every
+    // month, 0 only on reaching month 1, n on months 1, 1 + n, 1 + 2n, ...),
+    // then refreshes the HUD date.
+    static void Autosave();
+    // The autosave rule alone: true when reaching `month` with that interval saves.
+    static bool AutosaveDue(int month, int interval);
+};

@@ -1,0 +1,251 @@
+#include "simulation/WorldInvariants.h"
+
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+
+using namespace GameConstants;
+
+namespace {
+
+using Result = std::optional<WorldViolation>;
+
+Result Broken(std::string rule, std::string detail) { return WorldViolation{std::move(rule), std::move(detail)}; }
+
+bool InRange(long long v, long long lo, long long hiExclusive) { return v >= lo && v < hiExclusive; }
+bool IsAirport(int32_t a) { return InRange(a, 0, AirportSlots); }
+
+// Counts first: every later check walks the tables by them.
+Result CheckCounts(const GameManager& gm) {
+    if (!InRange(gm.companyCount, 0, CompanyCapacity + 1))
+        return Broken("count outside its table", fmt::format("companyCount {}", gm.companyCount));
+    if (!InRange(gm.firstRivalIndex, 0, CompanyCapacity + 1))
+        return Broken("index out of range", fmt::format("firstRivalIndex {}", gm.firstRivalIndex));
+    for (int c = 0; c < CompanyCapacity; ++c) {
+        if (!InRange(gm.fleetCount[c], 0, gm.FleetCapacity(c) + 1))
+            return Broken("count outside its table",
+                          fmt::format("company {} fleetCount {} of {}", c, gm.fleetCount[c], gm.FleetCapacity(c)));
+        if (!InRange(gm.routeCount[c], 0, gm.RouteCapacity(c) + 1))
+            return Broken("count outside its table",
+                          fmt::format("company {} routeCount {} of {}", c, gm.routeCount[c], gm.RouteCapacity(c)));
+    }
+    if (!InRange(gm.eventCount, 0, static_cast<long long>(gm.eventLog.size()) + 1))
+        return Broken("count outside its table", fmt::format("eventCount {}", gm.eventCount));
+    if (gm.news.size() > static_cast<std::size_t>(NewsCapacity))
+        return Broken("count outside its table", fmt::format("{} news items", gm.news.size()));
+    return std::nullopt;
+}
+
+// Ids, serials, airports, types and the two id lookup tables of one company.
+Result CheckCompanyIndexes(const GameManager& gm, int c, std::vector<int32_t>& fleetOfId,
+                           std::vector<int32_t>& routeOfSerial) {
+    fleetOfId.assign(AircraftIdLimit, -1);
+    routeOfSerial.assign(RouteSerialLimit, -1);
+    if (!IsAirport(gm.companyHomeAirport[c]))
+        return Broken("index out of range", fmt::format("company {} home airport {}", c, gm.companyHomeAirport[c]));
+
+    for (int i = 0; i < gm.fleetCount[c]; ++i) {
+        const Aircraft& a = gm.fleets[c][i];
+        if (!InRange(a.id, 1, AircraftIdLimit))
+            return Broken("index out of range", fmt::format("company {} aircraft {} id {}", c, i, a.id));
+        if (fleetOfId[a.id] >= 0)
+            return Broken("aircraft id used twice",
+                          fmt::format("company {} id {} at aircraft {} and {}", c, a.id, fleetOfId[a.id], i));
+        fleetOfId[a.id] = i;
+        if (!InRange(a.typeIndex, 0, AircraftTypeCount))
+            return Broken("index out of range", fmt::format("company {} aircraft {} type {}", c, i, a.typeIndex));
+        if (a.routeSerial >= RouteSerialLimit)
+            return Broken("index out of range",
+                          fmt::format("company {} aircraft {} route serial {}", c, i, a.routeSerial));
+    }
+    for (int r = 0; r < gm.routeCount[c]; ++r) {
+        const Route& route = gm.routes[c][r];
+        if (!InRange(route.serial, 1, RouteSerialLimit))
+            return Broken("index out of range", fmt::format("company {} route {} serial {}", c, r, route.serial));
+        if (routeOfSerial[route.serial] >= 0)
+            return Broken("route serial used twice", fmt::format("company {} serial {} at route {} and {}", c,
+                                                                 route.serial, routeOfSerial[route.serial], r));
+        routeOfSerial[route.serial] = r;
+        if (!IsAirport(route.airports[0]) || !IsAirport(route.airports[1]))
+            return Broken("index out of range", fmt::format("company {} route {} airports {} {}", c, r,
+                                                            route.airports[0], route.airports[1]));
+        if (!InRange(route.legIndex, 0, 3))
+            return Broken("index out of range", fmt::format("company {} route {} leg {}", c, r, route.legIndex));
+        for (int32_t id : route.aircraftIds) {
+            if (id >= AircraftIdLimit)
+                return Broken("index out of range", fmt::format("company {} route {} aircraft id {}", c, r, id));
+        }
+    }
+
+    // The lookup tables of a company in play lead to the record they name.
+    if (gm.companies[c].active != 0) {
+        for (int id = 0; id < AircraftIdLimit; ++id) {
+            const int32_t i = gm.companyAircraftIndex[c][id];
+            if (i < 0) continue;
+            if (i >= gm.fleetCount[c] || gm.fleets[c][i].id != id)
+                return Broken("aircraft id index wrong", fmt::format("company {} id {} -> aircraft {}", c, id, i));
+        }
+        for (int serial = 0; serial < RouteSerialLimit; ++serial) {
+            const int32_t r = gm.companyRouteIndex[c][serial];
+            if (r < 0) continue;
+            if (r >= gm.routeCount[c] || gm.routes[c][r].serial != serial)
+                return Broken("route serial index wrong",
+                              fmt::format("company {} serial {} -> route {}", c, serial, r));
+        }
+    }
+    return std::nullopt;
+}
+
+// Routes and aircraft name each other's real records.
+Result CheckLinks(const GameManager& gm, int c, const std::vector<int32_t>& fleetOfId,
+                  const std::vector<int32_t>& routeOfSerial) {
+    for (int r = 0; r < gm.routeCount[c]; ++r) {
+        const Route& route = gm.routes[c][r];
+        for (int k = 0; k < RouteAircraftSlots; ++k) {
+            const int32_t id = route.aircraftIds[k];
+            if (id >= 1 && fleetOfId[id] < 0)
+                return Broken("route slot names no aircraft",
+                              fmt::format("company {} route {} (serial {}) slot {} id {}", c, r, route.serial, k, id));
+        }
+    }
+    for (int i = 0; i < gm.fleetCount[c]; ++i) {
+        const Aircraft& a = gm.fleets[c][i];
+        if (a.routeSerial >= 1 && routeOfSerial[a.routeSerial] < 0)
+            return Broken("aircraft names no route",
+                          fmt::format("company {} aircraft {} (id {}) route serial {}", c, i, a.id, a.routeSerial));
+    }
+    return std::nullopt;
+}
+
+// A first leg is followed by its second leg, flown by the same aircraft at the
+// same frequency, of the same kind; a second leg never stands alone.
+Result CheckLegs(const GameManager& gm, int c) {
+    const int n = gm.routeCount[c];
+    for (int r = 0; r < n; ++r) {
+        const Route& route = gm.routes[c][r];
+        if (route.legIndex == 2 && (r == 0 || gm.routes[c][r - 1].legIndex != 1))
+            return Broken("second leg without its first leg", fmt::format("company {} route {}", c, r));
+        if (route.legIndex != 1) continue;
+        if (r + 1 >= n || gm.routes[c][r + 1].legIndex != 2)
+            return Broken("first leg without its second leg", fmt::format("company {} route {}", c, r));
+        const Route& second = gm.routes[c][r + 1];
+        if (second.kind != route.kind || second.weeklyFlights != route.weeklyFlights)
+            return Broken("legs of a service differ",
+                          fmt::format("company {} routes {} and {}: kind {} / {}, flights {} / {}", c, r, r + 1,
+                                      route.kind, second.kind, route.weeklyFlights, second.weeklyFlights));
+        for (int k = 0; k < RouteAircraftSlots; ++k) {
+            if (route.aircraftIds[k] >= 1 && second.aircraftIds[k] != route.aircraftIds[k])
+                return Broken("legs of a service differ",
+                              fmt::format("company {} routes {} and {}: slot {} holds {} / {}", c, r, r + 1, k,
+                                          route.aircraftIds[k], second.aircraftIds[k]));
+        }
+    }
+    return std::nullopt;
+}
+
+// Indexes stored outside the companies: owners, world events, the two lists.
+Result CheckWorldIndexes(const GameManager& gm) {
+    for (int a = 0; a < static_cast<int>(gm.airportStates.size()); ++a) {
+        const int32_t owner = gm.airportStates[a].owner;
+        if (!InRange(owner, 0, CompanyCapacity + 1))
+            return Broken("index out of range", fmt::format("airport {} owner {}", a, owner));
+    }
+    for (int e = 0; e < static_cast<int>(gm.worldEvents.size()); ++e) {
+        const WorldEvent& event = gm.worldEvents[e];
+        if (event.kind != 0 && !IsAirport(event.airport))
+            return Broken("index out of range", fmt::format("world event {} airport {}", e, event.airport));
+    }
+    for (std::size_t i = 0; i < gm.news.size(); ++i) {
+        if (!InRange(gm.news[i].kind, 0, NewsKindCount))
+            return Broken("index out of range", fmt::format("news item {} kind {}", i, gm.news[i].kind));
+    }
+    for (int e = 0; e < gm.eventCount; ++e) {
+        if (!InRange(gm.eventLog[e].kind, 0, EventKindCount))
+            return Broken("index out of range", fmt::format("event entry {} kind {}", e, gm.eventLog[e].kind));
+    }
+    return std::nullopt;
+}
+
+// Every float of the world, named for the report.
+class FloatCheck {
+public:
+    void operator()(float v, const char* what, int i = -1, int j = -1) {
+        if (found_ || std::isfinite(v)) return;
+        found_ = WorldViolation{"float not finite", fmt::format("{}[{}][{}] = {}", what, i, j, v)};
+    }
+    template <std::size_t N>
+    void operator()(const std::array<float, N>& a, const char* what, int i = -1) {
+        for (std::size_t k = 0; k < N; ++k) (*this)(a[k], what, i, static_cast<int>(k));
+    }
+    Result result() const { return found_; }
+
+private:
+    Result found_;
+};
+
+Result CheckFloats(const GameManager& gm) {
+    FloatCheck f;
+    f(gm.economyGrowth, "economyGrowth");
+    f(gm.fuelPrice, "fuelPrice");
+    f(gm.fuelPriceTrend, "fuelPriceTrend");
+    f(gm.seasonalEventValues, "seasonalEventValues");
+    f(gm.economyHistory, "economyHistory");
+    f(gm.fuelPriceHistory, "fuelPriceHistory");
+    f(gm.classFareFactor, "classFareFactor");
+    for (int a = 0; a < static_cast<int>(gm.airports.size()); ++a) {
+        const Airport& airport = gm.airports[a];
+        f(airport.position, "Airport.position", a);
+        f(airport.demandA, "Airport.demandA", a);
+        f(airport.demandB, "Airport.demandB", a);
+        f(airport.demandAScaled, "Airport.demandAScaled", a);
+        f(airport.demandBScaled, "Airport.demandBScaled", a);
+        f(airport.scale, "Airport.scale", a);
+    }
+    for (int t = 0; t < static_cast<int>(gm.aircraftTypes.size()); ++t) {
+        const AircraftType& type = gm.aircraftTypes[t];
+        f(type.fuelEfficiency, "AircraftType.fuelEfficiency", t);
+        f(type.speed, "AircraftType.speed", t);
+        f(type.sceneValueA, "AircraftType.sceneValueA", t);
+        f(type.sceneValueB, "AircraftType.sceneValueB", t);
+        f(type.sceneValueC, "AircraftType.sceneValueC", t);
+    }
+    for (int c = 0; c < CompanyCapacity; ++c) {
+        f(gm.companyRegionFloat[c], "companyRegionFloat", c);
+        f(gm.companyFloatA[c], "companyFloatA", c);
+        f(gm.companyFuelStock[c], "companyFuelStock", c);
+        f(gm.companies[c].fuelUsed, "Company.fuelUsed", c);
+        if (gm.companyAirports.allocated()) {
+            const auto row = gm.companyAirports[c];
+            for (int a = 0; a < static_cast<int>(row.size()); ++a) {
+                f(row[a].utilisationA, "CompanyAirport.utilisationA", c, a);
+                f(row[a].utilisationB, "CompanyAirport.utilisationB", c, a);
+            }
+        }
+        for (int i = 0; i < gm.fleetCount[c]; ++i) {
+            f(gm.fleets[c][i].speed, "Aircraft.speed", c, i);
+            f(gm.fleets[c][i].fuelEfficiency, "Aircraft.fuelEfficiency", c, i);
+        }
+        for (int r = 0; r < gm.routeCount[c]; ++r) f(gm.routes[c][r].serviceLevel, "Route.serviceLevel", c, r);
+        if (f.result()) break;
+    }
+    return f.result();
+}
+
+}  // namespace
+
+std::optional<WorldViolation> WorldInvariants::FirstViolation(const GameManager& gm) {
+    if (auto broken = CheckCounts(gm)) return broken;
+    std::vector<int32_t> fleetOfId;
+    std::vector<int32_t> routeOfSerial;
+    for (int c = 0; c < gm.companyCount; ++c) {
+        if (auto broken = CheckCompanyIndexes(gm, c, fleetOfId, routeOfSerial)) return broken;
+        if (auto broken = CheckLinks(gm, c, fleetOfId, routeOfSerial)) return broken;
+        if (auto broken = CheckLegs(gm, c)) return broken;
+    }
+    if (auto broken = CheckWorldIndexes(gm)) return broken;
+    return CheckFloats(gm);
+}
