@@ -1,7 +1,8 @@
 #pragma once
 
-// The economy cycle's airport events, airport openings and the world-event notices.
-// Month-end steps, static; empty until they are built.
+// Month steps of the airports as places: the monthly drift of their demand and
+// the growth of small airports, the opening of new ones, and the notices of the
+// scheduled world events eight months ahead. Static steps only; no state.
 class AirportTurnStepsB {
 public:
     AirportTurnStepsB() = delete;

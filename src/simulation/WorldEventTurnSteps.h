@@ -1,7 +1,11 @@
 #pragma once
 
-// Scheduled world events, the fuel price and the tables the events feed.
-// Month-end steps, static; empty until they are built.
+#include <cstdint>
+#include <span>
+
+// Month steps that move the world around the companies: the economy cycle with
+// its recessions, the fuel price with its shocks, and the seasonal events that
+// keep passengers away from two airports. Static steps only; no state.
 class WorldEventTurnSteps {
 public:
     WorldEventTurnSteps() = delete;
@@ -9,4 +13,8 @@ public:
     static void Roll();
     static void UpdateFuelPrice();
     static void UpdateEventTables();
+
+    // The airports a seasonal event of that event kind (18 heatwave, 19
+    // tropical storms, 20 winter storms) can strike; empty for any other kind.
+    static std::span<const int32_t> SeasonalAirports(int eventKind);
 };
