@@ -1,7 +1,10 @@
 #pragma once
 
-// Airport capacity, upgrades, prices and owner income, and the companies' airport cells.
-// Month-end steps, static; empty until they are built.
+#include <cstdint>
+
+// Month steps of the airports as businesses: levels, ordered upgrades, growth
+// of busy airports, prices and the owners' income, and the company cells
+// (slots, traffic, facility use, weekly flights). Static steps only; no state.
 class AirportTurnSteps {
 public:
     AirportTurnSteps() = delete;
@@ -15,4 +18,23 @@ public:
     static void CheckAirportCounters();
     static void RivalAirportPass();
     static void ResetAirportValues();
+
+    // What an airport of a level charges per unit and month.
+    struct LevelPriceSet {
+        int32_t slotFee = 0;
+        int32_t facilityAPrice = 0;
+        int32_t facilityBPrice = 0;
+        int32_t facilityCPrice = 0;
+        int32_t facilityDPrice = 0;
+        int32_t maintenanceBasePrice = 0;
+        int32_t facilityEPrice = 0;
+    };
+    // Slot capacity of a level (200 at level 0 up to 2600 at the top, 7).
+    static int32_t LevelCapacity(int level);
+    // Size tier 1 to 3 of a level.
+    static int32_t LevelSizeTier(int level);
+    // Price of one upgrade from that level; nothing below level 0.
+    static int32_t UpgradePrice(int levelBefore);
+    // The level's prices; the top level charges those of level 6.
+    static LevelPriceSet LevelPrices(int level);
 };
