@@ -25,6 +25,11 @@ TEST_F(RouteFormulasTest, DistanceOnTheGlobe) {
     EXPECT_EQ(gm->GetDistance(3, 3), 0);
     EXPECT_EQ(gm->GetDistance(0, 3), gm->GetDistance(3, 0));
     EXPECT_EQ(gm->GetDistance(1, 3), gm->GetDistance(3, 1));
+
+    // Opposite sides of the globe away from the equator: half the circumference, not a rounding fault.
+    Place(4, 0.1f, -1.48965f);
+    Place(5, 0.1f + Pi, 1.48965f);
+    EXPECT_GE(gm->GetDistance(4, 5), 20030);
 }
 
 TEST_F(RouteFormulasTest, WeeklyFlightsFaresAndMinutesByDistance) {
