@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/NewGameBasics.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "simulation/MonthTurn.h"
+#include "state/GameConstants.h"
+#include "state/StateTest.h"
+#include "simulation/SimFixture.h"
+
+using engine::LogCapture;
+
+namespace {
+
+// A new game with two rivals on the real world data.
+class MonthTurnTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        engine::Random::SeedForTests(7);
+        gm = &Start();
+        velmora::app::NewGameOptions options;
+        options.rivals = 2;
+        ASSERT_TRUE(velmora::app::NewGameBasics(*gm, options));
+    }
+
+    // The month turn's own lines: group number and time span, in log order;
+    // the end-of-period notice as group -1.
+    static std::vector<int> GroupLines(const LogCapture& log) {
+        std::vector<int> groups;
+        for (const std::string& l : log.lines()) {
+            if (l == MonthTurn::EndOfPeriodNotice) groups.push_back(-1);
+            if (l.rfind("Month end ", 0) != 0 || l.size() < 10 + 2 + 1 + 16) continue;
+            const std::string number = l.substr(10, 2);
+            if (!std::isdigit(number[0]) || !std::isdigit(number[1])) continue;
+            EXPECT_TRUE(IsTimeSpan(l.substr(l.size() - 16))) << l;
+            groups.push_back(std::stoi(number));
+        }
+        return groups;
+    }
+    // "hh:mm:ss.fffffff"
+    static bool IsTimeSpan(const std::string& t) {
+        const std::string shape = "00:00:00.0000000";
+        if (t.size() != shape.size()) return false;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(t[i])) : t[i] != shape[i]) return false;
+        }
+        return true;
+    }
+    static std::vector<int> AllGroups() {
+        std::vector<int> groups;
+        for (int g = 0; g < MonthTurn::GroupCount; ++g) groups.push_back(g);
+        return groups;
+    }
+    bool TypeAnnouncedEventPosted() const {
+        for (int e = 0; e < gm->eventCount; ++e)
+            if (gm->eventLog[e].kind == 0 && gm->eventLog[e].args[0] == 0) return true;
+        return false;
+    }
+
+    GameManager* gm = nullptr;
+};
+
+TEST_F(MonthTurnTest, EveryGroupWritesOneTimedLineInOrder) {
+    LogCapture log;
+    MonthTurn::RunMonthEnd(false);
+    EXPECT_EQ(GroupLines(log), AllGroups());
+    EXPECT_EQ(gm->currentMonth, 1);
+    EXPECT_FALSE(gm->periodOver);
+}
+
+TEST_F(MonthTurnTest, WithoutRivalsToPlayTheRivalGroupStillLogs) {
+    gm->firstRivalIndex = gm->companyCount;
+    LogCapture log;
+    MonthTurn::RunMonthEnd(true);
+    EXPECT_EQ(GroupLines(log), AllGroups());
+}
+
+// The month reaching the end month ends the period: the three steps after the
+// advance are skipped (an aircraft type announced for that month posts nothing)
+// and the notice comes before the last group's line. A turn after the end month
+// is not refused: the month moves on and the period stays over.
+TEST_F(MonthTurnTest, TheTurnIntoTheEndMonthEndsThePeriodAndLaterTurnsKeepItOver) {
+    gm->endMonth = 5000;
+    gm->aircraftTypes[0].announceMonth = 4999;
+    gm->currentMonth = 4998;
+    gm->periodOver = true;  // as a loaded game might have it: every turn rewrites it
+    MonthTurn::RunMonthEnd(false);
+    EXPECT_EQ(gm->currentMonth, 4999);
+    EXPECT_FALSE(gm->periodOver);
+    EXPECT_TRUE(TypeAnnouncedEventPosted());
+
+    gm->eventCount = 0;
+    gm->aircraftTypes[0].announceMonth = 5000;
+    LogCapture log;
+    MonthTurn::RunMonthEnd(false);
+    EXPECT_EQ(gm->currentMonth, 5000);
+    EXPECT_TRUE(gm->periodOver);
+    EXPECT_FALSE(TypeAnnouncedEventPosted());
+    std::vector<int> expected = AllGroups();
+    expected.insert(expected.end() - 1, -1);
+    EXPECT_EQ(GroupLines(log), expected);
+
+    gm->aircraftTypes[0].announceMonth = 5001;
+    MonthTurn::RunMonthEnd(false);
+    EXPECT_EQ(gm->currentMonth, 5001);
+    EXPECT_TRUE(gm->periodOver);
+    EXPECT_FALSE(TypeAnnouncedEventPosted());
+}
+
+TEST(MonthTurnAutosaveRule, MonthsThatSave) {
+    struct Case {
+        int interval;
+        int month;
+        bool saves;
+    };
+    const std::vector<Case> cases = {
+        {4, 1, true},  {4, 5, true},  {4, 6, false}, {4, 9, true},  {4, 0, false}, {0, 1, true},
+        {0, 2, false}, {0, 13, false}, {0, 0, false}, {-1, 0, true}, {-1, 2, true}, {-1, 777, true},
+        {1, 7, true},  {3, -2, true},  {3, -1, false}, {-5, 6, true}, {-5, 7, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MonthTurn::AutosaveDue(c.month, c.interval), c.saves)
+            << "interval " << c.interval << ", month " << c.month;
+}
+
+// The save slot cannot be written yet: a due autosave says so in the log, one
+// that is not due writes nothing.
+TEST_F(MonthTurnTest, AFailedAutosaveIsLogged) {
+    gm->autosaveInterval = 4;
+    gm->currentMonth = 6;
+    {
+        LogCapture log;
+        MonthTurn::Autosave();
+        EXPECT_FALSE(log.Contains("autosave"));
+    }
+    gm->currentMonth = 5;
+    LogCapture log;
+    MonthTurn::Autosave();
+    EXPECT_TRUE(log.Contains("autosave: the game could not be saved into slot 5 (month 5)"));
+}
+
+// Retirement takes aircraft out of the middle of a fleet; after the turn the
+// id table leads every remaining aircraft to its new place.
+class MonthTurnFleetTest : public SimFixture {};
+
+TEST_F(MonthTurnFleetTest, AfterRetirementsTheIdTableFindsEveryAircraftWhereItNowIs) {
+    AddRoute(0, 1, 0, 1, {3});
+    AddAircraft(0, 1, TypeA, -1, /*serviceLife=*/0);  // idle and overdue: sold
+    AddAircraft(0, 2, TypeA, -1, 0);
+    AddAircraft(0, 3, TypeA, 1);
+    AddAircraft(0, 4, TypeA, -1);
+    Reindex();
+    MonthTurn::RunMonthEnd(false);
+    ASSERT_EQ(gm->fleetCount[0], 2);
+    EXPECT_EQ(gm->companyAircraftIndex[0][1], -1);
+    EXPECT_EQ(gm->companyAircraftIndex[0][2], -1);
+    EXPECT_EQ(gm->companyAircraftIndex[0][3], 0);
+    EXPECT_EQ(gm->companyAircraftIndex[0][4], 1);
+    EXPECT_EQ(Plane(0, 0).id, 3);
+}
+
+}  // namespace
