@@ -9,9 +9,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: canvases that outlive static destruction (an exit() with objects alive) still unregister.
 std::vector<Canvas*>& Live() {
-    static std::vector<Canvas*> live;
-    return live;
+    static auto* live = new std::vector<Canvas*>();
+    return *live;
 }
 unsigned long long nextSequence = 0;
 }  // namespace
