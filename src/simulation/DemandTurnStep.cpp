@@ -48,19 +48,38 @@ const std::array<float, CurveMonths>& DeflatorCurve() {
 constexpr std::array<int32_t, 6> EventBefore = {0, 35, 25, 35, 15, -20};
 constexpr std::array<int32_t, 6> EventRunning = {0, 90, 60, 85, 30, -70};
 
+// What the allocation reads of a route, gathered in one sequential pass over
+// the route tables so that the pairs are worked from compact records.
 struct RouteRef {
     int32_t pair;  // lower end x Airports + higher end
     int32_t company;
-    int32_t route;
+    Route* route;
+    std::array<int32_t, Classes> seats;
+    std::array<int32_t, Classes> fares;
+    float t;        // 0.5 for a route whose first aircraft is of the special type, else 1
+    float u;        // maturity
+    float quality;  // quality x 0.005 + 0.6
+    float flights;  // weekly flights + 20
+    float business;  // business factor of the two ends
+    bool multiLeg;
+    bool lounge0;
+    bool lounge1;
 };
 
 struct Server {
-    int32_t company;
-    Route* route;
+    const RouteRef* ref;
     float h;
     float w;
     float x;
+    int32_t carried;  // this class's count so far; stored once the class is done
     bool competing;
+};
+
+// The routes of one served pair: refs[begin, end).
+struct Group {
+    uint32_t begin;
+    uint32_t end;
+    int32_t distance;
 };
 
 // Working tables of a call, kept between calls so that no call allocates
@@ -73,6 +92,7 @@ struct Work {
     std::vector<RouteRef> scratch;
     std::array<int32_t, Airports + 1> counts{};
     std::array<Server, Companies> servers{};
+    std::vector<Group> groups;
 };
 
 Work& TheWork() {
@@ -126,13 +146,14 @@ void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region
 // table order kept inside a pair (two stable counting passes).
 void BucketRoutes(GameManager& gm, int kind, Work& work) {
     work.refs.clear();
+    const int m = gm.currentMonth;
     const int companies = CompanyLimit(gm);
     const int classes = kind == 0 ? Classes : 1;
     for (int c = 0; c < companies; ++c) {
         if (!CompanyActive(gm, c)) continue;
         const int count = RouteTableSize(gm, c);
         for (int r = 0; r < count; ++r) {
-            const Route& route = gm.routes[c][r];
+            Route& route = gm.routes[c][r];
             if (route.kind != kind || route.weeklyFlights < 1) continue;
             const int lo = std::min(route.airports[0], route.airports[1]);
             const int hi = std::max(route.airports[0], route.airports[1]);
@@ -140,7 +161,32 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             if (gm.airportFlag[lo] == 0 || gm.airports[lo].state == 0) continue;
             bool seats = false;
             for (int k = 0; k < classes; ++k) seats = seats || route.seatsOffered[k] > 0;
-            if (seats) work.refs.push_back({lo * Airports + hi, c, r});
+            if (!seats) continue;
+
+            RouteRef ref{};
+            ref.pair = lo * Airports + hi;
+            ref.company = c;
+            ref.route = &route;
+            ref.seats = route.seatsOffered;
+            ref.fares = route.fares;
+            ref.t = 1.0f;
+            if (route.aircraftIds[0] >= 0) {
+                const Aircraft* first = AircraftOfId(gm, c, route.aircraftIds[0]);
+                if (first && first->typeIndex == SpecialFareType) ref.t = 0.5f;
+            }
+            const int age = m - route.openMonth;
+            ref.u = age > 9 ? 1.0f : 1.09f - 1.0f / (static_cast<float>(age) + 1.5f);
+            ref.quality = static_cast<float>(route.quality) * 0.005f + 0.6f;
+            ref.flights = static_cast<float>(route.weeklyFlights + 20);
+            const CompanyAirport& end0 = gm.companyAirports[c][route.airports[0]];
+            const CompanyAirport& end1 = gm.companyAirports[c][route.airports[1]];
+            float b1 = end0.businessC == 1 ? 1.07f : 1.0f;
+            if (end1.businessC == 1) b1 = b1 + 0.07f;
+            ref.business = b1;
+            ref.multiLeg = route.legIndex >= 1;
+            ref.lounge0 = end0.facilityC == 1;
+            ref.lounge1 = end1.facilityC == 1;
+            work.refs.push_back(ref);
         }
     }
     work.scratch.resize(work.refs.size());
@@ -158,30 +204,20 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
 // serve it, capped by each route's seats, then applies the airport, leg,
 // lounge and seasonal factors.
 void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b, int32_t fare, float d) {
-    const int m = gm.currentMonth;
     Server* servers = work.servers.data();
     const int ra = work.region[a];
     const int rb = work.region[b];
+    const float reference = static_cast<float>(fare) * ClassFactorTable[k];
     for (int i = 0; i < n; ++i) {
         Server& s = servers[i];
-        const Route& route = *s.route;
-        float e = static_cast<float>(fare) * ClassFactorTable[k];
-        float t = 1.0f;
-        if (route.aircraftIds[0] >= 0) {
-            const Aircraft* first = AircraftOfId(gm, s.company, route.aircraftIds[0]);
-            if (first && first->typeIndex == SpecialFareType) {
-                t = 0.5f;
-                e = e * 3.0f;
-            }
-        }
+        const RouteRef& ref = *s.ref;
+        // The special type's routes are measured against three times the reference fare.
+        const float e = ref.t != 1.0f ? reference * 3.0f : reference;
         s.competing = true;
-        const int age = m - route.openMonth;
-        const float u = age > 9 ? 1.0f : 1.09f - 1.0f / (static_cast<float>(age) + 1.5f);
-        float h = t * (u * ((2.0f - (static_cast<float>(route.fares[k]) / e * 0.85f + 0.15f)) *
-                            (static_cast<float>(route.quality) * 0.005f + 0.6f)));
+        float h = ref.t * (ref.u * ((2.0f - (static_cast<float>(ref.fares[k]) / e * 0.85f + 0.15f)) * ref.quality));
         if (h < 0.01f) h = 0.01f;
         s.h = h;
-        s.w = h * work.factor[s.company][ra][rb] * static_cast<float>(route.weeklyFlights + 20);
+        s.w = h * work.factor[ref.company][ra][rb] * ref.flights;
     }
 
     bool settled = false;
@@ -193,52 +229,48 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
             sum += servers[i].w;
             anyone = true;
         }
-        if (!anyone) return;
+        if (!anyone) break;
         for (int i = 0; i < n; ++i)
             if (servers[i].competing) servers[i].x = sum == 0.0f ? 0.0f : d * servers[i].w / sum;
         float spill = 0.0f;
         for (int i = 0; i < n; ++i) {
             Server& s = servers[i];
             if (!s.competing) continue;
-            const int32_t cap = s.route->seatsOffered[k];
+            const int32_t cap = s.ref->seats[k];
             const float carried = s.x * s.h;
             if (carried > static_cast<float>(cap)) {
-                s.route->passengers[k] = cap;
+                s.carried = cap;
                 spill = spill + (carried - static_cast<float>(cap)) / s.h;
                 d = d - static_cast<float>(static_cast<int32_t>(static_cast<float>(cap) / s.h));
                 s.competing = false;
             } else {
-                s.route->passengers[k] = static_cast<int32_t>(carried);
+                s.carried = static_cast<int32_t>(carried);
             }
         }
         settled = spill < 5.0f;
     }
-    if (!settled) return;
+    if (!settled) {
+        for (int i = 0; i < n; ++i) servers[i].ref->route->passengers[k] = servers[i].carried;
+        return;
+    }
 
+    const auto& targets = gm.seasonalEventTargets;
     for (int i = 0; i < n; ++i) {
-        const int c = servers[i].company;
-        Route& route = *servers[i].route;
-        int32_t p = route.passengers[k];
-        const int32_t cap = route.seatsOffered[k];
-        const CompanyAirport& end0 = gm.companyAirports[c][route.airports[0]];
-        const CompanyAirport& end1 = gm.companyAirports[c][route.airports[1]];
-        if (kind == 0) {
-            float b1 = end0.businessC == 1 ? 1.07f : 1.0f;
-            if (end1.businessC == 1) b1 = b1 + 0.07f;
-            p = static_cast<int32_t>(b1 * static_cast<float>(p));
-        }
-        if (route.legIndex >= 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.1f);
+        const RouteRef& ref = *servers[i].ref;
+        int32_t p = servers[i].carried;
+        const int32_t cap = ref.seats[k];
+        if (kind == 0) p = static_cast<int32_t>(ref.business * static_cast<float>(p));
+        if (ref.multiLeg) p = static_cast<int32_t>(static_cast<float>(p) * 1.1f);
         if (k >= 1) {
-            if (end0.facilityC == 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
-            if (end1.facilityC == 1) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
+            if (ref.lounge0) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
+            if (ref.lounge1) p = static_cast<int32_t>(static_cast<float>(p) * 1.15f);
         }
         if (p > cap) p = cap;
-        const auto& targets = gm.seasonalEventTargets;
         if (targets[0] == a || targets[0] == b)
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[0]));
         else if (targets[1] == a || targets[1] == b)
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[1]));
-        route.passengers[k] = p;
+        ref.route->passengers[k] = p;
     }
 }
 
@@ -257,19 +289,29 @@ void DemandTurnStep::ComputeDemand(int kind) {
 
     const float season = SeasonFactorTable[((m % 12) + 12) % 12];
     const int classes = kind == 0 ? Classes : 1;
+    // The pairs to work: served by a route of the kind and within range. A
+    // light first pass, so that the table reads of many pairs overlap.
     const std::size_t total = work.refs.size();
+    work.groups.clear();
     for (std::size_t first = 0; first < total;) {
         const int32_t pair = work.refs[first].pair;
         std::size_t end = first + 1;
         while (end < total && work.refs[end].pair == pair) ++end;
         const int a = pair / Airports;
         const int b = pair % Airports;
-        const std::size_t groupBegin = first;
-        first = end;
-
-        if (gm->airportPairs[a][b].a[kind] == 0) continue;
         const int32_t dist = pf.Distance(a, b);
-        if (dist < MinDistance || dist > MaxDistance) continue;
+        if (gm->airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
+            work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist});
+        first = end;
+    }
+
+    for (const Group& group : work.groups) {
+        const std::size_t groupBegin = group.begin;
+        const std::size_t end = group.end;
+        const int32_t pair = work.refs[groupBegin].pair;
+        const int a = pair / Airports;
+        const int b = pair % Airports;
+        const int32_t dist = group.distance;
         const int32_t fare = pf.StandardFare(a, b, kind);
         const float base = static_cast<float>(RouteOps::BaseDemand(kind, a, b, dist));
 
@@ -296,13 +338,12 @@ void DemandTurnStep::ComputeDemand(int kind) {
             int n = 0;
             for (std::size_t i = groupBegin; i < end; ++i) {
                 const RouteRef& ref = work.refs[i];
-                Route& route = gm->routes[ref.company][ref.route];
-                if (route.seatsOffered[k] <= 0) continue;
+                if (ref.seats[k] <= 0) continue;
                 // A later route of the same company on the pair replaces the earlier one.
-                if (n > 0 && work.servers[n - 1].company == ref.company)
-                    work.servers[n - 1].route = &route;
+                if (n > 0 && work.servers[n - 1].ref->company == ref.company)
+                    work.servers[n - 1].ref = &ref;
                 else
-                    work.servers[n++] = Server{ref.company, &route, 0.0f, 0.0f, 0.0f, false};
+                    work.servers[n++] = Server{&ref, 0.0f, 0.0f, 0.0f, 0, false};
             }
             if (n > 0) Allocate(*gm, work, n, kind, k, a, b, fare, demand[k]);
         }
