@@ -14,11 +14,23 @@ namespace {
 constexpr int kMouseButtons = 3;
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 
-struct PointerMove { Vector2 position; };
-struct PointerButton { int button; bool down; };
-struct Wheel { Vector2 delta; };
-struct Key { KeyCode key; bool down; };
-struct TextTyped { std::string text; };
+struct PointerMove {
+    Vector2 position;
+};
+struct PointerButton {
+    int button;
+    bool down;
+};
+struct Wheel {
+    Vector2 delta;
+};
+struct Key {
+    KeyCode key;
+    bool down;
+};
+struct TextTyped {
+    std::string text;
+};
 using RawEvent = std::variant<PointerMove, PointerButton, Wheel, Key, TextTyped>;
 
 struct Edges {
@@ -152,7 +164,8 @@ void Input::BeginFrame(float dt) {
     // Tilt: keys lean the device by 0.6 g, the right-dragged mouse by its distance from the centre.
     Vector2 target{0, 0};
     auto held = [](KeyCode k) { return S().keys[static_cast<int>(k)].held ? 1.0f : 0.0f; };
-    target.x = (std::max(held(KeyCode::Right), held(KeyCode::D)) - std::max(held(KeyCode::Left), held(KeyCode::A))) * 0.6f;
+    target.x =
+        (std::max(held(KeyCode::Right), held(KeyCode::D)) - std::max(held(KeyCode::Left), held(KeyCode::A))) * 0.6f;
     target.y = (std::max(held(KeyCode::Up), held(KeyCode::W)) - std::max(held(KeyCode::Down), held(KeyCode::S))) * 0.6f;
     if (s.mouse[1].held) {
         const float hw = static_cast<float>(Screen::width()) * 0.5f, hh = static_cast<float>(Screen::height()) * 0.5f;

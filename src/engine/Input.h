@@ -8,8 +8,28 @@
 namespace engine {
 
 enum class KeyCode {
-    None, Backspace, Delete, Tab, Return, Escape, Space, Left, Right, Up, Down, Home, End,
-    A, D, S, W, LeftShift, RightShift, LeftControl, RightControl, Count
+    None,
+    Backspace,
+    Delete,
+    Tab,
+    Return,
+    Escape,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    A,
+    D,
+    S,
+    W,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Count
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

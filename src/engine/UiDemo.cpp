@@ -73,8 +73,8 @@ GameObject* UiDemo::Build() {
     Label(header->transform(), "Title", "Velmora", 40, Color::white(), TextAnchor::MiddleLeft, 0)
         ->SetFontStyle(FontStyle::Bold);
     header->transform().Find("Title")->gameObject().rectTransform()->SetOffsetMin({32, 0});
-    Label(header->transform(), "Note", "Engine demo: the game's screens are not built yet", 20,
-          {0.86f, 0.91f, 1, 1}, TextAnchor::MiddleRight, 0)
+    Label(header->transform(), "Note", "Engine demo: the game's screens are not built yet", 20, {0.86f, 0.91f, 1, 1},
+          TextAnchor::MiddleRight, 0)
         ->gameObject()
         .rectTransform()
         ->SetOffsetMax({-32, 0});

@@ -38,7 +38,8 @@ public:
     // Window pixels, origin at the lower left, as the engine places things.
     Rgb At(float x, float y) const {
         const int px = static_cast<int>(x), py = t_->height() - 1 - static_cast<int>(y);
-        const auto* p = &t_->pixels()[(static_cast<size_t>(py) * static_cast<size_t>(t_->width()) + static_cast<size_t>(px)) * 4];
+        const auto* p =
+            &t_->pixels()[(static_cast<size_t>(py) * static_cast<size_t>(t_->width()) + static_cast<size_t>(px)) * 4];
         return {p[0], p[1], p[2]};
     }
 

@@ -10,7 +10,7 @@ std::string LibraryVersion();
 
 struct WindowOptions {
     std::string title = "Velmora";
-    int width = 1280;   // window points; the drawable may have more pixels on a high-DPI screen
+    int width = 1280;  // window points; the drawable may have more pixels on a high-DPI screen
     int height = 720;
     bool hidden = false;  // for screenshots
     bool vsync = true;

@@ -66,13 +66,15 @@ public:
         // The glyph's ink only: the surface is a line high and starts at the pen,
         // moved left when the glyph reaches left of it; its baseline is at the ascent.
         auto alphaAt = [argb](int x, int y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
             return static_cast<std::uint8_t>(row[x] >> 24);
         };
         int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
         for (int y = 0; y < argb->h; ++y)
             for (int x = 0; x < argb->w; ++x)
-                if (alphaAt(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                if (alphaAt(x, y))
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         if (x1 < 0) {
             SDL_FreeSurface(argb);
             return false;
