@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/LineKit.h"
 #include "engine/RectTransform.h"
+#include "engine/Render.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
@@ -113,6 +114,14 @@ GameObject* UiDemo::Build() {
         ->gameObject()
         .rectTransform()
         ->Place({0, 1}, {0, 1}, {28, -20}, {400, 30});
+    // A texture drawn in code: four colour blocks over two rows, shown without smoothing.
+    auto swatch = std::make_shared<Texture2D>(4, 2);
+    const Color blocks[8] = {kYellow, Color::white(), kBlue, kGreen, kGreen, kBlue, Color::white(), kYellow};
+    for (int i = 0; i < 8; ++i) swatch->SetPixel(i % 4, i / 4, blocks[i]);
+    swatch->smooth = false;
+    swatch->Apply();
+    Image* legend = Panel(graph->transform(), "Legend", {1, 1}, {-60, -34}, {64, 32}, Color::white(), 0);
+    legend->SetSprite(Sprite::FromTexture("legend", swatch));
     GameObject* frame = GameObject::CreateUI("GraphFrame", &graph->transform());
     frame->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 28}, {520, 230});
 

@@ -6,7 +6,7 @@ class GameObject;
 
 // The engine's own showcase canvas, shown by the window until the game's
 // scenes exist: panels with rounded corners and a gradient, text in three
-// sizes, two buttons, a fill bar and a line graph. Object names are fixed so
+// sizes, two buttons, a fill bar, a texture and a line graph. Object names are fixed so
 // that the screenshot test can find every part.
 class UiDemo {
 public:

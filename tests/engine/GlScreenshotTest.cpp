@@ -3,10 +3,12 @@
 // VELMORA_GL_TEST=1; elsewhere it is skipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/LineKit.h"
 #include "engine/RectTransform.h"
@@ -132,6 +134,14 @@ TEST_F(GlScreenshotTest, DemoCanvasShowsPanelsTextButtonsAndTheGraph) {
     const Rgb top = pic.At(4, 716), bottom = pic.At(4, 4);
     EXPECT_GT(Luma(top), Luma(bottom) + 15) << "background gradient";
 
+    // A texture: its four by two blocks, unsmoothed, each 16 pixels square; row 0 is the top.
+    const Rect legend = Bounds("Demo/GraphCard/Legend");
+    const Rgb yellow{255, 214, 51}, blue{41, 97, 168}, green{46, 143, 92};
+    EXPECT_TRUE(Near(pic.At(legend.xMin() + 8, legend.yMax() - 8), yellow, 2));
+    EXPECT_TRUE(Near(pic.At(legend.xMin() + 40, legend.yMax() - 8), blue, 2));
+    EXPECT_TRUE(Near(pic.At(legend.xMin() + 8, legend.yMin() + 8), green, 2));
+    EXPECT_TRUE(Near(pic.At(legend.xMax() - 8, legend.yMin() + 8), yellow, 2));
+
     // Text in three sizes: dark ink of decreasing height, the larger ones reaching the full ink colour.
     const Rgb inkColour{33, 38, 51};
     const Ink large = InkIn(pic, Bounds("Demo/TextCard/Large"), card, inkColour);
@@ -185,6 +195,29 @@ TEST_F(GlScreenshotTest, DemoCanvasShowsPanelsTextButtonsAndTheGraph) {
         segments += line->gameObject().name() == "Series";
     }
     EXPECT_EQ(segments, 23);
+}
+
+TEST_F(GlScreenshotTest, SoundPlaysOnTheDummyDeviceAndEnds) {
+    ASSERT_TRUE(Audio::hasDevice()) << "SDL_AUDIODRIVER=dummy should give a device";
+    std::vector<float> tone(4410);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.2f * std::sin(static_cast<float>(i) * 0.06f);
+    auto clip = std::make_shared<AudioClip>("tone", tone, 1, 44100);  // 0.1 s
+    GameObject* o = GameObject::Create("Speaker");
+    auto* source = o->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    source->PlayOneShot(clip, 0.5f);
+    Runtime::StepFrames(6, 0.05);  // 0.3 s: the loop goes round
+    EXPECT_TRUE(source->isPlaying());
+    source->Pause();
+    source->UnPause();
+    source->SetTime(0.05f);
+    source->SetLoop(false);
+    Runtime::StepFrames(4, 0.05);
+    EXPECT_FALSE(source->isPlaying());
+    GameObject::Destroy(o);
+    Runtime::Step(0.05);
 }
 
 #endif
