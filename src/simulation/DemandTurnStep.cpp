@@ -80,6 +80,7 @@ struct Group {
     uint32_t begin;
     uint32_t end;
     int32_t distance;
+    int32_t fare;
 };
 
 // Working tables of a call, kept between calls so that no call allocates
@@ -152,7 +153,21 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
     for (int c = 0; c < companies; ++c) {
         if (!CompanyActive(gm, c)) continue;
         const int count = RouteTableSize(gm, c);
+        const auto ids = gm.companyAircraftIndex[c];
         for (int r = 0; r < count; ++r) {
+            // The id table and fleet entries of the first aircraft are read a
+            // few routes ahead, so that their loads overlap.
+            if (r + 16 < count) {
+                const int id = gm.routes[c][r + 16].aircraftIds[0];
+                if (id >= 0 && id < GameConstants::AircraftIdLimit) __builtin_prefetch(&ids[id]);
+            }
+            if (r + 8 < count) {
+                const int id = gm.routes[c][r + 8].aircraftIds[0];
+                if (id >= 0 && id < GameConstants::AircraftIdLimit) {
+                    const int index = ids[id];
+                    if (index >= 0 && index < gm.FleetCapacity(c)) __builtin_prefetch(&gm.fleets[c][index]);
+                }
+            }
             Route& route = gm.routes[c][r];
             if (route.kind != kind || route.weeklyFlights < 1) continue;
             const int lo = std::min(route.airports[0], route.airports[1]);
@@ -299,9 +314,11 @@ void DemandTurnStep::ComputeDemand(int kind) {
         while (end < total && work.refs[end].pair == pair) ++end;
         const int a = pair / Airports;
         const int b = pair % Airports;
-        const int32_t dist = pf.Distance(a, b);
+        PairFigures::Pair& figures = pf.At(a, b);
+        const int32_t dist = figures.distance;
         if (gm->airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
-            work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist});
+            work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist,
+                                   pf.FareOf(figures, a, b, kind)});
         first = end;
     }
 
@@ -312,7 +329,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
         const int a = pair / Airports;
         const int b = pair % Airports;
         const int32_t dist = group.distance;
-        const int32_t fare = pf.StandardFare(a, b, kind);
+        const int32_t fare = group.fare;
         const float base = static_cast<float>(RouteOps::BaseDemand(kind, a, b, dist));
 
         std::array<float, Classes> demand{};

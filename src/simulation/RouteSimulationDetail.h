@@ -7,7 +7,9 @@
 // whole process because the positions never change once the world is loaded.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "state/GameConstants.h"
@@ -43,11 +45,21 @@ inline const Aircraft* AircraftOfId(const GameManager& gm, int c, int id) {
 // A month index into a curve of CurveMonths entries.
 inline int CurveIndex(int month) { return std::clamp(month, 0, CurveMonths - 1); }
 
-// Weekly flights of one aircraft over a path of d kilometres, the shared
+// Truncation toward zero as the shared formulas do it: a value out of the int
+// range saturates and NaN (an aircraft without speed on a zero-length leg)
+// counts as 0, so that a bad record cannot make the conversion undefined.
+inline int32_t Truncate(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+// Weekly flights of one aircraft over a path of d kilometres: the shared
 // frequency formula on a distance already known.
 inline int32_t WeeklyFlightsForDistance(int32_t d, float speed) {
     const float t = static_cast<float>(d) / (speed * 1224.0f) + 1.5f;
-    return static_cast<int32_t>(126.0f / t * 0.5f + 0.5f);
+    return Truncate(126.0f / t * 0.5f + 0.5f);
 }
 
 // Distances and standard fares of every airport pair, filled from the shared
@@ -58,11 +70,19 @@ class PairFigures {
 public:
     static PairFigures& Get(const GameManager& gm);
 
-    int32_t Distance(int a, int b) const { return distance_[a * Airports + b]; }
+    struct Pair {
+        int32_t distance;
+        std::array<int32_t, 2> fares;  // passenger, freight; -1 until first asked for
+    };
+
+    int32_t Distance(int a, int b) const { return pairs_[a * Airports + b].distance; }
+    // The pair's record: its distance, and its standard fares once asked for.
+    Pair& At(int a, int b) { return pairs_[a * Airports + b]; }
     // Standard fare of the pair for the route kind (0 passenger, other freight),
     // computed on first use.
-    int32_t StandardFare(int a, int b, int kind) {
-        int32_t& slot = fares_[(kind != 0 ? 1 : 0)][a * Airports + b];
+    int32_t StandardFare(int a, int b, int kind) { return FareOf(At(a, b), a, b, kind); }
+    int32_t FareOf(Pair& pair, int a, int b, int kind) {
+        int32_t& slot = pair.fares[kind != 0 ? 1 : 0];
         if (slot < 0) slot = gm_->GetStandardFare(a, b, kind);
         return slot;
     }
@@ -72,8 +92,7 @@ private:
     const GameManager* gm_ = nullptr;
     std::array<std::array<float, 2>, Airports> positions_{};
     bool filled_ = false;
-    std::vector<int32_t> distance_;
-    std::array<std::vector<int32_t>, 2> fares_;
+    std::vector<Pair> pairs_;
 };
 
 // Path flights of an aircraft on route r of company c: the whole path of a

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "simulation/RouteSimulation.h"
+#include "simulation/RouteSimulationDetail.h"
 #include "simulation/SimFixture.h"
 #include "state/ConstantData.h"
 
@@ -87,6 +88,30 @@ TEST_F(RouteSimulationTest, BothLegsOfATwoLegServiceFlyTheFrequencyOfTheWholePat
     EXPECT_EQ(RouteAt(1, 0).weeklyFlights, path);
     EXPECT_EQ(RouteAt(1, 1).weeklyFlights, path);
     EXPECT_EQ(RouteAt(1, 1).seatsOffered[0], 4 * path * 100);
+}
+
+// The route steps work from kept pair distances; what they fly must be what
+// the shared formulas give, over real airports and a spread of speeds.
+TEST_F(RouteSimulationTest, KeptDistancesGiveTheSharedFormulasFigures) {
+    auto& figures = route_sim_detail::PairFigures::Get(*gm);
+    const float speeds[] = {0.0f, 0.35f, 0.8f, 0.84f, 2.0f};
+    for (int a = 0; a < GameConstants::AirportSlots; a += 7) {
+        for (int b = 3; b < GameConstants::AirportSlots; b += 11) {
+            ASSERT_EQ(figures.Distance(a, b), gm->GetDistance(a, b)) << a << "-" << b;
+            ASSERT_EQ(figures.StandardFare(a, b, 0), gm->GetStandardFare(a, b, 0));
+            ASSERT_EQ(figures.StandardFare(a, b, 1), gm->GetStandardFare(a, b, 1));
+            const int c = (a + b) % GameConstants::AirportsInUse;
+            for (const float speed : speeds) {
+                ASSERT_EQ(route_sim_detail::WeeklyFlightsForDistance(figures.Distance(a, b), speed),
+                          gm->GetWeeklyFlights(a, b, speed));
+                ASSERT_EQ(route_sim_detail::WeeklyFlightsForDistance(figures.Distance(a, b) + figures.Distance(b, c), speed),
+                          gm->GetWeeklyFlightsVia(a, b, c, speed));
+            }
+        }
+    }
+    // Moved airports are seen at the next use.
+    gm->airports[3].position = {1.0f, 0.5f};
+    EXPECT_EQ(route_sim_detail::PairFigures::Get(*gm).Distance(0, 3), gm->GetDistance(0, 3));
 }
 
 // ---- fare limits ----
