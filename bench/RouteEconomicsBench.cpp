@@ -3,7 +3,9 @@
 //   scripts/bench --benchmark_filter='GrownWorld|Demand'
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -16,6 +18,9 @@
 #include "support/GrownWorld.h"
 
 namespace {
+
+// The fastest repetition: on a shared machine the least disturbed one.
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // A freshly grown world for each benchmark: the month turns change the world
 // they run on, the demand step only the passenger counts.
@@ -43,7 +48,7 @@ void BM_MonthTurnGrownWorld(benchmark::State& state) {
     }
     state.counters["routes"] = grown_world::RouteTotal(gm);
 }
-BENCHMARK(BM_MonthTurnGrownWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MonthTurnGrownWorld)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("min", Fastest);
 
 void BM_DemandFast(benchmark::State& state) {
     state.counters["routes"] = grown_world::RouteTotal(WorldFor("demand"));
@@ -52,7 +57,7 @@ void BM_DemandFast(benchmark::State& state) {
         DemandTurnStep::ComputeDemand(1);
     }
 }
-BENCHMARK(BM_DemandFast)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_DemandFast)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("min", Fastest);
 
 void BM_DemandLiteral(benchmark::State& state) {
     state.counters["routes"] = grown_world::RouteTotal(WorldFor("demand"));
@@ -61,6 +66,6 @@ void BM_DemandLiteral(benchmark::State& state) {
         literal_demand::ComputeDemand(1);
     }
 }
-BENCHMARK(BM_DemandLiteral)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_DemandLiteral)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("min", Fastest);
 
 }  // namespace

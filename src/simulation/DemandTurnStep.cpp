@@ -155,14 +155,18 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
         const int count = RouteTableSize(gm, c);
         const auto ids = gm.companyAircraftIndex[c];
         for (int r = 0; r < count; ++r) {
-            // The id table and fleet entries of the first aircraft are read a
-            // few routes ahead, so that their loads overlap.
+            // The id table and fleet entries of the first aircraft and the
+            // company's cells at both ends are read a few routes ahead, so
+            // that their loads overlap.
             if (r + 16 < count) {
                 const int id = gm.routes[c][r + 16].aircraftIds[0];
                 if (id >= 0 && id < GameConstants::AircraftIdLimit) __builtin_prefetch(&ids[id]);
             }
             if (r + 8 < count) {
-                const int id = gm.routes[c][r + 8].aircraftIds[0];
+                const Route& ahead = gm.routes[c][r + 8];
+                for (const int end : ahead.airports)
+                    if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
+                const int id = ahead.aircraftIds[0];
                 if (id >= 0 && id < GameConstants::AircraftIdLimit) {
                     const int index = ids[id];
                     if (index >= 0 && index < gm.FleetCapacity(c)) __builtin_prefetch(&gm.fleets[c][index]);
