@@ -64,6 +64,15 @@ struct RouteRef {
     bool multiLeg;
     bool lounge0;
     bool lounge1;
+    uint32_t origin;  // position in route order, that of its counts
+};
+
+// The counts the call gives a route, in route order, stored into the routes
+// in one sequential pass at the end.
+struct Counts {
+    Route* route;
+    std::array<int32_t, Classes> passengers;
+    uint8_t written;  // bit k: class k was allocated
 };
 
 struct Server {
@@ -91,6 +100,7 @@ struct Work {
     std::array<std::array<std::array<float, Regions>, Regions>, Companies> factor{};
     std::vector<RouteRef> refs;
     std::vector<RouteRef> scratch;
+    std::vector<Counts> counted;
     std::array<int32_t, Airports + 1> counts{};
     std::array<Server, Companies> servers{};
     std::vector<Group> groups;
@@ -147,6 +157,7 @@ void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region
 // table order kept inside a pair (two stable counting passes).
 void BucketRoutes(GameManager& gm, int kind, Work& work) {
     work.refs.clear();
+    work.counted.clear();
     const int m = gm.currentMonth;
     const int companies = CompanyLimit(gm);
     const int classes = kind == 0 ? Classes : 1;
@@ -154,22 +165,30 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
         if (!CompanyActive(gm, c)) continue;
         const int count = RouteTableSize(gm, c);
         const auto ids = gm.companyAircraftIndex[c];
+        const int fleetCapacity = gm.FleetCapacity(c);
         for (int r = 0; r < count; ++r) {
             // The id table and fleet entries of the first aircraft and the
             // company's cells at both ends are read a few routes ahead, so
             // that their loads overlap.
             if (r + 16 < count) {
-                const int id = gm.routes[c][r + 16].aircraftIds[0];
-                if (id >= 0 && id < GameConstants::AircraftIdLimit) __builtin_prefetch(&ids[id]);
+                const Route& further = gm.routes[c][r + 16];
+                if (further.kind == kind) {
+                    __builtin_prefetch(&further.quality);
+                    __builtin_prefetch(&further.seatsOffered);
+                    const int id = further.aircraftIds[0];
+                    if (id >= 0 && id < GameConstants::AircraftIdLimit) __builtin_prefetch(&ids[id]);
+                }
             }
             if (r + 8 < count) {
                 const Route& ahead = gm.routes[c][r + 8];
-                for (const int end : ahead.airports)
-                    if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
-                const int id = ahead.aircraftIds[0];
-                if (id >= 0 && id < GameConstants::AircraftIdLimit) {
-                    const int index = ids[id];
-                    if (index >= 0 && index < gm.FleetCapacity(c)) __builtin_prefetch(&gm.fleets[c][index]);
+                if (ahead.kind == kind && ahead.weeklyFlights >= 1) {
+                    for (const int end : ahead.airports)
+                        if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
+                    const int id = ahead.aircraftIds[0];
+                    if (id >= 0 && id < GameConstants::AircraftIdLimit) {
+                        const int index = ids[id];
+                        if (index >= 0 && index < fleetCapacity) __builtin_prefetch(&gm.fleets[c][index]);
+                    }
                 }
             }
             Route& route = gm.routes[c][r];
@@ -205,7 +224,9 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             ref.multiLeg = route.legIndex >= 1;
             ref.lounge0 = end0.facilityC == 1;
             ref.lounge1 = end1.facilityC == 1;
+            ref.origin = static_cast<uint32_t>(work.refs.size());
             work.refs.push_back(ref);
+            work.counted.push_back({&route, {}, 0});
         }
     }
     work.scratch.resize(work.refs.size());
@@ -217,6 +238,12 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
     };
     pass(work.refs, work.scratch, [](const RouteRef& ref) { return ref.pair % Airports; });
     pass(work.scratch, work.refs, [](const RouteRef& ref) { return ref.pair / Airports; });
+}
+
+void Store(Work& work, const RouteRef& ref, int k, int32_t count) {
+    Counts& counts = work.counted[ref.origin];
+    counts.passengers[k] = count;
+    counts.written = static_cast<uint8_t>(counts.written | (1u << k));
 }
 
 // Shares the demand d of class k of pair (a, b) among the companies that
@@ -269,7 +296,7 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
         settled = spill < 5.0f;
     }
     if (!settled) {
-        for (int i = 0; i < n; ++i) servers[i].ref->route->passengers[k] = servers[i].carried;
+        for (int i = 0; i < n; ++i) Store(work, *servers[i].ref, k, servers[i].carried);
         return;
     }
 
@@ -289,7 +316,7 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[0]));
         else if (targets[1] == a || targets[1] == b)
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[1]));
-        ref.route->passengers[k] = p;
+        Store(work, ref, k, p);
     }
 }
 
@@ -313,6 +340,11 @@ void DemandTurnStep::ComputeDemand(int kind) {
     const std::size_t total = work.refs.size();
     work.groups.clear();
     for (std::size_t first = 0; first < total;) {
+        if (first + 24 < total) {
+            const int32_t ahead = work.refs[first + 24].pair;
+            __builtin_prefetch(&gm->airportPairs[ahead / Airports][ahead % Airports]);
+            __builtin_prefetch(&pf.At(ahead / Airports, ahead % Airports));
+        }
         const int32_t pair = work.refs[first].pair;
         std::size_t end = first + 1;
         while (end < total && work.refs[end].pair == pair) ++end;
@@ -368,5 +400,11 @@ void DemandTurnStep::ComputeDemand(int kind) {
             }
             if (n > 0) Allocate(*gm, work, n, kind, k, a, b, fare, demand[k]);
         }
+    }
+
+    for (const Counts& counts : work.counted) {
+        if (counts.written == 0) continue;
+        for (int k = 0; k < Classes; ++k)
+            if (counts.written & (1u << k)) counts.route->passengers[k] = counts.passengers[k];
     }
 }
