@@ -1,10 +1,54 @@
 #pragma once
 
-// Save games on disk: the numbered save slots (slot 5 is the autosave).
+#include <string>
+#include <string_view>
+
+// Save games on disk: seven numbered slots in the data folder, each one file
+// "savedgame_N.dat" holding the scrambled save text. Slots 0-4 are the player's
+// own, 5 the autosave, 6 the continue slot. Every operation runs to completion
+// on the calling thread and returns 1 for success and 0 for failure (never an
+// exception); lastError() says why the last Save or Load failed.
+//
+// A save is written to a temporary file beside the slot, flushed and renamed
+// over it, so a crash or a full disk leaves the previous save as it was. A load
+// parses the whole file first and changes the world only when every field
+// parsed and every count and index fits its table; the world is then reset and
+// filled from the file, as if it had never held anything else.
 class GameFiles {
 public:
     GameFiles() = delete;
 
-    // Writes the game into the slot; 1 on success, 0 on failure.
+    static constexpr int SlotCount = 7;
+    static constexpr int AutosaveSlot = 5;
+    static constexpr int ContinueSlot = 6;
+
+    // Writes the whole game into the slot (the save time set to now); 1 written, 0 failed.
     static int Save(int slot);
+    // Reads the slot into the world and rebuilds the derived tables; 1 loaded,
+    // 0 missing, unreadable or refused (the world then is as it was).
+    static int Load(int slot);
+    // Reads only the first 200 bytes of the slot and sets the world's saveTime,
+    // slotHeaderMonth, slotHeaderValue and slotHeaderName; 1 read, 0 no usable header.
+    static int ReadSlotHeader(int slot);
+    static bool SlotExists(int slot);
+    // 1 deleted or already absent, 0 the file system refused.
+    static int DeleteSlot(int slot);
+
+    // The slot's file in the data folder; empty for a slot outside 0-6.
+    static std::string SlotPath(int slot);
+    // Save and Load on a file of any name (the headless runner's --save and --load).
+    static int SaveToFile(const std::string& path);
+    static int LoadFromFile(const std::string& path);
+    // Why the last Save, SaveToFile, Load or LoadFromFile failed: one line, empty after a success.
+    static const std::string& lastError();
+
+    // The text scrambler of the save files and the server bodies: the Base64
+    // text of the scrambled UTF-8 bytes, and back (malformed Base64 gives the
+    // empty text; bytes that are not UTF-8 decode to U+FFFD).
+    static std::string EncodeText(std::string_view plain);
+    static std::string DecodeText(std::string_view base64);
+    // The scrambler's key: the build setting VELMORA_SAVE_SCRAMBLE_KEY, else
+    // the built-in one. The game server shares it; changing it makes every
+    // existing save unreadable.
+    static std::string_view ScrambleKey();
 };
