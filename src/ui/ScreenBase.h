@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,8 @@ public:
     const engine::MessageTable& Messages() const override;
 
 private:
+    // A button action that answers this screen with the window's own kind and id.
+    std::function<void()> Answer(int kind, int messageId, void (ScreenBase::*callback)());
     engine::Coroutine DelayedDialog(int kind, int messageId, int wireClose);
     class BarGrowAnimator* NewNotice();
 };

@@ -1,0 +1,298 @@
+#include "ui/MessagePopup.h"
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Sprite;
+using engine::Text;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* TextsAsset = "strings/texts";
+
+bool OneOf(int id, std::initializer_list<int> ids) {
+    for (int i : ids)
+        if (i == id) return true;
+    return false;
+}
+
+// Ids whose text takes the argument in place of its placeholder.
+bool FormatsArgument(int id) { return OneOf(id, {14, 57, 63, 76, 77, 87, 123, 124, 125, 163, 171}); }
+// Ids shown as the text and the argument in the two-place pattern.
+bool UsesPattern(int id) { return OneOf(id, {15, 30, 55, 56, 69, 73, 74, 105, 111, 121}); }
+bool IsPicture(int id) { return id == 55 || id == 56 || id == 111; }
+
+void CopyFrame(const RectTransform* from, RectTransform* to, bool position = true) {
+    if (!from || !to) return;
+    to->SetSizeDelta(from->sizeDelta());
+    if (position) to->SetAnchoredPosition(from->anchoredPosition());
+}
+
+void SetShown(Button* button, bool on) {
+    if (button) button->gameObject().SetActive(on);
+}
+
+std::shared_ptr<Sprite> SolidSprite(const std::string& name, Color c) {
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    texture->SetPixel(0, 0, c);
+    texture->Apply();
+    return Sprite::FromTexture(name, texture);
+}
+
+Color ToColor(const GameManager::Colour& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The game's palette from the world state when one is registered, else the same values.
+struct Palette {
+    Color skyBlue{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
+    Color orange{1.0f, 170.0f / 255.0f, 0.0f, 1.0f};
+    Color red{1.0f, 40.0f / 255.0f, 0.0f, 1.0f};
+    Color lime{160.0f / 255.0f, 1.0f, 10.0f / 255.0f, 1.0f};
+    Color yellow{1.0f, 210.0f / 255.0f, 20.0f / 255.0f, 1.0f};
+    Color teal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
+    Color darkGray{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+    Palette() {
+        if (auto* gm = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager)) {
+            skyBlue = ToColor(gm->colorSkyBlue), orange = ToColor(gm->colorOrange), red = ToColor(gm->colorRed);
+            lime = ToColor(gm->colorLime), yellow = ToColor(gm->colorYellow), teal = ToColor(gm->colorTeal);
+            darkGray = ToColor(gm->colorDarkGray);
+        }
+    }
+};
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+    return GameObject::CreateUI(name, &parent->transform());
+}
+
+// A layout template: an inactive rectangle whose size and position are copied.
+RectTransform* Template(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
+    GameObject* o = Child(parent, name);
+    o->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    o->SetActive(false);
+    return o->rectTransform();
+}
+
+Text* Label(GameObject* parent, const std::string& name, int size, engine::TextAnchor anchor) {
+    GameObject* o = Child(parent, name);
+    o->rectTransform()->Stretch();
+    auto* t = o->AddComponent<Text>();
+    t->SetFontSize(size);
+    t->SetAlignment(anchor);
+    t->SetColor(Color::white());
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+Button* MakeButton(GameObject* parent, const std::string& name, Vector2 position, Color colour, Text** label) {
+    GameObject* o = Child(parent, name);
+    o->rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, position, {220, 54});
+    auto* image = o->AddComponent<Image>();
+    image->SetColor(colour);
+    image->SetCornerRadius(12);
+    auto* button = o->AddComponent<Button>();
+    button->SetTargetGraphic(image);
+    *label = Label(o, "Label", 24, engine::TextAnchor::MiddleCenter);
+    (*label)->SetFontStyle(engine::FontStyle::Bold);
+    return button;
+}
+
+GameObject* BuildPopup() {
+    const Palette palette;
+    GameObject* root = GameObject::CreateUI("MessagePopup");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
+
+    GameObject* window = Child(root, "Window");
+    window->rectTransform()->Stretch();
+    auto* popup = window->AddComponent<MessagePopup>();
+
+    GameObject* plate = Child(window, "Plate");
+    plate->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {808, 188});
+    popup->background = plate->AddComponent<Image>();
+    popup->background->SetCornerRadius(18);
+    popup->plainPlate = SolidSprite("MessagePlatePlain", {0.11f, 0.15f, 0.21f, 0.97f});
+    popup->errorPlate = SolidSprite("MessagePlateError", {0.36f, 0.08f, 0.07f, 0.97f});
+    popup->background->SetSprite(popup->plainPlate);
+
+    // Layout templates, laid out around the plate's centre.
+    popup->textFrame = Template(plate, "TextFrame", {48, 22}, {620, 100});
+    popup->questionTextFrame = Template(plate, "QuestionTextFrame", {48, 40}, {620, 130});
+    popup->pictureTextFrame = Template(plate, "PictureTextFrame", {90, 24}, {500, 92});
+    popup->iconFrame = Template(plate, "IconFrame", {-334, 22}, {76, 76});
+    popup->questionIconFrame = Template(plate, "QuestionIconFrame", {-334, 40}, {76, 76});
+    popup->pictureFrame = Template(plate, "PictureFrame", {-262, 20}, {150, 104});
+
+    popup->kindIcons = {SolidSprite("MessageIconInfo", palette.skyBlue), SolidSprite("MessageIconError", palette.red),
+                        SolidSprite("MessageIconQuestion", palette.orange)};
+    popup->pictureA = SolidSprite("MessagePictureA", palette.teal);
+    popup->pictureB = SolidSprite("MessagePictureB", palette.lime);
+    popup->pictureC = SolidSprite("MessagePictureC", palette.yellow);
+
+    GameObject* icon = Child(plate, "Icon");
+    icon->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {-334, 22}, {76, 76});
+    popup->iconImage = icon->AddComponent<Image>();
+    popup->iconImage->SetCornerRadius(38);
+    popup->iconImage->SetRaycastTarget(false);
+    popup->iconGlyph = Label(icon, "Glyph", 44, engine::TextAnchor::MiddleCenter);
+    popup->iconGlyph->SetFontStyle(engine::FontStyle::Bold);
+
+    GameObject* message = Child(plate, "Message");
+    message->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {48, 22}, {620, 100});
+    popup->messageText = message->AddComponent<Text>();
+    popup->messageText->SetFontSize(24);
+    popup->messageText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    popup->messageText->SetColor(Color::white());
+    popup->messageText->SetRaycastTarget(false);
+
+    popup->okButton = MakeButton(plate, "Ok", {0, 16}, palette.skyBlue, &popup->okLabel);
+    popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, palette.skyBlue, &popup->yesLabel);
+    popup->noButton = MakeButton(plate, "No", {140, 18}, palette.darkGray, &popup->noLabel);
+    popup->okLabel->SetText("OK");
+    popup->yesLabel->SetText("Yes");
+    popup->noLabel->SetText("No");
+
+    // The buttons a screen does not wire close the window.
+    for (Button* b : {popup->okButton, popup->yesButton, popup->noButton})
+        b->onClick.AddListener(*popup, [popup] { popup->Close(); });
+    return root;
+}
+
+const bool registered = (MessagePopup::RegisterPrefab(), true);
+
+}  // namespace
+
+void MessagePopup::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildPopup); }
+
+void MessagePopup::Assign(int newKind, int newMessageId) { assigned_ = std::make_pair(newKind, newMessageId); }
+
+void MessagePopup::Start() {
+    manager = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager);
+    const int language = manager ? manager->language : 0;
+    for (const int table : {language, 0}) {
+        try {
+            labelTable.emplace(TextsAsset, fmt::format("{}{}", LabelTablePrefix, table));
+            break;
+        } catch (const TextTableError& error) {
+            engine::Debug::Log(fmt::format("message window: {}", error.what()));
+        }
+    }
+    if (manager) {
+        if (language == 1 || language == 4 || language == 5 || language == 6) messageText->SetFontSize(26);
+        Show();
+    }
+}
+
+std::string MessagePopup::ComposeText(int id, const std::string& text, const std::string& argument,
+                                      std::string_view pattern) {
+    if (id == -1) return argument;
+    if (FormatsArgument(id)) return TextTable::Insert(text, {argument});
+    if (UsesPattern(id)) return TextTable::Insert(pattern, {text, argument});
+    return text;
+}
+
+void MessagePopup::Show() {
+    if (!manager) return;
+    if (assigned_) {
+        kind = assigned_->first;
+        messageId = assigned_->second;
+    } else {
+        kind = manager->dialogKind;
+        messageId = manager->dialogMessageId;
+    }
+
+    auto caption = [this](std::string_view key, const char* fallback) {
+        const std::string& text = labelTable ? labelTable->Get(key) : std::string();
+        return text.empty() ? std::string(fallback) : text;
+    };
+    RectTransform* plate = background->rectTransform();
+    if (kind == 3) {
+        manager->PlaySound(22);
+        background->SetSprite(plainPlate);
+        plate->SetSizeDelta({808, 258});
+        SetShown(okButton, false);
+        SetShown(yesButton, true);
+        SetShown(noButton, true);
+        yesLabel->SetText(caption(YesKey, "Yes"));
+        noLabel->SetText(caption(NoKey, "No"));
+        CopyFrame(questionTextFrame, messageText->rectTransform());
+    } else if (kind == 2 || kind == 1) {
+        manager->PlaySound(kind == 2 ? 9 : 14);
+        background->SetSprite(kind == 2 ? errorPlate : plainPlate);
+        plate->SetSizeDelta({808, 188});
+        SetShown(okButton, true);
+        SetShown(yesButton, false);
+        SetShown(noButton, false);
+        okLabel->SetText(caption(OkKey, "OK"));
+        CopyFrame(textFrame, messageText->rectTransform());
+    }
+
+    RectTransform* icon = iconImage->rectTransform();
+    if (IsPicture(messageId)) {
+        plate->SetSizeDelta({740, 168});
+        background->SetSprite(plainPlate);
+        CopyFrame(pictureTextFrame, messageText->rectTransform());
+        CopyFrame(pictureFrame, icon);
+        iconImage->SetSprite(messageId == 55 ? pictureA : messageId == 56 ? pictureB : pictureC);
+        iconImage->SetCornerRadius(14);
+        iconGlyph->SetText(messageId == 55 ? "\u2708" : messageId == 56 ? "\u2605" : "\u2714");
+    } else {
+        const int element = (messageId == 195 || messageId == 196) ? 1 : kind - 1;
+        iconImage->SetSprite(element >= 0 && element < 3 ? kindIcons[static_cast<size_t>(element)] : nullptr);
+        iconGlyph->SetText(element == 0 ? "i" : element == 1 ? "!" : element == 2 ? "?" : "");
+        CopyFrame(iconFrame, icon, false);
+        icon->SetAnchoredPosition((kind == 3 ? questionIconFrame : iconFrame)->anchoredPosition());
+    }
+
+    const std::string& text =
+        messageId >= 0 && messageId < GameConstants::MessageCount ? manager->messageTexts[static_cast<size_t>(messageId)]
+                                                                  : std::string();
+    const std::string& pattern = labelTable ? labelTable->Get(PatternKey) : std::string();
+    messageText->SetText(ComposeText(messageId, text, manager->dialogArgument,
+                                     pattern.empty() ? DefaultPattern : std::string_view(pattern)));
+}
+
+void MessagePopup::SetYesAction(std::function<void()> action) {
+    yesButton->onClick.RemoveAllListeners();
+    yesButton->onClick.AddListener(*this, std::move(action));
+}
+
+void MessagePopup::SetExtraAction(std::function<void()> action) {
+    noButton->onClick.RemoveAllListeners();
+    noButton->onClick.AddListener(*this, std::move(action));
+}
+
+void MessagePopup::SetCloseAction(std::function<void()> action) {
+    okButton->onClick.RemoveAllListeners();
+    okButton->onClick.AddListener(*this, std::move(action));
+}
+
+void MessagePopup::Close() {
+    // A button pressed twice in one frame, or a screen closing a window its own
+    // button closed, closes it once.
+    if (closed_) return;
+    closed_ = true;
+    if (manager && manager->tutorialActive &&
+        (manager->tutorialStep == 14 || (manager->tutorialStep == 21 && messageId == 56))) {
+        if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
+            tutorial->gameObject().SendMessage(TutorialAdvanceMessage, engine::SendMessageOptions::DontRequireReceiver);
+    }
+    if (manager) manager->PlaySound(6);
+    engine::Transform* parent = transform().parent();
+    GameObject::Destroy(parent ? &parent->gameObject() : &gameObject());
+}
+
+const engine::MessageTable& MessagePopup::Messages() const {
+    static const engine::MessageTable table =
+        engine::MessageTable::For<MessagePopup>().Include(Behaviour::Messages()).On("Close", &MessagePopup::Close);
+    return table;
+}
