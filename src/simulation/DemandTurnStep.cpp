@@ -343,18 +343,17 @@ void DemandTurnStep::ComputeDemand(int kind) {
         if (first + 24 < total) {
             const int32_t ahead = work.refs[first + 24].pair;
             __builtin_prefetch(&gm->airportPairs[ahead / Airports][ahead % Airports]);
-            __builtin_prefetch(&pf.At(ahead / Airports, ahead % Airports));
+            __builtin_prefetch(&pf.FaresAt(ahead / Airports, ahead % Airports));
         }
         const int32_t pair = work.refs[first].pair;
         std::size_t end = first + 1;
         while (end < total && work.refs[end].pair == pair) ++end;
         const int a = pair / Airports;
         const int b = pair % Airports;
-        PairFigures::Pair& figures = pf.At(a, b);
-        const int32_t dist = figures.distance;
+        const int32_t dist = pf.Distance(a, b);
         if (gm->airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
             work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist,
-                                   pf.FareOf(figures, a, b, kind)});
+                                   pf.StandardFare(a, b, kind)});
         first = end;
     }
 

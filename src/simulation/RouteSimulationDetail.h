@@ -70,19 +70,13 @@ class PairFigures {
 public:
     static PairFigures& Get(const GameManager& gm);
 
-    struct Pair {
-        int32_t distance;
-        std::array<int32_t, 2> fares;  // passenger, freight; -1 until first asked for
-    };
-
-    int32_t Distance(int a, int b) const { return pairs_[a * Airports + b].distance; }
-    // The pair's record: its distance, and its standard fares once asked for.
-    Pair& At(int a, int b) { return pairs_[a * Airports + b]; }
+    int32_t Distance(int a, int b) const { return distances_[a * Airports + b]; }
+    // The pair's standard fares (passenger, freight), -1 until first asked for.
+    std::array<int32_t, 2>& FaresAt(int a, int b) { return fares_[a * Airports + b]; }
     // Standard fare of the pair for the route kind (0 passenger, other freight),
     // computed on first use.
-    int32_t StandardFare(int a, int b, int kind) { return FareOf(At(a, b), a, b, kind); }
-    int32_t FareOf(Pair& pair, int a, int b, int kind) {
-        int32_t& slot = pair.fares[kind != 0 ? 1 : 0];
+    int32_t StandardFare(int a, int b, int kind) {
+        int32_t& slot = FaresAt(a, b)[kind != 0 ? 1 : 0];
         if (slot < 0) slot = gm_->GetStandardFare(a, b, kind);
         return slot;
     }
@@ -92,7 +86,9 @@ private:
     const GameManager* gm_ = nullptr;
     std::array<std::array<float, 2>, Airports> positions_{};
     bool filled_ = false;
-    std::vector<Pair> pairs_;
+    // Distances apart from the fares: most steps read distances only.
+    std::vector<int32_t> distances_;
+    std::vector<std::array<int32_t, 2>> fares_;
 };
 
 // Path flights of an aircraft on route r of company c: the whole path of a

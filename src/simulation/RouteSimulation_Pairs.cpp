@@ -18,16 +18,17 @@ PairFigures& PairFigures::Get(const GameManager& gm) {
 void PairFigures::Fill(const GameManager& gm) {
     gm_ = &gm;
     for (int a = 0; a < Airports; ++a) positions_[a] = gm.airports[a].position;
-    pairs_.assign(static_cast<std::size_t>(Airports) * Airports, Pair{0, {-1, -1}});
+    distances_.assign(static_cast<std::size_t>(Airports) * Airports, 0);
     for (int a = 0; a < Airports; ++a) {
         for (int b = a + 1; b < Airports; ++b) {
             // The formula is symmetric, so one evaluation serves both orders.
             const int32_t d = gm.GetDistance(a, b);
-            pairs_[a * Airports + b].distance = d;
-            pairs_[b * Airports + a].distance = d;
+            distances_[a * Airports + b] = d;
+            distances_[b * Airports + a] = d;
         }
-        pairs_[a * Airports + a].distance = gm.GetDistance(a, a);
+        distances_[a * Airports + a] = gm.GetDistance(a, a);
     }
+    fares_.assign(static_cast<std::size_t>(Airports) * Airports, {-1, -1});
     filled_ = true;
 }
 
