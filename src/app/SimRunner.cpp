@@ -95,7 +95,7 @@ void AddSimOptions(CLI::App& sim, SimOptions& o) {
 }
 
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SimMonthHook& afterMonth) {
-    if (const std::string refused = ValidateNewGameOptions(options.game); !refused.empty()) {
+    if (const std::string refused = NewGameSetup::Validate(options.game); !refused.empty()) {
         err << "velmora sim: " << refused << "\n";
         return 2;
     }
@@ -106,14 +106,17 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
 
     GameManager* gm = GameManager::instance();
     if (!gm) gm = GameManager::CreateSceneObject();
-    if (!gm || !NewGameBasics(*gm, options.game)) {
+    if (!gm || !NewGameSetup::Start(*gm, options.game)) {
         err << "velmora sim: the world could not be set up (see the log)\n";
         return 1;
     }
 
     int turns = 0;
     auto playOne = [&](bool preRun) -> bool {
-        MonthTurn::RunMonthEnd(preRun);
+        if (preRun)
+            NewGameSetup::PreRunMonth(*gm);
+        else
+            MonthTurn::RunMonthEnd(false);
         ++turns;
         if (afterMonth) afterMonth(*gm, turns);
         if (!options.check) return true;
@@ -131,8 +134,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
             return 3;
         }
     }
-    // The pre-run of a custom start: whole month turns until its years have passed.
-    while (static_cast<int64_t>(gm->currentMonth) < static_cast<int64_t>(gm->startMonth) + 12LL * gm->preRunYears) {
+    // The pre-run of a custom start: whole month turns, the player's company
+    // left out of the accounts, until its years have passed.
+    while (NewGameSetup::PreRunDue(*gm)) {
         if (!playOne(true)) return 3;
     }
 

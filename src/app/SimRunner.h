@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/NewGameBasics.h"
+#include "state/NewGameSetup.h"
 
 namespace CLI {
 class App;
@@ -22,7 +22,7 @@ struct SimOptions {
     SimReport report = SimReport::Year;
     bool check = false;
     bool verbose = false;
-    NewGameOptions game;
+    NewGameChoices game;  // the new game every run starts through NewGameSetup
 };
 
 // The `sim` subcommand's options, written into `options` when parsed.

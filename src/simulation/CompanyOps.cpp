@@ -1,6 +1,322 @@
 #include "simulation/CompanyOps.h"
 
-void CompanyOps::ShiftCompanyHistory() {}
-void CompanyOps::BuildRankTable() {}
-void CompanyOps::UpdateRivalLevels() {}
-void CompanyOps::MarkTakeoverCandidates() {}
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "simulation/HistoryTurnSteps.h"
+#include "simulation/RouteSimulation.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/RouteOps.h"
+
+using namespace GameConstants;
+using engine::Debug;
+
+namespace {
+
+constexpr int EventTakeoverCandidate = 22;
+constexpr int Categories = 3;
+
+int CompanyLimit(const GameManager& gm) { return std::clamp(gm.companyCount, 0, CompanyCapacity); }
+int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
+int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
+bool IsAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
+
+int64_t RankValue(const GameManager& gm, int c, int category) {
+    const Company& company = gm.companies[c];
+    switch (category) {
+        case 0:
+            return gm.companyValue[c];
+        case 1:
+            return company.passengerHistory[0];
+        default:
+            return company.freightHistory[0];
+    }
+}
+
+// Two routes are the same service when they join the same two airports, in
+// either direction, with the same kind.
+struct RouteKey {
+    int32_t low, high, kind;
+    bool operator==(const RouteKey&) const = default;
+};
+RouteKey KeyOf(const Route& r) {
+    return {std::min(r.airports[0], r.airports[1]), std::max(r.airports[0], r.airports[1]), r.kind};
+}
+
+// What the merge does with each of the source's routes.
+constexpr int Drop = -2;
+constexpr int Append = -1;  // any other value: join the destination's route at that index
+
+int FindSame(const GameManager& gm, int d, int ownRoutes, const RouteKey& key) {
+    for (int j = 0; j < ownRoutes; ++j)
+        if (KeyOf(gm.routes[d][j]) == key) return j;
+    return -1;
+}
+
+// The fate of every source route, decided against the routes the destination
+// had before the merge (a two-leg service is taken whole or not at all).
+std::vector<int> PlanRoutes(const GameManager& gm, int d, int s) {
+    const int own = RouteTableSize(gm, d);
+    const int theirs = RouteTableSize(gm, s);
+    std::vector<int> plan(theirs, Append);
+    for (int m = 0; m < theirs; ++m) {
+        const Route& r = gm.routes[s][m];
+        const int p = FindSame(gm, d, own, KeyOf(r));
+        if (p >= 0) {
+            plan[m] = (r.legIndex > 0 || gm.routes[d][p].legIndex > 0) ? Drop : p;
+            continue;
+        }
+        if (r.legIndex >= 1) {
+            const int partner = r.legIndex == 1 ? m + 1 : m - 1;
+            if (partner >= 0 && partner < theirs && FindSame(gm, d, own, KeyOf(gm.routes[s][partner])) >= 0)
+                plan[m] = Drop;
+        }
+    }
+    return plan;
+}
+
+// The destination's copy of a source aircraft, or null when the id table has none.
+Aircraft* MergedAircraft(GameManager& gm, int d, int32_t id) {
+    if (id < 0 || id >= AircraftIdLimit) return nullptr;
+    const int32_t i = gm.companyAircraftIndex[d][id];
+    if (i < 0 || i >= FleetSize(gm, d)) return nullptr;
+    return &gm.fleets[d][i];
+}
+
+int32_t Refuse(GameManager& gm, int d, int s, int32_t message, int32_t limit, const std::string& why) {
+    gm.dialogArgument = std::to_string(limit);
+    Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: {}", s, d, why));
+    return message;
+}
+
+}  // namespace
+
+void CompanyOps::ShiftCompanyHistory() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    for (int c = 0; c < CompanyLimit(gm); ++c) {
+        Company& company = gm.companies[c];
+        if (company.active == 0) continue;
+        std::shift_right(company.valueHistory.begin(), company.valueHistory.end(), 1);
+        std::shift_right(company.passengerHistory.begin(), company.passengerHistory.end(), 1);
+        std::shift_right(company.freightHistory.begin(), company.freightHistory.end(), 1);
+        company.monthEndCash[1] = company.monthEndCash[0];
+        company.valueHistory[0] = gm.companyValue[c];
+        company.passengerHistory[0] = company.passengersCarried;
+        company.freightHistory[0] = company.freightCarried;
+        // The whole cash: the field and the report that reads it are 64-bit.
+        company.monthEndCash[0] = gm.companyMoney[c];
+    }
+}
+
+void CompanyOps::BuildRankTable() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int n = CompanyLimit(gm);
+    for (int c = 0; c < n; ++c) {
+        Company& company = gm.companies[c];
+        company.previousRanks = company.ranks;
+        company.ranks.fill(company.active != 0 ? 1 : n + 1);
+    }
+    for (int k = 0; k < n; ++k) {
+        if (gm.companies[k].active == 0) continue;
+        for (int m = k + 1; m < n; ++m) {
+            if (gm.companies[m].active == 0) continue;
+            for (int cat = 0; cat < Categories; ++cat) {
+                if (RankValue(gm, k, cat) < RankValue(gm, m, cat))
+                    ++gm.companies[k].ranks[cat];
+                else
+                    ++gm.companies[m].ranks[cat];
+            }
+        }
+    }
+}
+
+void CompanyOps::UpdateRivalLevels() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    struct Step {
+        int64_t value;
+        int32_t levelAtMost;
+    };
+    static constexpr std::array<Step, 4> steps{{{4'000'000, 4}, {2'000'000, 3}, {1'000'000, 2}, {500'000, 1}}};
+    for (int c = std::max(gm.firstRivalIndex, 0); c < CompanyLimit(gm); ++c) {
+        Company& company = gm.companies[c];
+        for (const Step& step : steps) {
+            if (gm.companyValue[c] >= step.value && company.level <= step.levelAtMost) {
+                ++company.level;
+                break;
+            }
+        }
+    }
+}
+
+void CompanyOps::MarkTakeoverCandidates() {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return;
+    GameManager& gm = *gmp;
+    const int n = CompanyLimit(gm);
+    int leader = -1;
+    for (int c = 0; c < n && leader < 0; ++c)
+        if (gm.companies[c].ranks[0] == 1) leader = c;
+    if (leader < 0) return;
+    const float bar = static_cast<float>(gm.companyValue[leader]) * 0.2f;
+    for (int j = std::max(gm.firstRivalIndex, 0); j < n; ++j) {
+        Company& rival = gm.companies[j];
+        if (static_cast<float>(gm.companyValue[j]) < bar && rival.takeoverMark == 0 && rival.active == 1) {
+            HistoryTurnSteps::InsertEntry(EventTakeoverCandidate, j, 0, 0, gm.currentMonth + 1);
+            rival.takeoverMark = -1;
+        }
+    }
+}
+
+int64_t CompanyOps::TakeoverPrice(int source) {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp || source < 0 || source >= CompanyCapacity) return 0;
+    const GameManager& gm = *gmp;
+    // Summed in 64 bits: a large fleet's book values pass the int range.
+    int64_t sum = 0;
+    for (int i = 0; i < FleetSize(gm, source); ++i) sum += gm.fleets[source][i].bookValue;
+    return static_cast<int64_t>(static_cast<double>(sum) * 1.1);
+}
+
+int32_t CompanyOps::Exchange(int d, int s) {
+    GameManager* gmp = GameManager::instance();
+    if (!gmp) return -1;
+    GameManager& gm = *gmp;
+    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || gm.companies[s].active == 0) {
+        Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: not a company in play", s, d));
+        return -1;
+    }
+
+    RouteOps::RecountAll();
+    const int p0 = FleetSize(gm, d);
+    const int r0 = RouteTableSize(gm, d);
+    const int theirFleet = FleetSize(gm, s);
+    const int theirRoutes = RouteTableSize(gm, s);
+
+    const int32_t nextId = p0 == 0 ? 1 : gm.fleets[d][p0 - 1].id + 1;
+    const int32_t idShift = theirFleet == 0 ? 0 : nextId - gm.fleets[s][0].id;
+    const int32_t nextSerial = r0 == 0 ? 1 : gm.routes[d][r0 - 1].serial + 1;
+    const int32_t serialShift = theirRoutes == 0 ? 0 : nextSerial - gm.routes[s][0].serial;
+
+    // Everything is checked before anything moves, so a refusal changes nothing.
+    const std::vector<int> plan = PlanRoutes(gm, d, s);
+    const int appended = static_cast<int>(std::count(plan.begin(), plan.end(), Append));
+    if (p0 + theirFleet > gm.FleetCapacity(d))
+        return Refuse(gm, d, s, MessageFleetFull, gm.FleetCapacity(d),
+                      fmt::format("{} + {} aircraft pass the fleet's {}", p0, theirFleet, gm.FleetCapacity(d)));
+    if (r0 + appended > gm.RouteCapacity(d))
+        return Refuse(gm, d, s, MessageRouteTableFull, gm.RouteCapacity(d),
+                      fmt::format("{} + {} routes pass the table's {}", r0, appended, gm.RouteCapacity(d)));
+    for (int i = 0; i < theirFleet; ++i) {
+        const int64_t id = static_cast<int64_t>(gm.fleets[s][i].id) + idShift;
+        if (id < 1 || id >= AircraftIdLimit)
+            return Refuse(gm, d, s, MessageFleetFull, AircraftIdLimit,
+                          fmt::format("aircraft id {} would be outside 1 to {}", id, AircraftIdLimit - 1));
+    }
+    for (int m = 0; m < theirRoutes; ++m) {
+        if (plan[m] != Append) continue;
+        const int64_t serial = static_cast<int64_t>(gm.routes[s][m].serial) + serialShift;
+        if (serial < 1 || serial >= RouteSerialLimit)
+            return Refuse(gm, d, s, MessageRouteTableFull, RouteSerialLimit,
+                          fmt::format("route serial {} would be outside 1 to {}", serial, RouteSerialLimit - 1));
+    }
+    const int64_t price = TakeoverPrice(s);
+
+    // Airports and the company's cells at them.
+    for (int a = 0; a < AirportSlots; ++a) {
+        if (gm.airportStates[a].owner == s + 1) gm.airportStates[a].owner = d + 1;
+        const CompanyAirport& from = gm.companyAirports[s][a];
+        if (from.slots < 1) continue;
+        CompanyAirport& to = gm.companyAirports[d][a];
+        to.slots += from.slots;
+        to.facilityA += from.facilityA;
+        to.facilityB += from.facilityB;
+        for (auto field : {&CompanyAirport::facilityC, &CompanyAirport::maintenanceBase, &CompanyAirport::facilityE,
+                           &CompanyAirport::businessA, &CompanyAirport::businessB, &CompanyAirport::businessC})
+            to.*field = std::min(to.*field + from.*field, 1);
+        to.facilityD = std::min(to.facilityD + from.facilityD, 3);
+    }
+
+    // The fleet, renumbered after the destination's last aircraft. Only an
+    // aircraft on a route (serial 1 up) follows the routes' renumbering; an
+    // idle one stays idle.
+    for (int i = 0; i < theirFleet; ++i) {
+        gm.CopyAircraftBetween(d, s, p0 + i, i);
+        Aircraft& copy = gm.fleets[d][p0 + i];
+        copy.id += idShift;
+        if (copy.routeSerial >= 1) copy.routeSerial += serialShift;
+        ++gm.fleetCount[d];
+    }
+    RouteOps::RecountAll();
+
+    auto idle = [&](int32_t id) {
+        if (id < 1) return;
+        if (Aircraft* a = MergedAircraft(gm, d, id + idShift)) a->routeSerial = -1;
+    };
+    auto addFlights = [&](const Route& r, int32_t flights) {
+        for (int32_t a : r.airports)
+            if (IsAirport(a)) gm.companyAirports[d][a].weeklyFlights += flights;
+    };
+
+    int k = r0;
+    for (int m = 0; m < theirRoutes; ++m) {
+        const Route& r = gm.routes[s][m];
+        if (plan[m] == Drop) {
+            for (int32_t id : r.aircraftIds) idle(id);
+            continue;
+        }
+        if (plan[m] >= 0) {
+            // The source's aircraft fill the empty slots of the same route.
+            Route& p = gm.routes[d][plan[m]];
+            const int32_t low = std::min(p.airports[0], p.airports[1]);
+            const int32_t high = std::max(p.airports[0], p.airports[1]);
+            int i = 0;
+            int32_t sum = 0;
+            for (int j = 0; j < RouteAircraftSlots && i < RouteAircraftSlots; ++j) {
+                if (p.aircraftIds[j] >= 0 || r.aircraftIds[i] < 1) continue;
+                Aircraft* a = MergedAircraft(gm, d, r.aircraftIds[i] + idShift);
+                if (!a) continue;
+                p.aircraftIds[j] = r.aircraftIds[i] + idShift;
+                a->routeSerial = p.serial;
+                sum += gm.GetWeeklyFlights(low, high, a->speed);
+                ++i;
+            }
+            for (; i < RouteAircraftSlots; ++i) idle(r.aircraftIds[i]);
+            addFlights(p, sum);
+            p.weeklyFlights += sum;
+            continue;
+        }
+        addFlights(r, r.weeklyFlights);
+        gm.CopyRouteBetween(d, s, k, m);
+        Route& copy = gm.routes[d][k];
+        copy.serial += serialShift;
+        for (int32_t& id : copy.aircraftIds)
+            if (id >= 1) id += idShift;
+        ++k;
+    }
+    gm.routeCount[d] = k;
+
+    gm.companyMoney[d] -= price;
+    Company& rival = gm.companies[s];
+    rival.active = 0;
+    rival.takeoverMark = 0;
+    gm.routeCount[s] = 0;
+    gm.fleetCount[s] = 0;
+
+    RouteOps::RecountAll();
+    RouteSimulation::RebuildPairTable();
+    BuildRankTable();
+    return 0;
+}

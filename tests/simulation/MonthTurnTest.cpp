@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NewGameBasics.h"
+#include "state/NewGameSetup.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "simulation/MonthTurn.h"
@@ -23,9 +23,9 @@ protected:
         StateTest::SetUp();
         engine::Random::SeedForTests(7);
         gm = &Start();
-        velmora::app::NewGameOptions options;
+        NewGameChoices options;
         options.rivals = 2;
-        ASSERT_TRUE(velmora::app::NewGameBasics(*gm, options));
+        ASSERT_TRUE(NewGameSetup::Start(*gm, options));
     }
 
     // The month turn's own lines: group number and time span, in log order;

@@ -2,7 +2,7 @@
 // of a basic new game, every event stamped with the month its group gives.
 #include <map>
 
-#include "app/NewGameBasics.h"
+#include "state/NewGameSetup.h"
 #include "simulation/MonthTurn.h"
 #include "WorldStepsTest.h"
 
@@ -12,9 +12,9 @@ using WorldMonthTurnTest = WorldStepsTest;
 
 TEST_F(WorldMonthTurnTest, ThirtyYearsOfMonthTurnsStampEveryWorldEventWithItsGroupsMonth) {
     engine::Random::SeedForTests(7);
-    velmora::app::NewGameOptions options;
+    NewGameChoices options;
     options.rivals = 5;
-    ASSERT_TRUE(velmora::app::NewGameBasics(*gm, options));
+    ASSERT_TRUE(NewGameSetup::Start(*gm, options));
 
     std::map<int, int> count;
     while (gm->currentMonth < 360) {
