@@ -194,7 +194,8 @@ int32_t CompanyOps::Exchange(int d, int s) {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return -1;
     GameManager& gm = *gmp;
-    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || gm.companies[s].active == 0) {
+    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || gm.companies[s].active == 0 ||
+        gm.companies[d].active == 0) {
         Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: not a company in play", s, d));
         return -1;
     }

@@ -32,6 +32,7 @@ public:
     // aircraft, 5,000 routes, ids below 40,000, serials below 20,000) nothing
     // changes: it returns the message to show (73 fleet and ids, 74 routes and
     // serials) with the limit in dialogArgument. -1 for companies that cannot
-    // take part (out of range, the same, or the source inactive).
+    // take part (out of range, the same, or either inactive: a bankrupt
+    // player takes nothing over).
     static int32_t Exchange(int destination, int source);
 };

@@ -367,6 +367,15 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         EXPECT_EQ(gm->companies[Rival].active, 1) << k.name;
     }
 
+    // A bankrupt player takes nothing over.
+    for (int c : {0, Rival}) gm->fleetCount[c] = gm->routeCount[c] = 0;
+    AddRoute(Rival, 1, 1, 0, {});
+    gm->companies[0].active = 0;
+    const uint64_t before = WorldDigest(*gm);
+    EXPECT_EQ(CompanyOps::Exchange(0, Rival), -1);
+    EXPECT_EQ(WorldDigest(*gm), before);
+    gm->companies[0].active = 1;
+
     // A full route table still takes a rival whose routes all join its own.
     for (int c : {0, Rival}) gm->fleetCount[c] = gm->routeCount[c] = 0;
     routesOf(0, PlayerRouteCapacity, 1, 0);
