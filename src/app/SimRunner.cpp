@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/WorldDigest.h"
 #include "simulation/WorldInvariants.h"
@@ -80,6 +81,8 @@ void AddSimOptions(CLI::App& sim, SimOptions& o) {
     sim.add_option("--report", o.report, "Report lines: year (default), month or none")
         ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));
     sim.add_flag("--check", o.check, "Check the world's invariants after every month; stop at the first broken one");
+    sim.add_option("--load", o.loadFile, "Play on from this saved game instead of a new one");
+    sim.add_option("--save", o.saveFile, "Save the game into this file after the last month");
     sim.add_flag("--verbose", o.verbose, "Show the engine log (the month turn's timing lines among it)");
 
     sim.add_option("--rivals", o.game.rivals, "Rival companies (default 10)");
@@ -140,6 +143,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
         if (!playOne(true)) return 3;
     }
 
+    if (!options.loadFile.empty() && GameFiles::LoadFromFile(options.loadFile) == 0) {
+        err << "velmora sim: the game was not loaded: " << GameFiles::lastError() << "\n";
+        return 2;
+    }
+    // A loaded game draws from the seed on, as a new one does from its start.
+    if (!options.loadFile.empty()) engine::Random::SeedForTests(options.seed);
+
     if (options.report != SimReport::None) {
         WriteHeader(out);
         WriteRow(out, TakeRow(*gm));
@@ -152,6 +162,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
         if (due) WriteRow(out, TakeRow(*gm));
     }
     out << "digest: " << FormatDigest(WorldDigest(*gm)) << "\n";
+    if (!options.saveFile.empty() && GameFiles::SaveToFile(options.saveFile) == 0) {
+        err << "velmora sim: the game was not saved: " << GameFiles::lastError() << "\n";
+        return 4;
+    }
     return 0;
 }
 

@@ -22,6 +22,10 @@ struct SimOptions {
     SimReport report = SimReport::Year;
     bool check = false;
     bool verbose = false;
+    // --load: play on from this saved game (it replaces the new game); --save:
+    // save the world into this file after the last month.
+    std::string loadFile;
+    std::string saveFile;
     NewGameChoices game;  // the new game every run starts through NewGameSetup
 };
 
@@ -36,7 +40,8 @@ using SimMonthHook = std::function<void(GameManager&, int turn)>;
 // makes a new game, runs the pre-run and then `months` month turns, writes the
 // report table and the world digest to `out`, and problems to `err`. Returns
 // the exit status: 0 done, 1 the world could not be set up, 2 the options were
-// refused, 3 an invariant was broken (--check).
+// refused or the --load file did not load, 3 an invariant was broken (--check),
+// 4 the --save file could not be written.
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SimMonthHook& afterMonth = {});
 
 }  // namespace velmora::app

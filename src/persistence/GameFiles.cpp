@@ -336,7 +336,7 @@ std::string SanitiseUtf8(std::string_view s) {
         else if (c >= 0xe0 && c <= 0xef) n = 3, min = 0x800;
         else if (c >= 0xf0 && c <= 0xf4) n = 4, min = 0x10000;
         bool valid = n > 0 && i + n <= s.size();
-        uint32_t cp = n == 1 ? c : c & (0x3f >> (n - 1));
+        uint32_t cp = n > 1 ? c & (0x3fu >> (n - 1)) : c;
         for (std::size_t j = 1; valid && j < n; ++j) {
             const unsigned char t = static_cast<unsigned char>(s[i + j]);
             if ((t & 0xc0) != 0x80) valid = false;

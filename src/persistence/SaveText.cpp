@@ -547,21 +547,21 @@ void Walk(Io& io, SaveData& d) {
 
 }  // namespace
 
-std::string Write(const SaveData& data) {
-    SaveData copy = data;  // the walker takes its records by reference in both directions
-    copy.companyCount = static_cast<int32_t>(copy.companies.size());
-    copy.eventCount = static_cast<int32_t>(copy.events.size());
-    copy.newsCount = static_cast<int32_t>(copy.news.size());
-    for (CompanyBlock& b : copy.companies) {
+std::string Write(SaveData& data) {
+    data.companyCount = static_cast<int32_t>(data.companies.size());
+    data.eventCount = static_cast<int32_t>(data.events.size());
+    data.newsCount = static_cast<int32_t>(data.news.size());
+    for (CompanyBlock& b : data.companies) {
         b.fleetCount = static_cast<int32_t>(b.fleet.size());
         b.routeCount = static_cast<int32_t>(b.routes.size());
         b.snapshots.resize(b.routes.size());
+        b.airports.resize(AirportSlots);
     }
     std::string out;
-    out.reserve(64 * 1024 + copy.companies.size() * 100 * 1024);
+    out.reserve(64 * 1024 + data.companies.size() * 100 * 1024);
     TextWriter writer(out);
-    writer.Int(copy.version);
-    Walk(writer, copy);
+    writer.Int(data.version);
+    Walk(writer, data);
     return out;
 }
 

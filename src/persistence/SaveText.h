@@ -137,10 +137,10 @@ struct SaveData {
 int32_t FleetCapacity(int company);
 int32_t RouteCapacity(int company);
 
-// The plain text of `data` (written at data.version's layout; the writer always
-// writes every field). Texts lose any separator they hold, so no text can shift
-// the fields behind it.
-std::string Write(const SaveData& data);
+// The plain text of `data` at data.version's layout (a current file has every
+// field); the counts are first set from the lists they count. Texts lose any
+// separator they hold, so no text can shift the fields behind it.
+std::string Write(SaveData& data);
 
 // Parses a whole plain text into `out`. False with a one-line reason when the
 // text is not a save of a version this build reads: not a number first, older

@@ -6,6 +6,7 @@
 
 #include "state/NewGameSetup.h"
 #include "engine/Debug.h"
+#include "engine/File.h"
 #include "engine/Random.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
@@ -140,6 +141,7 @@ TEST_F(MonthTurnTest, AFailedAutosaveIsLogged) {
     }
     gm->currentMonth = 5;
     LogCapture log;
+    engine::File::SimulateCrashAfterBytesForTests(0);  // the write stops before its first byte
     MonthTurn::Autosave();
     EXPECT_TRUE(log.Contains("autosave: the game could not be saved into slot 5 (month 5)"));
 }

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/SimRunner.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/File.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "persistence/GameFiles.h"
+#include "persistence/SaveText.h"
+#include "simulation/MonthTurn.h"
+#include "simulation/WorldDigest.h"
+#include "state/StateTest.h"
+#include "support/GrownWorld.h"
+
+using velmora::app::RunSim;
+using velmora::app::SimOptions;
+using velmora::app::SimReport;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) { return engine::File::ReadAllText(path).value_or(""); }
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string Plain(const std::string& path) { return save::Unscramble(ReadBytes(path), GameFiles::ScrambleKey()); }
+
+void WritePlain(const std::string& path, const std::string& plain) {
+    WriteBytes(path, save::Scramble(plain, GameFiles::ScrambleKey()));
+}
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('|', from)) != std::string::npos; from = at + 1)
+        out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "|" : "") + fields[i];
+    return out;
+}
+
+// Where the blocks of a current file begin.
+constexpr int CompanyCountField = 10;
+constexpr int FirstCompanyField = 26 + 487 * 6 + 487 * 35;
+constexpr int CompanyFieldsBeforeFleet = 58 + 233 + 487 * 19;
+
+// Runs the headless game in a fresh process state, as the command line would.
+class GameFilesTest : public StateTest {
+protected:
+    struct Result {
+        int status;
+        std::string out;
+        std::string err;
+    };
+    Result Run(const SimOptions& options, const velmora::app::SimMonthHook& hook = {}) {
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        std::ostringstream out, err;
+        const int status = RunSim(options, out, err, hook);
+        return {status, out.str(), err.str()};
+    }
+    static std::string Digest(const std::string& out) {
+        const std::size_t at = out.rfind("digest: ");
+        return at == std::string::npos ? std::string() : out.substr(at);
+    }
+    static SimOptions Grown(int months) {
+        SimOptions options;
+        options.months = months;
+        options.report = SimReport::None;
+        options.game.rivals = 5;
+        return options;
+    }
+    static GameManager& World() { return *GameManager::instance(); }
+    static std::string Path(const std::string& name) { return engine::Application::persistentDataPath() + "/" + name; }
+
+    // A small world of two companies with a few aircraft and routes, made by hand.
+    GameManager& SmallWorld() {
+        GameManager& gm = Start();
+        gm.NewGameReset();
+        gm.currentMonth = 130;
+        gm.endMonth = 840;
+        gm.companyCount = 2;
+        gm.firstRivalIndex = 1;
+        gm.rivalCount = 1;
+        gm.companyNames[0] = "Harbour Air";
+        gm.companyNames[1] = "Rival One";
+        gm.companyHomeAirport[1] = 12;
+        gm.companyMoney[0] = 5'000'000'000LL;
+        gm.companyValue[1] = -3'000'000'000LL;
+        gm.fuelPrice = 0.00001f;
+        gm.economyHistory[59] = 1.234568e+07f;
+        for (int c = 0; c < 2; ++c) {
+            Company& company = gm.companies[c];
+            company.depreciation = {11 + c, 12 + c};
+            company.monthProfit = 77 + c;
+            company.autoAssign = 1;
+            company.valueHistory[59] = 9'000'000'000LL;
+            for (int i = 0; i < 3; ++i) {
+                Aircraft& a = gm.fleets[c][i];
+                a.id = i + 1;
+                a.typeIndex = 40 + i;
+                a.speed = 0.82f + 0.01f * i;
+                a.seats = {100, 20, 0};
+                a.routeSerial = i < 2 ? i + 1 : -1;
+            }
+            gm.fleetCount[c] = 3;
+            for (int r = 0; r < 2; ++r) {
+                Route& route = gm.routes[c][r];
+                route.serial = r + 1;
+                route.kind = r;
+                route.airports = {5, 9 + r};
+                route.weeklyFlights = r == 0 ? 14 : 0;
+                route.aircraftIds = {r + 1, -1, -1, -1, -1};
+                route.userTag = 3;
+                route.trafficHistory[12] = 87'000'123;
+                route.serviceLevel = 1.0f / 3.0f;
+                gm.routeSnapshots[c][r].count = 14;
+            }
+            gm.routeCount[c] = 2;
+        }
+        gm.eventCount = 2;
+        gm.eventLog[0].kind = 4;
+        gm.eventLog[0].text = "";
+        gm.eventLog[1].kind = 5;
+        gm.eventLog[1].text = "A storm";
+        gm.news.push_back(NewsItem{3, {1, 2, 3}, 129});
+        return gm;
+    }
+};
+
+TEST(SaveScramblerTest, TheChainKnownVectorsAndItsProperties) {
+    // c[i] = c[i-1] ^ p[i] ^ k[i mod L]: 0x41 ^ 0x6b = 0x2a, then 0x2a ^ 0x42 ^ 0x6b = 0x03.
+    EXPECT_EQ(save::Scramble("AB", "k"), std::string("\x2a\x03"));
+    EXPECT_EQ(save::Scramble("A", "xyz"), std::string("\x39"));
+    EXPECT_EQ(save::Unscramble("\x2a\x03", "k"), "AB");
+
+    const std::string text = "137|12/27/2026 13:05:09|130|0|Überflug Ä✈ Air|840|" + std::string(300, 'x');
+    const std::string scrambled = save::Scramble(text, GameFiles::ScrambleKey());
+    ASSERT_EQ(scrambled.size(), text.size());
+    EXPECT_NE(scrambled, text);
+    EXPECT_EQ(save::Unscramble(scrambled, GameFiles::ScrambleKey()), text);
+    // Any leading part unscrambles on its own.
+    EXPECT_EQ(save::Unscramble(scrambled.substr(0, 40), GameFiles::ScrambleKey()), text.substr(0, 40));
+
+    EXPECT_EQ(GameFiles::EncodeText(""), "");
+    EXPECT_EQ(GameFiles::DecodeText(""), "");
+    for (const std::string& t : {std::string("a"), std::string("ab"), std::string("abc"), text}) {
+        const std::string b64 = GameFiles::EncodeText(t);
+        EXPECT_EQ(b64.size() % 4, 0u);
+        EXPECT_EQ(b64.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+                  std::string::npos);
+        EXPECT_EQ(GameFiles::DecodeText(b64), t);
+    }
+    EXPECT_EQ(GameFiles::DecodeText("not base64!"), "");
+    // A multi-byte character cut at the end decodes to one replacement character.
+    const std::string cut = GameFiles::EncodeText("ab\xC3");
+    EXPECT_EQ(GameFiles::DecodeText(cut), "ab\xEF\xBF\xBD");
+}
+
+TEST(SaveValueFormTest, FloatsAreWrittenInOneFormAndReadBackToTheSameBits) {
+    const std::vector<std::pair<float, const char*>> forms = {
+        {0.00001f, "1E-05"},      {0.0001f, "0.0001"},          {0.0f, "0"},       {-0.0f, "-0"},
+        {1234567.0f, "1234567"},  {12345678.0f, "1.2345678E+07"}, {0.1f, "0.1"},    {-2.5f, "-2.5"},
+        {1.0f / 3.0f, "0.33333334"}, {3.0e38f, "3E+38"},
+    };
+    for (const auto& [value, text] : forms) EXPECT_EQ(save::FormatFloat(value), text) << text;
+}
+
+TEST_F(GameFilesTest, ASavedGameLoadsBackToTheSameWorldAndTheSameBytes) {
+    const std::string file = Path("grown.dat");
+    SimOptions options = Grown(18);
+    options.saveFile = file;
+    const Result saved = Run(options);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+
+    // Loading and playing no month prints the digest of the run that saved.
+    SimOptions load = Grown(0);
+    load.loadFile = file;
+    const Result loaded = Run(load);
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(Digest(loaded.out), Digest(saved.out));
+    EXPECT_FALSE(Digest(saved.out).empty());
+
+    // Saving the loaded world again gives the same text but for the save time.
+    const std::string again = Path("again.dat");
+    ASSERT_EQ(GameFiles::SaveToFile(again), 1);
+    std::vector<std::string> first = Fields(Plain(file)), second = Fields(Plain(again));
+    ASSERT_GT(first.size(), 30'000u);
+    first[1] = second[1] = "";
+    EXPECT_TRUE(first == second);
+}
+
+TEST_F(GameFilesTest, AWorldPlayedOnAfterALoadEqualsOneThatWasNeverSaved) {
+    const std::string file = Path("midway.dat");
+    constexpr int Before = 14, After = 5;
+    constexpr uint32_t SecondSeed = 77;
+    SimOptions straight = Grown(Before + After);
+    const Result through = Run(straight, [&](GameManager&, int turn) {
+        if (turn != Before) return;
+        ASSERT_EQ(GameFiles::SaveToFile(file), 1);
+        engine::Random::SeedForTests(SecondSeed);
+    });
+    ASSERT_EQ(through.status, 0) << through.err;
+
+    SimOptions resumed = Grown(After);
+    resumed.loadFile = file;
+    resumed.seed = SecondSeed;
+    const Result loaded = Run(resumed);
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(Digest(loaded.out), Digest(through.out));
+}
+
+// Twenty years of fleets and routes, two-leg services and freight among them.
+TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
+    GameManager& gm = Start();
+    grown_world::Options options;
+    options.playerRoutes = 400;
+    options.rivals = 6;
+    options.rivalRoutesMin = 50;
+    options.rivalRoutesMax = 200;
+    grown_world::Grow(gm, options);
+    // The world events of a game come from the data asset; a load reads them from there.
+    for (WorldEvent& e : gm.worldEvents) e = WorldEvent{};
+    ASSERT_TRUE(gm.ReadWorldEventsAsset());
+    ASSERT_GT(gm.routeCount[0], 300);
+
+    const uint64_t saved = WorldDigest(gm);
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    auto playThree = [&] {
+        engine::Random::SeedForTests(5);
+        for (int m = 0; m < 3; ++m) MonthTurn::RunMonthEnd(false);
+        return WorldDigest(gm);
+    };
+    const uint64_t straight = playThree();
+    ASSERT_NE(straight, saved);
+    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    EXPECT_EQ(WorldDigest(gm), saved);
+    EXPECT_EQ(playThree(), straight);
+}
+
+TEST_F(GameFilesTest, TheSlotsSaveListExistAndDelete) {
+    GameManager& gm = SmallWorld();
+    EXPECT_FALSE(GameFiles::SlotExists(3));
+    EXPECT_EQ(GameFiles::Load(3), 0);  // missing: nothing changes
+    EXPECT_EQ(gm.currentMonth, 130);
+    EXPECT_EQ(GameFiles::SlotPath(3), engine::Application::persistentDataPath() + "/savedgame_3.dat");
+    for (int bad : {-1, 7}) {
+        EXPECT_EQ(GameFiles::SlotPath(bad), "");
+        EXPECT_EQ(GameFiles::Save(bad), 0);
+        EXPECT_EQ(GameFiles::Load(bad), 0);
+        EXPECT_FALSE(GameFiles::SlotExists(bad));
+    }
+
+    ASSERT_EQ(GameFiles::Save(3), 1);
+    EXPECT_TRUE(GameFiles::SlotExists(3));
+    const auto savedAt = gm.saveTime;
+    gm.slotHeaderName.clear();
+    gm.saveTime = {};
+    ASSERT_EQ(GameFiles::ReadSlotHeader(3), 1);
+    EXPECT_EQ(gm.saveTime, savedAt);
+    EXPECT_EQ(gm.slotHeaderMonth, 130);
+    EXPECT_EQ(gm.slotHeaderName, "Harbour Air");
+
+    // A file shorter than the header window still gives its header.
+    const std::vector<std::string> fields = Fields(Plain(GameFiles::SlotPath(3)));
+    WritePlain(GameFiles::SlotPath(4), Join({fields.begin(), fields.begin() + 6}));
+    ASSERT_EQ(GameFiles::ReadSlotHeader(4), 1);
+    EXPECT_EQ(gm.slotHeaderName, "Harbour Air");
+    WritePlain(GameFiles::SlotPath(4), "99|" + fields[1] + "|1|2|Old");
+    EXPECT_EQ(GameFiles::ReadSlotHeader(4), 0);
+    WritePlain(GameFiles::SlotPath(4), "137|yesterday|1|2|Odd");
+    EXPECT_EQ(GameFiles::ReadSlotHeader(4), 0);
+
+    EXPECT_EQ(GameFiles::DeleteSlot(3), 1);
+    EXPECT_FALSE(GameFiles::SlotExists(3));
+    EXPECT_EQ(GameFiles::DeleteSlot(3), 1);
+    EXPECT_EQ(GameFiles::ReadSlotHeader(3), 0);
+}
+
+TEST_F(GameFilesTest, TheLoadRebuildsThePairTableAndTheIdLookups) {
+    GameManager& gm = SmallWorld();
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    gm.airportPairs[5][9].a[0] = 40;
+    ASSERT_EQ(GameFiles::Load(0), 1);
+    // Only the flown route counts, once per company, in both directions.
+    EXPECT_EQ(gm.airportPairs[5][9].a[0], 2);
+    EXPECT_EQ(gm.airportPairs[9][5].b[0], 28);
+    EXPECT_EQ(gm.airportPairs[5][10].a[1], 0);
+    EXPECT_EQ(gm.companyAircraftIndex[1][3], 2);
+    EXPECT_EQ(gm.companyRouteIndex[1][2], 1);
+    // Figures beyond 32 bits, tiny floats and empty texts come back as they were.
+    EXPECT_EQ(gm.companyMoney[0], 5'000'000'000LL);
+    EXPECT_EQ(gm.companyValue[1], -3'000'000'000LL);
+    EXPECT_EQ(gm.fuelPrice, 0.00001f);
+    EXPECT_EQ(gm.routes[1][1].aircraftIds[1], -1);
+    EXPECT_EQ(gm.routes[1][1].trafficHistory[12], 87'000'123);
+    EXPECT_EQ(gm.eventLog[0].text, "");
+    EXPECT_EQ(gm.eventLog[1].text, "A storm");
+    ASSERT_EQ(gm.news.size(), 1u);
+    EXPECT_EQ(gm.news[0].args[2], 3);
+}
+
+TEST_F(GameFilesTest, ASeparatorInANameCannotShiftTheFields) {
+    GameManager& gm = SmallWorld();
+    gm.companyNames[0] = "Sky|Line";
+    gm.airportStates[7].textA = "|||";
+    ASSERT_EQ(GameFiles::Save(1), 1);
+    ASSERT_EQ(GameFiles::Load(1), 1) << GameFiles::lastError();
+    EXPECT_EQ(gm.companyNames[0], "SkyLine");
+    EXPECT_EQ(gm.airportStates[7].textA, "");
+    EXPECT_EQ(gm.routeCount[1], 2);
+}
+
+TEST_F(GameFilesTest, ThePlainSaveTextNeverGoesToTheLog) {
+    GameManager& gm = SmallWorld();
+    gm.companyNames[0] = "Quintessa Zephyr";
+    engine::LogCapture log;
+    ASSERT_EQ(GameFiles::Save(2), 1);
+    ASSERT_EQ(GameFiles::Load(2), 1);
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("Quintessa"), std::string::npos) << line;
+}
+
+TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
+    GameManager& gm = SmallWorld();
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    save::SaveData current;
+    std::string reason;
+    ASSERT_TRUE(save::Read(Plain(GameFiles::SlotPath(0)), current, reason)) << reason;
+    const std::size_t currentFields = Fields(Plain(GameFiles::SlotPath(0))).size();
+
+    struct Gate {
+        int version;
+        bool depreciation, monthProfitAndTag, autoAssign;
+        int fewerFields;  // against version 136: two companies, four routes
+    };
+    const std::vector<Gate> gates = {
+        {100, false, false, false, 2 * 4 + 4},
+        {120, true, false, false, 2 * 2 + 4},
+        {130, true, true, false, 2},
+        {135, true, true, false, 2},
+        {136, true, true, true, 0},
+    };
+    save::SaveData at136 = current;
+    at136.version = 136;
+    const std::size_t fields136 = Fields(save::Write(at136)).size();
+    EXPECT_LT(fields136, currentFields);  // the tail is newer
+    for (const Gate& g : gates) {
+        save::SaveData old = current;
+        old.version = g.version;
+        const std::string text = save::Write(old);
+        EXPECT_EQ(Fields(text).size() + g.fewerFields, fields136) << g.version;
+        WritePlain(GameFiles::SlotPath(1), text);
+        ASSERT_EQ(GameFiles::Load(1), 1) << g.version << ": " << GameFiles::lastError();
+        for (int c = 0; c < 2; ++c) {
+            const Company& company = gm.companies[c];
+            EXPECT_EQ(company.depreciation[1], g.depreciation ? 12 + c : 0) << g.version;
+            EXPECT_EQ(company.monthProfit, g.monthProfitAndTag ? 77 + c : 0) << g.version;
+            EXPECT_EQ(gm.routes[c][1].userTag, g.monthProfitAndTag ? 3 : 0) << g.version;
+            EXPECT_EQ(company.autoAssign, g.autoAssign ? 1 : 0) << g.version;
+            // The fields behind the gates still line up.
+            EXPECT_EQ(company.valueHistory[59], 9'000'000'000LL) << g.version;
+            EXPECT_EQ(gm.routeSnapshots[c][1].count, 14) << g.version;
+        }
+        EXPECT_EQ(gm.news.size(), 1u) << g.version;
+    }
+}
+
+TEST_F(GameFilesTest, DamagedAndForeignFilesAreRefusedAndTheWorldStaysAsItWas) {
+    GameManager& gm = SmallWorld();
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    const std::string good = Plain(GameFiles::SlotPath(0));
+    const std::vector<std::string> fields = Fields(good);
+    const int fleet0 = FirstCompanyField + CompanyFieldsBeforeFleet;
+    const int routes0 = fleet0 + 1 + 3 * 23;
+    const int fleet1 = routes0 + 1 + 2 * 59 + CompanyFieldsBeforeFleet;
+    const int events = fleet1 + 1 + 3 * 23 + 1 + 2 * 59 + 120;
+    ASSERT_EQ(fields[fleet0], "3");
+    ASSERT_EQ(fields[routes0], "2");
+    ASSERT_EQ(fields[fleet1], "3");
+    ASSERT_EQ(fields[events], "2");
+    auto with = [&](int at, const std::string& value) {
+        std::vector<std::string> f = fields;
+        f[at] = value;
+        return Join(f);
+    };
+    std::string randomBytes(5000, '\0');
+    engine::SystemRandom draw(99);
+    for (char& c : randomBytes) c = static_cast<char>(draw.Next(256));
+
+    struct Case {
+        const char* what;
+        std::string plain;
+        bool scrambled = true;
+    };
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"missing its last two fields", good.substr(0, good.rfind('|', good.rfind('|', good.size() - 1) - 1))},
+        {"foreign", "<html>not a save</html>"},
+        {"random bytes", randomBytes, false},
+        {"version 99", with(0, "99")},
+        {"a newer version", with(0, "138")},
+        {"26 companies", with(CompanyCountField, "26")},
+        {"negative companies", with(CompanyCountField, "-1")},
+        {"a rival fleet of 3501", with(fleet1, "3501")},
+        {"a player fleet of 7001", with(fleet0, "7001")},
+        {"negative routes", with(routes0, "-2")},
+        {"31 events", with(events, "31")},
+        {"a word for a number", with(fleet0 + 5, "many")},
+        {"a route airport outside the world", with(routes0 + 12, "487")},
+        {"a route kind 2", with(routes0 + 2, "2")},
+        {"an aircraft type outside the table", with(fleet0 + 2, "155")},
+        {"a home airport of -1", with(FirstCompanyField + 29 - 1, "-1")},
+        {"a bool that is not one", with(events + 2 + 2 * 6 + 1, "maybe")},
+    };
+    const uint64_t before = WorldDigest(gm);
+    for (const Case& c : cases) {
+        WriteBytes(GameFiles::SlotPath(5), c.scrambled ? save::Scramble(c.plain, GameFiles::ScrambleKey()) : c.plain);
+        EXPECT_EQ(GameFiles::Load(5), 0) << c.what;
+        EXPECT_FALSE(GameFiles::lastError().empty()) << c.what;
+        EXPECT_EQ(WorldDigest(gm), before) << c.what << ": " << GameFiles::lastError();
+    }
+    // The same file unharmed loads.
+    WritePlain(GameFiles::SlotPath(5), good);
+    EXPECT_EQ(GameFiles::Load(5), 1) << GameFiles::lastError();
+}
+
+TEST_F(GameFilesTest, AFullPlayerFleetLoads) {
+    GameManager& gm = SmallWorld();
+    gm.fleetCount[0] = GameConstants::PlayerFleetCapacity;
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    gm.fleetCount[0] = 0;
+    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    EXPECT_EQ(gm.fleetCount[0], GameConstants::PlayerFleetCapacity);
+}
+
+TEST_F(GameFilesTest, AnInterruptedWriteLeavesTheOldSaveReadable) {
+    GameManager& gm = SmallWorld();
+    ASSERT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 1);
+    const std::string old = ReadBytes(GameFiles::SlotPath(GameFiles::AutosaveSlot));
+    gm.currentMonth = 131;
+    engine::File::SimulateCrashAfterBytesForTests(500);
+    EXPECT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 0);
+    EXPECT_EQ(ReadBytes(GameFiles::SlotPath(GameFiles::AutosaveSlot)), old);
+    ASSERT_EQ(GameFiles::Load(GameFiles::AutosaveSlot), 1);
+    EXPECT_EQ(gm.currentMonth, 130);
+    // A later save goes through again.
+    EXPECT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 1);
+}
+
+TEST_F(GameFilesTest, TheRunnerRefusesAFileThatDoesNotLoadWithOneLine) {
+    const std::string file = Path("broken.dat");
+    WriteBytes(file, "garbage");
+    for (const std::string& name : {file, Path("absent.dat")}) {
+        SimOptions options = Grown(2);
+        options.loadFile = name;
+        const Result r = Run(options);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(Digest(r.out).empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
