@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+
+#include "engine/Random.h"
+#include "state/ConstantTables.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+
+// The working state of one rival's month, shared by the phases of
+// AirlineAi::MonthlyTurn (fleet, routes, fares and upkeep).
+namespace AirlineAiDetail {
+
+// Season of a rival's fare review, by month of year (0 January): the rivals
+// read their load factors against the same seasons the passengers follow.
+inline constexpr std::array<float, 12> AiSeasonTable = ConstantTables::SeasonFactorTable;
+
+// The one aircraft type the rivals never buy.
+inline constexpr int32_t SpecialType = 94;
+
+// What the hardest rivals pay for a refill of their fuel stock, as a share of
+// the market price (the easier two pay 0.8 and 0.7).
+inline constexpr float HardestFuelRefillFactor = 0.6f;
+
+// Environment variable that lets the service review write its diagnostic lines.
+inline constexpr const char* DebugVariable = "VELMORA_DEBUG_AI";
+bool DebugLinesWanted();
+
+int32_t Trunc(float v);
+
+struct Turn {
+    Turn(GameManager& world, int company) : gm(world), c(company) {}
+
+    GameManager& gm;
+    int c;
+    engine::SystemRandom rng;
+    std::array<int32_t, GameConstants::AirportSlots> ends{};  // the company's route ends per airport
+    bool oldAircraft = false;
+
+    int Draw(int n) { return rng.Next(n); }
+    FixedTable<Aircraft>& Fleet() { return gm.fleets[c]; }
+    FixedTable<Route>& Routes() { return gm.routes[c]; }
+    int32_t& FleetCount() { return gm.fleetCount[c]; }
+    int32_t& RouteCount() { return gm.routeCount[c]; }
+    int64_t& Cash() { return gm.companyMoney[c]; }
+    bool OpenAirport(int a) const { return gm.airportFlag[a] == 1 && gm.airports[a].state == 1; }
+    int32_t FreeSlots(int a) const { return gm.airportStates[a].capacity - gm.airportStates[a].slotsHeld; }
+
+    // Index of the aircraft with that id / the route with that serial, -1 when
+    // none. Fleets and route tables are kept in id and serial order, so these
+    // search by halves and only fall back to a full walk when the order is broken.
+    int32_t FleetIndex(int32_t id);
+    int32_t RouteIndex(int32_t serial);
+
+    // The company's routes by pair and kind, for the route searches; built on
+    // first use and kept up to date by the openings of this call.
+    bool HasRoute(int a, int b, int kind);
+    void NoteRoute(int a, int b, int kind);
+    bool pairsBuilt = false;
+    std::unordered_set<uint32_t> pairs;
+};
+
+// The airport purchase's price tier by airport level, and the expansion
+// purchase's price cap by month.
+int32_t AirportTier(int32_t level);
+int32_t ExpansionPriceCap(int32_t month, int32_t scenario);
+
+void CountEndpoints(Turn& t);
+void RenewFleet(Turn& t);
+void SetOldAircraftFlag(Turn& t);
+void KeepReserveAndBuyAirport(Turn& t);
+void BuyForExpansion(Turn& t);
+void PruneRoutes(Turn& t);
+void OpenRoutes(Turn& t);
+void ReviewFares(Turn& t);
+void ReviewService(Turn& t);
+void Upkeep(Turn& t);
+
+}  // namespace AirlineAiDetail
