@@ -140,6 +140,12 @@ void OpenRoutes(Turn& t) {
     static constexpr std::array<float, 3> breadthShare = {0.2f, 0.4f, 0.6f};
     int32_t breadth = Trunc(setup * breadthShare[sc]);
     const int32_t homeLimit = 8 + 4 * sc;
+    // The origin depends on the kind, the endpoint counts (fixed for the call),
+    // the airports' demand and their free slots; only an opening changes the
+    // slots, so the search is made again only after one. A fleet with many
+    // idle aircraft otherwise walks every airport for each of them.
+    std::array<int, 2> origins{};
+    std::array<bool, 2> originKnown{};
 
     for (int k = 0; k < t.FleetCount(); ++k) {
         const Aircraft& A = t.Fleet()[k];
@@ -150,7 +156,11 @@ void OpenRoutes(Turn& t) {
         const bool longRange = kind == 0 && type.range >= 9800;
         if (longRange) breadth = gm.gameSetupC;
 
-        const int origin = FindOrigin(t, kind, homeLimit);
+        if (!originKnown[kind]) {
+            origins[kind] = FindOrigin(t, kind, homeLimit);
+            originKnown[kind] = true;
+        }
+        const int origin = origins[kind];
         if (origin < 0) continue;
 
         if (!longRange) {
@@ -169,6 +179,7 @@ void OpenRoutes(Turn& t) {
                 }
             });
             if (destination < 0 || !RouteOps::OpenRoute(t.c, kind, {origin, destination}, k)) continue;
+            originKnown = {false, false};
             RaisePair(gm, origin, destination, kind);
             t.NoteRoute(origin, destination, kind);
             if (kind == 1)
@@ -208,6 +219,7 @@ void OpenRoutes(Turn& t) {
             }
         });
         if (destination < 0 || !RouteOps::OpenRouteVia(t.c, 0, {origin, stop, destination}, k)) continue;
+        originKnown = {false, false};
         RaisePair(gm, origin, stop, 0);
         RaisePair(gm, stop, destination, 0);
         t.NoteRoute(origin, stop, 0);
