@@ -1,0 +1,69 @@
+#pragma once
+
+// Helpers shared by the company accounting steps: bounded loops over the
+// companies and their tables, and the conversions into the 32-bit lines.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+
+namespace company_steps_detail {
+
+inline constexpr int Airports = GameConstants::AirportSlots;
+inline constexpr int Regions = GameConstants::RegionCount;
+inline constexpr int Types = GameConstants::AircraftTypeCount;
+inline constexpr int Items = GameConstants::CostItemCount;
+
+inline int CompanyLimit(const GameManager& gm) {
+    return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
+}
+inline bool Active(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
+inline int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
+inline int RouteTableSize(const GameManager& gm, int c) {
+    return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
+}
+inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
+inline bool ValidType(int t) { return t >= 0 && t < Types; }
+
+// The world region of an airport, -1 when its country is outside the table.
+inline int RegionOf(const GameManager& gm, int airport) {
+    if (!ValidAirport(airport)) return -1;
+    const int country = gm.airports[airport].country;
+    if (country < 0 || country >= GameConstants::CountryCount) return -1;
+    const int region = gm.countryRegion[country];
+    return region >= 0 && region < Regions ? region : -1;
+}
+
+// True when the company owns the airport and the airport takes part in the game.
+inline bool OwnsAirport(const GameManager& gm, int c, int a) {
+    return gm.airportFlag[a] == 1 && gm.airportStates[a].owner == c + 1;
+}
+
+// A money amount summed in 64 bits, stored into a 32-bit line: a sum beyond
+// the line's range stops at its limit instead of wrapping into the wrong sign.
+inline int32_t ToLine(int64_t amount) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Truncation toward zero of a float amount, held inside the range of the result.
+inline int32_t Trunc(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+inline int64_t Trunc64(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775808.0f) return std::numeric_limits<int64_t>::max();
+    if (value <= -9223372036854775808.0f) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+// Seats a type carries: a freighter's hold counts five times its seat figure.
+inline int32_t Capacity(const AircraftType& t) { return t.cabinClasses > 0 ? t.seats : 5 * t.seats; }
+
+}  // namespace company_steps_detail

@@ -1,0 +1,364 @@
+// The monthly profit-and-loss statement of every company: four income lines,
+// ten cost lines, the profit, the change of every line against last month, the
+// roll-over of the purchase and sale totals and the rivals' cash reserve.
+//
+// The lines are 32-bit. Every amount that is summed over a fleet, a route
+// table or the airports is summed in 64 bits and stored saturated, so a very
+// large company sees a line stop at its limit rather than wrap to the wrong sign.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "simulation/CompanyTurnSteps.h"
+#include "simulation/CompanyTurnStepsDetail.h"
+#include "simulation/HistoryTurnSteps.h"
+
+using namespace company_steps_detail;
+
+namespace {
+
+constexpr int NewsFuelStockUsedUp = 12;
+constexpr int RivalReserveFromMonth = 60;
+constexpr int32_t RivalReserveCap = 6'999'999;
+constexpr int32_t RivalReserveMinProfit = 100'000;
+
+// The fourteen statement lines, in the order of Company::pairLines.
+constexpr int StatementLines = 14;
+constexpr int ProfitTaxLine = 12;
+static_assert(Company::pairLines[ProfitTaxLine] == &Company::profitTax);
+static_assert(Company::pairLines[StatementLines - 1] == &Company::fleetValueFee);
+
+void OpenStatement(Company& company) {
+    for (int k = 0; k < StatementLines; ++k) {
+        Company::Pair& line = company.*Company::pairLines[k];
+        line[1] = line[0];
+    }
+    for (Company::Pair Company::*line :
+         {&Company::passengerRouteIncome, &Company::freightRouteIncome, &Company::airportBusinessIncome,
+          &Company::ownedAirportIncome, &Company::itemCost, &Company::fuelCost, &Company::staffCost,
+          &Company::slotFees, &Company::facilityCostA, &Company::facilityCostB, &Company::maintenanceCost})
+        (company.*line)[0] = 0;
+    company.maintenanceSaving = 0;
+    company.monthProfit = 0;
+}
+
+// Airport businesses A, B and C: a yearly return on their price, paid monthly.
+// A's rate is drawn; B and C follow the company's traffic at the airport and
+// lose money below their thresholds.
+void AirportBusinesses(GameManager& gm, int c, engine::SystemRandom& rng) {
+    int64_t total = 0;
+    for (int a = 0; a < Airports; ++a) {
+        CompanyAirport& cell = gm.companyAirports[c][a];
+        const Airport& airport = gm.airports[a];
+        if (cell.businessA == 1) {
+            const int n = rng.Next(0, 30);
+            const int64_t base = static_cast<int64_t>(n + 70) * airport.assetValueEleven;
+            cell.businessAIncome = Trunc(static_cast<float>(base) * 0.00036f / 12.0f);
+            total += cell.businessAIncome;
+        }
+        if (cell.businessC == 1) {
+            const float rate = std::min(static_cast<float>(cell.traffic - 15000) / 15000.0f * 0.09f, 0.25f);
+            cell.businessCIncome = Trunc(rate * static_cast<float>(airport.assetValueTwelve) / 12.0f);
+            total += cell.businessCIncome;
+        }
+        if (cell.businessB == 1) {
+            const float rate =
+                std::min(static_cast<float>(cell.traffic - 10000) / 10000.0f * 0.045f + 0.01f, 0.16f);
+            cell.businessBIncome = Trunc(rate * static_cast<float>(airport.assetValueThirteen) / 12.0f);
+            total += cell.businessBIncome;
+        }
+    }
+    gm.companies[c].airportBusinessIncome[0] = ToLine(total);
+}
+
+void OwnedAirports(GameManager& gm, int c) {
+    int64_t total = 0;
+    for (int a = 0; a < Airports; ++a) {
+        if (!OwnsAirport(gm, c, a)) continue;
+        const AirportState& s = gm.airportStates[a];
+        if (s.level < 0) continue;
+        total += static_cast<int64_t>(s.slotIncome) + s.facilityAIncome + s.facilityBIncome + s.facilityCIncome +
+                 s.facilityDIncome + s.facilityEIncome + s.maintenanceBaseIncome + s.otherIncome;
+    }
+    gm.companies[c].ownedAirportIncome[0] = ToLine(total);
+}
+
+void ItemCost(GameManager& gm, int c) {
+    int64_t total = 0;
+    for (int i = 0; i < Items; ++i)
+        total += static_cast<int64_t>(gm.costItemPrice[c][i]) * gm.costItemQuantity[c][i] / 1000;
+    gm.companies[c].itemCost[0] = ToLine(total);
+}
+
+// Fuel comes from the stock first. The stocked fuel was paid when it was
+// bought: its value is part of the fuel line and goes back to the cash when
+// the profit is booked, so only fuel bought at today's price costs money.
+void Fuel(GameManager& gm, int c) {
+    Company& company = gm.companies[c];
+    const float stock = gm.companyFuelStock[c];
+    const float stockPrice = static_cast<float>(gm.companyFuelStockPrice[c]);
+    const float used = company.fuelUsed;
+    const float price = gm.fuelPrice;
+    if (stock <= used) {
+        company.fuelSaving = Trunc((price - stockPrice) * stock);
+        company.stockFuelValue = Trunc(stockPrice * stock);
+        company.fuelCost[0] = Trunc((used - stock) * price + static_cast<float>(company.stockFuelValue));
+        gm.companyFuelStock[c] = 0.0f;
+        gm.companyFuelStockPrice[c] = 0;
+    } else {
+        gm.companyFuelStock[c] = stock - used;
+        company.fuelSaving = Trunc((price - stockPrice) * used);
+        company.stockFuelValue = Trunc(stockPrice * used);
+        company.fuelCost[0] = company.stockFuelValue;
+    }
+    if (c < gm.firstRivalIndex && static_cast<double>(stock) > 0.01 &&
+        static_cast<double>(gm.companyFuelStock[c]) <= 0.01)
+        HistoryTurnSteps::AddNews(NewsFuelStockUsedUp, 0, 0, 0, gm.currentMonth + 1);
+}
+
+// Company-wide staff grow with the seats flown and the owned airports; each
+// region's staff with the routes, slot airports and owned airports there. A
+// region with nothing to staff goes back to the standard level.
+void Staff(GameManager& gm, int c) {
+    std::array<int32_t, Regions> need{};
+    int64_t central = 0;
+    const int routes = RouteTableSize(gm, c);
+    for (int r = 0; r < routes; ++r) {
+        const Route& route = gm.routes[c][r];
+        for (int end = 0; end < 2; ++end) {
+            const int region = RegionOf(gm, route.airports[end]);
+            if (region >= 0) need[region] += 12;
+        }
+        for (int32_t id : route.aircraftIds) {
+            if (id < 0 || id >= GameConstants::AircraftIdLimit) continue;
+            const int index = gm.companyAircraftIndex[c][id];
+            if (index < 0 || index >= gm.FleetCapacity(c)) continue;
+            const int type = gm.fleets[c][index].typeIndex;
+            if (ValidType(type)) central += gm.aircraftTypes[type].seats / 15;
+        }
+    }
+    for (int a = 0; a < Airports; ++a) {
+        if (gm.airportFlag[a] != 1) continue;
+        const int region = RegionOf(gm, a);
+        if (region >= 0 && gm.companyAirports[c][a].slots >= 1) need[region] += 20;
+        if (gm.airportStates[a].owner == c + 1) {
+            const int32_t level = gm.airportStates[a].level;
+            if (region >= 0) need[region] += level * 30 + 30;
+            central += level * 20 + 20;
+        }
+    }
+    const float level = static_cast<float>(gm.companyStaffLevel[c]);
+    int64_t cost = Trunc(static_cast<float>(central) * powf(level, 1.7f));
+    for (int r = 0; r < Regions; ++r) {
+        int32_t& regional = gm.companyRegionStaffLevel[c][r];
+        if (need[r] <= 0) {
+            regional = 2;
+            continue;
+        }
+        cost += Trunc(static_cast<float>(need[r]) * powf(static_cast<float>(regional), 1.5f) * 0.5f);
+    }
+    gm.companies[c].staffCost[0] = ToLine(cost);
+}
+
+// Slot fees and facility rents at the airports where the company holds slots.
+void AirportCharges(GameManager& gm, int c) {
+    int64_t slots = 0;
+    int64_t facilitiesA = 0;
+    int64_t facilitiesB = 0;
+    for (int a = 0; a < Airports; ++a) {
+        const CompanyAirport& cell = gm.companyAirports[c][a];
+        const AirportState& s = gm.airportStates[a];
+        if (gm.airportFlag[a] != 1 || s.level < 0 || cell.slots < 1) continue;
+        slots += static_cast<int64_t>(cell.slots) * s.slotFee;
+        facilitiesA += static_cast<int64_t>(cell.facilityB) * s.facilityBPrice +
+                       static_cast<int64_t>(cell.facilityA) * s.facilityAPrice +
+                       static_cast<int64_t>(cell.facilityC) * s.facilityCPrice;
+        facilitiesB += static_cast<int64_t>(cell.facilityD) * s.facilityDPrice +
+                       static_cast<int64_t>(cell.maintenanceBase) * s.maintenanceBasePrice +
+                       static_cast<int64_t>(cell.facilityE) * s.facilityEPrice;
+    }
+    Company& company = gm.companies[c];
+    company.slotFees[0] = ToLine(slots);
+    company.facilityCostA[0] = ToLine(facilitiesA);
+    company.facilityCostB[0] = ToLine(facilitiesB);
+}
+
+// Fleet maintenance: a share per type kept, a share per delivered aircraft
+// (six times for one flying past its service life), less what maintenance
+// bases at a route's ends save. Larger fleets cost more per aircraft.
+void Maintenance(GameManager& gm, int c) {
+    Company& company = gm.companies[c];
+    const float e =
+        std::min(powf(static_cast<float>(gm.fleetCount[c]) * 0.5f, 0.83f) / 80.0f + 1.0f, 5.0f);
+    const int fleet = FleetSize(gm, c);
+    std::array<bool, Types> typeKept{};
+    int64_t cost = 0;
+    for (int i = 0; i < fleet; ++i) {
+        const Aircraft& a = gm.fleets[c][i];
+        if (a.deliveryMonths != 0 || !ValidType(a.typeIndex)) continue;
+        typeKept[a.typeIndex] = true;
+        const float capacity = static_cast<float>(Capacity(gm.aircraftTypes[a.typeIndex]));
+        if (a.routeSerial < 1 || a.serviceLifeMonths > 0)
+            cost += Trunc(e * capacity);
+        else
+            cost += Trunc(e * capacity * 6.0f);
+    }
+    for (int t = 0; t < Types; ++t)
+        if (typeKept[t]) cost += Trunc(e * (static_cast<float>(Capacity(gm.aircraftTypes[t])) * 0.2f));
+
+    int64_t saving = 0;
+    for (int i = 0; i < fleet; ++i) {
+        const Aircraft& a = gm.fleets[c][i];
+        if (a.routeSerial <= 0 || a.routeSerial >= GameConstants::RouteSerialLimit || !ValidType(a.typeIndex))
+            continue;
+        const int r = gm.companyRouteIndex[c][a.routeSerial];
+        if (r < 0 || r >= gm.RouteCapacity(c)) continue;
+        for (int32_t end : gm.routes[c][r].airports) {
+            if (!ValidAirport(end) || gm.companyAirports[c][end].maintenanceBase < 1) continue;
+            saving += Trunc(e * (static_cast<float>(Capacity(gm.aircraftTypes[a.typeIndex])) * 0.3f));
+            break;
+        }
+    }
+    company.maintenanceCost[0] = ToLine(cost - saving);
+    company.maintenanceSaving = ToLine(saving);
+}
+
+void RouteIncomes(GameManager& gm, int c) {
+    int64_t passenger = 0;
+    int64_t freight = 0;
+    const int routes = RouteTableSize(gm, c);
+    for (int r = 0; r < routes; ++r) {
+        const Route& route = gm.routes[c][r];
+        (route.kind != 0 ? freight : passenger) += route.resultHistory[0];
+    }
+    Company& company = gm.companies[c];
+    company.passengerRouteIncome[0] = ToLine(passenger);
+    company.freightRouteIncome[0] = ToLine(freight);
+}
+
+// Leased aircraft (book value 0) pay a monthly rate fixed at their first month;
+// a type without lease terms pays a penalty rate and is logged.
+void Leases(GameManager& gm, int c) {
+    int64_t total = 0;
+    const int fleet = FleetSize(gm, c);
+    for (int i = 0; i < fleet; ++i) {
+        Aircraft& a = gm.fleets[c][i];
+        if (a.deliveryMonths != 0 || a.bookValue != 0 || !ValidType(a.typeIndex)) continue;
+        const AircraftType& t = gm.aircraftTypes[a.typeIndex];
+        if (!t.leasable) {
+            total += Trunc(static_cast<float>(t.price) * 0.065f);
+            engine::Debug::Log("leased aircraft of a type without lease terms, book value " +
+                               std::to_string(a.bookValue));
+            continue;
+        }
+        if (a.leaseRate == 0) a.leaseRate = Trunc(static_cast<float>(t.price) * 0.013f);
+        total += a.leaseRate;
+    }
+    gm.companies[c].leaseCost[0] = ToLine(total);
+}
+
+// Companies above level 2 pay 0.2 % a month of the list price of the aircraft
+// they fly on routes.
+void FleetValueFee(GameManager& gm, int c) {
+    Company& company = gm.companies[c];
+    company.fleetValueFee[0] = 0;
+    if (company.level <= 2) return;
+    int64_t sum = 0;
+    const int fleet = FleetSize(gm, c);
+    for (int i = 0; i < fleet; ++i) {
+        const Aircraft& a = gm.fleets[c][i];
+        if (a.deliveryMonths == 0 && a.routeSerial >= 1 && ValidType(a.typeIndex))
+            sum += gm.aircraftTypes[a.typeIndex].price;
+    }
+    company.fleetValueFee[0] = Trunc(static_cast<float>(sum) * 0.002f);
+}
+
+void Profit(Company& company) {
+    const int64_t profit = static_cast<int64_t>(company.passengerRouteIncome[0]) + company.freightRouteIncome[0] +
+                           company.airportBusinessIncome[0] + company.ownedAirportIncome[0] -
+                           company.itemCost[0] - company.fuelCost[0] - company.staffCost[0] -
+                           company.slotFees[0] - company.facilityCostA[0] - company.facilityCostB[0] -
+                           company.maintenanceCost[0] - company.leaseCost[0] - company.fleetValueFee[0];
+    company.monthProfit = ToLine(profit);
+}
+
+// A rival puts a tenth of a good month aside, up to about seven million, and
+// loses the reserve in a month without profit.
+void RivalReserve(GameManager& gm, int c) {
+    if (c < gm.firstRivalIndex || gm.currentMonth <= RivalReserveFromMonth) return;
+    Company& company = gm.companies[c];
+    const int32_t profit = company.monthProfit;
+    if (profit < 1) {
+        company.reserveCash = 0;
+        return;
+    }
+    const float free = static_cast<float>(gm.companyMoney[c] - company.reserveCash);
+    if (free > static_cast<float>(profit) * 0.1f && profit > RivalReserveMinProfit &&
+        company.reserveCash <= RivalReserveCap)
+        company.reserveCash += Trunc(static_cast<float>(profit) * 0.1f);
+}
+
+void CloseStatement(Company& company) {
+    for (int k = 0; k < StatementLines; ++k) {
+        if (k == ProfitTaxLine) continue;
+        Company::Pair& line = company.*Company::pairLines[k];
+        line[1] = ToLine(static_cast<int64_t>(line[0]) - line[1]);
+    }
+    company.aircraftPurchases[0] = company.aircraftPurchases[1];
+    company.aircraftSales[0] = company.aircraftSales[1];
+    company.aircraftPurchases[1] = 0;
+    company.aircraftSales[1] = 0;
+}
+
+// Companies above level 4 pay a tax on a profit, its rate growing with the
+// profit up to 30 %.
+void ProfitTax(Company& company) {
+    company.profitTax[0] = 0;
+    if (company.level > 4 && company.monthProfit > 0) {
+        const float profit = static_cast<float>(company.monthProfit);
+        const int32_t tax = Trunc(std::min(profit * 0.00000025f, 0.3f) * profit);
+        company.profitTax[0] = tax;
+        company.monthProfit -= tax;
+    }
+    company.profitTax[1] = ToLine(static_cast<int64_t>(company.profitTax[0]) - company.profitTax[1]);
+}
+
+}  // namespace
+
+void CompanyTurnSteps::MonthlyAccounts(bool preRun) {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    const int companies = CompanyLimit(*gm);
+    engine::SystemRandom rng;
+
+    for (int c = 0; c < companies; ++c)
+        if (Active(*gm, c)) OpenStatement(gm->companies[c]);
+
+    // While the world runs ahead of a custom start, the player's company has no trade.
+    const int first = preRun ? std::clamp(gm->firstRivalIndex, 0, companies) : 0;
+    for (int c = first; c < companies; ++c) {
+        if (!Active(*gm, c)) continue;
+        Company& company = gm->companies[c];
+        AirportBusinesses(*gm, c, rng);
+        OwnedAirports(*gm, c);
+        ItemCost(*gm, c);
+        Fuel(*gm, c);
+        Staff(*gm, c);
+        AirportCharges(*gm, c);
+        Maintenance(*gm, c);
+        RouteIncomes(*gm, c);
+        Leases(*gm, c);
+        FleetValueFee(*gm, c);
+        Profit(company);
+        RivalReserve(*gm, c);
+        CloseStatement(company);
+    }
+
+    // The tax needs every company's profit of the month first.
+    for (int c = 0; c < companies; ++c)
+        if (Active(*gm, c)) ProfitTax(gm->companies[c]);
+}
