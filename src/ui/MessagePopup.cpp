@@ -253,9 +253,9 @@ void MessagePopup::Show() {
         icon->SetAnchoredPosition((kind == 3 ? questionIconFrame : iconFrame)->anchoredPosition());
     }
 
-    const std::string& text =
-        messageId >= 0 && messageId < GameConstants::MessageCount ? manager->messageTexts[static_cast<size_t>(messageId)]
-                                                                  : std::string();
+    const std::string& text = messageId >= 0 && messageId < GameConstants::MessageCount
+                                  ? manager->messageTexts[static_cast<size_t>(messageId)]
+                                  : std::string();
     const std::string& pattern = labelTable ? labelTable->Get(PatternKey) : std::string();
     messageText->SetText(ComposeText(messageId, text, manager->dialogArgument,
                                      pattern.empty() ? DefaultPattern : std::string_view(pattern)));

@@ -17,7 +17,8 @@ using engine::Resources;
 void ScreenBase::FindManager() {
     manager = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager);
     if (manager) return;
-    if (GameObject* object = GameObject::FindWithTag(GameConstants::GameManagerTag)) manager = object->GetComponent<GameManager>();
+    if (GameObject* object = GameObject::FindWithTag(GameConstants::GameManagerTag))
+        manager = object->GetComponent<GameManager>();
 }
 
 void ScreenBase::ShowDialog(int kind, int messageId, int wireClose) {
@@ -43,7 +44,8 @@ void ScreenBase::ShowDialog(int kind, int messageId, int wireClose) {
 
     if (kind == 3) {
         popup->SetYesAction(Answer(kind, messageId, &ScreenBase::OnMessageYes));
-        if (messageId == 208 || messageId == 131) popup->SetExtraAction(Answer(kind, messageId, &ScreenBase::OnMessageExtra));
+        if (messageId == 208 || messageId == 131)
+            popup->SetExtraAction(Answer(kind, messageId, &ScreenBase::OnMessageExtra));
     }
     if (wireClose == 1) popup->SetCloseAction(Answer(kind, messageId, &ScreenBase::OnMessageClosed));
 }

@@ -40,14 +40,10 @@ TEST_F(MessagePopupTest, EachKindAndSpecialIdLaysItselfOut) {
         int icon;  // element of kindIcons, or -1 for the picture
     };
     const Case cases[] = {
-        {3, 8, {808, 258}, false, false, true, Question, 2},
-        {2, 44, {808, 188}, true, true, false, Plain, 1},
-        {1, 4, {808, 188}, false, true, false, Plain, 0},
-        {1, 55, {740, 168}, false, true, false, Picture, -1},
-        {3, 111, {740, 168}, false, false, true, Picture, -1},
-        {2, 196, {808, 188}, true, true, false, Plain, 1},
-        {1, 195, {808, 188}, false, true, false, Plain, 1},
-        {3, 195, {808, 258}, false, false, true, Question, 1},
+        {3, 8, {808, 258}, false, false, true, Question, 2},   {2, 44, {808, 188}, true, true, false, Plain, 1},
+        {1, 4, {808, 188}, false, true, false, Plain, 0},      {1, 55, {740, 168}, false, true, false, Picture, -1},
+        {3, 111, {740, 168}, false, false, true, Picture, -1}, {2, 196, {808, 188}, true, true, false, Plain, 1},
+        {1, 195, {808, 188}, false, true, false, Plain, 1},    {3, 195, {808, 258}, false, false, true, Question, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " id " << c.id);

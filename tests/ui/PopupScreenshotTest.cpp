@@ -56,7 +56,8 @@ struct Rgb {
 };
 Rgb At(const Texture2D& t, const Vector2& p) {
     const int x = static_cast<int>(p.x), y = t.height() - 1 - static_cast<int>(p.y);
-    const auto* px = &t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4];
+    const auto* px =
+        &t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4];
     return {px[0], px[1], px[2]};
 }
 int Luma(Rgb c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
@@ -98,7 +99,9 @@ TEST_F(PopupScreenshotTest, EachKindShowsItsPlateButtonsAndText) {
         const Rgb corner = At(*png, {corners[1].x + 1, corners[1].y - 1});
         EXPECT_NE(Luma(corner), Luma(inside)) << "corners cut round";
 
-        const Rgb button = At(*png, UiHarness::CenterOf(*UiHarness::Find(std::string("MessagePopup/Window/Plate/") + c.button)) + Vector2{-80, 0});
+        const Rgb button =
+            At(*png, UiHarness::CenterOf(*UiHarness::Find(std::string("MessagePopup/Window/Plate/") + c.button)) +
+                         Vector2{-80, 0});
         EXPECT_GT(button.b, 200) << "sky-blue button";
         EXPECT_GT(InkIn(*png, *UiHarness::Find("MessagePopup/Window/Plate/Message")), 200) << "the message is drawn";
         EXPECT_GT(InkIn(*png, *UiHarness::Find("MessagePopup/Window/Plate/Icon")), 20) << "the icon glyph is drawn";

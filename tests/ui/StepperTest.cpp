@@ -198,10 +198,11 @@ public:
     void Even(int pair) { messages.push_back({true, pair, Time::timeAsDouble()}); }
     void Odd(int pair) { messages.push_back({false, pair, Time::timeAsDouble()}); }
     const engine::MessageTable& Messages() const override {
-        static const engine::MessageTable table = engine::MessageTable::For<HoldScreen>()
-                                                      .Include(ScreenBase::Messages())
-                                                      .On(std::string(PressHoldButton::EvenStepMessage), &HoldScreen::Even)
-                                                      .On(std::string(PressHoldButton::OddStepMessage), &HoldScreen::Odd);
+        static const engine::MessageTable table =
+            engine::MessageTable::For<HoldScreen>()
+                .Include(ScreenBase::Messages())
+                .On(std::string(PressHoldButton::EvenStepMessage), &HoldScreen::Even)
+                .On(std::string(PressHoldButton::OddStepMessage), &HoldScreen::Odd);
         return table;
     }
 };
