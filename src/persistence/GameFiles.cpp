@@ -404,7 +404,7 @@ int GameFiles::LoadFromFile(const std::string& path) {
     auto data = std::make_unique<save::SaveData>();
     std::string reason;
     if (!save::Read(text, *data, reason)) {
-        Debug::LogWarning(fmt::format("load: {} was not loaded: {}", path, reason));
+        Debug::Log(fmt::format("load: {} was not loaded: {}", path, reason));
         return Fail(fmt::format("{}: {}", path, reason));
     }
     if (!Apply(*data, *gm)) return Fail(fmt::format("{}: the game data could not be read again", path));
