@@ -3,6 +3,7 @@
 #include "simulation/CompanyTurnSteps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -67,8 +68,7 @@ void CompanyTurnSteps::UpdateCostItems() {
         int32_t total = 0;
         for (int k = 0; k < Items; ++k) total += q[k];
         // Economy of scale: larger operations need proportionally more, up to 3.5 times.
-        const float scale =
-            std::min(powf(static_cast<float>(total) / 900.0f, 0.93f) / 10.0f + 1.0f, 3.5f);
+        const float scale = std::min(powf(static_cast<float>(total) / 900.0f, 0.93f) / 10.0f + 1.0f, 3.5f);
         const float staffing = static_cast<float>(gm->companyIntB[c]) * 0.15f + 0.85f;
         int32_t sum = 0;
         for (int k = 0; k < Items; ++k) {

@@ -22,9 +22,7 @@ inline int CompanyLimit(const GameManager& gm) {
 }
 inline bool Active(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
 inline int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
-inline int RouteTableSize(const GameManager& gm, int c) {
-    return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
-}
+inline int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
 inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
 inline bool ValidType(int t) { return t >= 0 && t < Types; }
 

@@ -39,8 +39,8 @@ void OpenStatement(Company& company) {
     }
     for (Company::Pair Company::*line :
          {&Company::passengerRouteIncome, &Company::freightRouteIncome, &Company::airportBusinessIncome,
-          &Company::ownedAirportIncome, &Company::itemCost, &Company::fuelCost, &Company::staffCost,
-          &Company::slotFees, &Company::facilityCostA, &Company::facilityCostB, &Company::maintenanceCost})
+          &Company::ownedAirportIncome, &Company::itemCost, &Company::fuelCost, &Company::staffCost, &Company::slotFees,
+          &Company::facilityCostA, &Company::facilityCostB, &Company::maintenanceCost})
         (company.*line)[0] = 0;
     company.maintenanceSaving = 0;
     company.monthProfit = 0;
@@ -66,8 +66,7 @@ void AirportBusinesses(GameManager& gm, int c, engine::SystemRandom& rng) {
             total += cell.businessCIncome;
         }
         if (cell.businessB == 1) {
-            const float rate =
-                std::min(static_cast<float>(cell.traffic - 10000) / 10000.0f * 0.045f + 0.01f, 0.16f);
+            const float rate = std::min(static_cast<float>(cell.traffic - 10000) / 10000.0f * 0.045f + 0.01f, 0.16f);
             cell.businessBIncome = Trunc(rate * static_cast<float>(airport.assetValueThirteen) / 12.0f);
             total += cell.businessBIncome;
         }
@@ -115,8 +114,7 @@ void Fuel(GameManager& gm, int c) {
         company.stockFuelValue = Trunc(stockPrice * used);
         company.fuelCost[0] = company.stockFuelValue;
     }
-    if (c < gm.firstRivalIndex && static_cast<double>(stock) > 0.01 &&
-        static_cast<double>(gm.companyFuelStock[c]) <= 0.01)
+    if (c<gm.firstRivalIndex&& static_cast<double>(stock)> 0.01 && static_cast<double>(gm.companyFuelStock[c]) <= 0.01)
         HistoryTurnSteps::AddNews(NewsFuelStockUsedUp, 0, 0, 0, gm.currentMonth + 1);
 }
 
@@ -192,8 +190,7 @@ void AirportCharges(GameManager& gm, int c) {
 // bases at a route's ends save. Larger fleets cost more per aircraft.
 void Maintenance(GameManager& gm, int c) {
     Company& company = gm.companies[c];
-    const float e =
-        std::min(powf(static_cast<float>(gm.fleetCount[c]) * 0.5f, 0.83f) / 80.0f + 1.0f, 5.0f);
+    const float e = std::min(powf(static_cast<float>(gm.fleetCount[c]) * 0.5f, 0.83f) / 80.0f + 1.0f, 5.0f);
     const int fleet = FleetSize(gm, c);
     std::array<bool, Types> typeKept{};
     int64_t cost = 0;
@@ -213,8 +210,7 @@ void Maintenance(GameManager& gm, int c) {
     int64_t saving = 0;
     for (int i = 0; i < fleet; ++i) {
         const Aircraft& a = gm.fleets[c][i];
-        if (a.routeSerial <= 0 || a.routeSerial >= GameConstants::RouteSerialLimit || !ValidType(a.typeIndex))
-            continue;
+        if (a.routeSerial <= 0 || a.routeSerial >= GameConstants::RouteSerialLimit || !ValidType(a.typeIndex)) continue;
         const int r = gm.companyRouteIndex[c][a.routeSerial];
         if (r < 0 || r >= gm.RouteCapacity(c)) continue;
         for (int32_t end : gm.routes[c][r].airports) {
@@ -279,10 +275,10 @@ void FleetValueFee(GameManager& gm, int c) {
 
 void Profit(Company& company) {
     const int64_t profit = static_cast<int64_t>(company.passengerRouteIncome[0]) + company.freightRouteIncome[0] +
-                           company.airportBusinessIncome[0] + company.ownedAirportIncome[0] -
-                           company.itemCost[0] - company.fuelCost[0] - company.staffCost[0] -
-                           company.slotFees[0] - company.facilityCostA[0] - company.facilityCostB[0] -
-                           company.maintenanceCost[0] - company.leaseCost[0] - company.fleetValueFee[0];
+                           company.airportBusinessIncome[0] + company.ownedAirportIncome[0] - company.itemCost[0] -
+                           company.fuelCost[0] - company.staffCost[0] - company.slotFees[0] - company.facilityCostA[0] -
+                           company.facilityCostB[0] - company.maintenanceCost[0] - company.leaseCost[0] -
+                           company.fleetValueFee[0];
     company.monthProfit = ToLine(profit);
 }
 

@@ -37,11 +37,16 @@ constexpr std::array<int64_t, 5> RiseProfit = {0, 50'000, 100'000, 200'000, 400'
 
 bool Falls(int32_t grade, int64_t profit) {
     switch (grade) {
-        case 4: return profit < 200'000;
-        case 3: return profit < 100'000;
-        case 2: return profit < 50'000;
-        case 1: return profit <= 24'999;
-        default: return false;
+        case 4:
+            return profit < 200'000;
+        case 3:
+            return profit < 100'000;
+        case 2:
+            return profit < 50'000;
+        case 1:
+            return profit <= 24'999;
+        default:
+            return false;
     }
 }
 

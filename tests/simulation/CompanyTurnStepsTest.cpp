@@ -24,8 +24,8 @@ protected:
         for (int a = 0; a < GameConstants::AirportSlots; ++a) {
             gm->airportStates[a] = AirportState{};
             gm->airports[a].state = 0;
-            gm->airports[a].assetValueEleven = gm->airports[a].assetValueTwelve =
-                gm->airports[a].assetValueThirteen = 0;
+            gm->airports[a].assetValueEleven = gm->airports[a].assetValueTwelve = gm->airports[a].assetValueThirteen =
+                0;
             for (int c = 0; c < Companies; ++c) gm->companyAirports[c][a] = CompanyAirport{};
         }
         gm->fuelPrice = 0.0f;
@@ -91,7 +91,7 @@ TEST_F(CompanyStepsTest, QuantitiesCountDeliveredCrewsSlotAirportsRoutesAndOwned
     AddAircraft(1, 1, TypeA, 0);
     AddAircraft(1, 2, TypeFreighter, 0);
     Plane(1, AddAircraft(1, 3, TypeA, 0)).deliveryMonths = 4;  // not yet here: counts nothing
-    gm->companyAirports[1][3].slots = 2;                        // counts without the airport's flag
+    gm->companyAirports[1][3].slots = 2;                       // counts without the airport's flag
     RouteAt(1, AddRoute(1, 1, 0, 1, {})).seatsOffered = {3000, 1500, 600};
     gm->airportFlag[5] = 1;
     gm->airportStates[5].owner = 2;  // owned and in play
@@ -142,8 +142,8 @@ TEST_F(CompanyStepsTest, FuelComesFromTheStockFirstAndOnlyTodaysFuelCosts) {
         bool news;
     };
     const Case cases[] = {
-        {0.0f, 0, 1000.0f, 0.0f, 3000, 0, 0, false},           // no stock: all at today's price 3
-        {1000.0f, 2, 1000.0f, 0.0f, 2000, 2000, 1000, true},   // stock used up exactly
+        {0.0f, 0, 1000.0f, 0.0f, 3000, 0, 0, false},             // no stock: all at today's price 3
+        {1000.0f, 2, 1000.0f, 0.0f, 2000, 2000, 1000, true},     // stock used up exactly
         {400.0f, 2, 1000.0f, 0.0f, 1800 + 800, 800, 400, true},  // stock covers part
         {1500.0f, 2, 1000.0f, 500.0f, 2000, 2000, 1000, false},  // stock covers all
     };
@@ -177,8 +177,8 @@ TEST_F(CompanyStepsTest, AirportBusinessesEarnAReturnOnTheirPriceThatFollowsTraf
     // Price 1,200,000: B earns 1 % a year at 10,000, 5.5 % at 20,000, the 16 %
     // cap high up and loses 3.5 % at 0; C earns nothing at 15,000, 3 % at
     // 20,000, the 25 % cap high up and loses 9 % at 0.
-    const Case cases[] = {{10'000, 1000, -3000}, {20'000, 5500, 3000}, {80'000, 16000, 25000}, {0, -3500, -9000},
-                          {15'000, 3250, 0}};
+    const Case cases[] = {
+        {10'000, 1000, -3000}, {20'000, 5500, 3000}, {80'000, 16000, 25000}, {0, -3500, -9000}, {15'000, 3250, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.traffic);
         CompanyAirport& cell = gm->companyAirports[1][7];
@@ -302,8 +302,8 @@ TEST_F(CompanyStepsTest, ProfitTaxRisesWithTheProfitForCompaniesAboveLevelFour) 
         int level;
         int32_t profit, tax;
     };
-    const Case cases[] = {{5, 1'000'000, 250'000}, {5, 2'000'000, 600'000}, {5, 100'000, 2'500},
-                          {4, 1'000'000, 0},       {5, -50'000, 0}};
+    const Case cases[] = {
+        {5, 1'000'000, 250'000}, {5, 2'000'000, 600'000}, {5, 100'000, 2'500}, {4, 1'000'000, 0}, {5, -50'000, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.level << " " << k.profit);
         gm->routeCount[1] = 0;
@@ -379,8 +379,7 @@ TEST_F(CompanyStepsTest, ServiceStandardsDriftWithStaffLevelsDownToTheirFloors) 
         int staffLevel, staffing;
         float after;
     };
-    const Case cases[] = {{20.0f, 3, 0, 20.063f}, {20.0f, 3, 5, 20.0693f}, {55.0f, 2, 3, 55.0f},
-                          {20.01f, 1, 0, 20.0f}};
+    const Case cases[] = {{20.0f, 3, 0, 20.063f}, {20.0f, 3, 5, 20.0693f}, {55.0f, 2, 3, 55.0f}, {20.01f, 1, 0, 20.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.standard);
         gm->companyFloatA[1] = k.standard;
@@ -390,8 +389,8 @@ TEST_F(CompanyStepsTest, ServiceStandardsDriftWithStaffLevelsDownToTheirFloors) 
         gm->companyRegionStaffLevel[1] = {1, 3, 2, 4, 0, 5};
         CompanyTurnSteps::UpdateCompanyFigures();
         EXPECT_NEAR(gm->companyFloatA[1], k.after, 1e-4f);
-        const std::array<float, 6> regions = {10.0f, 10.0f + 100.0f * 0.00055f, 60.0f, 60.0f + 2 * 50.0f * 0.00055f,
-                                              10.0f, 110.0f};
+        const std::array<float, 6> regions = {
+            10.0f, 10.0f + 100.0f * 0.00055f, 60.0f, 60.0f + 2 * 50.0f * 0.00055f, 10.0f, 110.0f};
         for (int r = 0; r < 6; ++r) EXPECT_NEAR(gm->companyRegionFloat[1][r], regions[r], 1e-4f) << r;
     }
 }
@@ -408,9 +407,9 @@ TEST_F(CompanyStepsTest, TheProfitReachesTheCashWithTheStockedFuelGivenBack) {
 
 TEST_F(CompanyStepsTest, TheValueIsCashFleetFuelBusinessesAndOwnedAirports) {
     gm->companyMoney[1] = 5000;
-    AddAircraft(1, 1, TypeA, 0);                                 // 1,000,000
-    Plane(1, AddAircraft(1, 2, TypeB, 0)).deliveryMonths = 3;    // 2,000,000, counted before delivery
-    Plane(1, AddAircraft(1, 3, TypeB, 0)).bookValue = 0;         // leased
+    AddAircraft(1, 1, TypeA, 0);                               // 1,000,000
+    Plane(1, AddAircraft(1, 2, TypeB, 0)).deliveryMonths = 3;  // 2,000,000, counted before delivery
+    Plane(1, AddAircraft(1, 3, TypeB, 0)).bookValue = 0;       // leased
     gm->companyFuelStock[1] = 1000.0f;
     gm->companyFuelStockPrice[1] = 100;  // 80,000
     gm->airportFlag[4] = 1;
@@ -434,8 +433,10 @@ TEST_F(CompanyStepsTest, AnOwnedAirportCountsByItsLevelWithAnUpgradeUnderWayOneL
     };
     // Open airports add 300,000 and 400 per point of demand (2 x 10 + 5).
     const Case cases[] = {
-        {6, 0, 0, 3'400'000}, {6, 2, 0, 4'600'000}, {7, 2, 0, 4'600'000},        {7, 0, 0, 4'600'000},
-        {0, 1, 0, 600'000},   {-1, 0, 1, 310'000},  {-1, 0, 0, 0},               {-2, 3, 0, 300'000},
+        {6, 0, 0, 3'400'000}, {6, 2, 0, 4'600'000},
+        {7, 2, 0, 4'600'000}, {7, 0, 0, 4'600'000},
+        {0, 1, 0, 600'000},   {-1, 0, 1, 310'000},
+        {-1, 0, 0, 0},        {-2, 3, 0, 300'000},
         {-3, 0, 1, 0},        {3, 0, 1, 1'500'000 + 310'000},
     };
     for (const Case& k : cases) {
@@ -469,14 +470,14 @@ TEST_F(CompanyStepsTest, TheGradeMovesOneStepAYearInNovember) {
         int after;
     };
     const Case cases[] = {
-        {10, 0, 5'500'000, 150'000, 1},     // rises one step only
-        {22, 1, 5'500'000, 150'000, 2},     // the next year the next step
-        {11, 0, 5'500'000, 150'000, 0},     // not November
-        {34, 1, 90'000'000, 24'999, 0},     // falls
-        {34, 1, 90'000'000, 25'000, 1},     // holds
-        {46, 4, 90'000'000, 199'999, 3},    // falls from the top
-        {46, 3, 90'000'000, 400'001, 4},    // rises to the top
-        {58, 2, 10'000'000, 300'000, 2},    // value not above the threshold
+        {10, 0, 5'500'000, 150'000, 1},   // rises one step only
+        {22, 1, 5'500'000, 150'000, 2},   // the next year the next step
+        {11, 0, 5'500'000, 150'000, 0},   // not November
+        {34, 1, 90'000'000, 24'999, 0},   // falls
+        {34, 1, 90'000'000, 25'000, 1},   // holds
+        {46, 4, 90'000'000, 199'999, 3},  // falls from the top
+        {46, 3, 90'000'000, 400'001, 4},  // rises to the top
+        {58, 2, 10'000'000, 300'000, 2},  // value not above the threshold
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.month << " " << k.grade << " " << k.profit);
@@ -512,8 +513,8 @@ TEST_F(CompanyStepsTest, ACompanyWithNegativeCashAndAtMost49999InValueDropsOut) 
         int64_t cash, value;
         bool dropsOut;
     };
-    const Case cases[] = {{-1, 50'000, false}, {-1, 49'999, true}, {1, 0, false}, {0, -10, false},
-                          {-5'000'000, -4'000'000, true}};
+    const Case cases[] = {
+        {-1, 50'000, false}, {-1, 49'999, true}, {1, 0, false}, {0, -10, false}, {-5'000'000, -4'000'000, true}};
     for (int c : {0, 2}) {  // the player's company goes the same way as a rival's
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << c << " " << k.cash << " " << k.value);
