@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "state/GameAudio.h"
+#include "state/GameManager.h"
+#include "state/TitleFlow.h"
+
+using engine::AudioClip;
+using engine::Resources;
+
+namespace {
+constexpr const char* TrackRoutineName = "MusicTrackRoutine";
+}
+
+void GameManager::EnsureAudio() {
+    if (musicSource && soundSource) return;
+    GameAudio::RegisterClips();
+    musicSource = gameObject().AddComponent<engine::AudioSource>();
+    soundSource = gameObject().AddComponent<engine::AudioSource>();
+    for (int i = 0; i < GameConstants::SoundCount; ++i)
+        soundClips[static_cast<size_t>(i)] = Resources::Load<AudioClip>(GameAudio::SoundPath(i));
+}
+
+void GameManager::PlaySound(int index) {
+    if (soundOn == 0) return;
+    if (index < 0 || index >= GameConstants::SoundCount) {
+        engine::Debug::LogError(fmt::format("no sound effect {}", index));
+        return;
+    }
+    EnsureAudio();
+    if (const auto& clip = soundClips[static_cast<size_t>(index)]) soundSource->PlayOneShot(clip, soundVolume);
+}
+
+void GameManager::PlayMusic() {
+    if (musicOn == 0) return;
+    EnsureAudio();
+    const std::string previous = musicSource->clip() ? musicSource->clip()->name() : std::string();
+    const std::string scene = TitleFlow::ActiveSceneName();
+    const bool inWorld = scene == TitleFlow::WorldScene;
+    if (scene == TitleFlow::TitleScene || scene == TitleFlow::NewGameScene) {
+        if (musicTrackCoroutine) {
+            StopCoroutine(TrackRoutineName);
+            musicTrackCoroutine = {};
+        }
+        auto tune = Resources::Load<AudioClip>(GameAudio::TitleTunePath);
+        // Setting the clip that is already on would stop it; the name test below resumes it instead.
+        if (tune != musicSource->clip()) musicSource->SetClip(tune);
+        musicSource->SetLoop(true);
+    } else if (inWorld) {
+        auto track = Resources::Load<AudioClip>(GameAudio::WorldTrackPath(musicTrackNumber));
+        if (track != musicSource->clip()) musicSource->SetClip(track);
+        musicSource->SetLoop(false);
+    }
+    musicSource->SetVolume(musicVolume);
+    const auto& clip = musicSource->clip();
+    if (!clip) return;
+    if (clip->name() == previous && (musicSource->isPlaying() || musicSource->isPaused())) {
+        musicSource->UnPause();
+    } else if (!musicSource->isPlaying()) {
+        musicSource->Play();
+    }
+    if (!musicTrackCoroutine && inWorld) {
+        engine::Debug::Log(
+            fmt::format("music: {} ({:.1f} s), at {:.1f} s", clip->name(), clip->length(), musicSource->time()));
+        musicTrackCoroutine = StartCoroutine(TrackRoutineName);
+    }
+}
+
+void GameManager::PauseMusic() {
+    if (TitleFlow::ActiveSceneName() == TitleFlow::WorldScene) {
+        StopCoroutine(TrackRoutineName);
+        musicTrackCoroutine = {};
+    }
+    if (musicSource) musicSource->Pause();
+}
+
+engine::Coroutine GameManager::MusicTrackRoutine() {
+    const float left = musicSource && musicSource->clip() ? musicSource->clip()->length() - musicSource->time() : 0;
+    co_await engine::WaitForSeconds{left};
+    musicTrackCoroutine = {};
+    const int32_t last = musicTrackNumber;
+    // The next track is never the one that just ended.
+    do {
+        musicTrackNumber = engine::Random::Range(1, GameAudio::WorldTrackCount + 1);
+    } while (musicTrackNumber == last);
+    PlayMusic();
+}
+
+void GameManager::StartUnloadUnusedAssets() {
+    StartCoroutine(UnloadUnusedAssetsRoutine(), "UnloadUnusedAssetsRoutine");
+}
+
+engine::Coroutine GameManager::UnloadUnusedAssetsRoutine() {
+    co_await engine::EndOfFrame{};
+    Resources::UnloadUnusedAssets();
+}
+
+const engine::MessageTable& GameManager::Messages() const {
+    static const engine::MessageTable table =
+        engine::MessageTable::For<GameManager>()
+            .On(TrackRoutineName, &GameManager::MusicTrackRoutine)
+            .On("UnloadUnusedAssetsRoutine", &GameManager::UnloadUnusedAssetsRoutine)
+            .On("PlayMusic", &GameManager::PlayMusic)
+            .On("PauseMusic", &GameManager::PauseMusic)
+            .On("PlaySound", &GameManager::PlaySound)
+            .On("PlaySound0", &GameManager::PlaySound0)
+            .On("PlaySound1", &GameManager::PlaySound1)
+            .On("PlaySound2", &GameManager::PlaySound2)
+            .On("PlaySound3", &GameManager::PlaySound3)
+            .On("PlaySound4", &GameManager::PlaySound4)
+            .On("PlaySound5", &GameManager::PlaySound5)
+            .On("PlaySound6", &GameManager::PlaySound6)
+            .On("PlaySound7", &GameManager::PlaySound7)
+            .On("PlaySound8", &GameManager::PlaySound8)
+            .On("PlaySound9", &GameManager::PlaySound9)
+            .On("PlaySound10", &GameManager::PlaySound10)
+            .On("PlaySound11", &GameManager::PlaySound11)
+            .On("PlaySound12", &GameManager::PlaySound12)
+            .On("PlaySound13", &GameManager::PlaySound13)
+            .On("PlaySound14", &GameManager::PlaySound14)
+            .On("PlaySound15", &GameManager::PlaySound15)
+            .On("PlaySound16", &GameManager::PlaySound16)
+            .On("PlaySound17", &GameManager::PlaySound17)
+            .On("PlaySound18", &GameManager::PlaySound18)
+            .On("PlaySound19", &GameManager::PlaySound19)
+            .On("PlaySound20", &GameManager::PlaySound20)
+            .On("PlaySound21", &GameManager::PlaySound21)
+            .On("PlaySound22", &GameManager::PlaySound22)
+            .On("PlaySound23", &GameManager::PlaySound23);
+    return table;
+}
