@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include "app/GameScenes.h"
 #include "app/SimRunner.h"
 
 #include <CLI/CLI.hpp>
@@ -20,17 +21,20 @@ namespace velmora::app {
 namespace {
 
 #ifdef VELMORA_HAS_SDL
-// Until the title flow exists the window shows the engine's demo canvas.
-int RunWindow(const std::string& screenshot, int frames) {
+// The window starts the game at its first scene; --demo shows the engine's demo canvas instead.
+int RunWindow(const std::string& screenshot, int frames, bool demo) {
     engine::sdl::WindowOptions options;
     if (!engine::sdl::Window::Open(options)) {
         std::fprintf(stderr, "velmora: the window could not be opened (see the log above)\n");
         return 1;
     }
-    engine::UiDemo::Build();
+    if (demo)
+        engine::UiDemo::Build();
+    else
+        GameScenes::Boot();
     int status = 0;
     if (!screenshot.empty()) {
-        engine::UiDemo::PressFirstButton();
+        if (demo) engine::UiDemo::PressFirstButton();
         for (int i = 0; i < frames; ++i) {
             engine::sdl::Window::PumpEvents();
             engine::Runtime::Step(1.0 / 30.0);
@@ -59,7 +63,7 @@ int RunWindow(const std::string& screenshot, int frames) {
     return status;
 }
 #else
-int RunWindow(const std::string&, int) {
+int RunWindow(const std::string&, int, bool) {
     std::fprintf(stderr, "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n");
     return 1;
 }
@@ -82,6 +86,8 @@ int RunCommandLine(int argc, char** argv) {
     std::string screenshot;
     int frames = 3;
     cli.add_option("--screenshot", screenshot, "Render frames in the window, write the last as a PNG file, and exit");
+    bool demo = false;
+    cli.add_flag("--demo", demo, "Show the engine's demo canvas instead of the game");
     cli.add_option("--frames", frames, "Frames to render before the screenshot (default 3)")->check(CLI::Range(1, 100000));
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
@@ -103,7 +109,7 @@ int RunCommandLine(int argc, char** argv) {
         engine::Runtime::ResetForTests();  // the world goes before the process ends
         return status;
     }
-    return RunWindow(screenshot, frames);
+    return RunWindow(screenshot, frames, demo);
 }
 
 }  // namespace velmora::app

@@ -1,7 +1,20 @@
 #include "state/TitleFlow.h"
 
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "persistence/GameFiles.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 
 using engine::PlayerPrefs;
@@ -21,4 +34,185 @@ bool TitleFlow::CopySettings(GameManager& gm) {
     gm.optionValuePrimary = PlayerPrefs::GetInt(PrefKey::OptionValuePrimary, PrefKey::OptionValueDefault);
     gm.optionValueSecondary = PlayerPrefs::GetInt(PrefKey::OptionValueSecondary, PrefKey::OptionValueDefault);
     return true;
+}
+
+std::string TitleFlow::ActiveSceneName() {
+    const auto scenes = engine::SceneManager::loadedScenes();
+    if (scenes.empty()) return {};
+    if (scenes.front() == LoaderScene && scenes.size() > 1) return scenes[1];
+    return scenes.front();
+}
+
+TitleFlow* TitleFlow::CreateSceneObject() {
+    auto* object = engine::GameObject::Create(std::string(ObjectName));
+    object->SetTag(std::string(Tag));
+    return object->AddComponent<TitleFlow>();
+}
+
+TitleFlow* TitleFlow::instance() {
+    if (auto* flow = GlobalRegistry::Get<TitleFlow>(GlobalRegistry::titleFlow)) return flow;
+    if (auto* object = engine::GameObject::FindWithTag(Tag)) return object->GetComponent<TitleFlow>();
+    return nullptr;
+}
+
+void TitleFlow::SingleInstanceGuard() {
+    instanceNumber = instanceCounter_++;
+    if (instanceNumber == 0) {
+        kept_ = true;
+        engine::GameObject::DontDestroyOnLoad(&gameObject());
+    } else {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    FindManager();
+}
+
+void TitleFlow::Start() {
+    if (!kept_) return;
+    GlobalRegistry::titleFlow = handle<engine::Behaviour>();
+    engine::Application::SetTargetFrameRate(TargetFrameRate);
+    if (!manager) FindManager();
+    if (!manager) {
+        engine::Debug::LogError("title flow: no world state object in the scene");
+        return;
+    }
+    // Normally already done by the world state's wake-up, which needs the
+    // language before it loads its first texts.
+    CopySettings(*manager);
+}
+
+void TitleFlow::EnterGameScenes() {
+    HideWaitPanel();
+    engine::SceneManager::LoadScene(WorldScene, engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadScene(HudScene, engine::LoadSceneMode::Additive);
+}
+
+void TitleFlow::OnApplicationPause(bool paused) {
+    if (!paused || !kept_ || !manager) return;
+    const std::string scene = ActiveSceneName();
+    if (scene != WorldScene && scene != AirportScene) return;
+    if (manager->continueSaved || manager->purchaseBusy) return;
+    // Once per game: a failed write is not retried until the next new game.
+    manager->continueSaved = true;
+    GameFiles::Save(ContinueSlot);
+}
+
+void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndLoadTitle"); }
+
+engine::Coroutine TitleFlow::ResetAndLoadTitle() {
+    if (manager) manager->NewGameReset();
+    auto load = engine::SceneManager::LoadSceneAsync(TitleScene, engine::LoadSceneMode::Single);
+    while (!load->isDone()) co_await engine::WaitForSeconds{0.01f};
+}
+
+void TitleFlow::FindWorldReceiver() {
+    if (ActiveSceneName() != WorldScene) return;
+    if (auto* receiver = engine::GameObject::FindWithTag(WorldReceiverTag)) worldReceiver = receiver->handle();
+}
+
+void TitleFlow::ForwardMessage(const std::string& method) {
+    if (auto* receiver = worldReceiver.get())
+        receiver->SendMessage(method, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+namespace {
+
+engine::GameObject* Instantiated(std::string_view path) {
+    auto prefab = engine::Resources::LoadPrefab(path);
+    if (!prefab) {
+        engine::Debug::LogError(fmt::format("title flow: no prefab {}", path));
+        return nullptr;
+    }
+    return engine::Instantiate(*prefab);
+}
+
+engine::GameObject* BuildCover(const char* name, float dim, int order) {
+    auto* root = engine::GameObject::CreateUI(name);
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+    auto* shade = engine::GameObject::CreateUI("Shade", &root->transform());
+    shade->rectTransform()->Stretch();
+    // The cover takes the clicks, so nothing under it can be pressed.
+    shade->AddComponent<engine::Image>()->SetColor({0, 0, 0, dim});
+    auto* card = engine::GameObject::CreateUI("Card", &root->transform());
+    card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 90});
+    auto* cardImage = card->AddComponent<engine::Image>();
+    cardImage->SetColor({0.97f, 0.98f, 1.0f, 1});
+    cardImage->SetCornerRadius(16);
+    auto* label = engine::GameObject::CreateUI("Label", &card->transform());
+    label->rectTransform()->Stretch();
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("\xE2\x80\xA6");  // an ellipsis: busy
+    text->SetFontSize(40);
+    text->SetColor({0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1});
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return root;
+}
+
+}  // namespace
+
+void TitleFlow::RegisterPrefabs() {
+    engine::Resources::RegisterPrefab(std::string(WaitPanelPath),
+                                      [] { return BuildCover("TitleFlowWaitPanel", 0.45f, 900); });
+    engine::Resources::RegisterPrefab(std::string(OverlayPath),
+                                      [] { return BuildCover("TitleFlowOverlay", 0.25f, 800); });
+}
+
+void TitleFlow::ShowTitleModeMessage() {
+    if (!manager) return;
+    switch (manager->titleMode) {
+        case 0:
+            ShowMessage(3, 14);
+            break;
+        case 1:
+            ShowMessage(2, 75);
+            break;
+        case 2:
+            ShowMessage(2, 196);
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleFlow::OnMessageYes() {
+    ScreenBase::OnMessageYes();
+    if (manager && manager->dialogMessageId == 14)
+        gameObject().SendMessage("ForwardMessage", engine::MessageArg(std::string(ContinueAnswerMessage)),
+                                 engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void TitleFlow::ShowWaitPanel() {
+    if (waitPanel) return;
+    if (auto* panel = Instantiated(WaitPanelPath)) waitPanel = panel->handle();
+}
+
+void TitleFlow::HideWaitPanel() {
+    if (auto* panel = waitPanel.get()) engine::GameObject::Destroy(panel);
+    waitPanel.reset();
+}
+
+void TitleFlow::ShowOverlay() {
+    if (overlay) return;
+    if (auto* panel = Instantiated(OverlayPath)) overlay = panel->handle();
+}
+
+void TitleFlow::HideOverlay() {
+    if (auto* panel = overlay.get()) engine::GameObject::Destroy(panel);
+    overlay.reset();
+}
+
+const engine::MessageTable& TitleFlow::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<TitleFlow>()
+                                                  .Include(ScreenBase::Messages())
+                                                  .On("ShowTitleModeMessage", &TitleFlow::ShowTitleModeMessage)
+                                                  .On("EnterGameScenes", &TitleFlow::EnterGameScenes)
+                                                  .On("ReturnToTitle", &TitleFlow::ReturnToTitle)
+                                                  .On("ResetAndLoadTitle", &TitleFlow::ResetAndLoadTitle)
+                                                  .On("FindWorldReceiver", &TitleFlow::FindWorldReceiver)
+                                                  .On("ForwardMessage", &TitleFlow::ForwardMessage)
+                                                  .On("ShowWaitPanel", &TitleFlow::ShowWaitPanel)
+                                                  .On("HideWaitPanel", &TitleFlow::HideWaitPanel)
+                                                  .On("ShowOverlay", &TitleFlow::ShowOverlay)
+                                                  .On("HideOverlay", &TitleFlow::HideOverlay);
+    return table;
 }

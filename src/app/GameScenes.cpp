@@ -1,0 +1,169 @@
+#include "app/GameScenes.h"
+
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "state/GameAudio.h"
+#include "state/GameManager.h"
+#include "state/SceneLoader.h"
+#include "state/TitleFlow.h"
+#include "ui/MessagePopup.h"
+#include "ui/SceneFader.h"
+#include "ui/TitleScreen.h"
+
+namespace velmora::app {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color kSky{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
+constexpr Color kTeal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
+constexpr Color kInk{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+
+engine::Text* Label(GameObject& parent, const char* name, const std::string& text, int size, Color colour,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+    auto* o = GameObject::CreateUI(name, &parent.transform());
+    o->rectTransform()->Stretch();
+    auto* t = o->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(colour);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+// Plays the music of the scene it starts in.
+class SceneMusic : public engine::Behaviour {
+public:
+    bool freshWorldTrack = false;
+    void Start() override {
+        GameManager* gm = GameManager::instance();
+        if (!gm) return;
+        if (freshWorldTrack) {
+            // The first world track starts from its beginning.
+            gm->EnsureAudio();
+            gm->musicSource->SetClip(nullptr);
+            gm->SetMusicTrack(engine::Random::Range(1, GameAudio::WorldTrackCount + 1));
+        }
+        gm->PlayMusic();
+    }
+};
+
+// A screen of a part of the game that is not built yet: says so, and offers the way back.
+GameObject* Placeholder(const char* name, const std::string& heading, const std::string& note, Color top,
+                        Color bottom) {
+    auto* root = GameObject::CreateUI(name);
+    root->AddComponent<engine::Canvas>();
+    auto* bg = GameObject::CreateUI("Background", &root->transform());
+    bg->rectTransform()->Stretch();
+    auto* bgImage = bg->AddComponent<engine::Image>();
+    bgImage->SetColor(top);
+    bgImage->SetGradient(bottom);
+    bgImage->SetRaycastTarget(false);
+
+    auto* card = GameObject::CreateUI("Card", &root->transform());
+    card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 360});
+    auto* cardImage = card->AddComponent<engine::Image>();
+    cardImage->SetColor({0.97f, 0.98f, 1.0f, 1});
+    cardImage->SetCornerRadius(24);
+    auto* title = GameObject::CreateUI("Heading", &card->transform());
+    title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -28}, {700, 70});
+    Label(*title, "Text", heading, 44, kTeal)->SetFontStyle(engine::FontStyle::Bold);
+    auto* body = GameObject::CreateUI("Note", &card->transform());
+    body->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -110}, {680, 110});
+    Label(*body, "Text", note, 26, kInk);
+
+    auto* back = GameObject::CreateUI("BackButton", &card->transform());
+    back->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 32}, {320, 68});
+    auto* face = back->AddComponent<engine::Image>();
+    face->SetColor(kSky);
+    face->SetCornerRadius(14);
+    auto* button = back->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    Label(*back, "Label", "Back to the title", 30, Color::white())->SetFontStyle(engine::FontStyle::Bold);
+    button->onClick.AddListener([] {
+        if (GameManager* gm = GameManager::instance()) gm->PlaySound(7);
+        if (TitleFlow* flow = TitleFlow::instance()) flow->ReturnToTitle();
+    });
+    return root;
+}
+
+void BuildBootScene() {
+    if (!GameManager::instance()) GameManager::CreateSceneObject();
+    TitleFlow::CreateSceneObject();
+
+    auto* root = GameObject::CreateUI("SceneLoader");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
+    auto* bg = GameObject::CreateUI("Background", &root->transform());
+    bg->rectTransform()->Stretch();
+    auto* bgImage = bg->AddComponent<engine::Image>();
+    bgImage->SetColor({1, 1, 1, 0});
+    auto* fg = GameObject::CreateUI("Foreground", &root->transform());
+    fg->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
+    engine::Text* name = Label(*fg, "Text", "Velmora", 110, {kSky.r, kSky.g, kSky.b, 0});
+    name->SetFontStyle(engine::FontStyle::Bold);
+    auto* loader = root->AddComponent<SceneLoader>();
+    loader->background = bgImage;
+    loader->foreground = name;
+}
+
+void BuildTitleScene() {
+    if (auto prefab = engine::Resources::LoadPrefab(TitleScreen::PrefabPath)) engine::Instantiate(*prefab);
+}
+
+void BuildNewGameScene() {
+    GameObject* root =
+        Placeholder("NewGameSetup", "New game",
+                    "The new-game setup is not built yet.\nThere is no game to start here so far.", kSky, kTeal);
+    root->AddComponent<SceneMusic>();
+}
+
+void BuildWorldScene() {
+    GameObject* root =
+        Placeholder("World", "World map", "The world map is not built yet.", kTeal, {0.02f, 0.16f, 0.25f, 1});
+    root->AddComponent<SceneMusic>()->freshWorldTrack = true;
+}
+
+void BuildHudScene() {
+    auto* root = GameObject::CreateUI("Hud");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    auto* bar = GameObject::CreateUI("Bar", &root->transform());
+    bar->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, 56});
+    bar->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+    Label(*bar, "Text", "HUD: not built yet", 24, Color::white());
+}
+
+}  // namespace
+
+void GameScenes::RegisterAll() {
+    GameAudio::RegisterClips();
+    TitleFlow::RegisterPrefabs();
+    TitleScreen::RegisterPrefab();
+    MessagePopup::RegisterPrefab();
+    engine::SceneManager::RegisterScene(std::string(TitleFlow::LoaderScene), BuildBootScene);
+    engine::SceneManager::RegisterScene(std::string(TitleFlow::TitleScene), BuildTitleScene);
+    engine::SceneManager::RegisterScene(std::string(TitleFlow::NewGameScene), BuildNewGameScene);
+    engine::SceneManager::RegisterScene(std::string(TitleFlow::WorldScene), BuildWorldScene);
+    engine::SceneManager::RegisterScene(std::string(TitleFlow::HudScene), BuildHudScene);
+    SceneFader::buildScenes = {std::string(TitleFlow::LoaderScene), std::string(TitleFlow::TitleScene),
+                               std::string(TitleFlow::NewGameScene), std::string(TitleFlow::WorldScene),
+                               std::string(TitleFlow::HudScene)};
+}
+
+void GameScenes::Boot() {
+    RegisterAll();
+    engine::SceneManager::LoadScene(TitleFlow::LoaderScene);
+}
+
+}  // namespace velmora::app
