@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string& base = ValidText();
         const size_t at = ((size_t{data[1]} << 16) | (size_t{data[2]} << 8) | data[3]) % base.size();
         const size_t cut = std::min<size_t>(data[0] >> 1, base.size() - at);
-        text = base.substr(0, at) + std::string(reinterpret_cast<const char*>(data + 4), size - 4) +
-               base.substr(at + cut);
+        text =
+            base.substr(0, at) + std::string(reinterpret_cast<const char*>(data + 4), size - 4) + base.substr(at + cut);
     }
     save::SaveData parsed;
     std::string reason;

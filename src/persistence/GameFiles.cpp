@@ -331,10 +331,14 @@ std::string SanitiseUtf8(std::string_view s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         uint32_t min = 0;
-        if (c < 0x80) n = 1;
-        else if (c >= 0xc2 && c <= 0xdf) n = 2, min = 0x80;
-        else if (c >= 0xe0 && c <= 0xef) n = 3, min = 0x800;
-        else if (c >= 0xf0 && c <= 0xf4) n = 4, min = 0x10000;
+        if (c < 0x80)
+            n = 1;
+        else if (c >= 0xc2 && c <= 0xdf)
+            n = 2, min = 0x80;
+        else if (c >= 0xe0 && c <= 0xef)
+            n = 3, min = 0x800;
+        else if (c >= 0xf0 && c <= 0xf4)
+            n = 4, min = 0x10000;
         bool valid = n > 0 && i + n <= s.size();
         uint32_t cp = n > 1 ? c & (0x3fu >> (n - 1)) : c;
         for (std::size_t j = 1; valid && j < n; ++j) {

@@ -299,17 +299,37 @@ template <class Io>
 void WalkAirportState(Io& io, AirportState& s) {
     io.Int(s.owner);
     io.Index(s.owner, 0, CompanyCapacity, "airport owner");
-    for (int32_t* v : {&s.level, &s.upgradeParityFlag, &s.assetValueFour, &s.sizeTier, &s.capacity, &s.slotsHeld,
-                       &s.passengersThrough, &s.freightThrough, &s.routeEnds, &s.slotFee, &s.figureG,
-                       &s.facilityBPrice, &s.facilityAPrice, &s.facilityCPrice, &s.facilityDPrice,
-                       &s.maintenanceBasePrice, &s.facilityEPrice, &s.slotIncome, &s.facilityBIncome,
-                       &s.facilityAIncome, &s.facilityCIncome, &s.facilityEIncome, &s.maintenanceBaseIncome,
-                       &s.facilityDIncome, &s.otherIncome, &s.figureH})
+    for (int32_t* v : {&s.level,
+                       &s.upgradeParityFlag,
+                       &s.assetValueFour,
+                       &s.sizeTier,
+                       &s.capacity,
+                       &s.slotsHeld,
+                       &s.passengersThrough,
+                       &s.freightThrough,
+                       &s.routeEnds,
+                       &s.slotFee,
+                       &s.figureG,
+                       &s.facilityBPrice,
+                       &s.facilityAPrice,
+                       &s.facilityCPrice,
+                       &s.facilityDPrice,
+                       &s.maintenanceBasePrice,
+                       &s.facilityEPrice,
+                       &s.slotIncome,
+                       &s.facilityBIncome,
+                       &s.facilityAIncome,
+                       &s.facilityCIncome,
+                       &s.facilityEIncome,
+                       &s.maintenanceBaseIncome,
+                       &s.facilityDIncome,
+                       &s.otherIncome,
+                       &s.figureH})
         io.Int(*v);
     io.Text(s.textA);
     io.Text(s.textB);
-    for (int32_t* v : {&s.figureI, &s.upgradeDueMonth, &s.figureJ, &s.lastUpgradeMonth, &s.upgradeCountdown,
-                       &s.busyMonths})
+    for (int32_t* v :
+         {&s.figureI, &s.upgradeDueMonth, &s.figureJ, &s.lastUpgradeMonth, &s.upgradeCountdown, &s.busyMonths})
         io.Int(*v);
 }
 
@@ -376,9 +396,9 @@ void WalkCompanyAirport(Io& io, CompanyAirport& a) {
     io.Float(a.utilisationA);
     io.Int(a.facilityB);
     io.Float(a.utilisationB);
-    for (int32_t* v : {&a.facilityC, &a.facilityD, &a.maintenanceBase, &a.facilityE, &a.businessA, &a.businessB,
-                       &a.businessC, &a.businessAIncome, &a.businessBIncome, &a.businessCIncome, &a.traffic,
-                       &a.freightTraffic, &a.routeCount})
+    for (int32_t* v :
+         {&a.facilityC, &a.facilityD, &a.maintenanceBase, &a.facilityE, &a.businessA, &a.businessB, &a.businessC,
+          &a.businessAIncome, &a.businessBIncome, &a.businessCIncome, &a.traffic, &a.freightTraffic, &a.routeCount})
         io.Int(*v);
 }
 
@@ -387,8 +407,8 @@ void WalkAircraft(Io& io, Aircraft& a) {
     io.Int(a.id);
     io.Int(a.typeIndex);
     io.Index(a.typeIndex, 0, AircraftTypeCount - 1, "aircraft type");
-    for (int32_t* v : {&a.deliveryMonths, &a.bookValue, &a.serviceLifeMonths, &a.condition, &a.engineOption,
-                       &a.extraOption})
+    for (int32_t* v :
+         {&a.deliveryMonths, &a.bookValue, &a.serviceLifeMonths, &a.condition, &a.engineOption, &a.extraOption})
         io.Int(*v);
     for (int k = 0; k < SeatClassCount; ++k) {
         io.Int(a.seats[k]);

@@ -174,9 +174,10 @@ TEST(SaveScramblerTest, TheChainKnownVectorsAndItsProperties) {
 
 TEST(SaveValueFormTest, FloatsAreWrittenInOneFormAndReadBackToTheSameBits) {
     const std::vector<std::pair<float, const char*>> forms = {
-        {0.00001f, "1E-05"},      {0.0001f, "0.0001"},          {0.0f, "0"},       {-0.0f, "-0"},
-        {1234567.0f, "1234567"},  {12345678.0f, "1.2345678E+07"}, {0.1f, "0.1"},    {-2.5f, "-2.5"},
-        {1.0f / 3.0f, "0.33333334"}, {3.0e38f, "3E+38"},
+        {0.00001f, "1E-05"}, {0.0001f, "0.0001"},     {0.0f, "0"},
+        {-0.0f, "-0"},       {1234567.0f, "1234567"}, {12345678.0f, "1.2345678E+07"},
+        {0.1f, "0.1"},       {-2.5f, "-2.5"},         {1.0f / 3.0f, "0.33333334"},
+        {3.0e38f, "3E+38"},
     };
     for (const auto& [value, text] : forms) EXPECT_EQ(save::FormatFloat(value), text) << text;
 }
@@ -349,11 +350,8 @@ TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
         int fewerFields;  // against version 136: two companies, four routes
     };
     const std::vector<Gate> gates = {
-        {100, false, false, false, 2 * 4 + 4},
-        {120, true, false, false, 2 * 2 + 4},
-        {130, true, true, false, 2},
-        {135, true, true, false, 2},
-        {136, true, true, true, 0},
+        {100, false, false, false, 2 * 4 + 4}, {120, true, false, false, 2 * 2 + 4}, {130, true, true, false, 2},
+        {135, true, true, false, 2},           {136, true, true, true, 0},
     };
     save::SaveData at136 = current;
     at136.version = 136;
