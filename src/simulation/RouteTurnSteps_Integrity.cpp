@@ -76,14 +76,26 @@ void RouteTurnSteps::CheckRouteSlots() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
+    // Which ids each fleet holds: every route slot is checked against it, and a
+    // walk of the fleet per slot would be the costliest part of the month.
+    std::vector<char> held(AircraftIdLimit);
     for (int c = 0; c < CompanyLimit(gm); ++c) {
         if (!CompanyActive(gm, c)) continue;
+        std::fill(held.begin(), held.end(), 0);
+        const int fleetCount = FleetSize(gm, c);
+        for (int i = 0; i < fleetCount; ++i) {
+            const int32_t id = gm.fleets[c][i].id;
+            if (id >= 1 && id < AircraftIdLimit) held[id] = 1;
+        }
+        auto inFleet = [&](int32_t id) {
+            return id < AircraftIdLimit ? held[id] != 0 : gm.FindFleetIndex(c, id) >= 0;
+        };
         const int routeCount = RouteTableSize(gm, c);
         for (int j = 0; j < routeCount; ++j) {
             Route& route = gm.routes[c][j];
             for (int k = 0; k < RouteAircraftSlots;) {
                 const int32_t id = route.aircraftIds[k];
-                if (id < 1 || gm.FindFleetIndex(c, id) >= 0) {
+                if (id < 1 || inFleet(id)) {
                     ++k;
                     continue;
                 }
