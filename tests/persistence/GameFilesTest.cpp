@@ -18,9 +18,9 @@
 #include "simulation/MonthTurn.h"
 #include "simulation/WorldDigest.h"
 #include "state/StateTest.h"
+#include "support/SimRun.h"
 #include "support/GrownWorld.h"
 
-using velmora::app::RunSim;
 using velmora::app::SimOptions;
 using velmora::app::SimReport;
 
@@ -62,17 +62,9 @@ constexpr int CompanyFieldsBeforeFleet = 58 + 233 + 487 * 19;
 // Runs the headless game in a fresh process state, as the command line would.
 class GameFilesTest : public StateTest {
 protected:
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
+    using Result = SimRun;
     Result Run(const SimOptions& options, const velmora::app::SimMonthHook& hook = {}) {
-        engine::Runtime::ResetForTests();
-        GameManager::ResetStaticsForTests();
-        std::ostringstream out, err;
-        const int status = RunSim(options, out, err, hook);
-        return {status, out.str(), err.str()};
+        return RunSimFresh(options, hook);
     }
     static std::string Digest(const std::string& out) {
         const std::size_t at = out.rfind("digest: ");

@@ -11,8 +11,8 @@
 #include "simulation/WorldDigest.h"
 #include "simulation/WorldInvariants.h"
 #include "state/StateTest.h"
+#include "support/SimRun.h"
 
-using velmora::app::RunSim;
 using velmora::app::SimOptions;
 using velmora::app::SimReport;
 
@@ -20,18 +20,9 @@ namespace {
 
 class HeadlessRunnerTest : public StateTest {
 protected:
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    // One run in a fresh process state, as the command line would start it.
+    using Result = SimRun;
     Result Run(const SimOptions& options, const velmora::app::SimMonthHook& hook = {}) {
-        engine::Runtime::ResetForTests();
-        GameManager::ResetStaticsForTests();
-        std::ostringstream out, err;
-        const int status = RunSim(options, out, err, hook);
-        return {status, out.str(), err.str()};
+        return RunSimFresh(options, hook);
     }
     // The last line when it is "digest: " and 16 hex digits, else empty.
     static std::string DigestLine(const std::string& out) {
