@@ -41,13 +41,7 @@ engine::Coroutine BoundedStepper::Repeat(int direction) {
 }
 
 void BoundedStepper::Apply(int direction) {
-    if (direction < 0) {
-        if (value <= minValue) return;
-        value = std::max(value - step, minValue);
-    } else {
-        if (value >= maxValue) return;
-        value = std::min(value + step, maxValue);
-    }
+    if (!StepperLook::Step(value, direction, step, minValue, maxValue)) return;
     Refresh();
 }
 

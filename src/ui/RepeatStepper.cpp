@@ -38,13 +38,7 @@ engine::Coroutine RepeatStepper::Repeat(int direction) {
 }
 
 void RepeatStepper::Apply(int direction) {
-    if (direction < 0) {
-        if (value <= minValue) return;
-        value = std::max(value - step, minValue);
-    } else {
-        if (value >= maxValue) return;
-        value = std::min(value + step, maxValue);
-    }
+    if (!StepperLook::Step(value, direction, step, minValue, maxValue)) return;
     RefreshButtons();
     onValueChanged.Invoke();
 }

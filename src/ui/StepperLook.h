@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/Image.h"
@@ -13,6 +14,17 @@ struct StepperLook {
         button->SetInteractable(!atLimit);
         if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic()))
             image->SetColor(atLimit ? engine::Color{0.5f, 0.5f, 0.5f, 1.0f} : engine::Color::white());
+    }
+    // One step of `value` toward a limit, never past it. False when it already sat on that limit.
+    static bool Step(int32_t& value, int direction, int32_t step, int32_t minValue, int32_t maxValue) {
+        if (direction < 0) {
+            if (value <= minValue) return false;
+            value = std::max(value - step, minValue);
+        } else {
+            if (value >= maxValue) return false;
+            value = std::min(value + step, maxValue);
+        }
+        return true;
     }
     static void Apply(engine::Button* minus, engine::Button* plus, int32_t value, int32_t minValue, int32_t maxValue) {
         One(minus, value == minValue);
