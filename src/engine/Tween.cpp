@@ -125,13 +125,6 @@ void Take(const Tweener& t) {
     a.erase(std::remove(a.begin(), a.end(), t.core()), a.end());
 }
 
-float ShortAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 }  // namespace
 
 // ---- eases ----
@@ -329,8 +322,8 @@ Tweener Tween::Rotate(Transform& t, Vector3 target, float seconds) {
             return;
         }
         const Vector3 s = *start;
-        tr->SetLocalEulerAngles({s.x + ShortAngle(s.x, target.x) * e, s.y + ShortAngle(s.y, target.y) * e,
-                                 s.z + ShortAngle(s.z, target.z) * e});
+        tr->SetLocalEulerAngles({s.x + math::ShortAngle(s.x, target.x) * e, s.y + math::ShortAngle(s.y, target.y) * e,
+                                 s.z + math::ShortAngle(s.z, target.z) * e});
     };
     return Tweener(c);
 }

@@ -35,13 +35,6 @@ bool Flag(const Hashtable& args, std::string_view key, bool fallback) {
     return fallback;
 }
 
-float ShortAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 }  // namespace
 
 HashTween* HashTween::MoveTo(GameObject* target, const Hashtable& args) { return Launch(target, args, Kind::Move); }
@@ -125,8 +118,8 @@ void HashTween::Begin(const Hashtable& args) {
         if (targets->euler) {
             const Vector3 s = start->euler, g = *targets->euler;
             const Vector3 r = e >= 1 ? g
-                                     : Vector3{s.x + ShortAngle(s.x, g.x) * e, s.y + ShortAngle(s.y, g.y) * e,
-                                               s.z + ShortAngle(s.z, g.z) * e};
+                                     : Vector3{s.x + math::ShortAngle(s.x, g.x) * e, s.y + math::ShortAngle(s.y, g.y) * e,
+                                               s.z + math::ShortAngle(s.z, g.z) * e};
             local ? tr->SetLocalEulerAngles(r) : tr->SetEulerAngles(r);
         }
     };
