@@ -109,7 +109,9 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> events;
     for (int i = 0; i < 3; ++i) {
-        Image* box = MakePanel(canvas, "T" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {100, 100});
+        std::string name = "T";  // not "T" + to_string: GCC 12 at -O3 warns falsely on it (-Wrestrict)
+        name += std::to_string(i);
+        Image* box = MakePanel(canvas, name, {-300.0f + 300.0f * i, 0}, {100, 100});
         auto* t = box->gameObject().AddComponent<Toggle>();
         Image* check = MakePanel(&box->gameObject(), "Check", {0, 0}, {50, 50});
         t->SetGraphic(check);
