@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/Resources.h"
-
 namespace {
 
 const char* NodeKind(pugi::xml_node_type type) {
@@ -34,25 +32,18 @@ void AppendInnerText(pugi::xml_node node, std::string& out) {
     }
 }
 
-int LineOf(const std::string& text, std::ptrdiff_t offset) {
+int LineOf(std::string_view text, std::ptrdiff_t offset) {
     const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
 }  // namespace
 
-TextTable::TextTable(std::string_view assetName, std::string_view elementName) {
-    LoadXml(*this, assetName, elementName);
-}
-
-void TextTable::LoadXml(TextTable& table, std::string_view assetName, std::string_view elementName) {
-    const auto asset = engine::Resources::Load<engine::TextAsset>(assetName);
-    if (!asset) throw TextTableError(fmt::format("string table asset {} not found", assetName));
-
+void TextTable::ParseXml(TextTable& table, std::string_view assetName, std::string_view text,
+                         std::string_view elementName) {
     // Comments and processing instructions are kept so that one inside a table element is
     // refused like any other node that is not an entry.
     pugi::xml_document document;
-    const std::string& text = asset->text();
     const pugi::xml_parse_result parsed = document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi, pugi::encoding_utf8);
     if (!parsed)

@@ -27,10 +27,15 @@ public:
     };
     using Entries = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
+    // An empty table, for LoadXml or ParseXml to fill.
+    TextTable() = default;
     // Loads the table; throws TextTableError when it cannot be built.
     TextTable(std::string_view assetName, std::string_view elementName);
 
     static void LoadXml(TextTable& table, std::string_view assetName, std::string_view elementName);
+    // LoadXml on the asset's text, already read; `assetName` only names it in the errors.
+    static void ParseXml(TextTable& table, std::string_view assetName, std::string_view text,
+                         std::string_view elementName);
 
     // The text of the key, or the empty string when the table has no such key: an incomplete
     // translation shows blanks rather than failing.
