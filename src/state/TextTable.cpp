@@ -23,13 +23,17 @@ const char* NodeKind(pugi::xml_node_type type) {
 }
 
 // The concatenated text of every text and CDATA node below the node, in document order.
+// The parser takes elements nested to any depth, so the walk keeps no stack of its own.
 void AppendInnerText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendInnerText(child, out);
-    }
+    struct Walker : pugi::xml_tree_walker {
+        std::string& out;
+        explicit Walker(std::string& o) : out(o) {}
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+            return true;
+        }
+    } walker(out);
+    node.traverse(walker);
 }
 
 int LineOf(std::string_view text, std::ptrdiff_t offset) {

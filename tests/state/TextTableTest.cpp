@@ -109,6 +109,35 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"raw_section", "<Texts><Labels0><![CDATA[raw]]></Labels0></Texts>", "a CDATA section where"}),
     [](const testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.asset); });
 
+// The parser takes elements nested to any depth; an entry's text is read without a stack
+// that grows with the depth (a recursive walk overflowed it at this depth).
+TEST_F(TextTableTest, DeeplyNestedEntriesAreReadAsText) {
+    constexpr int depth = 200000;
+    const struct {
+        const char* name;
+        const char* open;
+        const char* text;  // the text each level adds
+    } cases[] = {
+        {"elements only", "<a>", ""},
+        {"text at every level", "<a>x", "x"},
+        {"CDATA at every level", "<a><![CDATA[c]]>", "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = "<Texts><Labels0><deep>";
+        std::string expected;
+        for (int i = 0; i < depth; ++i) {
+            xml += c.open;
+            expected += c.text;
+        }
+        xml += "end";
+        for (int i = 0; i < depth; ++i) xml += "</a>";
+        xml += "</deep></Labels0></Texts>";
+        WriteAsset("deep", xml);
+        EXPECT_EQ(TextTable("strings/deep", "Labels0").Get("deep"), expected + "end");
+    }
+}
+
 TEST_F(TextTableTest, MissingAssetIsAnError) { EXPECT_THROW(TextTable("strings/none", "Labels0"), TextTableError); }
 
 TEST(TextTableRealAssetTest, GeneralTextsHoldEveryKeyTheGameReads) {
