@@ -286,7 +286,10 @@ void NewGameSetup::ApplyChoices(GameManager& gm, const NewGameChoices& o) {
     gm.startMonth = MonthOfYear(o.startYear);
     gm.currentMonth = gm.startMonth;
     if (o.customStart) gm.companyMoney[PlayerCompany] = gm.companyValue[PlayerCompany] = o.money;
+    // Every airport takes part; the rivals' destination searches range over
+    // as many airports as are in play.
     std::fill(gm.airportFlag.begin(), gm.airportFlag.begin() + AirportsInUse, 1);
+    gm.gameSetupC = static_cast<int32_t>(std::count(gm.airportFlag.begin(), gm.airportFlag.end(), 1));
 }
 
 void NewGameSetup::Run(GameManager& gm) {

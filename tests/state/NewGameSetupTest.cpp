@@ -37,6 +37,9 @@ TEST_F(NewGameSetupTest, AStandardStartGivesEveryRivalItsMoneyHomeNameLogoAndLiv
     ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
     ASSERT_EQ(gm->companyCount, 6);
     EXPECT_TRUE(gm->tutorialActive);
+    // Every airport is in play, and the rivals' destination searches count them.
+    EXPECT_EQ(std::count(gm->airportFlag.begin(), gm->airportFlag.end(), 1), AirportsInUse);
+    EXPECT_EQ(gm->gameSetupC, AirportsInUse);
 
     EXPECT_EQ(gm->companyMoney[0], 300000);
     EXPECT_EQ(gm->companyValue[0], 300000);
