@@ -13,6 +13,7 @@
 #include "engine/File.h"
 #include "persistence/SaveText.h"
 #include "simulation/CompanyOps.h"
+#include "simulation/RouteSimulation.h"
 #include "simulation/RouteTurnSteps.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -133,28 +134,6 @@ void Capture(const GameManager& gm, save::SaveData& d) {
     d.seasonalEventValues = gm.seasonalEventValues;
 }
 
-// Counts each route with at least one weekly flight, in both directions.
-void RebuildAirportPairs(GameManager& gm) {
-    std::fill(gm.airportPairs.begin(), gm.airportPairs.end(), AirportPair{});
-    const int companies = std::clamp(gm.companyCount, 0, CompanyCapacity);
-    for (int c = 0; c < companies; ++c) {
-        const int routes = std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
-        for (int r = 0; r < routes; ++r) {
-            const Route& route = gm.routes[c][r];
-            if (route.weeklyFlights < 1) continue;
-            const int k = route.kind;
-            const int p = route.airports[0];
-            const int q = route.airports[1];
-            // The reader refused any other kind or airport; a world built otherwise is skipped here.
-            if (k < 0 || k > 1 || !gm.airportPairs.Contains(p, q) || !gm.airportPairs.Contains(q, p)) continue;
-            for (AirportPair* pair : {&gm.airportPairs[p][q], &gm.airportPairs[q][p]}) {
-                pair->a[k] += 1;
-                pair->b[k] += route.weeklyFlights;
-            }
-        }
-    }
-}
-
 // Replaces the world by the parsed file. Everything the file holds was checked
 // by the reader, so nothing here can fail but the reset's reading of the data assets.
 bool Apply(const save::SaveData& d, GameManager& gm) {
@@ -245,8 +224,10 @@ bool Apply(const save::SaveData& d, GameManager& gm) {
     gm.newsUnread = d.newsUnread;
     gm.globalCounters = d.globalCounters;
 
-    // The tables derived from what was read.
-    RebuildAirportPairs(gm);
+    // The tables derived from what was read. The pair table by the month
+    // turn's own rule (every route of every active company), as the month turn
+    // leaves it: the rivals' next month reads it before anything rebuilds it.
+    RouteSimulation::RebuildPairTable();
     RouteOps::RecountAll();
     CompanyOps::BuildRankTable();
     RouteTurnSteps::ListAvailableTypes();

@@ -207,6 +207,10 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     CompanyTurnSteps::YearlyCheck();
     timer.Finish(40);
     CompanyTurnSteps::NegativeMoneyCheck();
+    // Next month's rivals read the pair table before anything rebuilds it: a
+    // company that just dropped out must no longer hold its pairs, and the table
+    // must be the one a load rebuilds, so that a loaded game plays on the same.
+    RouteSimulation::RebuildPairTable();
     timer.Finish(41);
     AirportTurnSteps::RecountRouteEndpoints();
     timer.Finish(42);

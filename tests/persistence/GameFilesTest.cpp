@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -246,6 +247,42 @@ TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
     EXPECT_EQ(playThree(), straight);
 }
 
+// The rivals' next month reads the pair table before anything rebuilds it, so
+// a game saved after a month turn must load back the very table the turn left,
+// also when a company dropped out in that turn.
+TEST_F(GameFilesTest, AGameSavedAfterAMonthTurnLoadsBackThePairTableTheTurnLeft) {
+    GameManager& gm = Start();
+    grown_world::Options options;
+    options.playerRoutes = 60;
+    options.rivals = 4;
+    options.rivalRoutesMin = 40;
+    options.rivalRoutesMax = 80;
+    grown_world::Grow(gm, options);
+    constexpr int Broke = 2;
+    gm.companyMoney[Broke] = -100'000'000;
+    engine::Random::SeedForTests(3);
+    MonthTurn::RunMonthEnd(false);
+    ASSERT_EQ(gm.companies[Broke].active, 0);
+    ASSERT_GT(gm.routeCount[Broke], 0);
+
+    auto pairTable = [&gm] {
+        std::vector<std::array<int32_t, 4>> cells;
+        for (const AirportPair& p : gm.airportPairs) cells.push_back({p.a[0], p.a[1], p.b[0], p.b[1]});
+        return cells;
+    };
+    // Each route of a company in play counts in both directions, the dropped company's not at all.
+    int64_t counted = 0, routes = 0;
+    for (const auto& cell : pairTable()) counted += cell[0] + cell[1];
+    for (int c = 0; c < gm.companyCount; ++c)
+        if (gm.companies[c].active != 0) routes += gm.routeCount[c];
+    EXPECT_EQ(counted, 2 * routes);
+
+    const auto left = pairTable();
+    ASSERT_EQ(GameFiles::Save(0), 1);
+    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    EXPECT_TRUE(pairTable() == left);
+}
+
 TEST_F(GameFilesTest, TheSlotsSaveListExistAndDelete) {
     GameManager& gm = SmallWorld();
     EXPECT_FALSE(GameFiles::SlotExists(3));
@@ -290,10 +327,12 @@ TEST_F(GameFilesTest, TheLoadRebuildsThePairTableAndTheIdLookups) {
     ASSERT_EQ(GameFiles::Save(0), 1);
     gm.airportPairs[5][9].a[0] = 40;
     ASSERT_EQ(GameFiles::Load(0), 1);
-    // Only the flown route counts, once per company, in both directions.
+    // As the month turn counts them: every route of an active company, flown
+    // or not, once per company, in both directions.
     EXPECT_EQ(gm.airportPairs[5][9].a[0], 2);
     EXPECT_EQ(gm.airportPairs[9][5].b[0], 28);
-    EXPECT_EQ(gm.airportPairs[5][10].a[1], 0);
+    EXPECT_EQ(gm.airportPairs[10][5].a[1], 2);
+    EXPECT_EQ(gm.airportPairs[10][5].b[1], 0);
     EXPECT_EQ(gm.companyAircraftIndex[1][3], 2);
     EXPECT_EQ(gm.companyRouteIndex[1][2], 1);
     // Figures beyond 32 bits, tiny floats and empty texts come back as they were.
