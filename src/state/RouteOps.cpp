@@ -88,16 +88,15 @@ void TakeSlots(GameManager& gm, int company, int airport, int kind, int32_t week
 }
 
 // Fills the next route entry for the leg a-b flown by `aircraft`, with
-// `weekly` flights a week, and counts it. The figures of the route that held
-// the entry before (traffic, results, counts) go with it.
+// `weekly` flights a week, and counts it. Nothing of the route that held the
+// entry before is kept: entries past the count are not saved, so a figure
+// taken over from one would make a loaded game play on differently.
 Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b, int legIndex, int32_t weekly,
                    const Aircraft& aircraft) {
     FixedTable<Route>& table = gm.routes[company];
     const int32_t index = gm.routeCount[company];
     const auto serial = static_cast<int32_t>(NextNumber(table, index, &Route::serial));
     Route& route = table[index];
-    const float oldServiceLevel = route.serviceLevel;
-    const int32_t oldServiceSpend = route.serviceSpend;
     route = Route{};
     route.serial = serial;
     route.kind = kind;
@@ -123,10 +122,7 @@ Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b,
         const float share = std::min(d / 12000.0f + 0.01f, 1.0f);
         route.serviceSpend = Trunc(share * static_cast<float>((3 - gm.scenarioChoice) * 20));
         route.serviceLevel = 100.0f;
-    } else {
-        route.serviceSpend = oldServiceSpend;
-        route.serviceLevel = oldServiceLevel;
-    }
+    }  // a freight route starts without service spending
     route.openMonth = gm.currentMonth;
     gm.routeCount[company] = index + 1;
     return route;

@@ -241,7 +241,9 @@ TEST_F(RouteOpsTest, OpeningARouteTakesSlotsAndSetsOpeningFares) {
     EXPECT_EQ(r.trafficHistory[3], 0);
 }
 
-TEST_F(RouteOpsTest, AFreightRouteKeepsTheServiceFiguresAndTheTerminal) {
+// The entry past the count still holds a closed route's figures; a save keeps
+// no such entry, so taking any of them over would play differently after a load.
+TEST_F(RouteOpsTest, AFreightRouteStartsWithoutServiceAndLeavesTheTerminalAlone) {
     Buy(1, 1, 2);
     gm->routes[1][0].serviceSpend = 7;
     gm->routes[1][0].serviceLevel = 55.5f;
@@ -249,8 +251,8 @@ TEST_F(RouteOpsTest, AFreightRouteKeepsTheServiceFiguresAndTheTerminal) {
     ASSERT_TRUE(RouteOps::OpenRoute(1, 1, {2, 3}, 0));
     const Route& r = gm->routes[1][0];
     EXPECT_EQ(r.kind, 1);
-    EXPECT_EQ(r.serviceSpend, 7);
-    EXPECT_EQ(r.serviceLevel, 55.5f);
+    EXPECT_EQ(r.serviceSpend, 0);
+    EXPECT_EQ(r.serviceLevel, 0.0f);
     EXPECT_EQ(gm->companyAirports[1][2].facilityA, 0);
     EXPECT_EQ(gm->companyAirports[1][2].facilityB, 1);
     const int fare = gm->GetStandardFare(2, 3, 1);
