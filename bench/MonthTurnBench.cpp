@@ -62,9 +62,9 @@ double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 enum class Kind { Real, Stress };
 
 struct Snapshot {
-    std::string file;      // the saved world
+    std::string file;          // the saved world
     std::uint64_t digest = 0;  // of the world as saved
-    std::string error;     // why the world cannot be benchmarked; empty when it can
+    std::string error;         // why the world cannot be benchmarked; empty when it can
     int month = 0;
     int routes = 0;
     int activeRoutes = 0;  // those of the companies still in business: the ones a month turn works
@@ -226,8 +226,7 @@ void BM_DemandLiteralStressWorld(benchmark::State& state) {
     DemandOf<literal_demand::ComputeDemand>(state, Kind::Stress);
 }
 
-#define VELMORA_BENCH_REPEATED(fn, unit) \
-    BENCHMARK(fn)->Unit(unit)->Repetitions(9)->ComputeStatistics("min", Fastest)
+#define VELMORA_BENCH_REPEATED(fn, unit) BENCHMARK(fn)->Unit(unit)->Repetitions(9)->ComputeStatistics("min", Fastest)
 
 VELMORA_BENCH_REPEATED(BM_MonthTurnRealWorld, benchmark::kMillisecond);
 VELMORA_BENCH_REPEATED(BM_DemandFastRealWorld, benchmark::kMicrosecond);
