@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "persistence/GameFiles.h"
@@ -83,6 +84,10 @@ void AddSimOptions(CLI::App& sim, SimOptions& o) {
     sim.add_flag("--check", o.check, "Check the world's invariants after every month; stop at the first broken one");
     sim.add_option("--load", o.loadFile, "Play on from this saved game instead of a new one");
     sim.add_option("--save", o.saveFile, "Save the game into this file after the last month");
+    sim.add_option("--round-trip-every", o.roundTripEvery,
+                   "Every N month turns, save the game into sim_round_trip.dat in the data folder and load it "
+                   "back; stop if the loaded world differs (default 0: never)")
+        ->check(CLI::Range(0, 100000));
     sim.add_flag("--verbose", o.verbose, "Show the engine log (the month turn's timing lines among it)");
 
     sim.add_option("--rivals", o.game.rivals, "Rival companies (default 10)");
@@ -154,8 +159,34 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
         WriteHeader(out);
         WriteRow(out, TakeRow(*gm));
     }
+    // Save and load back mid-game, as a player who quits and continues would;
+    // the draws go on from where they were, so the game must play on unchanged.
+    const std::string roundTripFile = engine::Application::persistentDataPath() + "/sim_round_trip.dat";
+    auto roundTrip = [&]() -> int {
+        const uint64_t before = WorldDigest(*gm);
+        if (GameFiles::SaveToFile(roundTripFile) == 0) {
+            err << "velmora sim: the round trip's save failed: " << GameFiles::lastError() << "\n";
+            return 4;
+        }
+        if (GameFiles::LoadFromFile(roundTripFile) == 0) {
+            err << fmt::format("velmora sim: after month turn {}: the round trip's save did not load: {}\n", turns,
+                               GameFiles::lastError());
+            return 3;
+        }
+        if (const uint64_t after = WorldDigest(*gm); after != before) {
+            err << fmt::format("velmora sim: after month turn {} (month {}): the world changed in a save and load: "
+                               "digest {} became {}\n",
+                               turns, gm->currentMonth, FormatDigest(before), FormatDigest(after));
+            return 3;
+        }
+        return 0;
+    };
+
     for (int m = 0; m < options.months; ++m) {
         if (!playOne(false)) return 3;
+        if (options.roundTripEvery > 0 && (m + 1) % options.roundTripEvery == 0) {
+            if (const int status = roundTrip(); status != 0) return status;
+        }
         const bool last = m + 1 == options.months;
         const bool due = options.report == SimReport::Month ||
                          (options.report == SimReport::Year && (gm->currentMonth % 12 == 0 || last));

@@ -26,6 +26,10 @@ struct SimOptions {
     // save the world into this file after the last month.
     std::string loadFile;
     std::string saveFile;
+    // Every this many month turns (0: never), save the game and load it back
+    // through the save files; the world must come back with the same digest
+    // and play on as if it had never been saved.
+    int roundTripEvery = 0;
     NewGameChoices game;  // the new game every run starts through NewGameSetup
 };
 
@@ -40,8 +44,9 @@ using SimMonthHook = std::function<void(GameManager&, int turn)>;
 // makes a new game, runs the pre-run and then `months` month turns, writes the
 // report table and the world digest to `out`, and problems to `err`. Returns
 // the exit status: 0 done, 1 the world could not be set up, 2 the options were
-// refused or the --load file did not load, 3 an invariant was broken (--check),
-// 4 the --save file could not be written.
+// refused or the --load file did not load, 3 an invariant was broken (--check)
+// or a round trip did not load or changed the world, 4 the --save file or a
+// round trip's save could not be written.
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, const SimMonthHook& afterMonth = {});
 
 }  // namespace velmora::app

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/SimRunner.h"
+#include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "simulation/SimFixture.h"
 #include "simulation/WorldDigest.h"
@@ -106,6 +108,30 @@ TEST_F(HeadlessRunnerTest, OptionsOutsideTheSetupScreensAreRefused) {
         EXPECT_EQ(r.status, 2) << i;
         EXPECT_TRUE(r.out.empty()) << i;
     }
+}
+
+TEST_F(HeadlessRunnerTest, RoundTripsThroughTheSaveFilesLeaveTheGameAsItWouldHavePlayed) {
+    SimOptions options;
+    options.months = 26;
+    options.check = true;
+    options.report = SimReport::None;
+    options.game.rivals = 8;
+    options.game.difficulty = 1;
+    const Result straight = Run(options);
+    options.roundTripEvery = 5;
+    const Result saved = Run(options);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_FALSE(DigestLine(saved.out).empty());
+    EXPECT_EQ(saved.out, straight.out);
+
+    // A save that cannot be written stops the run with the save's status.
+    const std::string file = engine::Application::persistentDataPath() + "/sim_round_trip.dat";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file + "/x");
+    const Result refused = Run(options);
+    EXPECT_EQ(refused.status, 4);
+    EXPECT_NE(refused.err.find("the round trip's save failed"), std::string::npos) << refused.err;
+    EXPECT_TRUE(DigestLine(refused.out).empty());
 }
 
 TEST_F(HeadlessRunnerTest, TheCheckStopsAtTheFirstBrokenMonthAndNamesTheRule) {
