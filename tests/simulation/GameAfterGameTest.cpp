@@ -1,0 +1,95 @@
+// A new game started after another in the same process plays exactly as if it
+// were the first: nothing of the earlier game reaches the next one.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/SimRunner.h"
+#include "engine/Application.h"
+#include "state/StateTest.h"
+#include "support/SimRun.h"
+
+using velmora::app::SimOptions;
+
+namespace {
+
+class GameAfterGameTest : public StateTest {
+protected:
+    static std::string Digest(const std::string& out) {
+        const std::size_t at = out.rfind("digest: ");
+        return at == std::string::npos ? std::string() : out.substr(at);
+    }
+    // The runner on the process state as the last run left it.
+    static SimRun RunInSameProcess(const SimOptions& options) {
+        std::ostringstream out, err;
+        const int status = velmora::app::RunSim(options, out, err);
+        return {status, out.str(), err.str()};
+    }
+};
+
+TEST_F(GameAfterGameTest, EachGameOfARowPlaysAsIfStartedAlone) {
+    // A large, busy game and a small one that starts later with other choices:
+    // whatever the large one leaves in tables the small one does not fill shows.
+    SimOptions large;
+    large.months = 120;
+    large.seed = 5;
+    large.report = velmora::app::SimReport::None;
+    large.game.rivals = 24;
+    large.game.difficulty = 2;
+    SimOptions small = large;
+    small.months = 48;
+    small.seed = 6;
+    small.game.rivals = 5;
+    small.game.difficulty = 0;
+    small.game.startYear = 1972;
+    small.game.customStart = true;
+    small.game.money = 2'000'000;
+    small.game.preRunYears = 2;
+
+    const SimRun largeAlone = RunSimFresh(large);
+    const SimRun smallAlone = RunSimFresh(small);
+    ASSERT_EQ(largeAlone.status, 0) << largeAlone.err;
+    ASSERT_EQ(smallAlone.status, 0) << smallAlone.err;
+    ASSERT_NE(Digest(largeAlone.out), Digest(smallAlone.out));
+
+    // Large then small, then large again, in one process state.
+    const SimRun first = RunSimFresh(large);
+    const SimRun second = RunInSameProcess(small);
+    const SimRun third = RunInSameProcess(large);
+    EXPECT_EQ(Digest(first.out), Digest(largeAlone.out));
+    EXPECT_EQ(Digest(second.out), Digest(smallAlone.out)) << "the small game after the large one";
+    EXPECT_EQ(Digest(third.out), Digest(largeAlone.out)) << "the large game after the small one";
+}
+
+TEST_F(GameAfterGameTest, AGameLoadedAfterAnotherPlaysOnAsIfLoadedAlone) {
+    SimOptions played;
+    played.months = 60;
+    played.seed = 8;
+    played.report = velmora::app::SimReport::None;
+    played.game.rivals = 12;
+    played.game.difficulty = 1;
+    played.saveFile = engine::Application::persistentDataPath() + "/played.dat";
+    ASSERT_EQ(RunSimFresh(played).status, 0);
+
+    SimOptions resumed;
+    resumed.months = 24;
+    resumed.seed = 9;
+    resumed.report = velmora::app::SimReport::None;
+    resumed.loadFile = played.saveFile;
+    const SimRun alone = RunSimFresh(resumed);
+    ASSERT_EQ(alone.status, 0) << alone.err;
+
+    SimOptions before;
+    before.months = 90;
+    before.seed = 10;
+    before.report = velmora::app::SimReport::None;
+    before.game.rivals = 24;
+    before.game.difficulty = 2;
+    ASSERT_EQ(RunSimFresh(before).status, 0);
+    const SimRun after = RunInSameProcess(resumed);
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(Digest(after.out), Digest(alone.out));
+}
+
+}  // namespace
