@@ -4,6 +4,7 @@
 // the same aircraft and frequency. Screens, the rival airlines, take-overs and
 // the fleet steps all edit these links, so they are checked every month and
 // whatever disagrees is put right, with one log line for each repair.
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,23 +22,34 @@ void RouteTurnSteps::CheckDoubleAssignment() {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return;
     GameManager& gm = *gmp;
+    // Counts by id, kept all zero between companies: only the ids a company's
+    // routes hold are counted and cleared again, and only those counted twice
+    // are looked at, so a company costs its routes, not the whole id range.
     std::vector<int32_t> counts(AircraftIdLimit);
+    std::vector<int32_t> held;
+    std::vector<int32_t> doubled;
 
     for (int c = 0; c < CompanyLimit(gm); ++c) {
         if (!CompanyActive(gm, c)) continue;
         const int routeCount = RouteTableSize(gm, c);
         FixedTable<Route>& routes = gm.routes[c];
 
-        std::fill(counts.begin(), counts.end(), 0);
+        held.clear();
+        doubled.clear();
         // Second legs repeat their first leg's aircraft and are not counted.
         for (int j = 0; j < routeCount; ++j) {
             if (routes[j].legIndex != 0 && routes[j].legIndex != 1) continue;
-            for (int32_t id : routes[j].aircraftIds)
-                if (id >= 1 && id < AircraftIdLimit) ++counts[id];
+            for (int32_t id : routes[j].aircraftIds) {
+                if (id < 1 || id >= AircraftIdLimit) continue;
+                const int32_t n = ++counts[id];
+                if (n == 1) held.push_back(id);
+                if (n == 2) doubled.push_back(id);
+            }
         }
+        // In ascending id order, as a walk over every id would meet them.
+        std::sort(doubled.begin(), doubled.end());
 
-        for (int id = 1; id < AircraftIdLimit; ++id) {
-            if (counts[id] < 2) continue;
+        for (const int id : doubled) {
             // The first occurrence in table order keeps the aircraft; every later
             // one, second legs included, loses it.
             int keptRoute = -1;
@@ -68,6 +80,7 @@ void RouteTurnSteps::CheckDoubleAssignment() {
                 if (a >= 0) gm.fleets[c][a].routeSerial = keptSerial;
             }
         }
+        for (const int32_t id : held) counts[id] = 0;
     }
 }
 
@@ -77,11 +90,12 @@ void RouteTurnSteps::CheckRouteSlots() {
     GameManager& gm = *gmp;
 
     // Which ids each fleet holds: every route slot is checked against it, and a
-    // walk of the fleet per slot would be the costliest part of the month.
+    // walk of the fleet per slot would be the costliest part of the month. The
+    // marks of one company are taken off again after it, so that no company
+    // pays for clearing the whole id range.
     std::vector<char> held(AircraftIdLimit);
     for (int c = 0; c < CompanyLimit(gm); ++c) {
         if (!CompanyActive(gm, c)) continue;
-        std::fill(held.begin(), held.end(), 0);
         const int fleetCount = FleetSize(gm, c);
         for (int i = 0; i < fleetCount; ++i) {
             const int32_t id = gm.fleets[c][i].id;
@@ -107,6 +121,10 @@ void RouteTurnSteps::CheckRouteSlots() {
                 // The later aircraft move up into slot k, which is looked at again.
                 RemoveSlot(route, k);
             }
+        }
+        for (int i = 0; i < fleetCount; ++i) {
+            const int32_t id = gm.fleets[c][i].id;
+            if (id >= 1 && id < AircraftIdLimit) held[id] = 0;
         }
     }
 }
