@@ -3,6 +3,8 @@
 #include "simulation/RouteSimulation.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantData.h"
@@ -21,7 +23,12 @@ GameManager* World() { return GameManager::instance(); }
 void RouteSimulation::RebuildPairTable() {
     GameManager* gm = World();
     if (!gm) return;
-    std::fill(gm->airportPairs.begin(), gm->airportPairs.end(), AirportPair{});
+    // The table is megabytes of plain integers: cleared as bytes, which runs
+    // markedly faster than a record-by-record fill of the same zeros.
+    static_assert(std::is_trivially_copyable_v<AirportPair>);
+    if (gm->airportPairs.allocated())
+        std::memset(static_cast<void*>(gm->airportPairs.begin()), 0,
+                    sizeof(AirportPair) * static_cast<std::size_t>(gm->airportPairs.end() - gm->airportPairs.begin()));
     const int companies = CompanyLimit(*gm);
     for (int c = 0; c < companies; ++c) {
         if (!CompanyActive(*gm, c)) continue;
