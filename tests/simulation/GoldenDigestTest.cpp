@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "4891709499994752"},
-    {2, 1, "3ea7216a7a9f01e7"},
-    {3, 2, "8b7c131d397a4652"},
+    {1, 0, "9592aed9ab5fd136"},
+    {2, 1, "171f9da6a3983f0a"},
+    {3, 2, "42a50b6606d90e9d"},
 };
 
 class GoldenDigestTest : public StateTest {};

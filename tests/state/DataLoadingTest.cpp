@@ -76,11 +76,11 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(shenzhenState.textA, "Shenzhen Bao'an International Airport");
     EXPECT_EQ(shenzhenState.textB, "SZX");
     EXPECT_EQ(shenzhen.state, 1);
-    EXPECT_EQ(shenzhen.demandA, 597.75f);
-    EXPECT_EQ(shenzhen.demandB, 597.75f);
+    EXPECT_EQ(shenzhen.demandA, 308.25f);
+    EXPECT_EQ(shenzhen.demandB, 308.25f);
     EXPECT_EQ(shenzhen.scale, 1.0f);
-    EXPECT_EQ(shenzhen.demandAScaled, 597.0f);
-    EXPECT_EQ(shenzhen.demandBScaled, 597.0f);
+    EXPECT_EQ(shenzhen.demandAScaled, 308.0f);
+    EXPECT_EQ(shenzhen.demandBScaled, 308.0f);
     EXPECT_EQ(shenzhen.assetValueEleven, 1585000);
     EXPECT_EQ(shenzhen.assetValueTwelve, 2482000);
     EXPECT_EQ(shenzhen.assetValueThirteen, 1216000);

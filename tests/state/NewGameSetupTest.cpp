@@ -144,6 +144,23 @@ TEST_F(NewGameSetupTest, TheWorldGrowsFrom1960ToTheStartMonth) {
     }
 }
 
+// The economy cycle turns growth around above its trend line and below 0.7 of
+// it; the world data must start every game inside that band, or the first
+// years of play go to forcing demand back into it.
+TEST_F(NewGameSetupTest, EveryStartDecadeBeginsWithTheEconomyIndexInsideTheTrendBand) {
+    for (const uint32_t seed : {11u, 12u, 13u}) {
+        for (const int year : {1960, 1970, 1980, 1990, 2000, 2010}) {
+            engine::Random::SeedForTests(seed);
+            NewGameChoices choices;
+            choices.startYear = year;
+            ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
+            const float trend = static_cast<float>(gm->currentMonth) * 1.8928572f + 2788.5f;
+            EXPECT_GE(gm->economyHistory[0], 0.7f * trend) << year << " seed " << seed;
+            EXPECT_LE(gm->economyHistory[0], trend) << year << " seed " << seed;
+        }
+    }
+}
+
 TEST_F(NewGameSetupTest, AirportsStartWithTheirLevelsCapacityAndPricesAndOwnersKeepCappedPrices) {
     ASSERT_TRUE(gm->NewGameReset());
     NewGameSetup::ApplyChoices(*gm, NewGameChoices{});

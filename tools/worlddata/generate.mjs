@@ -43,10 +43,16 @@ const LARGE_AIRPORT_WEIGHT = 2;    // a large airport draws twice a medium one's
 // Demand figure T of an airport from its catchment population P:
 // T = DEMAND_AT_REF * (P / POP_REF) ^ DEMAND_EXPONENT.
 const DEMAND_AT_REF = 800, POP_REF = 5e6, DEMAND_EXPONENT = 0.48;
-// Every region gets at least three airports whose T reaches this figure
-// (rival home airports need scaled demand A + B of at least 600).
+// Every region gets at least three airports whose T reaches this figure, so
+// that each region keeps hubs for rival homes after the demand calibration.
 const REGION_HUB_T = 1000, REGION_MAX_BOOST = 1.6;
 const DEMAND_COLUMN_MAX = 951;     // x 0.75 x the 1.4 start-up growth stays within 999
+// Demand calibration (see calibrateDemand): compression exponent of the demand
+// columns and where the January 1960 economy index lands relative to its trend.
+const DEMAND_COMPRESSION = 0.9;
+const ECONOMY_START_SHARE = 0.82;
+const ECONOMY_TREND_START = 2788.5; // the trend line of the economy cycle in January 1960
+const AIRPORT_SLOTS = 487;          // the economy index is a mean over every airport slot
 const OPEN_SHARE = 0.6;            // share of each region's airports open in 1960
 const FULL_SCALE_SHARE = 0.5;      // share of each region's airports at full demand scale
 
@@ -359,20 +365,70 @@ for (const a of selected) {
   a.placeName = s && cityKey(a, s) !== cityKey(a, a.city) ? s : `${a.city} ${a.iata}`;
 }
 
+// Demand columns A and B of an airport for the demand figure c x T ^ p.
+function demandColumns(a, c, p) {
+  const d = c * Math.pow(a.T, p);
+  return [Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(d * a.shareA))),
+    Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(d * (1 - a.shareA))))];
+}
+
+// The economy index of a new January 1960 game, reckoned as the game does in
+// single precision: demand is 0.75 of each demand column, the new-game setup
+// multiplies it by the demand scale (no whole-number step), and the index is
+// the mean over all airport slots of (A + B) ^ 1.4.
+function economyIndex1960(list) {
+  let sum = 0;
+  for (const a of list) {
+    const scale = Math.fround(Number(fix(a.scale, 2)));
+    const scaled = (col) => Math.fround(Math.fround(col * 0.75) * scale);
+    sum = Math.fround(sum + Math.fround(Math.pow(Math.fround(scaled(a.demandA) + scaled(a.demandB)), 1.4)));
+  }
+  return Math.fround(sum / AIRPORT_SLOTS);
+}
+
+// The economy cycle holds its index between 0.7 and 1 times a trend line that
+// starts at ECONOMY_TREND_START, and turns demand growth around outside that
+// band. Demand columns sized straight from the catchment figures would start
+// the index far above the trend, and every game would begin with years of
+// forced decline. So the columns are c x T ^ DEMAND_COMPRESSION: the exponent
+// below 1 takes the most off the largest airports, whose demand the power 1.4
+// of the index weighs most, and c is found (bisection: the index grows with
+// c) so that the 1960 index lands at ECONOMY_START_SHARE of the trend. That
+// share sits below the middle of the band because a game started in a later
+// decade begins with demand grown by up to 1.4 and more airports at full
+// scale, which lifts its index further than the trend has risen.
+function calibrateDemand() {
+  const target = ECONOMY_START_SHARE * ECONOMY_TREND_START;
+  const apply = (c) => {
+    for (const a of selected) [a.demandA, a.demandB] = demandColumns(a, c, DEMAND_COMPRESSION);
+    return economyIndex1960(selected);
+  };
+  let lo = 0, hi = 64;
+  for (let k = 0; k < 60; k++) {
+    const mid = (lo + hi) / 2;
+    if (apply(mid) > target) hi = mid; else lo = mid;
+  }
+  const index = apply(lo);
+  console.log(`economy index of January 1960: ${index.toFixed(2)}, ${(index / ECONOMY_TREND_START).toFixed(3)} of the trend`);
+}
+
 selected.forEach((a, i) => {
   const open = regionRank.get(a) < OPEN_SHARE || countryTop.get(a.cc) === a || a.eventHost || i === HOME_AIRPORT;
   a.state = open ? 1 : 0;
   a.scale = !open ? 0.7 : regionRank.get(a) < FULL_SCALE_SHARE || i === HOME_AIRPORT ? 1.0 : 0.85;
-  const shareA = a.large ? 0.5 : 0.42;
-  a.demandA = Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(a.T * shareA)));
-  a.demandB = Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(a.T * (1 - shareA))));
-  const t = a.demandA + a.demandB;
+  a.shareA = a.large ? 0.5 : 0.42;
+  // Size class and business prices follow the catchment figure; the demand
+  // columns are calibrated below.
+  const [sizeA, sizeB] = demandColumns(a, 1, 1);
+  const t = sizeA + sizeB;
   a.level = level(t);
   a.businessA = round(150000 + 900 * t, 1000);
   a.businessC = round(250000 + 1400 * t, 1000);
   a.businessB = round(100000 + 700 * t, 1000);
   a.scenery = scenery(a);
 });
+
+calibrateDemand();
 
 // ---------------------------------------------------------------- aircraft types
 

@@ -36,8 +36,17 @@ constexpr int kHomeAirport = 403;
 constexpr int kPremiumType = 94;
 constexpr int kLabelRows[13] = {9, 6, 8, 3, 1, 1, 1, 2, 1, 1, 1, 1, 1};
 constexpr int kMaxDemandColumn = 951;     // x 0.75 x the 1.4 start-up growth stays within 999
-constexpr float kRivalHomeDemand = 600.0f; // lowest threshold of the rival home search
+// Rival homes: the home search asks for scaled demand A + B of 400, 500 or 600
+// by difficulty and lowers its figure by 50 after every pass that finds
+// nothing. Demand calibrated to the economy trend leaves only a handful of
+// airports above 500, so a region needs 3 open airports that the easiest
+// search takes after one failed pass.
+constexpr float kRivalHomeDemand = 350.0f;
 constexpr int kRivalHomesPerRegion = 3;
+// The economy cycle holds its index, the mean over the airport slots of
+// (scaled demand A + B) ^ 1.4, between 0.7 and 1 times this trend figure in
+// January 1960; a new game must start inside that band.
+constexpr float kEconomyTrend1960 = 2788.5f;
 constexpr int kMaxPassengerTypesOnSale = 100;  // size of the on-sale type list
 constexpr int kMaxTypesPerSeries = 12;          // cards of one purchase-list tab
 constexpr int kMaxFreighterSeats = 132;         // rivals buy no larger freighter
@@ -538,8 +547,19 @@ int main(int argc, char** argv) {
             if (homes[g] < kRivalHomesPerRegion)
                 report.Error("data/airports.txt", 0,
                              "region " + std::to_string(g) + " has " + std::to_string(homes[g]) +
-                                 " open airports with scaled demand A + B of at least 600, " +
+                                 " open airports with scaled demand A + B of at least 350, " +
                                  std::to_string(kRivalHomesPerRegion) + " needed for rival homes");
+    }
+    // The economy index of a new January 1960 game: the setup multiplies the
+    // demand by the scale without the loader's whole-number step.
+    if (!airports.empty()) {
+        float sum = 0.0f;
+        for (const auto& a : airports) sum += std::pow(a.demandA * a.scale + a.demandB * a.scale, 1.4f);
+        const float index = sum / static_cast<float>(kAirportSlots);
+        if (index < 0.7f * kEconomyTrend1960 || index > kEconomyTrend1960)
+            report.Error("data/airports.txt", 0,
+                         "economy index of January 1960 is " + std::to_string(index) + ", outside the trend band " +
+                             std::to_string(0.7f * kEconomyTrend1960) + ".." + std::to_string(kEconomyTrend1960));
     }
     if (airports.size() > kHomeAirport) {
         const Airport& home = airports[kHomeAirport];

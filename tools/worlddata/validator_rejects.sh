@@ -45,6 +45,7 @@ speed zero@data/aircraft_types.txt@4s/^\(\([^\t]*\t\)\{13\}\)[^\t]*/\10.0/@speed
 forbidden character in a name@data/airports.txt@3s/ Airport\t/ Air|port\t/@contains a '|'
 backtick in a type name@data/aircraft_types.txt@2s/^Aster/As`ter/@contains a backtick
 home airport not open@data/airports.txt@404s/^\(\([^\t]*\t\)\{7\}\)1/\10/@airport 403
+demand far above the economy trend@data/airports.txt@s/^\(\([^\t]*\t\)\{8\}\)[0-9]*\t[0-9]*/\1900\t900/@outside the trend band
 no rival home in a region@data/airports.txt@s/^\(\([^\t]*\t\)\{8\}\)[0-9]*\t[0-9]*/\1100\t100/@needed for rival homes
 too many passenger types on sale@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{4\}\)[-0-9]*\t[0-9]*/\1-100\t2000/@more than 100 passenger types
 no long-range type under the cap@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{12\}\)[0-9]*/\19000/@no long-range passenger type
