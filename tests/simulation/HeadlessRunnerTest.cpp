@@ -126,9 +126,10 @@ TEST_F(HeadlessRunnerTest, RoundTripsThroughTheSaveFilesLeaveTheGameAsItWouldHav
 
     // A save that cannot be written stops the run with the save's status.
     const std::string file = engine::Application::persistentDataPath() + "/sim_round_trip.dat";
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(file);
     std::filesystem::create_directories(file + "/x");
     const Result refused = Run(options);
+    std::filesystem::remove_all(file);
     EXPECT_EQ(refused.status, 4);
     EXPECT_NE(refused.err.find("the round trip's save failed"), std::string::npos) << refused.err;
     EXPECT_TRUE(DigestLine(refused.out).empty());
