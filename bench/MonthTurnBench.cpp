@@ -46,7 +46,8 @@ namespace {
 // The real world: `velmora sim --months 240 --rivals 24 --difficulty 2
 // --seed 2`. Difficulty 2 is the setting under which most rivals stay in
 // business (at 0 and 1 fewer survive to 1980 and fewer routes are flown), and
-// seed 2 gave the most routes of the seeds tried; the counters say how many.
+// seed 2 grows one of the largest worlds of the seeds tried, with most of its
+// rivals still flying; the counters say how many.
 constexpr int RealMonths = 240;
 constexpr int RealRivals = 24;
 constexpr int RealDifficulty = 2;
