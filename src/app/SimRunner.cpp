@@ -56,10 +56,12 @@ ReportRow TakeRow(const GameManager& gm) {
     row.routes = gm.routeCount[PlayerCompany];
     row.aircraft = gm.fleetCount[PlayerCompany];
     const int last = std::clamp(gm.companyCount, 0, CompanyCapacity);
+    // A rival that dropped out keeps its tables frozen: only the active ones count.
     for (int c = std::max(gm.firstRivalIndex, 0); c < last; ++c) {
+        if (gm.companies[c].active == 0) continue;
         row.rivalRoutes += gm.routeCount[c];
         row.rivalAircraft += gm.fleetCount[c];
-        if (gm.companies[c].active != 0) ++row.activeRivals;
+        ++row.activeRivals;
     }
     row.fuelPrice = gm.fuelPrice;
     row.economy = gm.economyHistory[0];

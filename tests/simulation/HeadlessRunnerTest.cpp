@@ -79,6 +79,35 @@ TEST_F(HeadlessRunnerTest, TheReportHasAHeaderAndOneRowPerYearOrMonth) {
     EXPECT_EQ(lines(SimReport::None).size(), 1u);
 }
 
+TEST_F(HeadlessRunnerTest, TheRivalColumnsCountOnlyTheRivalsStillInPlay) {
+    SimOptions options;
+    options.months = 3;
+    options.game.rivals = 4;
+    options.report = SimReport::Month;
+    long routes = 0, aircraft = 0;
+    const Result r = Run(options, [&](GameManager& gm, int turn) {
+        if (turn != 3) return;
+        // A rival that drops out keeps its tables; the report must leave them out.
+        const int gone = gm.firstRivalIndex;
+        gm.companies[gone].active = 0;
+        ASSERT_GT(gm.routeCount[gone], 0);
+        for (int c = gone + 1; c < gm.companyCount; ++c) {
+            routes += gm.routeCount[c];
+            aircraft += gm.fleetCount[c];
+        }
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t end = r.out.rfind("digest: ");
+    const std::size_t begin = r.out.rfind('\n', end - 2) + 1;
+    std::istringstream row(r.out.substr(begin, end - begin));
+    std::string month;
+    long cash, value, rank, ownRoutes, ownAircraft, rivalRoutes, rivalAircraft, active;
+    row >> month >> cash >> value >> rank >> ownRoutes >> ownAircraft >> rivalRoutes >> rivalAircraft >> active;
+    EXPECT_EQ(rivalRoutes, routes);
+    EXPECT_EQ(rivalAircraft, aircraft);
+    EXPECT_EQ(active, 3);
+}
+
 TEST_F(HeadlessRunnerTest, ACustomStartRunsItsPreRunBeforeTheFirstReportedMonth) {
     SimOptions options;
     options.months = 1;
