@@ -67,10 +67,6 @@ protected:
     Result Run(const SimOptions& options, const velmora::app::SimMonthHook& hook = {}) {
         return RunSimFresh(options, hook);
     }
-    static std::string Digest(const std::string& out) {
-        const std::size_t at = out.rfind("digest: ");
-        return at == std::string::npos ? std::string() : out.substr(at);
-    }
     static SimOptions Grown(int months) {
         SimOptions options;
         options.months = months;
@@ -187,8 +183,8 @@ TEST_F(GameFilesTest, ASavedGameLoadsBackToTheSameWorldAndTheSameBytes) {
     load.loadFile = file;
     const Result loaded = Run(load);
     ASSERT_EQ(loaded.status, 0) << loaded.err;
-    EXPECT_EQ(Digest(loaded.out), Digest(saved.out));
-    EXPECT_FALSE(Digest(saved.out).empty());
+    EXPECT_EQ(loaded.digest(), saved.digest());
+    EXPECT_FALSE(saved.digest().empty());
 
     // Saving the loaded world again gives the same text but for the save time.
     const std::string again = Path("again.dat");
@@ -216,7 +212,7 @@ TEST_F(GameFilesTest, AWorldPlayedOnAfterALoadEqualsOneThatWasNeverSaved) {
     resumed.seed = SecondSeed;
     const Result loaded = Run(resumed);
     ASSERT_EQ(loaded.status, 0) << loaded.err;
-    EXPECT_EQ(Digest(loaded.out), Digest(through.out));
+    EXPECT_EQ(loaded.digest(), through.digest());
 }
 
 // Twenty years of fleets and routes, two-leg services and freight among them.
@@ -500,7 +496,7 @@ TEST_F(GameFilesTest, TheRunnerRefusesAFileThatDoesNotLoadWithOneLine) {
         options.loadFile = name;
         const Result r = Run(options);
         EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(Digest(r.out).empty());
+        EXPECT_TRUE(r.digest().empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
     }

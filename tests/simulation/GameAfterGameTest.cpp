@@ -2,10 +2,8 @@
 // were the first: nothing of the earlier game reaches the next one.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/SimRunner.h"
 #include "engine/Application.h"
 #include "state/StateTest.h"
 #include "support/SimRun.h"
@@ -14,19 +12,7 @@ using velmora::app::SimOptions;
 
 namespace {
 
-class GameAfterGameTest : public StateTest {
-protected:
-    static std::string Digest(const std::string& out) {
-        const std::size_t at = out.rfind("digest: ");
-        return at == std::string::npos ? std::string() : out.substr(at);
-    }
-    // The runner on the process state as the last run left it.
-    static SimRun RunInSameProcess(const SimOptions& options) {
-        std::ostringstream out, err;
-        const int status = velmora::app::RunSim(options, out, err);
-        return {status, out.str(), err.str()};
-    }
-};
+class GameAfterGameTest : public StateTest {};
 
 TEST_F(GameAfterGameTest, EachGameOfARowPlaysAsIfStartedAlone) {
     // A large, busy game and a small one that starts later with other choices:
@@ -51,15 +37,15 @@ TEST_F(GameAfterGameTest, EachGameOfARowPlaysAsIfStartedAlone) {
     const SimRun smallAlone = RunSimFresh(small);
     ASSERT_EQ(largeAlone.status, 0) << largeAlone.err;
     ASSERT_EQ(smallAlone.status, 0) << smallAlone.err;
-    ASSERT_NE(Digest(largeAlone.out), Digest(smallAlone.out));
+    ASSERT_NE(largeAlone.digest(), smallAlone.digest());
 
     // Large then small, then large again, in one process state.
     const SimRun first = RunSimFresh(large);
-    const SimRun second = RunInSameProcess(small);
-    const SimRun third = RunInSameProcess(large);
-    EXPECT_EQ(Digest(first.out), Digest(largeAlone.out));
-    EXPECT_EQ(Digest(second.out), Digest(smallAlone.out)) << "the small game after the large one";
-    EXPECT_EQ(Digest(third.out), Digest(largeAlone.out)) << "the large game after the small one";
+    const SimRun second = RunSimHere(small);
+    const SimRun third = RunSimHere(large);
+    EXPECT_EQ(first.digest(), largeAlone.digest());
+    EXPECT_EQ(second.digest(), smallAlone.digest()) << "the small game after the large one";
+    EXPECT_EQ(third.digest(), largeAlone.digest()) << "the large game after the small one";
 }
 
 TEST_F(GameAfterGameTest, AGameLoadedAfterAnotherPlaysOnAsIfLoadedAlone) {
@@ -87,9 +73,9 @@ TEST_F(GameAfterGameTest, AGameLoadedAfterAnotherPlaysOnAsIfLoadedAlone) {
     before.game.rivals = 24;
     before.game.difficulty = 2;
     ASSERT_EQ(RunSimFresh(before).status, 0);
-    const SimRun after = RunInSameProcess(resumed);
+    const SimRun after = RunSimHere(resumed);
     ASSERT_EQ(after.status, 0) << after.err;
-    EXPECT_EQ(Digest(after.out), Digest(alone.out));
+    EXPECT_EQ(after.digest(), alone.digest());
 }
 
 }  // namespace
