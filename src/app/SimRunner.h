@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 
 namespace CLI {
 class App;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
 #include "engine/Random.h"

@@ -2,8 +2,8 @@
 // of a basic new game, every event stamped with the month its group gives.
 #include <map>
 
-#include "state/NewGameSetup.h"
 #include "simulation/MonthTurn.h"
+#include "simulation/NewGameSetup.h"
 #include "WorldStepsTest.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "simulation/MonthTurn.h"
+#include "simulation/NewGameSetup.h"
 #include "simulation/WorldDigest.h"
 #include "state/GameConstants.h"
-#include "state/NewGameSetup.h"
 #include "state/StateTest.h"
 
 using namespace GameConstants;
