@@ -14,6 +14,7 @@
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
 #include "state/SceneLoader.h"
+#include "state/SceneNames.h"
 #include "state/TitleFlow.h"
 #include "ui/MessagePopup.h"
 #include "ui/SceneFader.h"
@@ -151,19 +152,19 @@ void GameScenes::RegisterAll() {
     TitleFlow::RegisterPrefabs();
     TitleScreen::RegisterPrefab();
     MessagePopup::RegisterPrefab();
-    engine::SceneManager::RegisterScene(std::string(TitleFlow::LoaderScene), BuildBootScene);
-    engine::SceneManager::RegisterScene(std::string(TitleFlow::TitleScene), BuildTitleScene);
-    engine::SceneManager::RegisterScene(std::string(TitleFlow::NewGameScene), BuildNewGameScene);
-    engine::SceneManager::RegisterScene(std::string(TitleFlow::WorldScene), BuildWorldScene);
-    engine::SceneManager::RegisterScene(std::string(TitleFlow::HudScene), BuildHudScene);
-    SceneFader::buildScenes = {std::string(TitleFlow::LoaderScene), std::string(TitleFlow::TitleScene),
-                               std::string(TitleFlow::NewGameScene), std::string(TitleFlow::WorldScene),
-                               std::string(TitleFlow::HudScene)};
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::World), BuildWorldScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Hud), BuildHudScene);
+    SceneFader::buildScenes = {std::string(SceneNames::Loader), std::string(SceneNames::Title),
+                               std::string(SceneNames::NewGame), std::string(SceneNames::World),
+                               std::string(SceneNames::Hud)};
 }
 
 void GameScenes::Boot() {
     RegisterAll();
-    engine::SceneManager::LoadScene(TitleFlow::LoaderScene);
+    engine::SceneManager::LoadScene(SceneNames::Loader);
 }
 
 }  // namespace velmora::app

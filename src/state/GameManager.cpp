@@ -10,7 +10,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "state/ServerLink.h"
-#include "state/TitleFlow.h"
+#include "state/StoredSettings.h"
 
 using namespace GameConstants;
 using engine::Debug;
@@ -35,7 +35,7 @@ void GameManager::Awake() {
     // The stored language must select the first string tables loaded below, so
     // the settings are copied before anything else (the title flow's own start
     // then finds the copy done).
-    TitleFlow::CopySettings(*this);
+    StoredSettings::Copy(*this);
 
     GlobalRegistry::gameManager = handle<engine::Behaviour>();
     firstRun = 1;
@@ -191,7 +191,7 @@ bool GameManager::CopyAircraftBetween(int dstCompany, int srcCompany, int dstInd
 
 void GameManager::ResetStaticsForTests() {
     instanceCounter = 0;
-    TitleFlow::ResetForTests();
+    StoredSettings::ResetForTests();
     GlobalRegistry::ClearAll();
     ServerLink::baseUrl = std::string(DefaultServerUrl);
 }

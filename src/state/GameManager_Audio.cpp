@@ -6,7 +6,7 @@
 #include "engine/Resources.h"
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
-#include "state/TitleFlow.h"
+#include "state/SceneNames.h"
 
 using engine::AudioClip;
 using engine::Resources;
@@ -38,9 +38,9 @@ void GameManager::PlayMusic() {
     if (musicOn == 0) return;
     EnsureAudio();
     const std::string previous = musicSource->clip() ? musicSource->clip()->name() : std::string();
-    const std::string scene = TitleFlow::ActiveSceneName();
-    const bool inWorld = scene == TitleFlow::WorldScene;
-    if (scene == TitleFlow::TitleScene || scene == TitleFlow::NewGameScene) {
+    const std::string scene = SceneNames::Active();
+    const bool inWorld = scene == SceneNames::World;
+    if (scene == SceneNames::Title || scene == SceneNames::NewGame) {
         if (musicTrackCoroutine) {
             StopCoroutine(TrackRoutineName);
             musicTrackCoroutine = {};
@@ -70,7 +70,7 @@ void GameManager::PlayMusic() {
 }
 
 void GameManager::PauseMusic() {
-    if (TitleFlow::ActiveSceneName() == TitleFlow::WorldScene) {
+    if (SceneNames::Active() == SceneNames::World) {
         StopCoroutine(TrackRoutineName);
         musicTrackCoroutine = {};
     }

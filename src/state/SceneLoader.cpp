@@ -7,7 +7,7 @@
 #include "engine/Tween.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
-#include "state/TitleFlow.h"
+#include "state/SceneNames.h"
 
 using engine::Tween;
 
@@ -24,7 +24,7 @@ void SceneLoader::FadeInForeground() {
 void SceneLoader::StartLoading() { StartCoroutine("LoadTitleRoutine"); }
 
 engine::Coroutine SceneLoader::LoadTitleRoutine() {
-    auto load = engine::SceneManager::LoadSceneAsync(TitleFlow::TitleScene, engine::LoadSceneMode::Additive);
+    auto load = engine::SceneManager::LoadSceneAsync(SceneNames::Title, engine::LoadSceneMode::Additive);
     while (!load->isDone()) co_await engine::WaitForSeconds{0.01f};
     engine::Debug::Log("scene loader: the title scene is loaded");
     if (auto* gm = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager)) gm->PlayMusic();

@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -15,33 +14,8 @@
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
-#include "state/PrefKey.h"
-
-using engine::PlayerPrefs;
-
-bool TitleFlow::CopySettings(GameManager& gm) {
-    if (settingsCopied_) return false;
-    settingsCopied_ = true;
-    gm.onlineIdPrimary = PlayerPrefs::GetString(PrefKey::OnlineIdPrimary);
-    gm.onlineIdSecondary = PlayerPrefs::GetString(PrefKey::OnlineIdSecondary);
-    gm.language = PlayerPrefs::GetInt(PrefKey::Language, PrefKey::LanguageDefault);
-    gm.highQuality = PlayerPrefs::GetInt(PrefKey::HighQuality, PrefKey::HighQualityDefault()) != 0;
-    gm.qualityLevel = PlayerPrefs::GetInt(PrefKey::QualityLevel, PrefKey::QualityLevelDefault());
-    gm.soundOn = PlayerPrefs::GetInt(PrefKey::SoundOn, PrefKey::SoundOnDefault);
-    gm.soundVolume = PlayerPrefs::GetFloat(PrefKey::SoundVolume, PrefKey::SoundVolumeDefault);
-    gm.musicOn = PlayerPrefs::GetInt(PrefKey::MusicOn, PrefKey::MusicOnDefault);
-    gm.musicVolume = PlayerPrefs::GetFloat(PrefKey::MusicVolume, PrefKey::MusicVolumeDefault);
-    gm.optionValuePrimary = PlayerPrefs::GetInt(PrefKey::OptionValuePrimary, PrefKey::OptionValueDefault);
-    gm.optionValueSecondary = PlayerPrefs::GetInt(PrefKey::OptionValueSecondary, PrefKey::OptionValueDefault);
-    return true;
-}
-
-std::string TitleFlow::ActiveSceneName() {
-    const auto scenes = engine::SceneManager::loadedScenes();
-    if (scenes.empty()) return {};
-    if (scenes.front() == LoaderScene && scenes.size() > 1) return scenes[1];
-    return scenes.front();
-}
+#include "state/SceneNames.h"
+#include "state/StoredSettings.h"
 
 TitleFlow* TitleFlow::CreateSceneObject() {
     auto* object = engine::GameObject::Create(std::string(ObjectName));
@@ -78,19 +52,19 @@ void TitleFlow::Start() {
     }
     // Normally already done by the world state's wake-up, which needs the
     // language before it loads its first texts.
-    CopySettings(*manager);
+    StoredSettings::Copy(*manager);
 }
 
 void TitleFlow::EnterGameScenes() {
     HideWaitPanel();
-    engine::SceneManager::LoadScene(WorldScene, engine::LoadSceneMode::Single);
-    engine::SceneManager::LoadScene(HudScene, engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadScene(SceneNames::World, engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
 }
 
 void TitleFlow::OnApplicationPause(bool paused) {
     if (!paused || !kept_ || !manager) return;
-    const std::string scene = ActiveSceneName();
-    if (scene != WorldScene && scene != AirportScene) return;
+    const std::string scene = SceneNames::Active();
+    if (scene != SceneNames::World && scene != SceneNames::Airport) return;
     if (manager->continueSaved || manager->purchaseBusy) return;
     // Once per game: a failed write is not retried until the next new game.
     manager->continueSaved = true;
@@ -101,12 +75,12 @@ void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndL
 
 engine::Coroutine TitleFlow::ResetAndLoadTitle() {
     if (manager) manager->NewGameReset();
-    auto load = engine::SceneManager::LoadSceneAsync(TitleScene, engine::LoadSceneMode::Single);
+    auto load = engine::SceneManager::LoadSceneAsync(SceneNames::Title, engine::LoadSceneMode::Single);
     while (!load->isDone()) co_await engine::WaitForSeconds{0.01f};
 }
 
 void TitleFlow::FindWorldReceiver() {
-    if (ActiveSceneName() != WorldScene) return;
+    if (SceneNames::Active() != SceneNames::World) return;
     if (auto* receiver = engine::GameObject::FindWithTag(WorldReceiverTag)) worldReceiver = receiver->handle();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Handle.h"
 #include "ui/ScreenBase.h"
 
-class GameManager;
 namespace engine {
 class GameObject;
 }
@@ -16,13 +15,6 @@ class GameObject;
 // later copies destroy themselves when they wake.
 class TitleFlow : public ScreenBase {
 public:
-    // Scene names.
-    static constexpr std::string_view LoaderScene = "boot";
-    static constexpr std::string_view TitleScene = "title";
-    static constexpr std::string_view NewGameScene = "newgame";
-    static constexpr std::string_view WorldScene = "world";
-    static constexpr std::string_view HudScene = "hud";
-    static constexpr std::string_view AirportScene = "airport";
     // Tags and names of the build.
     static constexpr std::string_view Tag = "TitleFlow";
     static constexpr std::string_view ObjectName = "_TitleFlow";
@@ -33,19 +25,6 @@ public:
     static constexpr std::string_view OverlayPath = "ui/TitleFlowOverlay";
     static constexpr int TargetFrameRate = 30;
     static constexpr int ContinueSlot = 6;
-
-    // Copies the stored settings (language, sound and music, graphics, the two
-    // option values and the online credentials) into the world state, once per
-    // process: the first call copies and returns true, later calls do nothing.
-    // The world state's start-up calls it before its first string-table load, so
-    // that the stored language selects the texts; the title flow's own start
-    // finds it done.
-    static bool CopySettings(GameManager& manager);
-    static bool settingsCopied() { return settingsCopied_; }
-
-    // The scene the game is in. The boot scene only hands over: while it is
-    // loaded beside the title, the title is the scene that counts.
-    static std::string ActiveSceneName();
 
     // Makes the scene object that carries the flow, with its name and tag.
     static TitleFlow* CreateSceneObject();
@@ -79,13 +58,9 @@ public:
     // The two panels' prefabs (a dimmed screen with a note).
     static void RegisterPrefabs();
 
-    static void ResetForTests() {
-        settingsCopied_ = false;
-        instanceCounter_ = 0;
-    }
+    static void ResetForTests() { instanceCounter_ = 0; }
 
 private:
-    static inline bool settingsCopied_ = false;
     static inline int instanceCounter_ = 0;
     bool kept_ = false;
 };

@@ -16,6 +16,7 @@
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
 #include "state/PrefKey.h"
+#include "state/SceneNames.h"
 #include "state/TextTable.h"
 #include "state/TitleFlow.h"
 #include "ui/ButtonLook.h"
@@ -144,7 +145,7 @@ void TitleScreen::Open() {
         engine::Debug::LogError("title screen: no world state");
         return;
     }
-    manager->currentSceneName = TitleFlow::ActiveSceneName();
+    manager->currentSceneName = SceneNames::Active();
     RefreshSlots();
     const int language = manager->language;
     const int size = language == 1 || language > 3 ? 34 : 40;
@@ -199,7 +200,7 @@ void TitleScreen::NewGame() {
     if (!manager) return;
     manager->PlaySound(12);
     manager->NewGameReset();
-    engine::SceneManager::LoadScene(TitleFlow::NewGameScene);
+    engine::SceneManager::LoadScene(SceneNames::NewGame);
 }
 
 void TitleScreen::Continue() {
@@ -209,8 +210,8 @@ void TitleScreen::Continue() {
         ShowMessage(2, 3);
         return;
     }
-    engine::SceneManager::LoadScene(TitleFlow::WorldScene);
-    engine::SceneManager::LoadScene(TitleFlow::HudScene, engine::LoadSceneMode::Additive);
+    engine::SceneManager::LoadScene(SceneNames::World);
+    engine::SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
 }
 
 void TitleScreen::Load() {

@@ -12,7 +12,7 @@
 #include "state/PrefKey.h"
 #include "state/ServerLink.h"
 #include "state/StateTest.h"
-#include "state/TitleFlow.h"
+#include "state/StoredSettings.h"
 
 using namespace engine;
 using namespace GameConstants;
@@ -28,7 +28,7 @@ TEST_F(GameManagerStartupTest, TheStoredLanguageSelectsTheFirstStringTablesLoade
     EXPECT_EQ(gm.textLanguage, 3);
     // The title flow's own start later finds the copy done and changes nothing.
     gm.qualityLevel = 1;
-    EXPECT_FALSE(TitleFlow::CopySettings(gm));
+    EXPECT_FALSE(StoredSettings::Copy(gm));
     EXPECT_EQ(gm.qualityLevel, 1);
 }
 
@@ -121,8 +121,8 @@ TEST_F(GameManagerStartupTest, GraphicsDefaultsOnBothSidesOf520Megabytes) {
         EXPECT_EQ(gm.qualityLevel, 0);
 
         // What the copy itself takes, before any reset.
-        TitleFlow::ResetForTests();
-        ASSERT_TRUE(TitleFlow::CopySettings(gm));
+        StoredSettings::ResetForTests();
+        ASSERT_TRUE(StoredSettings::Copy(gm));
         EXPECT_EQ(gm.highQuality, c.highQuality);
         EXPECT_EQ(gm.qualityLevel, c.qualityLevel);
     }
@@ -134,8 +134,8 @@ TEST_F(GameManagerStartupTest, StoredGraphicsSettingsWinOverTheMemoryDefaults) {
     PlayerPrefs::SetInt(PrefKey::QualityLevel, 1);
     GameManager& gm = Start();
     EXPECT_TRUE(gm.highQuality);
-    TitleFlow::ResetForTests();
-    TitleFlow::CopySettings(gm);
+    StoredSettings::ResetForTests();
+    StoredSettings::Copy(gm);
     EXPECT_EQ(gm.qualityLevel, 1);
 }
 

@@ -26,7 +26,9 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "state/SceneLoader.h"
+#include "state/SceneNames.h"
 #include "state/StateTest.h"
+#include "state/StoredSettings.h"
 #include "state/TitleFlow.h"
 #include "ui/SceneFader.h"
 #include "ui/TitleScreen.h"
@@ -43,6 +45,7 @@ class TitleFlowTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
+        TitleFlow::ResetForTests();
         previousData_ = engine::Application::persistentDataPath();
         data_ = fs::temp_directory_path() /
                 ("velmora-title-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -87,7 +90,7 @@ TEST_F(TitleFlowTest, StartUpCopiesSettingsFirstThenFadesInLoadsTheTitleAndStart
 
     GameManager* gm = GameManager::instance();
     ASSERT_NE(gm, nullptr);
-    EXPECT_TRUE(TitleFlow::settingsCopied());
+    EXPECT_TRUE(StoredSettings::copied());
     EXPECT_EQ(gm->soundOn, 0);
     EXPECT_FLOAT_EQ(gm->musicVolume, 0.4f);
     EXPECT_GE(gm->textLanguage, 0) << "the texts were loaded after the copy";
@@ -100,11 +103,11 @@ TEST_F(TitleFlowTest, StartUpCopiesSettingsFirstThenFadesInLoadsTheTitleAndStart
     float foregroundAtMusic = -1;
     for (int frame = 0; frame < 120; ++frame) {
         UiHarness::Step();
-        if (titleFrame < 0 && SceneManager::IsLoaded(TitleFlow::TitleScene)) titleFrame = frame;
+        if (titleFrame < 0 && SceneManager::IsLoaded(SceneNames::Title)) titleFrame = frame;
         if (musicFrame < 0 && gm->musicSource && gm->musicSource->isPlaying()) {
             musicFrame = frame;
             foregroundAtMusic = sceneLoader->foreground->color().a;
-            EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::TitleScene)) << "music only once the title is loaded";
+            EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title)) << "music only once the title is loaded";
         }
     }
     EXPECT_GE(titleFrame, 28) << "two fades of 0.5 s come first";
@@ -120,7 +123,7 @@ TEST_F(TitleFlowTest, StartUpCopiesSettingsFirstThenFadesInLoadsTheTitleAndStart
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(GlobalRegistry::Get<TitleFlow>(GlobalRegistry::titleFlow), flow);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
-    EXPECT_EQ(gm->currentSceneName, TitleFlow::TitleScene);
+    EXPECT_EQ(gm->currentSceneName, SceneNames::Title);
 }
 
 TEST_F(TitleFlowTest, PersistentObjectsKeepTheirFirstInstancesAcrossSceneLoads) {
@@ -128,7 +131,7 @@ TEST_F(TitleFlowTest, PersistentObjectsKeepTheirFirstInstancesAcrossSceneLoads) 
     TitleFlow* flow = TitleFlow::instance();
     ASSERT_TRUE(UiHarness::Click("TitleScreen/MainPanel/NewGameButton"));
     UiHarness::Step(2);
-    ASSERT_TRUE(SceneManager::IsLoaded(TitleFlow::NewGameScene));
+    ASSERT_TRUE(SceneManager::IsLoaded(SceneNames::NewGame));
     // A second copy of each, as a scene that holds them again would make.
     GameManager::CreateSceneObject();
     TitleFlow::CreateSceneObject();
@@ -168,6 +171,7 @@ TEST_F(TitleFlowTest, LoadAndContinueFollowTheSlotFilesPresent) {
         for (int s : c.slots) MakeSlot(s);
         engine::Runtime::ResetForTests();
         GameManager::ResetStaticsForTests();
+        TitleFlow::ResetForTests();
         BootToTitle();
         TitleScreen* title = Title();
         ASSERT_NE(title, nullptr);
@@ -185,8 +189,8 @@ TEST_F(TitleFlowTest, ContinueWithAnUnreadableSlotShowsMessage3AndStaysOnTheTitl
     EXPECT_EQ(gm.dialogMessageId, 3);
     EXPECT_EQ(gm.dialogKind, 2);
     EXPECT_TRUE(Title()->openPopup);
-    EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::TitleScene));
-    EXPECT_FALSE(SceneManager::IsLoaded(TitleFlow::WorldScene));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title));
+    EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::World));
 }
 
 TEST_F(TitleFlowTest, ContinueWithTheContinueSlotEntersTheWorldAndTheHud) {
@@ -197,10 +201,10 @@ TEST_F(TitleFlowTest, ContinueWithTheContinueSlotEntersTheWorldAndTheHud) {
     ASSERT_TRUE(Title()->continueButton->enabled());
     ASSERT_TRUE(UiHarness::Click("TitleScreen/MainPanel/ContinueButton"));
     UiHarness::Step(2);
-    EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::WorldScene));
-    EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::HudScene));
-    EXPECT_FALSE(SceneManager::IsLoaded(TitleFlow::TitleScene));
-    EXPECT_EQ(TitleFlow::ActiveSceneName(), TitleFlow::WorldScene);
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::World));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Hud));
+    EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::Title));
+    EXPECT_EQ(SceneNames::Active(), SceneNames::World);
 }
 
 TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
@@ -209,8 +213,8 @@ TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
     gm.currentMonth = 77;
     ASSERT_TRUE(UiHarness::Click("TitleScreen/MainPanel/NewGameButton"));
     UiHarness::Step(2);
-    EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::NewGameScene));
-    EXPECT_FALSE(SceneManager::IsLoaded(TitleFlow::TitleScene));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::NewGame));
+    EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::Title));
     EXPECT_NE(gm.currentMonth, 77) << "the world was reset for the new game";
     EXPECT_NE(UiHarness::TextOf("NewGameSetup/Card/Note").find("not built yet"), std::string::npos);
     // The title tune goes on through the setup scene.
@@ -219,7 +223,7 @@ TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
 
     ASSERT_TRUE(UiHarness::Click("NewGameSetup/Card/BackButton"));
     UiHarness::Step(3);
-    EXPECT_TRUE(SceneManager::IsLoaded(TitleFlow::TitleScene));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title));
     EXPECT_NE(Title(), nullptr);
 }
 
@@ -236,7 +240,7 @@ TEST_F(TitleFlowTest, ContinueSaveOnPauseOnlyInTheWorldOncePerGameAndNeverDuring
     flow->OnApplicationPause(true);
     EXPECT_FALSE(gm.continueSaved) << "nothing is saved on the title";
 
-    SceneManager::LoadScene(TitleFlow::WorldScene);
+    SceneManager::LoadScene(SceneNames::World);
     UiHarness::Step(1);
     gm.purchaseBusy = true;
     flow->OnApplicationPause(true);
@@ -302,8 +306,8 @@ TEST_F(TitleFlowTest, TitleTuneResumesOnASecondPlayAndWorldTracksNeverRepeatBack
     gm.PlayMusic();
     EXPECT_GE(gm.musicSource->time(), t) << "the same tune is not restarted";
 
-    SceneManager::LoadScene(TitleFlow::WorldScene);
-    SceneManager::LoadScene(TitleFlow::HudScene, engine::LoadSceneMode::Additive);
+    SceneManager::LoadScene(SceneNames::World);
+    SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
     UiHarness::Step(2);
     ASSERT_TRUE(gm.musicTrackCoroutine);
     std::vector<int> tracks{gm.GetMusicTrackNumber()};
