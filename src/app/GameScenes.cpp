@@ -13,11 +13,11 @@
 #include "engine/Text.h"
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
-#include "state/SceneLoader.h"
 #include "state/SceneNames.h"
-#include "state/TitleFlow.h"
 #include "ui/MessagePopup.h"
 #include "ui/SceneFader.h"
+#include "ui/SceneLoader.h"
+#include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
 
 namespace velmora::app {

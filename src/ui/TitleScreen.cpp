@@ -18,8 +18,8 @@
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
 #include "state/TextTable.h"
-#include "state/TitleFlow.h"
 #include "ui/ButtonLook.h"
+#include "ui/TitleFlow.h"
 
 using engine::Color;
 using engine::GameObject;

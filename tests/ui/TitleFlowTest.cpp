@@ -25,12 +25,12 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
-#include "state/SceneLoader.h"
 #include "state/SceneNames.h"
 #include "state/StateTest.h"
 #include "state/StoredSettings.h"
-#include "state/TitleFlow.h"
 #include "ui/SceneFader.h"
+#include "ui/SceneLoader.h"
+#include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
 
 using engine::PlayerPrefs;

@@ -1,4 +1,4 @@
-#include "state/TitleFlow.h"
+#include "ui/TitleFlow.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "state/SceneLoader.h"
+#include "ui/SceneLoader.h"
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
