@@ -11,6 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "persistence/GameFiles.h"
+#include "simulation/MonthTurn.h"
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
 #include "state/SceneNames.h"
@@ -148,6 +150,7 @@ void BuildHudScene() {
 }  // namespace
 
 void GameScenes::RegisterAll() {
+    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot) != 0; });
     GameAudio::RegisterClips();
     TitleFlow::RegisterPrefabs();
     TitleScreen::RegisterPrefab();

@@ -5,7 +5,8 @@ namespace velmora::app {
 // The game's scenes and prefabs, and its start.
 class GameScenes {
 public:
-    // Registers every scene builder and prefab the title flow uses. Safe to call again.
+    // Registers every scene builder and prefab the title flow uses, and installs
+    // the autosave's writer into the month turn. Safe to call again.
     static void RegisterAll();
     // Loads the first scene: the world state, the title flow and the loader,
     // which brings up the title.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
 #include "engine/Stopwatch.h"
-#include "persistence/GameFiles.h"
 #include "simulation/AirlineAi.h"
 #include "simulation/AirportTurnSteps.h"
 #include "simulation/AirportTurnStepsB.h"
@@ -258,11 +258,20 @@ bool MonthTurn::AutosaveDue(int month, int interval) {
     return remainder == 0;
 }
 
+namespace {
+std::function<bool(int slot)> autosaveWriter;
+}
+
+void MonthTurn::SetAutosaveWriter(std::function<bool(int slot)> writer) { autosaveWriter = std::move(writer); }
+
 void MonthTurn::Autosave() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     if (AutosaveDue(gm->currentMonth, gm->autosaveInterval)) {
-        if (GameFiles::Save(5) == 0) {
+        if (!autosaveWriter) {
+            Debug::LogWarning(fmt::format("autosave: no save writer is installed; month {} is not saved",
+                                          gm->currentMonth));
+        } else if (!autosaveWriter(5)) {
             Debug::LogWarning(fmt::format("autosave: the game could not be saved into slot 5 (month {})",
                                           gm->currentMonth));
         }

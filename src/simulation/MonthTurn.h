@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -27,8 +28,12 @@ public:
     // After a month turn the player ended: saves into the autosave slot (5)
     // when the month just reached is due by the autosave interval (-1 every
     // month, 0 only on reaching month 1, n on months 1, 1 + n, 1 + 2n, ...),
-    // then refreshes the HUD date.
+    // then refreshes the HUD date. The save goes through the writer installed
+    // below; without one, a due autosave logs a warning and saves nothing.
     static void Autosave();
+    // The save files sit above the month turn: the game installs their writer
+    // at boot. The writer saves into the slot given and says whether it did.
+    static void SetAutosaveWriter(std::function<bool(int slot)> writer);
     // The autosave rule alone: true when reaching `month` with that interval saves.
     static bool AutosaveDue(int month, int interval);
 };

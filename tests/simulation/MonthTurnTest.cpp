@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/File.h"
 #include "engine/Random.h"
+#include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
 #include "state/StateTest.h"
@@ -130,9 +131,18 @@ TEST(MonthTurnAutosaveRule, MonthsThatSave) {
 }
 
 // The save slot cannot be written yet: a due autosave says so in the log, one
-// that is not due writes nothing.
+// that is not due writes nothing. Without a writer installed a due autosave
+// only warns.
 TEST_F(MonthTurnTest, AFailedAutosaveIsLogged) {
     gm->autosaveInterval = 4;
+    gm->currentMonth = 5;
+    MonthTurn::SetAutosaveWriter({});
+    {
+        LogCapture log;
+        MonthTurn::Autosave();
+        EXPECT_TRUE(log.Contains("autosave: no save writer is installed; month 5 is not saved"));
+    }
+    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot) != 0; });
     gm->currentMonth = 6;
     {
         LogCapture log;
@@ -140,10 +150,13 @@ TEST_F(MonthTurnTest, AFailedAutosaveIsLogged) {
         EXPECT_FALSE(log.Contains("autosave"));
     }
     gm->currentMonth = 5;
-    LogCapture log;
-    engine::File::SimulateCrashAfterBytesForTests(0);  // the write stops before its first byte
-    MonthTurn::Autosave();
-    EXPECT_TRUE(log.Contains("autosave: the game could not be saved into slot 5 (month 5)"));
+    {
+        LogCapture log;
+        engine::File::SimulateCrashAfterBytesForTests(0);  // the write stops before its first byte
+        MonthTurn::Autosave();
+        EXPECT_TRUE(log.Contains("autosave: the game could not be saved into slot 5 (month 5)"));
+    }
+    MonthTurn::SetAutosaveWriter({});
 }
 
 // Retirement takes aircraft out of the middle of a fleet; after the turn the
