@@ -138,7 +138,7 @@ Snapshot Take(Kind kind) {
     s.month = gm.currentMonth;
     s.routes = grown_world::RouteTotal(gm);
     for (int c = 0; c < gm.companyCount; ++c) {
-        if (gm.companies[c].active == 0) continue;
+        if (!gm.CompanyActive(c)) continue;
         s.activeRoutes += gm.routeCount[c];
         if (c >= gm.firstRivalIndex) ++s.activeRivals;
     }

@@ -1,7 +1,6 @@
 #include "app/SimRunner.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -55,10 +54,9 @@ ReportRow TakeRow(const GameManager& gm) {
     row.rank = gm.companies[PlayerCompany].ranks[0];
     row.routes = gm.routeCount[PlayerCompany];
     row.aircraft = gm.fleetCount[PlayerCompany];
-    const int last = std::clamp(gm.companyCount, 0, CompanyCapacity);
     // A rival that dropped out keeps its tables frozen: only the active ones count.
-    for (int c = std::max(gm.firstRivalIndex, 0); c < last; ++c) {
-        if (gm.companies[c].active == 0) continue;
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         row.rivalRoutes += gm.routeCount[c];
         row.rivalAircraft += gm.fleetCount[c];
         ++row.activeRivals;

@@ -49,13 +49,13 @@ uint32_t PairKey(int a, int b, int kind) {
 }  // namespace
 
 int32_t Turn::FleetIndex(int32_t id) {
-    const int32_t n = std::clamp(FleetCount(), 0, gm.FleetCapacity(c));
+    const int32_t n = gm.FleetSize(c);
     const int32_t i = FindInOrder(Fleet(), n, &Aircraft::id, id);
     return i >= 0 ? i : gm.FindFleetIndex(c, id);
 }
 
 int32_t Turn::RouteIndex(int32_t serial) {
-    const int32_t n = std::clamp(RouteCount(), 0, gm.RouteCapacity(c));
+    const int32_t n = gm.RouteTableSize(c);
     const int32_t i = FindInOrder(Routes(), n, &Route::serial, serial);
     return i >= 0 ? i : gm.FindRouteIndex(c, serial);
 }
@@ -63,7 +63,7 @@ int32_t Turn::RouteIndex(int32_t serial) {
 bool Turn::HasRoute(int a, int b, int kind) {
     if (!pairsBuilt) {
         pairsBuilt = true;
-        const int32_t n = std::clamp(RouteCount(), 0, gm.RouteCapacity(c));
+        const int32_t n = gm.RouteTableSize(c);
         pairs.reserve(static_cast<std::size_t>(n) * 2 + 16);
         for (int32_t j = 0; j < n; ++j) {
             const Route& r = Routes()[j];
@@ -79,7 +79,7 @@ void Turn::NoteRoute(int a, int b, int kind) {
 
 void CountEndpoints(Turn& t) {
     t.ends.fill(0);
-    const int32_t n = std::clamp(t.RouteCount(), 0, t.gm.RouteCapacity(t.c));
+    const int32_t n = t.gm.RouteTableSize(t.c);
     for (int32_t j = 0; j < n; ++j)
         for (int32_t a : t.Routes()[j].airports)
             if (a >= 0 && a < AirportSlots) ++t.ends[a];

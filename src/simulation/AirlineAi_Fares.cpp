@@ -39,7 +39,7 @@ void ReviewFares(Turn& t) {
     if (floor == 0.0f) return;
     const float season = AiSeasonTable[MonthOfYear(month)];
     const float next = AiSeasonTable[MonthOfYear(month + 1)];
-    const int32_t n = std::clamp(t.RouteCount(), 0, gm.RouteCapacity(t.c));
+    const int32_t n = gm.RouteTableSize(t.c);
     for (int32_t j = 0; j < n; ++j) {
         Route& R = t.Routes()[j];
         if (R.weeklyFlights < 1) continue;
@@ -82,7 +82,7 @@ void ReviewService(Turn& t) {
     GameManager& gm = t.gm;
     const bool debug = DebugLinesWanted();
     const int32_t top = (3 - gm.scenarioChoice) * 23;
-    const int32_t n = std::clamp(t.RouteCount(), 0, gm.RouteCapacity(t.c));
+    const int32_t n = gm.RouteTableSize(t.c);
     for (int32_t j = 0; j < n; ++j) {
         Route& R = t.Routes()[j];
         if (R.kind != 0 || R.weeklyFlights < 1 || R.openMonth + 7 >= gm.currentMonth) continue;

@@ -40,7 +40,7 @@ void PruneRoutes(Turn& t) {
     GameManager& gm = t.gm;
     const int32_t threshold = t.oldAircraft ? 1200 : 700;
     const int32_t month = gm.currentMonth;
-    const int32_t count = std::clamp(t.RouteCount(), 0, gm.RouteCapacity(t.c));
+    const int32_t count = gm.RouteTableSize(t.c);
     // Closed entries are marked during the walk and the table is closed up once
     // at the end; the walk runs downward and a closing only touches the entries
     // it closes, so this leaves the same table as moving entries at every close.

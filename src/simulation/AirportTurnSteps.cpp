@@ -33,9 +33,6 @@ constexpr float RivalBuildThreshold = 80.0f;
 constexpr float TrimThreshold = 20.0f;
 constexpr int SpareSlots = 50;
 
-int CompanyLimit(const GameManager& gm) { return std::clamp(gm.companyCount, 0, CompanyCapacity); }
-bool Active(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
-int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
 bool IsAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
 bool Flagged(const GameManager& gm, int a) { return gm.airportFlag[a] == 1; }
 
@@ -148,8 +145,8 @@ void AirportTurnSteps::UpdateAirportFigures() {
         int64_t slots = 0, a = 0, b = 0, c = 0, d = 0, maintenance = 0, e = 0;
     };
     std::vector<Counts> counts(AirportSlots);
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!Active(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         for (int a = 0; a < AirportSlots; ++a) {
             if (!Flagged(gm, a) || gm.airportStates[a].owner <= 0) continue;
             const CompanyAirport& cell = gm.companyAirports[c][a];
@@ -308,8 +305,8 @@ void AirportTurnSteps::ResetAirportValues() {
     GameManager& gm = *gmp;
 
     std::vector<int64_t> held(AirportSlots, 0);
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!Active(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         for (int a = 0; a < AirportSlots; ++a) {
             const CompanyAirport& cell = gm.companyAirports[c][a];
             if (Flagged(gm, a) && cell.slots > 0) held[a] += static_cast<int64_t>(cell.slots) + cell.scratch;
@@ -330,8 +327,8 @@ void AirportTurnSteps::CompanyAirportPass() {
     GameManager& gm = *gmp;
 
     // At least one slot per weekly flight, at most 50 spare.
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!Active(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         for (CompanyAirport& cell : gm.companyAirports[c]) {
             if (cell.slots < cell.weeklyFlights) cell.slots = cell.weeklyFlights;
             if (static_cast<int64_t>(cell.slots) - cell.weeklyFlights > SpareSlots) cell.slots = cell.weeklyFlights + SpareSlots;
@@ -350,12 +347,12 @@ void AirportTurnSteps::AirportCompanyReview() {
         s.passengersThrough = s.freightThrough = s.routeEnds = 0;
     }
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!Active(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         auto cells = gm.companyAirports[c];
         for (CompanyAirport& cell : cells) cell.traffic = cell.freightTraffic = cell.routeCount = 0;
 
-        for (int r = 0; r < RouteTableSize(gm, c); ++r) {
+        for (int r = 0; r < gm.RouteTableSize(c); ++r) {
             const Route& route = gm.routes[c][r];
             const int32_t from = route.airports[0];
             const int32_t to = route.airports[1];
@@ -421,7 +418,7 @@ void AirportTurnSteps::TrimRivalFacilities() {
     GameManager& gm = *gmp;
 
     // Every rival, active or not, sheds what it does not use.
-    for (int c = std::max(gm.firstRivalIndex, 0); c < CompanyLimit(gm); ++c) {
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
         for (CompanyAirport& cell : gm.companyAirports[c]) {
             cell.slots = cell.weeklyFlights;
             if (cell.facilityA >= 2 && cell.utilisationA < TrimThreshold) --cell.facilityA;
@@ -439,11 +436,11 @@ void AirportTurnSteps::RecountRouteEndpoints() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!Active(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         auto cells = gm.companyAirports[c];
         for (CompanyAirport& cell : cells) cell.weeklyFlights = 0;
-        for (int r = 0; r < RouteTableSize(gm, c); ++r) {
+        for (int r = 0; r < gm.RouteTableSize(c); ++r) {
             const Route& route = gm.routes[c][r];
             if (!IsAirport(route.airports[0]) || !IsAirport(route.airports[1])) continue;
             cells[route.airports[0]].weeklyFlights += route.weeklyFlights;

@@ -23,9 +23,6 @@ namespace {
 constexpr int EventTakeoverCandidate = 22;
 constexpr int Categories = 3;
 
-int CompanyLimit(const GameManager& gm) { return std::clamp(gm.companyCount, 0, CompanyCapacity); }
-int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
-int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
 bool IsAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
 
 int64_t RankValue(const GameManager& gm, int c, int category) {
@@ -63,8 +60,8 @@ int FindSame(const GameManager& gm, int d, int ownRoutes, const RouteKey& key) {
 // The fate of every source route, decided against the routes the destination
 // had before the merge (a two-leg service is taken whole or not at all).
 std::vector<int> PlanRoutes(const GameManager& gm, int d, int s) {
-    const int own = RouteTableSize(gm, d);
-    const int theirs = RouteTableSize(gm, s);
+    const int own = gm.RouteTableSize(d);
+    const int theirs = gm.RouteTableSize(s);
     std::vector<int> plan(theirs, Append);
     for (int m = 0; m < theirs; ++m) {
         const Route& r = gm.routes[s][m];
@@ -86,7 +83,7 @@ std::vector<int> PlanRoutes(const GameManager& gm, int d, int s) {
 Aircraft* MergedAircraft(GameManager& gm, int d, int32_t id) {
     if (id < 0 || id >= AircraftIdLimit) return nullptr;
     const int32_t i = gm.companyAircraftIndex[d][id];
-    if (i < 0 || i >= FleetSize(gm, d)) return nullptr;
+    if (i < 0 || i >= gm.FleetSize(d)) return nullptr;
     return &gm.fleets[d][i];
 }
 
@@ -102,9 +99,9 @@ void CompanyOps::ShiftCompanyHistory() {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return;
     GameManager& gm = *gmp;
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
-        if (company.active == 0) continue;
+        if (!gm.CompanyActive(c)) continue;
         std::shift_right(company.valueHistory.begin(), company.valueHistory.end(), 1);
         std::shift_right(company.passengerHistory.begin(), company.passengerHistory.end(), 1);
         std::shift_right(company.freightHistory.begin(), company.freightHistory.end(), 1);
@@ -121,16 +118,16 @@ void CompanyOps::BuildRankTable() {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return;
     GameManager& gm = *gmp;
-    const int n = CompanyLimit(gm);
+    const int n = gm.CompanyLimit();
     for (int c = 0; c < n; ++c) {
         Company& company = gm.companies[c];
         company.previousRanks = company.ranks;
-        company.ranks.fill(company.active != 0 ? 1 : n + 1);
+        company.ranks.fill(gm.CompanyActive(c) ? 1 : n + 1);
     }
     for (int k = 0; k < n; ++k) {
-        if (gm.companies[k].active == 0) continue;
+        if (!gm.CompanyActive(k)) continue;
         for (int m = k + 1; m < n; ++m) {
-            if (gm.companies[m].active == 0) continue;
+            if (!gm.CompanyActive(m)) continue;
             for (int cat = 0; cat < Categories; ++cat) {
                 if (RankValue(gm, k, cat) < RankValue(gm, m, cat))
                     ++gm.companies[k].ranks[cat];
@@ -150,7 +147,7 @@ void CompanyOps::UpdateRivalLevels() {
         int32_t levelAtMost;
     };
     static constexpr std::array<Step, 4> steps{{{4'000'000, 4}, {2'000'000, 3}, {1'000'000, 2}, {500'000, 1}}};
-    for (int c = std::max(gm.firstRivalIndex, 0); c < CompanyLimit(gm); ++c) {
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
         for (const Step& step : steps) {
             if (gm.companyValue[c] >= step.value && company.level <= step.levelAtMost) {
@@ -165,13 +162,13 @@ void CompanyOps::MarkTakeoverCandidates() {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return;
     GameManager& gm = *gmp;
-    const int n = CompanyLimit(gm);
+    const int n = gm.CompanyLimit();
     int leader = -1;
     for (int c = 0; c < n && leader < 0; ++c)
         if (gm.companies[c].ranks[0] == 1) leader = c;
     if (leader < 0) return;
     const float bar = static_cast<float>(gm.companyValue[leader]) * 0.2f;
-    for (int j = std::max(gm.firstRivalIndex, 0); j < n; ++j) {
+    for (int j = gm.FirstRival(); j < n; ++j) {
         Company& rival = gm.companies[j];
         if (static_cast<float>(gm.companyValue[j]) < bar && rival.takeoverMark == 0 && rival.active == 1) {
             HistoryTurnSteps::InsertEntry(EventTakeoverCandidate, j, 0, 0, gm.currentMonth + 1);
@@ -186,7 +183,7 @@ int64_t CompanyOps::TakeoverPrice(int source) {
     const GameManager& gm = *gmp;
     // Summed in 64 bits: a large fleet's book values pass the int range.
     int64_t sum = 0;
-    for (int i = 0; i < FleetSize(gm, source); ++i) sum += gm.fleets[source][i].bookValue;
+    for (int i = 0; i < gm.FleetSize(source); ++i) sum += gm.fleets[source][i].bookValue;
     return static_cast<int64_t>(static_cast<double>(sum) * 1.1);
 }
 
@@ -194,17 +191,17 @@ int32_t CompanyOps::Exchange(int d, int s) {
     GameManager* gmp = GameManager::instance();
     if (!gmp) return -1;
     GameManager& gm = *gmp;
-    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || gm.companies[s].active == 0 ||
-        gm.companies[d].active == 0) {
+    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || !gm.CompanyActive(s) ||
+        !gm.CompanyActive(d)) {
         Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: not a company in play", s, d));
         return -1;
     }
 
     RouteOps::RecountAll();
-    const int p0 = FleetSize(gm, d);
-    const int r0 = RouteTableSize(gm, d);
-    const int theirFleet = FleetSize(gm, s);
-    const int theirRoutes = RouteTableSize(gm, s);
+    const int p0 = gm.FleetSize(d);
+    const int r0 = gm.RouteTableSize(d);
+    const int theirFleet = gm.FleetSize(s);
+    const int theirRoutes = gm.RouteTableSize(s);
 
     const int32_t nextId = p0 == 0 ? 1 : gm.fleets[d][p0 - 1].id + 1;
     const int32_t idShift = theirFleet == 0 ? 0 : nextId - gm.fleets[s][0].id;

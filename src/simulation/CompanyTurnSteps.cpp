@@ -18,7 +18,7 @@ namespace {
 // staff, administration, upkeep.
 std::array<int32_t, Items> RawQuantities(const GameManager& gm, int c) {
     std::array<int32_t, Items> q{};
-    const int fleet = FleetSize(gm, c);
+    const int fleet = gm.FleetSize(c);
     for (int i = 0; i < fleet; ++i) {
         const Aircraft& a = gm.fleets[c][i];
         if (a.deliveryMonths > 0 || !ValidType(a.typeIndex)) continue;
@@ -31,7 +31,7 @@ std::array<int32_t, Items> RawQuantities(const GameManager& gm, int c) {
     q[1] = 10;
     for (int a = 0; a < Airports; ++a)
         if (gm.companyAirports[c][a].slots > 0) q[1] += 6;
-    const int routes = RouteTableSize(gm, c);
+    const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const auto& seats = gm.routes[c][r].seatsOffered;
         const int64_t offered = static_cast<int64_t>(seats[0]) + seats[1] + seats[2];
@@ -54,9 +54,9 @@ std::array<int32_t, Items> RawQuantities(const GameManager& gm, int c) {
 void CompanyTurnSteps::UpdateCostItems() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         auto& price = gm->costItemPrice[c];
         auto& quantity = gm->costItemQuantity[c];
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers shared by the company accounting steps: bounded loops over the
-// companies and their tables, and the conversions into the 32-bit lines.
+// Helpers shared by the company accounting steps: checked airport, region and
+// type reads, and the conversions into the 32-bit lines.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,12 +17,6 @@ inline constexpr int Regions = GameConstants::RegionCount;
 inline constexpr int Types = GameConstants::AircraftTypeCount;
 inline constexpr int Items = GameConstants::CostItemCount;
 
-inline int CompanyLimit(const GameManager& gm) {
-    return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
-}
-inline bool Active(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
-inline int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
-inline int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
 inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
 inline bool ValidType(int t) { return t >= 0 && t < Types; }
 

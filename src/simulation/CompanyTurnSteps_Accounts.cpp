@@ -124,7 +124,7 @@ void Fuel(GameManager& gm, int c) {
 void Staff(GameManager& gm, int c) {
     std::array<int32_t, Regions> need{};
     int64_t central = 0;
-    const int routes = RouteTableSize(gm, c);
+    const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const Route& route = gm.routes[c][r];
         for (int end = 0; end < 2; ++end) {
@@ -191,7 +191,7 @@ void AirportCharges(GameManager& gm, int c) {
 void Maintenance(GameManager& gm, int c) {
     Company& company = gm.companies[c];
     const float e = std::min(powf(static_cast<float>(gm.fleetCount[c]) * 0.5f, 0.83f) / 80.0f + 1.0f, 5.0f);
-    const int fleet = FleetSize(gm, c);
+    const int fleet = gm.FleetSize(c);
     std::array<bool, Types> typeKept{};
     int64_t cost = 0;
     for (int i = 0; i < fleet; ++i) {
@@ -226,7 +226,7 @@ void Maintenance(GameManager& gm, int c) {
 void RouteIncomes(GameManager& gm, int c) {
     int64_t passenger = 0;
     int64_t freight = 0;
-    const int routes = RouteTableSize(gm, c);
+    const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const Route& route = gm.routes[c][r];
         (route.kind != 0 ? freight : passenger) += route.resultHistory[0];
@@ -240,7 +240,7 @@ void RouteIncomes(GameManager& gm, int c) {
 // a type without lease terms pays a penalty rate and is logged.
 void Leases(GameManager& gm, int c) {
     int64_t total = 0;
-    const int fleet = FleetSize(gm, c);
+    const int fleet = gm.FleetSize(c);
     for (int i = 0; i < fleet; ++i) {
         Aircraft& a = gm.fleets[c][i];
         if (a.deliveryMonths != 0 || a.bookValue != 0 || !ValidType(a.typeIndex)) continue;
@@ -264,7 +264,7 @@ void FleetValueFee(GameManager& gm, int c) {
     company.fleetValueFee[0] = 0;
     if (company.level <= 2) return;
     int64_t sum = 0;
-    const int fleet = FleetSize(gm, c);
+    const int fleet = gm.FleetSize(c);
     for (int i = 0; i < fleet; ++i) {
         const Aircraft& a = gm.fleets[c][i];
         if (a.deliveryMonths == 0 && a.routeSerial >= 1 && ValidType(a.typeIndex))
@@ -328,16 +328,16 @@ void ProfitTax(Company& company) {
 void CompanyTurnSteps::MonthlyAccounts(bool preRun) {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     engine::SystemRandom rng;
 
     for (int c = 0; c < companies; ++c)
-        if (Active(*gm, c)) OpenStatement(gm->companies[c]);
+        if (gm->CompanyActive(c)) OpenStatement(gm->companies[c]);
 
     // While the world runs ahead of a custom start, the player's company has no trade.
-    const int first = preRun ? std::clamp(gm->firstRivalIndex, 0, companies) : 0;
+    const int first = preRun ? gm->FirstRival() : 0;
     for (int c = first; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         Company& company = gm->companies[c];
         AirportBusinesses(*gm, c, rng);
         OwnedAirports(*gm, c);
@@ -356,5 +356,5 @@ void CompanyTurnSteps::MonthlyAccounts(bool preRun) {
 
     // The tax needs every company's profit of the month first.
     for (int c = 0; c < companies; ++c)
-        if (Active(*gm, c)) ProfitTax(gm->companies[c]);
+        if (gm->CompanyActive(c)) ProfitTax(gm->companies[c]);
 }

@@ -55,9 +55,9 @@ bool Falls(int32_t grade, int64_t profit) {
 void CompanyTurnSteps::UpdateCompanyFigures() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         // A staff level of 2 holds a standard; higher levels pull it toward 110.
         float f = gm->companyFloatA[c];
         f = f + (static_cast<float>(gm->companyIntB[c]) * 0.02f + 1.0f) *
@@ -74,9 +74,9 @@ void CompanyTurnSteps::UpdateCompanyFigures() {
 void CompanyTurnSteps::AccumulateIncome() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         Company& company = gm->companies[c];
         // Fuel drawn from stock was paid when bought; its share of the fuel line comes back.
         gm->companyMoney[c] += company.monthProfit;
@@ -88,11 +88,11 @@ void CompanyTurnSteps::AccumulateIncome() {
 void CompanyTurnSteps::SumFleetValues() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         int64_t value = gm->companyMoney[c];
-        const int fleet = FleetSize(*gm, c);
+        const int fleet = gm->FleetSize(c);
         for (int i = 0; i < fleet; ++i) value += gm->fleets[c][i].bookValue;
         value += Trunc64(gm->companyFuelStock[c] * static_cast<float>(gm->companyFuelStockPrice[c]) * 0.8f);
 
@@ -123,9 +123,9 @@ void CompanyTurnSteps::YearlyCheck() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     if (gm->currentMonth % 12 != GradeCheckMonthOfYear) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         Company& company = gm->companies[c];
         const int64_t value = gm->companyValue[c];
         const int64_t profit = company.profitBeforeLeases;
@@ -141,9 +141,9 @@ void CompanyTurnSteps::YearlyCheck() {
 void CompanyTurnSteps::NegativeMoneyCheck() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!Active(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         if (gm->companyMoney[c] >= 0 || gm->companyValue[c] > DropOutValue) continue;
         gm->companies[c].active = 0;
         HistoryTurnSteps::InsertEntry(EventCompanyDropsOut, c, 0, 0, gm->currentMonth + 1);

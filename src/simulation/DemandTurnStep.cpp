@@ -127,9 +127,9 @@ void EventModifiers(const GameManager& gm, int m, std::array<int32_t, Airports>&
 
 void RegionFactors(const GameManager& gm, int m, Work& work) {
     const float deflator = DeflatorCurve()[CurveIndex(m)];
-    const int companies = CompanyLimit(gm);
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(gm, c)) continue;
+        if (!gm.CompanyActive(c)) continue;
         std::array<float, Regions> v{};
         for (int r = 0; r < Regions; ++r) v[r] = gm.companyRegionFloat[c][r] * 100.0f / deflator;
         auto& f = work.factor[c];
@@ -159,11 +159,11 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
     work.refs.clear();
     work.counted.clear();
     const int m = gm.currentMonth;
-    const int companies = CompanyLimit(gm);
+    const int companies = gm.CompanyLimit();
     const int classes = kind == 0 ? Classes : 1;
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int count = RouteTableSize(gm, c);
+        if (!gm.CompanyActive(c)) continue;
+        const int count = gm.RouteTableSize(c);
         const auto ids = gm.companyAircraftIndex[c];
         const int fleetCapacity = gm.FleetCapacity(c);
         for (int r = 0; r < count; ++r) {

@@ -107,11 +107,8 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Start();
 
     // Rivals act on last month's figures before anything of the new month exists.
-    {
-        const int last = std::min(gm.companyCount, GameConstants::CompanyCapacity);
-        for (int c = std::max(gm.firstRivalIndex, 0); c < last; ++c) {
-            if (gm.companies[c].active != 0) AirlineAi::MonthlyTurn(c);
-        }
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
+        if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(c);
     }
     timer.Finish(0);
     RouteOps::RecountAll();

@@ -28,12 +28,10 @@ constexpr int LogoCount = 200;
 constexpr int LogoDraws = 800;
 
 int MonthOfYear(int year) { return (year - FirstYear) * 12; }
-int Companies(const GameManager& gm) { return std::clamp(gm.companyCount, 0, CompanyCapacity); }
-int FirstRival(const GameManager& gm) { return std::clamp(gm.firstRivalIndex, 0, Companies(gm)); }
 
 void SetMoney(GameManager& gm) {
-    const int first = FirstRival(gm);
-    const int n = Companies(gm);
+    const int first = gm.FirstRival();
+    const int n = gm.CompanyLimit();
     if (gm.customStart == 1) {
         // The player's money stays as the setup screen left it.
         for (int c = first; c < n; ++c) gm.companyMoney[c] = gm.companyValue[c] = StandardMoney;
@@ -59,7 +57,7 @@ void SetMoney(GameManager& gm) {
 }
 
 void SetFactors(GameManager& gm) {
-    for (int c = FirstRival(gm); c < Companies(gm); ++c) {
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
         gm.companyFloatA[c] = 20.0f;
         gm.companyRegionFloat[c].fill(10.0f);
     }
@@ -78,7 +76,7 @@ void SetFactors(GameManager& gm) {
         default:
             return;
     }
-    for (int c = 0; c < FirstRival(gm); ++c) {
+    for (int c = 0; c < gm.FirstRival(); ++c) {
         gm.companyFloatA[c] = a;
         gm.companyRegionFloat[c].fill(region);
     }
@@ -89,7 +87,7 @@ void SetFactors(GameManager& gm) {
 // stays lowered for the rivals after it.
 void SetRivalHomes(GameManager& gm) {
     float threshold = gm.scenarioChoice == 1 ? 500.0f : gm.scenarioChoice == 2 ? 600.0f : 400.0f;
-    for (int l = FirstRival(gm); l < Companies(gm); ++l) {
+    for (int l = gm.FirstRival(); l < gm.CompanyLimit(); ++l) {
         int m = Random::Range(0, AirportSlots);
         for (int tries = 1; tries <= 8 * AirportSlots; ++tries) {
             const Airport& airport = gm.airports[m];
@@ -109,7 +107,7 @@ void SetRivalHomes(GameManager& gm) {
 // Every rival a different one of the candidate names while any is left.
 void SetRivalNames(GameManager& gm) {
     std::array<bool, RivalNameCount> used{};
-    for (int c = FirstRival(gm); c < Companies(gm); ++c) {
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
         const int start = Random::Range(0, RivalNameCount);
         for (int k = 0; k < RivalNameCount; ++k) {
             const int e = (start + k) % RivalNameCount;
@@ -122,7 +120,7 @@ void SetRivalNames(GameManager& gm) {
 }
 
 void SetRivalLogosAndFreight(GameManager& gm) {
-    for (int e = FirstRival(gm); e < Companies(gm); ++e) {
+    for (int e = gm.FirstRival(); e < gm.CompanyLimit(); ++e) {
         if (e == 0) {
             gm.companyLogo[e] = Random::Range(0, LogoCount);
         } else {
@@ -140,13 +138,13 @@ void SetRivalLogosAndFreight(GameManager& gm) {
 }
 
 void SetRivalLiveries(GameManager& gm) {
-    for (int c = FirstRival(gm); c < Companies(gm); ++c)
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c)
         for (auto& colour : gm.companyClassTable[c])
             for (int32_t& channel : colour) channel = Random::Range(0, 255);
 }
 
 void SetHistories(GameManager& gm) {
-    for (int c = 0; c < Companies(gm); ++c) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
         company.valueHistory[0] = company.valueHistory[1] = gm.companyValue[c];
         company.monthEndCash[0] = company.monthEndCash[1] = gm.companyMoney[c];
@@ -166,7 +164,7 @@ void WalkFromRandomStart(GameManager& gm, Match match, Apply apply) {
 }
 
 void SetHomePresence(GameManager& gm) {
-    for (int c = 0; c < Companies(gm); ++c) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
         const int home = gm.companyHomeAirport[c];
         if (home < 0 || home >= AirportSlots) continue;
         CompanyAirport& cell = gm.companyAirports[c][home];
@@ -208,7 +206,7 @@ void SetEconomyAndFuel(GameManager& gm) {
 
 void SetFirstRanking(GameManager& gm) {
     CompanyOps::BuildRankTable();
-    for (int c = 0; c < Companies(gm); ++c) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
         gm.companies[c].previousRanks = gm.companies[c].ranks;
         gm.companies[c].level = 1;
     }

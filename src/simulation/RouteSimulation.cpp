@@ -29,10 +29,10 @@ void RouteSimulation::RebuildPairTable() {
     if (gm->airportPairs.allocated())
         std::memset(static_cast<void*>(gm->airportPairs.begin()), 0,
                     sizeof(AirportPair) * static_cast<std::size_t>(gm->airportPairs.end() - gm->airportPairs.begin()));
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(*gm, c)) continue;
-        const int count = RouteTableSize(*gm, c);
+        if (!gm->CompanyActive(c)) continue;
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             const Route& route = gm->routes[c][r];
             const int k = route.kind;
@@ -55,9 +55,9 @@ void RouteSimulation::UpdateFrequencies() {
     GameManager* gm = World();
     if (!gm) return;
     PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const int count = RouteTableSize(*gm, c);
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             route.seatsOffered = {0, 0, 0};
@@ -87,10 +87,10 @@ void RouteSimulation::ClampFares() {
     GameManager* gm = World();
     if (!gm) return;
     PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(*gm, c)) continue;
-        const int count = RouteTableSize(*gm, c);
+        if (!gm->CompanyActive(c)) continue;
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             if (route.kind != 0) {
@@ -130,9 +130,9 @@ void RouteSimulation::ClampFares() {
 void RouteSimulation::SnapshotLastMonth() {
     GameManager* gm = World();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const int count = std::min<int>(RouteTableSize(*gm, c), static_cast<int>(gm->routeSnapshots.columns()));
+        const int count = std::min<int>(gm->RouteTableSize(c), static_cast<int>(gm->routeSnapshots.columns()));
         for (int j = 0; j < count; ++j) {
             const Route& route = gm->routes[c][j];
             RouteSnapshot& snapshot = gm->routeSnapshots[c][j];

@@ -1,10 +1,10 @@
 #pragma once
 
-// Helpers shared by the route and demand steps of the month turn: bounded
-// loops over the companies and their tables, aircraft lookups that answer -1
-// for anything the tables do not hold, and the per-pair figures that depend on
-// the airport positions only (distance and standard fares), kept for the
-// whole process because the positions never change once the world is loaded.
+// Helpers shared by the route and demand steps of the month turn: aircraft
+// lookups that answer nothing for anything the tables do not hold, and the
+// per-pair figures that depend on the airport positions only (distance and
+// standard fares), kept for the whole process because the positions never
+// change once the world is loaded.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,13 +24,6 @@ inline constexpr int Classes = GameConstants::SeatClassCount;
 // over these game months; a later month reads the last entry.
 inline constexpr int CurveMonths = 850;
 
-inline int CompanyLimit(const GameManager& gm) {
-    return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
-}
-inline bool CompanyActive(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
-inline int RouteTableSize(const GameManager& gm, int c) {
-    return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c));
-}
 inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
 
 // The fleet entry of an aircraft id through the id table, nullptr when the id
@@ -98,7 +91,7 @@ inline int32_t PathFlights(const GameManager& gm, PairFigures& pf, int c, int r,
     const int a0 = route.airports[0];
     const int a1 = route.airports[1];
     if (!ValidAirport(a0) || !ValidAirport(a1)) return 0;
-    if (route.legIndex == 1 && r + 1 < RouteTableSize(gm, c)) {
+    if (route.legIndex == 1 && r + 1 < gm.RouteTableSize(c)) {
         const int a2 = gm.routes[c][r + 1].airports[1];
         if (ValidAirport(a2)) return WeeklyFlightsForDistance(pf.Distance(a0, a1) + pf.Distance(a1, a2), speed);
     } else if (route.legIndex != 0 && route.legIndex != 1 && r >= 1) {

@@ -39,13 +39,13 @@ int32_t Percent(int32_t part, int32_t whole) {
 void RouteSimulation::PackRouteCounters() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         Company& company = gm->companies[c];
         company.passengersCarried = 0;
         company.freightCarried = 0;
-        const int count = RouteTableSize(*gm, c);
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             ShiftBack(route.trafficHistory);
@@ -78,12 +78,12 @@ void RouteSimulation::RouteEconomics() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         Company& company = gm->companies[c];
         company.fuelUsed = 0.0f;
-        const int count = RouteTableSize(*gm, c);
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             ShiftBack(route.resultHistory);

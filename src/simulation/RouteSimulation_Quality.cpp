@@ -29,11 +29,11 @@ void RouteSimulation::UpdateServiceQuality() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     const float d = 100.0f / PriceLevelCurve()[CurveIndex(gm->currentMonth)];
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!CompanyActive(*gm, c)) continue;
+        if (!gm->CompanyActive(c)) continue;
         const float standard = gm->companyFloatA[c];
-        const int count = RouteTableSize(*gm, c);
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             int32_t sum = 0;
@@ -58,12 +58,12 @@ void RouteSimulation::UpdateServiceQuality() {
 void RouteSimulation::ApplyStaffShortage() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int companies = CompanyLimit(*gm);
+    const int companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         const Company& company = gm->companies[c];
-        if (!CompanyActive(*gm, c) || company.takeoverMark < 0) continue;
+        if (!gm->CompanyActive(c) || company.takeoverMark < 0) continue;
         const float threshold = static_cast<float>(gm->companyIntB[c] * 5 + 80);
-        const int count = RouteTableSize(*gm, c);
+        const int count = gm->RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm->routes[c][r];
             if (route.quality <= 0) continue;

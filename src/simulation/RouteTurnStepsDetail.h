@@ -12,27 +12,18 @@
 
 namespace route_turn_detail {
 
-inline bool CompanyActive(const GameManager& gm, int c) { return gm.companies[c].active != 0; }
-
-// Companies the month steps walk: those in play, never past the table.
-inline int CompanyLimit(const GameManager& gm) {
-    return std::clamp(gm.companyCount, 0, GameConstants::CompanyCapacity);
-}
-inline int FleetSize(const GameManager& gm, int c) { return std::clamp(gm.fleetCount[c], 0, gm.FleetCapacity(c)); }
-inline int RouteTableSize(const GameManager& gm, int c) { return std::clamp(gm.routeCount[c], 0, gm.RouteCapacity(c)); }
-
 // Route index of a serial through the id table, -1 when the serial is unknown.
 inline int RouteIndexOfSerial(const GameManager& gm, int c, int serial) {
     if (serial < 0 || serial >= GameConstants::RouteSerialLimit) return -1;
     const int r = gm.companyRouteIndex[c][serial];
-    return r >= 0 && r < RouteTableSize(gm, c) ? r : -1;
+    return r >= 0 && r < gm.RouteTableSize(c) ? r : -1;
 }
 
 // Fleet index of an aircraft id through the id table, -1 when the id is unknown.
 inline int FleetIndexOfId(const GameManager& gm, int c, int id) {
     if (id < 0 || id >= GameConstants::AircraftIdLimit) return -1;
     const int a = gm.companyAircraftIndex[c][id];
-    return a >= 0 && a < FleetSize(gm, c) ? a : -1;
+    return a >= 0 && a < gm.FleetSize(c) ? a : -1;
 }
 
 inline bool IsFirstLeg(const GameManager& gm, int c, int r) { return gm.routes[c][r].legIndex == 1; }
@@ -40,7 +31,7 @@ inline bool IsFirstLeg(const GameManager& gm, int c, int r) { return gm.routes[c
 // The second leg of the service whose first leg is r, -1 when r is not a first
 // leg or the table ends after it.
 inline int SecondLegOf(const GameManager& gm, int c, int r) {
-    return IsFirstLeg(gm, c, r) && r + 1 < RouteTableSize(gm, c) ? r + 1 : -1;
+    return IsFirstLeg(gm, c, r) && r + 1 < gm.RouteTableSize(c) ? r + 1 : -1;
 }
 
 // Takes an id out of a route's slots: the first slot holding it is emptied by

@@ -43,7 +43,7 @@ bool IsPlayerCompany(const GameManager& gm, int c) { return c < gm.firstRivalInd
 // Weekly flights an aircraft of that speed flies on the whole path of route r.
 int32_t PathFlights(const GameManager& gm, int c, int r, float speed) {
     const Route& route = gm.routes[c][r];
-    const int n = RouteTableSize(gm, c);
+    const int n = gm.RouteTableSize(c);
     if (route.legIndex == 1 && r + 1 < n)
         return gm.GetWeeklyFlightsVia(route.airports[0], route.airports[1], gm.routes[c][r + 1].airports[1], speed);
     if (route.legIndex != 0 && route.legIndex != 1 && r > 0)
@@ -59,7 +59,7 @@ void RemoveFromFleet(GameManager& gm, int c, int k) {
     RouteOps::RemoveAircraft(c, k);
     auto index = gm.companyAircraftIndex[c];
     if (removedId >= 0 && removedId < AircraftIdLimit && index[removedId] == k) index[removedId] = -1;
-    const int n = FleetSize(gm, c);
+    const int n = gm.FleetSize(c);
     for (int i = k; i < n; ++i) {
         const int32_t id = gm.fleets[c][i].id;
         if (id >= 0 && id < AircraftIdLimit) index[id] = i;
@@ -104,11 +104,11 @@ void RouteTurnSteps::Depreciation() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
         company.depreciation[0] = 0;
-        if (!CompanyActive(gm, c)) continue;
-        const int n = FleetSize(gm, c);
+        if (!gm.CompanyActive(c)) continue;
+        const int n = gm.FleetSize(c);
         for (int i = 0; i < n; ++i) {
             Aircraft& aircraft = gm.fleets[c][i];
             if (!Flies(aircraft)) continue;
@@ -130,9 +130,9 @@ void RouteTurnSteps::CountdownA() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int n = FleetSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int n = gm.FleetSize(c);
         for (int i = 0; i < n; ++i) {
             Aircraft& aircraft = gm.fleets[c][i];
             if (aircraft.serviceLifeMonths <= GracePeriodEnd || !Flies(aircraft)) continue;
@@ -147,9 +147,9 @@ void RouteTurnSteps::DeliveryCountdown() {
     GameManager& gm = *gmp;
     const int32_t month = NextMonth(gm);
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int n = FleetSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int n = gm.FleetSize(c);
         for (int i = 0; i < n; ++i) {
             Aircraft& aircraft = gm.fleets[c][i];
             if (aircraft.deliveryMonths <= 0) continue;
@@ -177,11 +177,11 @@ void RouteTurnSteps::RetireAircraft() {
     GameManager& gm = *gmp;
     const int32_t month = NextMonth(gm);
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         const bool player = IsPlayerCompany(gm, c);
         // From the last aircraft down, so that a removal skips nobody.
-        for (int i = FleetSize(gm, c) - 1; i >= 0; --i) {
+        for (int i = gm.FleetSize(c) - 1; i >= 0; --i) {
             Aircraft& aircraft = gm.fleets[c][i];
             const int32_t s = aircraft.serviceLifeMonths;
             if (s > 0) continue;
@@ -214,11 +214,11 @@ void RouteTurnSteps::ServiceLifeNews() {
     if (!gmp) return;
     GameManager& gm = *gmp;
     const int32_t month = NextMonth(gm);
-    const int players = std::min(gm.firstRivalIndex, CompanyLimit(gm));
+    const int players = gm.FirstRival();
 
     for (int c = 0; c < players; ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int n = FleetSize(gm, c);
+        if (!gm.CompanyActive(c)) continue;
+        const int n = gm.FleetSize(c);
         for (int i = 0; i < n; ++i) {
             const Aircraft& aircraft = gm.fleets[c][i];
             if (aircraft.serviceLifeMonths == ServiceLifeNoticeMonths)

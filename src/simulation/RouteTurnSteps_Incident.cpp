@@ -42,9 +42,9 @@ void RouteTurnSteps::RandomIncident() {
 
     std::vector<Candidate> candidates;
     candidates.reserve(MaxCandidates);
-    for (int c = 0; c < CompanyLimit(gm) && static_cast<int>(candidates.size()) < MaxCandidates; ++c) {
-        if (!CompanyActive(gm, c) || gm.companies[c].level <= 2) continue;
-        const int n = FleetSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit() && static_cast<int>(candidates.size()) < MaxCandidates; ++c) {
+        if (!gm.CompanyActive(c) || gm.companies[c].level <= 2) continue;
+        const int n = gm.FleetSize(c);
         for (int i = 0; i < n && static_cast<int>(candidates.size()) < MaxCandidates; ++i) {
             const Aircraft& a = gm.fleets[c][i];
             if (a.deliveryMonths == 0 && a.routeSerial >= 1 && a.serviceLifeMonths <= 0) candidates.push_back({c, i});

@@ -29,9 +29,9 @@ void RouteTurnSteps::CheckDoubleAssignment() {
     std::vector<int32_t> held;
     std::vector<int32_t> doubled;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int routeCount = RouteTableSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int routeCount = gm.RouteTableSize(c);
         FixedTable<Route>& routes = gm.routes[c];
 
         held.clear();
@@ -94,9 +94,9 @@ void RouteTurnSteps::CheckRouteSlots() {
     // marks of one company are taken off again after it, so that no company
     // pays for clearing the whole id range.
     std::vector<char> held(AircraftIdLimit);
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int fleetCount = FleetSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int fleetCount = gm.FleetSize(c);
         for (int i = 0; i < fleetCount; ++i) {
             const int32_t id = gm.fleets[c][i].id;
             if (id >= 1 && id < AircraftIdLimit) held[id] = 1;
@@ -104,7 +104,7 @@ void RouteTurnSteps::CheckRouteSlots() {
         auto inFleet = [&](int32_t id) {
             return id < AircraftIdLimit ? held[id] != 0 : gm.FindFleetIndex(c, id) >= 0;
         };
-        const int routeCount = RouteTableSize(gm, c);
+        const int routeCount = gm.RouteTableSize(c);
         for (int j = 0; j < routeCount; ++j) {
             Route& route = gm.routes[c][j];
             for (int k = 0; k < RouteAircraftSlots;) {
@@ -134,9 +134,9 @@ void RouteTurnSteps::CheckFleetRoutes() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int fleetCount = FleetSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int fleetCount = gm.FleetSize(c);
         for (int i = 0; i < fleetCount; ++i) {
             Aircraft& aircraft = gm.fleets[c][i];
             if (aircraft.routeSerial < 1) continue;
@@ -159,9 +159,9 @@ void RouteTurnSteps::CheckAircraftBackLinks() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int routeCount = RouteTableSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int routeCount = gm.RouteTableSize(c);
         for (int j = 0; j < routeCount; ++j) {
             const Route& route = gm.routes[c][j];
             if (route.legIndex != 0 && route.legIndex != 1) continue;
@@ -187,9 +187,9 @@ void RouteTurnSteps::CheckLegPairs() {
     if (!gmp) return;
     GameManager& gm = *gmp;
 
-    for (int c = 0; c < CompanyLimit(gm); ++c) {
-        if (!CompanyActive(gm, c)) continue;
-        const int routeCount = RouteTableSize(gm, c);
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const int routeCount = gm.RouteTableSize(c);
         for (int j = 0; j < routeCount; ++j) {
             const int second = SecondLegOf(gm, c, j);
             if (second < 0) continue;

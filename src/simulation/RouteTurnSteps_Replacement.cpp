@@ -65,7 +65,7 @@ void RouteTurnSteps::AutoAssignAircraft() {
 
     const int c = PlayerCompany;
     FixedTable<Aircraft>& fleet = gm.fleets[c];
-    const int fleetCount = FleetSize(gm, c);
+    const int fleetCount = gm.FleetSize(c);
     std::vector<int> candidates;
     std::vector<Overdue> overdue;
     candidates.reserve(fleetCount);
@@ -134,7 +134,7 @@ void RouteTurnSteps::ClampRouteFares(int company, int routeIndex) {
     if (!gmp) return;
     GameManager& gm = *gmp;
     if (company < 0 || company >= GameConstants::CompanyCapacity || routeIndex < 0 ||
-        routeIndex >= RouteTableSize(gm, company))
+        routeIndex >= gm.RouteTableSize(company))
         return;
     Route& route = gm.routes[company][routeIndex];
     if (route.kind != 0) {

@@ -133,7 +133,7 @@ int32_t GameManager::RefuseRouteAdd(int company, int count) {
 
 int32_t GameManager::FindFleetIndex(int company, int aircraftId) const {
     if (company < 0 || company >= CompanyCapacity) return -1;
-    const int32_t n = std::clamp(fleetCount[company], 0, FleetCapacity(company));
+    const int32_t n = FleetSize(company);
     const FixedTable<Aircraft>& fleet = fleets[company];
     for (int32_t i = 0; i < n; ++i)
         if (fleet[i].id == aircraftId) return i;
@@ -142,7 +142,7 @@ int32_t GameManager::FindFleetIndex(int company, int aircraftId) const {
 
 int32_t GameManager::FindRouteIndex(int company, int routeSerial) const {
     if (company < 0 || company >= CompanyCapacity) return -1;
-    const int32_t n = std::clamp(routeCount[company], 0, RouteCapacity(company));
+    const int32_t n = RouteTableSize(company);
     const FixedTable<Route>& table = routes[company];
     for (int32_t i = 0; i < n; ++i)
         if (table[i].serial == routeSerial) return i;

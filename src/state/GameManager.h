@@ -410,6 +410,14 @@ public:
     // ---- capacities ----
     int32_t FleetCapacity(int company) const;
     int32_t RouteCapacity(int company) const;
+    // The counts clamped to their tables, as the loops walk them: the companies
+    // in play, the first rival among them, a company's aircraft and routes.
+    int32_t CompanyLimit() const;
+    int32_t FirstRival() const;
+    int32_t FleetSize(int company) const;
+    int32_t RouteTableSize(int company) const;
+    // True while the company takes part in the game (it has not dropped out or been taken over).
+    bool CompanyActive(int company) const { return companies[company].active != 0; }
     bool FleetHasRoom(int company, int count = 1) const;
     bool RouteTableHasRoom(int company, int count = 1) const;
     // Refusal of an add to a full table: when the company's table cannot take

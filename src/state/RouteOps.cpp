@@ -334,7 +334,7 @@ bool RouteOps::HasRoute(int company, int a, int b, int kind) {
     GameManager* gm = World("route search");
     if (!gm || !ValidCompany(company)) return false;
     const FixedTable<Route>& table = gm->routes[company];
-    const int32_t n = std::clamp(gm->routeCount[company], 0, gm->RouteCapacity(company));
+    const int32_t n = gm->RouteTableSize(company);
     for (int32_t i = 0; i < n; ++i) {
         const Route& r = table[i];
         if (r.kind != kind) continue;
@@ -346,9 +346,9 @@ bool RouteOps::HasRoute(int company, int a, int b, int kind) {
 void RouteOps::RecountAll() {
     GameManager* gm = World("id lookup rebuild");
     if (!gm) return;
-    const int32_t companies = std::clamp(gm->companyCount, 0, CompanyCapacity);
+    const int32_t companies = gm->CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->companies[c].active) continue;
+        if (!gm->CompanyActive(c)) continue;
         auto aircraftRow = gm->companyAircraftIndex[c];
         auto routeRow = gm->companyRouteIndex[c];
         std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
@@ -357,7 +357,7 @@ void RouteOps::RecountAll() {
         // An id or serial outside the lookup has no cell: it is left out and
         // reported, never written past the row.
         int skipped = 0;
-        const int32_t routeCount = std::clamp(gm->routeCount[c], 0, gm->RouteCapacity(c));
+        const int32_t routeCount = gm->RouteTableSize(c);
         for (int32_t l = 0; l < routeCount; ++l) {
             const int32_t serial = gm->routes[c][l].serial;
             if (serial >= 0 && serial < RouteSerialLimit)
@@ -365,7 +365,7 @@ void RouteOps::RecountAll() {
             else
                 ++skipped;
         }
-        const int32_t fleetCount = std::clamp(gm->fleetCount[c], 0, gm->FleetCapacity(c));
+        const int32_t fleetCount = gm->FleetSize(c);
         for (int32_t m = 0; m < fleetCount; ++m) {
             const int32_t id = gm->fleets[c][m].id;
             if (id >= 0 && id < AircraftIdLimit)

@@ -270,7 +270,7 @@ TEST_F(GameFilesTest, AGameSavedAfterAMonthTurnLoadsBackThePairTableTheTurnLeft)
     int64_t counted = 0, routes = 0;
     for (const auto& cell : pairTable()) counted += cell[0] + cell[1];
     for (int c = 0; c < gm.companyCount; ++c)
-        if (gm.companies[c].active != 0) routes += gm.routeCount[c];
+        if (gm.CompanyActive(c)) routes += gm.routeCount[c];
     EXPECT_EQ(counted, 2 * routes);
 
     const auto left = pairTable();

@@ -34,7 +34,7 @@ TEST_P(AirlineAiLongRun, DISABLED_RivalsOpenBuyRenewAndPrune) {
     Seen seen;
     auto hook = [&](GameManager& gm, int) {
         const bool pruningMonth = (gm.currentMonth - 1) % 12 == 1 || (gm.currentMonth - 1) % 12 == 6;
-        for (int c = gm.firstRivalIndex; c < gm.companyCount; ++c) {
+        for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
             std::set<int32_t> now;
             for (int j = 0; j < gm.routeCount[c]; ++j) now.insert(gm.routes[c][j].serial);
             for (int32_t s : now)
@@ -60,8 +60,8 @@ TEST_P(AirlineAiLongRun, DISABLED_RivalsOpenBuyRenewAndPrune) {
 
     const GameManager& gm = *GameManager::instance();
     int solvent = 0, active = 0, routes = 0, fleet = 0, minRoutes = 1 << 30, maxRoutes = 0;
-    for (int c = gm.firstRivalIndex; c < gm.companyCount; ++c) {
-        if (!gm.companies[c].active) continue;
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
+        if (!gm.CompanyActive(c)) continue;
         ++active;
         if (gm.companyMoney[c] >= 0) ++solvent;
         routes += gm.routeCount[c];

@@ -58,7 +58,7 @@ void ComputeDemand(int kind) {
     std::vector<float> F(Companies * 6 * 6, 0.0f);
     auto f3 = [&](int c, int r1, int r2) -> float& { return F[(c * 6 + r1) * 6 + r2]; };
     for (int c = 0; c < companyCount; ++c) {
-        if (gm.companies[c].active == 0) continue;
+        if (!gm.CompanyActive(c)) continue;
         float v[6];
         for (int r = 0; r < 6; ++r) v[r] = gm.companyRegionFloat[c][r] * 100.0f / deflator;
         for (int r1 = 0; r1 < 6; ++r1)
@@ -87,7 +87,7 @@ void ComputeDemand(int kind) {
             for (int k = 0; k < 3; ++k)
                 for (int c = 0; c < companyCount; ++c) t3(b, k, c) = -1;
         for (int c = 0; c < companyCount; ++c) {
-            if (gm.companies[c].active == 0) continue;
+            if (!gm.CompanyActive(c)) continue;
             for (int r = 0; r < gm.routeCount[c]; ++r) {
                 const Route& route = gm.routes[c][r];
                 if (route.kind != kind) continue;
@@ -133,7 +133,7 @@ void ComputeDemand(int kind) {
                 for (int c = 0; c < companyCount; ++c) {
                     serving[c] = false;
                     competing[c] = false;
-                    if (gm.companies[c].active == 0 || t3(b, k, c) < 0) continue;
+                    if (!gm.CompanyActive(c) || t3(b, k, c) < 0) continue;
                     const int r = t3(b, k, c);
                     const Route& route = gm.routes[c][r];
                     routeOf[c] = r;

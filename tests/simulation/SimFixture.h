@@ -107,7 +107,7 @@ protected:
     // The id tables as the month turn's recount leaves them.
     void Reindex() {
         for (int c = 0; c < gm->companyCount; ++c) {
-            if (!gm->companies[c].active) continue;
+            if (!gm->CompanyActive(c)) continue;
             auto aircraftRow = gm->companyAircraftIndex[c];
             auto routeRow = gm->companyRouteIndex[c];
             std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
