@@ -123,7 +123,7 @@ void AirportTurnSteps::UpdateAirportCountdowns() {
             }
             s.lastUpgradeMonth = m;
             s.capacity = LevelCapacity(s.level);
-            HistoryTurnSteps::AddNews(NewsUpgradeComplete, a, gm.airports[a].country, 0, m + 1);
+            HistoryTurnSteps::AddNews(gm, NewsUpgradeComplete, a, gm.airports[a].country, 0, m + 1);
         }
     }
 }
@@ -258,7 +258,7 @@ void AirportTurnSteps::RivalAirportPass() {
         const AirportState& s = gm.airportStates[a];
         if (!Flagged(gm, a) || s.owner < 0) continue;
         if (s.lastUpgradeMonth > 0 && s.lastUpgradeMonth == m && s.level > 0)
-            HistoryTurnSteps::AddEvent(EventAirportUpgraded, a, 0, 0, m + 1);
+            HistoryTurnSteps::AddEvent(gm, EventAirportUpgraded, a, 0, 0, m + 1);
     }
 
     for (int a = 0; a < AirportSlots; ++a) {
@@ -405,8 +405,8 @@ void AirportTurnSteps::AirportCompanyReview() {
             }
             if (c == GameConstants::PlayerCompany) {
                 const float threshold = static_cast<float>(80 + 5 * gm.companyIntB[0]);
-                if (cell.utilisationA > threshold) HistoryTurnSteps::AddNews(NewsFacilityAFull, a, a, 0, m + 1);
-                if (cell.utilisationB > threshold) HistoryTurnSteps::AddNews(NewsFacilityBFull, a, a, 0, m + 1);
+                if (cell.utilisationA > threshold) HistoryTurnSteps::AddNews(gm, NewsFacilityAFull, a, a, 0, m + 1);
+                if (cell.utilisationB > threshold) HistoryTurnSteps::AddNews(gm, NewsFacilityBFull, a, a, 0, m + 1);
             }
         }
     }

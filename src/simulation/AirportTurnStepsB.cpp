@@ -80,7 +80,7 @@ void AirportTurnStepsB::EconomyEvents() {
         },
         [&](int a) {
             gm.airports[a].growing = 1;
-            HistoryTurnSteps::AddEvent(EventAirportGrowing, a, 0, 0, m + 1);
+            HistoryTurnSteps::AddEvent(gm, EventAirportGrowing, a, 0, 0, m + 1);
         });
 }
 
@@ -97,7 +97,7 @@ void AirportTurnStepsB::AirportValueEvents() {
         rng, [&](int a) { return gm.airports[a].state == 0 && gm.airportFlag[a] == 1; },
         [&](int a) {
             gm.airports[a].state = 1;
-            HistoryTurnSteps::AddEvent(EventAirportOpens, a, 0, 0, m + 1);
+            HistoryTurnSteps::AddEvent(gm, EventAirportOpens, a, 0, 0, m + 1);
         });
 }
 
@@ -116,7 +116,7 @@ void AirportTurnStepsB::WorldEventNotices() {
         if (event.kind < WorldEventKindMin || event.kind > WorldEventKindMax) continue;
         if (event.startMonth != noticeMonth) continue;
         if (gm.airportFlag[event.airport] != 1 || gm.airports[event.airport].state != 1) continue;
-        HistoryTurnSteps::AddEvent(event.kind + WorldEventNoticeOffset, event.airport, event.startMonth,
+        HistoryTurnSteps::AddEvent(gm, event.kind + WorldEventNoticeOffset, event.airport, event.startMonth,
                                    event.duration, m + 1);
     }
 }

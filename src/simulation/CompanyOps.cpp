@@ -171,7 +171,7 @@ void CompanyOps::MarkTakeoverCandidates() {
     for (int j = gm.FirstRival(); j < n; ++j) {
         Company& rival = gm.companies[j];
         if (static_cast<float>(gm.companyValue[j]) < bar && rival.takeoverMark == 0 && rival.active == 1) {
-            HistoryTurnSteps::InsertEntry(EventTakeoverCandidate, j, 0, 0, gm.currentMonth + 1);
+            HistoryTurnSteps::InsertEntry(gm, EventTakeoverCandidate, j, 0, 0, gm.currentMonth + 1);
             rival.takeoverMark = -1;
         }
     }

@@ -115,7 +115,7 @@ void Fuel(GameManager& gm, int c) {
         company.fuelCost[0] = company.stockFuelValue;
     }
     if (c<gm.firstRivalIndex&& static_cast<double>(stock)> 0.01 && static_cast<double>(gm.companyFuelStock[c]) <= 0.01)
-        HistoryTurnSteps::AddNews(NewsFuelStockUsedUp, 0, 0, 0, gm.currentMonth + 1);
+        HistoryTurnSteps::AddNews(gm, NewsFuelStockUsedUp, 0, 0, 0, gm.currentMonth + 1);
 }
 
 // Company-wide staff grow with the seats flown and the owned airports; each

@@ -134,7 +134,7 @@ void CompanyTurnSteps::YearlyCheck() {
         if (Falls(grade, profit)) --grade;
         company.grade = grade;
         if (c < gm->firstRivalIndex && company.grade > gm->companyIntA[c])
-            HistoryTurnSteps::AddNews(NewsPayLevelMayRise, 0, 0, 0, gm->currentMonth + 1);
+            HistoryTurnSteps::AddNews(*gm, NewsPayLevelMayRise, 0, 0, 0, gm->currentMonth + 1);
     }
 }
 
@@ -146,6 +146,6 @@ void CompanyTurnSteps::NegativeMoneyCheck() {
         if (!gm->CompanyActive(c)) continue;
         if (gm->companyMoney[c] >= 0 || gm->companyValue[c] > DropOutValue) continue;
         gm->companies[c].active = 0;
-        HistoryTurnSteps::InsertEntry(EventCompanyDropsOut, c, 0, 0, gm->currentMonth + 1);
+        HistoryTurnSteps::InsertEntry(*gm, EventCompanyDropsOut, c, 0, 0, gm->currentMonth + 1);
     }
 }

@@ -115,8 +115,8 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(1);
     RouteSimulation::RebuildPairTable();
     timer.Finish(2);
-    HistoryTurnSteps::DropOldNews();
-    HistoryTurnSteps::TrimEventLog();
+    HistoryTurnSteps::DropOldNews(gm);
+    HistoryTurnSteps::TrimEventLog(gm);
     timer.Finish(3);
     RouteTurnSteps::CheckDoubleAssignment();
     timer.Finish(4);
@@ -219,7 +219,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(45);
     CompanyOps::MarkTakeoverCandidates();
     timer.Finish(46);
-    HistoryTurnSteps::ShiftWorldHistory();
+    HistoryTurnSteps::ShiftWorldHistory(gm);
     timer.Finish(47);
     AirportTurnSteps::CheckAirportCounters();
     timer.Finish(48);

@@ -166,7 +166,7 @@ void RouteTurnSteps::DeliveryCountdown() {
                     break;
                 }
             }
-            if (!counted) HistoryTurnSteps::AddNews(NewsDelivered, aircraft.typeIndex, 1, 0, month);
+            if (!counted) HistoryTurnSteps::AddNews(gm, NewsDelivered, aircraft.typeIndex, 1, 0, month);
         }
     }
 }
@@ -190,19 +190,19 @@ void RouteTurnSteps::RetireAircraft() {
             if (aircraft.routeSerial < 0) {
                 // Idle and overdue: sold, unless an incident wrote it off.
                 if (aircraft.bookValue != 1) {
-                    if (player) HistoryTurnSteps::AddNews(NewsOverdueSold, c, type, 0, month);
+                    if (player) HistoryTurnSteps::AddNews(gm, NewsOverdueSold, c, type, 0, month);
                     CreditSale(gm, c, SaleValue(aircraft.bookValue));
                 }
                 RemoveFromFleet(gm, c, i);
                 continue;
             }
             if (s > GracePeriodEnd) {
-                if (player) HistoryTurnSteps::AddNews(NewsOverdueOnRoute, c, type, 0, month);
+                if (player) HistoryTurnSteps::AddNews(gm, NewsOverdueOnRoute, c, type, 0, month);
                 continue;
             }
             const int32_t value = SaleValue(aircraft.bookValue);
             TakeOffRoute(gm, c, aircraft);
-            if (player) HistoryTurnSteps::AddNews(NewsGraceOver, c, type, 0, month);
+            if (player) HistoryTurnSteps::AddNews(gm, NewsGraceOver, c, type, 0, month);
             CreditSale(gm, c, value);
             RemoveFromFleet(gm, c, i);
         }
@@ -222,7 +222,7 @@ void RouteTurnSteps::ServiceLifeNews() {
         for (int i = 0; i < n; ++i) {
             const Aircraft& aircraft = gm.fleets[c][i];
             if (aircraft.serviceLifeMonths == ServiceLifeNoticeMonths)
-                HistoryTurnSteps::AddNews(NewsServiceLifeNotice, c, aircraft.typeIndex, 0, month);
+                HistoryTurnSteps::AddNews(gm, NewsServiceLifeNotice, c, aircraft.typeIndex, 0, month);
         }
     }
 }
@@ -236,9 +236,9 @@ void RouteTurnSteps::AircraftTypeDates() {
 
     for (int t = 0; t < AircraftTypeCount; ++t) {
         const AircraftType& type = gm.aircraftTypes[t];
-        if (type.announceMonth == month) HistoryTurnSteps::AddEvent(EventTypeAnnounced, t, 0, 0, month);
-        if (type.availableFromMonth == month) HistoryTurnSteps::AddEvent(EventTypeOnSale, t, 0, 0, month);
-        if (type.availableUntilMonth == month) HistoryTurnSteps::AddEvent(EventTypeOffSale, t, 0, 0, month);
+        if (type.announceMonth == month) HistoryTurnSteps::AddEvent(gm, EventTypeAnnounced, t, 0, 0, month);
+        if (type.availableFromMonth == month) HistoryTurnSteps::AddEvent(gm, EventTypeOnSale, t, 0, 0, month);
+        if (type.availableUntilMonth == month) HistoryTurnSteps::AddEvent(gm, EventTypeOffSale, t, 0, 0, month);
     }
 }
 

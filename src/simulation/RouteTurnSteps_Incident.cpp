@@ -73,7 +73,7 @@ void RouteTurnSteps::RandomIncident() {
 
     Route& route = gm.routes[o][r];
     const int32_t month = NextMonth(gm);
-    HistoryTurnSteps::AddEvent(costly ? EventCostlyIncident : EventIncident, route.airports[0], route.airports[1], o,
+    HistoryTurnSteps::AddEvent(gm, costly ? EventCostlyIncident : EventIncident, route.airports[0], route.airports[1], o,
                                month);
 
     aircraft.routeSerial = -1;
@@ -84,7 +84,7 @@ void RouteTurnSteps::RandomIncident() {
     if (second >= 0) RemoveIdFromSlots(gm.routes[o][second], aircraft.id);
 
     if (o == GameConstants::PlayerCompany)
-        HistoryTurnSteps::AddNews(costly ? NewsCostlyIncident : NewsIncident,
+        HistoryTurnSteps::AddNews(gm, costly ? NewsCostlyIncident : NewsIncident,
                                   route.airports[0] * 1000 + route.airports[1], aircraft.typeIndex, cost, month);
     gm.companyMoney[o] -= cost;
 }

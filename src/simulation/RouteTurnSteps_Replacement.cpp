@@ -119,7 +119,7 @@ void RouteTurnSteps::AutoAssignAircraft() {
                     if (second >= 0) gm.routes[c][second].aircraftIds[k] = replacement.id;
                     break;
                 }
-                HistoryTurnSteps::AddNews(NewsReplaced, serial, old.typeIndex, replacement.typeIndex, NextMonth(gm));
+                HistoryTurnSteps::AddNews(gm, NewsReplaced, serial, old.typeIndex, replacement.typeIndex, NextMonth(gm));
                 overdueUsed[p] = true;
                 candidateUsed[q] = true;
                 ClampRouteFares(c, o.route);

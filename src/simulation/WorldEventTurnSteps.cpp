@@ -69,7 +69,7 @@ void WorldEventTurnSteps::Roll() {
             gm.recoveryLength = rng.Next(5) + 7;
         }
     }
-    if (gm.recessionStartMonth == m) HistoryTurnSteps::AddEvent(EventRecession, 0, 0, 0, m + 1);
+    if (gm.recessionStartMonth == m) HistoryTurnSteps::AddEvent(gm, EventRecession, 0, 0, 0, m + 1);
     if (gm.recessionLength == 0) gm.recessionLength = 5;
 
     bool inCycle = false;
@@ -85,7 +85,7 @@ void WorldEventTurnSteps::Roll() {
             growth = static_cast<float>(rng.Next(61) - 30) * 0.003f;  // stagnation
         } else if (m < s + 2 * lengthL + lengthR) {
             growth = static_cast<float>(rng.Next(16)) * 0.35f / L;  // recovery
-            if (m == s + lengthL + lengthR) HistoryTurnSteps::AddEvent(EventRecovery, 0, 0, 0, m + 1);
+            if (m == s + lengthL + lengthR) HistoryTurnSteps::AddEvent(gm, EventRecovery, 0, 0, 0, m + 1);
         } else {
             inCycle = false;
         }
@@ -128,7 +128,7 @@ void WorldEventTurnSteps::UpdateFuelPrice() {
             gm.fuelShockLength = rng.Next(5) + 3;
         }
     }
-    if (gm.fuelShockStartMonth == m) HistoryTurnSteps::AddEvent(EventFuelShock, 0, 0, 0, m + 1);
+    if (gm.fuelShockStartMonth == m) HistoryTurnSteps::AddEvent(gm, EventFuelShock, 0, 0, 0, m + 1);
 
     if (gm.fuelShockActive == 1) {
         const int64_t end = static_cast<int64_t>(gm.fuelShockStartMonth) + gm.fuelShockLength;
@@ -140,7 +140,7 @@ void WorldEventTurnSteps::UpdateFuelPrice() {
             // leaving a shock that never ends and so blocks every recession.
             trend = -0.5f;
             gm.fuelShockActive = 0;
-            HistoryTurnSteps::AddEvent(EventFuelShockOver, 0, 0, 0, m + 1);
+            HistoryTurnSteps::AddEvent(gm, EventFuelShockOver, 0, 0, 0, m + 1);
         }
     } else {
         if (rng.Next(100) <= 16 && gm.fuelPrice < high) {
@@ -184,5 +184,5 @@ void WorldEventTurnSteps::UpdateEventTables() {
     }
     gm.seasonalEventValues[0] = static_cast<float>(rng.Next(10) + 9) * 0.01f;
     gm.seasonalEventValues[1] = static_cast<float>(rng.Next(10) + 9) * 0.01f;
-    HistoryTurnSteps::AddEvent(kind, targets[0], targets[1], 0, m + 1);
+    HistoryTurnSteps::AddEvent(gm, kind, targets[0], targets[1], 0, m + 1);
 }

@@ -73,7 +73,7 @@ protected:
         gm->companyMoney[2] = 0;
         for (int a : {BusyA, BusyB, RivalOwned, RivalOwnedPartner})
             gm->airportStates[a].capacity = AirportTurnSteps::LevelCapacity(gm->airportStates[a].level);
-        HistoryTurnSteps::ShiftWorldHistory();  // the first economy index
+        HistoryTurnSteps::ShiftWorldHistory(*gm);  // the first economy index
     }
 
     // One month turn of the steps these holders own (and the history steps
@@ -94,9 +94,9 @@ protected:
         const auto before = [&](const std::function<void()>& step) {
             for (const Entry& e : EventsOf(step)) run.events.push_back({e, m, false});
         };
-        before([] {
-            HistoryTurnSteps::DropOldNews();
-            HistoryTurnSteps::TrimEventLog();
+        before([this] {
+            HistoryTurnSteps::DropOldNews(*gm);
+            HistoryTurnSteps::TrimEventLog(*gm);
         });
         before(WorldEventTurnSteps::Roll);
         before(WorldEventTurnSteps::UpdateFuelPrice);
@@ -108,7 +108,7 @@ protected:
         if (m - gm->startMonth - 12 * gm->preRunYears >= 12) before(AirportTurnSteps::TrimRivalFacilities);
         before(AirportTurnSteps::UpdateAirportFigures);
         before(AirportTurnSteps::RecountRouteEndpoints);
-        before(HistoryTurnSteps::ShiftWorldHistory);
+        before([this] { HistoryTurnSteps::ShiftWorldHistory(*gm); });
         before(AirportTurnSteps::CheckAirportCounters);
         before(AirportTurnSteps::RivalAirportPass);
         before(AirportTurnSteps::ResetAirportValues);
