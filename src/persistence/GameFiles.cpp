@@ -228,7 +228,7 @@ bool Apply(const save::SaveData& d, GameManager& gm) {
     // turn's own rule (every route of every active company), as the month turn
     // leaves it: the rivals' next month reads it before anything rebuilds it.
     RouteSimulation::RebuildPairTable();
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     CompanyOps::BuildRankTable();
     RouteTurnSteps::ListAvailableTypes();
 

@@ -42,7 +42,7 @@ void Sell(Turn& t, int k, float share) {
     const int32_t amount = Trunc(static_cast<float>(t.Fleet()[k].bookValue) * share);
     t.Cash() += amount;
     t.gm.companies[t.c].aircraftSales[1] += amount;
-    RouteOps::RemoveAircraft(t.c, k);
+    RouteOps::RemoveAircraft(t.gm, t.c, k);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void RenewFleet(Turn& t) {
         const AircraftType& own = t.gm.aircraftTypes[std::clamp(A.typeIndex, 0, AircraftTypeCount - 1)];
         int type = FindReplacement(t, d, own.seats, R.kind, 0.5f, 1.5f, 1.02f);
         if (type < 0) type = FindReplacement(t, d, own.seats, R.kind, 0.3f, 3.0f, 1.01f);
-        if (type < 0 || !RouteOps::BuyAircraft(t.c, type, 1)) {
+        if (type < 0 || !RouteOps::BuyAircraft(t.gm, t.c, type, 1)) {
             ++k;
             continue;
         }
@@ -161,7 +161,7 @@ void BuyForExpansion(Turn& t) {
     const float price = static_cast<float>(gm.aircraftTypes[chosen].price) * 1.1f;
     for (int n = 0; n < batch; ++n) {
         if (static_cast<float>(t.Cash() - co.reserveCash) < price) return;
-        if (!RouteOps::BuyAircraft(t.c, chosen, 0)) return;
+        if (!RouteOps::BuyAircraft(t.gm, t.c, chosen, 0)) return;
     }
 }
 

@@ -25,7 +25,7 @@ void ReleaseAircraft(Turn& t, const Route& R, float share) {
         const int32_t amount = Trunc(static_cast<float>(t.Fleet()[k].bookValue) * share);
         t.Cash() += amount;
         t.gm.companies[t.c].aircraftSales[1] += amount;
-        RouteOps::RemoveAircraft(t.c, k);
+        RouteOps::RemoveAircraft(t.gm, t.c, k);
     }
 }
 
@@ -178,7 +178,7 @@ void OpenRoutes(Turn& t) {
                     bestScore = score;
                 }
             });
-            if (destination < 0 || !RouteOps::OpenRoute(t.c, kind, {origin, destination}, k)) continue;
+            if (destination < 0 || !RouteOps::OpenRoute(t.gm, t.c, kind, {origin, destination}, k)) continue;
             originKnown = {false, false};
             RaisePair(gm, origin, destination, kind);
             t.NoteRoute(origin, destination, kind);
@@ -218,7 +218,7 @@ void OpenRoutes(Turn& t) {
                 bestScore = score;
             }
         });
-        if (destination < 0 || !RouteOps::OpenRouteVia(t.c, 0, {origin, stop, destination}, k)) continue;
+        if (destination < 0 || !RouteOps::OpenRouteVia(t.gm, t.c, 0, {origin, stop, destination}, k)) continue;
         originKnown = {false, false};
         RaisePair(gm, origin, stop, 0);
         RaisePair(gm, stop, destination, 0);

@@ -197,7 +197,7 @@ int32_t CompanyOps::Exchange(int d, int s) {
         return -1;
     }
 
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     const int p0 = gm.FleetSize(d);
     const int r0 = gm.RouteTableSize(d);
     const int theirFleet = gm.FleetSize(s);
@@ -257,7 +257,7 @@ int32_t CompanyOps::Exchange(int d, int s) {
         if (copy.routeSerial >= 1) copy.routeSerial += serialShift;
         ++gm.fleetCount[d];
     }
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
 
     auto idle = [&](int32_t id) {
         if (id < 1) return;
@@ -313,7 +313,7 @@ int32_t CompanyOps::Exchange(int d, int s) {
     gm.routeCount[s] = 0;
     gm.fleetCount[s] = 0;
 
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     RouteSimulation::RebuildPairTable();
     BuildRankTable();
     return 0;

@@ -365,7 +365,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
         const int b = pair % Airports;
         const int32_t dist = group.distance;
         const int32_t fare = group.fare;
-        const float base = static_cast<float>(RouteOps::BaseDemand(kind, a, b, dist));
+        const float base = static_cast<float>(RouteOps::BaseDemand(*gm, kind, a, b, dist));
 
         std::array<float, Classes> demand{};
         if (kind == 0) {

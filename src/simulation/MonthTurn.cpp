@@ -111,7 +111,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
         if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(c);
     }
     timer.Finish(0);
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     timer.Finish(1);
     RouteSimulation::RebuildPairTable();
     timer.Finish(2);
@@ -185,7 +185,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     // Retirement takes aircraft out of the fleets and moves the later entries
     // down: the id-to-index tables are rebuilt here so that the second
     // frequency update and the accounts find every aircraft where it now is.
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     timer.Finish(32);
     RouteTurnSteps::ServiceLifeNews();
     timer.Finish(33);

@@ -56,7 +56,7 @@ int32_t PathFlights(const GameManager& gm, int c, int r, float speed) {
 // second frequency update, the accounts) resolve every slot to its own aircraft.
 void RemoveFromFleet(GameManager& gm, int c, int k) {
     const int32_t removedId = gm.fleets[c][k].id;
-    RouteOps::RemoveAircraft(c, k);
+    RouteOps::RemoveAircraft(gm, c, k);
     auto index = gm.companyAircraftIndex[c];
     if (removedId >= 0 && removedId < AircraftIdLimit && index[removedId] == k) index[removedId] = -1;
     const int n = gm.FleetSize(c);

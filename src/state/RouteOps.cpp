@@ -21,12 +21,6 @@ namespace {
 
 constexpr int32_t PackedHigh = 1'000'000;
 
-GameManager* World(std::string_view operation) {
-    GameManager* gm = GameManager::instance();
-    if (!gm) Debug::LogError(fmt::format("{}: there is no world state", operation));
-    return gm;
-}
-
 bool ValidCompany(int company) { return company >= 0 && company < CompanyCapacity; }
 
 int32_t Trunc(float v) {
@@ -130,16 +124,13 @@ Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b,
 
 }  // namespace
 
-void RouteOps::PackRouteCell(bool high, int company, int routeIndex, int slot, int32_t value) {
-    GameManager* gm = World("route traffic packing");
-    if (!gm) return;
-    if (!ValidCompany(company) || !gm->routes[company].Contains(routeIndex) || slot < 0 ||
-        slot >= RouteHistoryMonths) {
+void RouteOps::PackRouteCell(GameManager& gm, bool high, int company, int routeIndex, int slot, int32_t value) {
+    if (!ValidCompany(company) || !gm.routes[company].Contains(routeIndex) || slot < 0 || slot >= RouteHistoryMonths) {
         Debug::LogError(fmt::format("route traffic packing refused: company {}, route {}, month slot {}", company,
                                     routeIndex, slot));
         return;
     }
-    int32_t& cell = gm->routes[company][routeIndex].trafficHistory[slot];
+    int32_t& cell = gm.routes[company][routeIndex].trafficHistory[slot];
     const int64_t old = cell;
     // In 64 bits and wrapped back: a part that spills over is the caller's, as
     // in any packed value, but it must not be undefined arithmetic.
@@ -148,11 +139,9 @@ void RouteOps::PackRouteCell(bool high, int company, int routeIndex, int slot, i
     cell = static_cast<int32_t>(packed);
 }
 
-int32_t RouteOps::BaseDemand(int kind, int a, int b, int distance) {
-    GameManager* gm = World("pair demand");
-    if (!gm) return 0;
-    const Airport& A = gm->airports[a];
-    const Airport& B = gm->airports[b];
+int32_t RouteOps::BaseDemand(const GameManager& gm, int kind, int a, int b, int distance) {
+    const Airport& A = gm.airports[a];
+    const Airport& B = gm.airports[b];
     float e;
     if (kind != 0) {
         e = std::pow((A.demandAScaled + A.demandAScaled) * (B.demandAScaled + B.demandAScaled), 0.7f) * 1330.0f;
@@ -165,32 +154,28 @@ int32_t RouteOps::BaseDemand(int kind, int a, int b, int distance) {
     return Trunc(v);
 }
 
-void RouteOps::RemoveAircraft(int company, int index) {
-    GameManager* gm = World("aircraft removal");
-    if (!gm) return;
-    if (!ValidCompany(company) || index < 0 || index >= gm->fleetCount[company]) {
+void RouteOps::RemoveAircraft(GameManager& gm, int company, int index) {
+    if (!ValidCompany(company) || index < 0 || index >= gm.fleetCount[company]) {
         Debug::LogError(fmt::format("aircraft removal refused: company {} has no aircraft at fleet index {}", company,
                                     index));
         return;
     }
-    for (int i = index; i < gm->fleetCount[company] - 1; ++i) gm->CopyAircraft(company, i, i + 1);
-    --gm->fleetCount[company];
+    for (int i = index; i < gm.fleetCount[company] - 1; ++i) gm.CopyAircraft(company, i, i + 1);
+    --gm.fleetCount[company];
 }
 
-bool RouteOps::BuyAircraft(int company, int type, int immediate) {
-    GameManager* gm = World("aircraft purchase");
-    if (!gm) return false;
-    if (!ValidCompany(company) || !gm->aircraftTypes.Contains(type)) {
+bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate) {
+    if (!ValidCompany(company) || !gm.aircraftTypes.Contains(type)) {
         Debug::LogError(fmt::format("aircraft purchase refused: company {}, aircraft type {}", company, type));
         return false;
     }
-    if (!gm->FleetHasRoom(company)) {
+    if (!gm.FleetHasRoom(company)) {
         Debug::LogError(fmt::format("aircraft purchase refused: the fleet of company {} is full ({} aircraft)", company,
-                                    gm->FleetCapacity(company)));
+                                    gm.FleetCapacity(company)));
         return false;
     }
-    FixedTable<Aircraft>& fleet = gm->fleets[company];
-    const int32_t index = gm->fleetCount[company];
+    FixedTable<Aircraft>& fleet = gm.fleets[company];
+    const int32_t index = gm.fleetCount[company];
     const int64_t id = NextNumber(fleet, index, &Aircraft::id);
     if (id >= AircraftIdLimit) {
         Debug::LogError(fmt::format("aircraft purchase refused: company {} would get aircraft id {}, the limit is {}",
@@ -198,31 +183,31 @@ bool RouteOps::BuyAircraft(int company, int type, int immediate) {
         return false;
     }
 
-    const AircraftType& t = gm->aircraftTypes[type];
+    const AircraftType& t = gm.aircraftTypes[type];
     const int32_t n = t.seats;
     const float nf = static_cast<float>(n);
 
     // The default cabin priced in the cabin editor's working values, which
     // keep this layout afterwards: no service level, no options.
-    auto& edit = gm->cabinSeatsEdit;
+    auto& edit = gm.cabinSeatsEdit;
     switch (t.cabinClasses) {
         case 2:
-            edit = {Trunc(nf * 0.8f), Trunc(nf * 0.2f / gm->classFareFactor[1]), 0};
+            edit = {Trunc(nf * 0.8f), Trunc(nf * 0.2f / gm.classFareFactor[1]), 0};
             break;
         case 3:
-            edit = {Trunc(nf * 0.7f), Trunc(nf * 0.2f / gm->classFareFactor[1]),
-                    Trunc(nf * 0.1f / gm->classFareFactor[2])};
+            edit = {Trunc(nf * 0.7f), Trunc(nf * 0.2f / gm.classFareFactor[1]),
+                    Trunc(nf * 0.1f / gm.classFareFactor[2])};
             break;
         default:
             edit = {n, 0, 0};
             break;
     }
-    gm->cabinBufferD.fill(0);
-    for (auto& row : gm->cabinGrid) row.fill(false);
+    gm.cabinBufferD.fill(0);
+    for (auto& row : gm.cabinGrid) row.fill(false);
     int32_t price = t.price - n;
     for (int c = 0; c < SeatClassCount; ++c)
-        price += Trunc(static_cast<float>(edit[c] * gm->classServiceCost[c]) *
-                       (static_cast<float>(gm->cabinBufferD[c]) * 0.3f + 1.0f));
+        price += Trunc(static_cast<float>(edit[c] * gm.classServiceCost[c]) *
+                       (static_cast<float>(gm.cabinBufferD[c]) * 0.3f + 1.0f));
 
     Aircraft& x = fleet[index];
     x.id = static_cast<int32_t>(id);
@@ -259,8 +244,8 @@ bool RouteOps::BuyAircraft(int company, int type, int immediate) {
 
     // Comfort rating: the type's base, less as the years go by, plus the room
     // of the seats, plus the service the cabin pays for.
-    int32_t r = Trunc(static_cast<float>(t.columnTwentyTwo * 1000) /
-                      (static_cast<float>(gm->currentMonth) / 12.0f + 40.0f));
+    int32_t r =
+        Trunc(static_cast<float>(t.columnTwentyTwo * 1000) / (static_cast<float>(gm.currentMonth) / 12.0f + 40.0f));
     float room = 0.0f;
     for (int c = 0; c < SeatClassCount; ++c)
         room += (static_cast<float>(x.seatPitch[c]) / static_cast<float>(SeatPitchBaseTable[c]) - 1.2f) * 1000.0f *
@@ -268,7 +253,7 @@ bool RouteOps::BuyAircraft(int company, int type, int immediate) {
     r = Trunc(room + 1.0f) + r;
     int32_t service = 0;
     for (int c = 0; c < SeatClassCount; ++c)
-        service += Trunc(static_cast<float>(x.seats[c] * gm->classServiceCost[c]) *
+        service += Trunc(static_cast<float>(x.seats[c] * gm.classServiceCost[c]) *
                          (static_cast<float>(x.classC[c]) * 0.3f + 1.0f));
     r = r + Trunc(static_cast<float>(service) / static_cast<float>(t.price) * 5000.0f);
     x.condition = r;
@@ -277,64 +262,61 @@ bool RouteOps::BuyAircraft(int company, int type, int immediate) {
     x.speed = t.speed;
     x.fuelEfficiency = t.fuelEfficiency * 1.2f;
 
-    gm->companyMoney[company] -= price;
-    gm->companies[company].aircraftPurchases[1] += price;
-    gm->fleetCount[company] = index + 1;
+    gm.companyMoney[company] -= price;
+    gm.companies[company].aircraftPurchases[1] += price;
+    gm.fleetCount[company] = index + 1;
     return true;
 }
 
-bool RouteOps::OpenRoute(int company, int kind, const std::array<int32_t, 2>& airports, int fleetIndex) {
-    GameManager* gm = World("route opening");
-    if (!gm) return false;
+bool RouteOps::OpenRoute(GameManager& gm, int company, int kind, const std::array<int32_t, 2>& airports,
+                         int fleetIndex) {
     if (!ValidCompany(company)) {
         Debug::LogError(fmt::format("route opening refused: there is no company {}", company));
         return false;
     }
-    if (!RouteArgumentsValid(*gm, company, airports, fleetIndex, "route opening") ||
-        !RouteEntriesFit(*gm, company, 1, "route opening"))
+    if (!RouteArgumentsValid(gm, company, airports, fleetIndex, "route opening") ||
+        !RouteEntriesFit(gm, company, 1, "route opening"))
         return false;
 
     const auto [a, b] = airports;
-    Aircraft& x = gm->fleets[company][fleetIndex];
-    const int32_t weekly = gm->GetWeeklyFlights(a, b, x.speed);
-    TakeSlots(*gm, company, a, kind, weekly, 1);
-    TakeSlots(*gm, company, b, kind, weekly, 1);
-    const Route& route = AppendRoute(*gm, company, kind, a, b, 0, weekly, x);
+    Aircraft& x = gm.fleets[company][fleetIndex];
+    const int32_t weekly = gm.GetWeeklyFlights(a, b, x.speed);
+    TakeSlots(gm, company, a, kind, weekly, 1);
+    TakeSlots(gm, company, b, kind, weekly, 1);
+    const Route& route = AppendRoute(gm, company, kind, a, b, 0, weekly, x);
     x.routeSerial = route.serial;
     return true;
 }
 
-bool RouteOps::OpenRouteVia(int company, int kind, const std::array<int32_t, 3>& airports, int fleetIndex) {
-    GameManager* gm = World("two-leg service opening");
-    if (!gm) return false;
+bool RouteOps::OpenRouteVia(GameManager& gm, int company, int kind, const std::array<int32_t, 3>& airports,
+                            int fleetIndex) {
     if (!ValidCompany(company)) {
         Debug::LogError(fmt::format("two-leg service opening refused: there is no company {}", company));
         return false;
     }
-    if (!RouteArgumentsValid(*gm, company, airports, fleetIndex, "two-leg service opening") ||
-        !RouteEntriesFit(*gm, company, 2, "two-leg service opening"))
+    if (!RouteArgumentsValid(gm, company, airports, fleetIndex, "two-leg service opening") ||
+        !RouteEntriesFit(gm, company, 2, "two-leg service opening"))
         return false;
 
     const auto [origin, stop, destination] = airports;
-    Aircraft& x = gm->fleets[company][fleetIndex];
-    const int32_t weekly = gm->GetWeeklyFlightsVia(origin, stop, destination, x.speed);
+    Aircraft& x = gm.fleets[company][fleetIndex];
+    const int32_t weekly = gm.GetWeeklyFlightsVia(origin, stop, destination, x.speed);
     // Both legs land at the stop.
-    TakeSlots(*gm, company, origin, kind, weekly, 1);
-    TakeSlots(*gm, company, stop, kind, weekly, 2);
-    TakeSlots(*gm, company, destination, kind, weekly, 1);
+    TakeSlots(gm, company, origin, kind, weekly, 1);
+    TakeSlots(gm, company, stop, kind, weekly, 2);
+    TakeSlots(gm, company, destination, kind, weekly, 1);
     // Both legs get their opening fares as class values too, so the rivals'
     // fare review starts from them rather than from the entry's old content.
-    const Route& first = AppendRoute(*gm, company, kind, origin, stop, 1, weekly, x);
-    AppendRoute(*gm, company, kind, stop, destination, 2, weekly, x);
+    const Route& first = AppendRoute(gm, company, kind, origin, stop, 1, weekly, x);
+    AppendRoute(gm, company, kind, stop, destination, 2, weekly, x);
     x.routeSerial = first.serial;
     return true;
 }
 
-bool RouteOps::HasRoute(int company, int a, int b, int kind) {
-    GameManager* gm = World("route search");
-    if (!gm || !ValidCompany(company)) return false;
-    const FixedTable<Route>& table = gm->routes[company];
-    const int32_t n = gm->RouteTableSize(company);
+bool RouteOps::HasRoute(const GameManager& gm, int company, int a, int b, int kind) {
+    if (!ValidCompany(company)) return false;
+    const FixedTable<Route>& table = gm.routes[company];
+    const int32_t n = gm.RouteTableSize(company);
     for (int32_t i = 0; i < n; ++i) {
         const Route& r = table[i];
         if (r.kind != kind) continue;
@@ -343,31 +325,29 @@ bool RouteOps::HasRoute(int company, int a, int b, int kind) {
     return false;
 }
 
-void RouteOps::RecountAll() {
-    GameManager* gm = World("id lookup rebuild");
-    if (!gm) return;
-    const int32_t companies = gm->CompanyLimit();
+void RouteOps::RecountAll(GameManager& gm) {
+    const int32_t companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        auto aircraftRow = gm->companyAircraftIndex[c];
-        auto routeRow = gm->companyRouteIndex[c];
+        if (!gm.CompanyActive(c)) continue;
+        auto aircraftRow = gm.companyAircraftIndex[c];
+        auto routeRow = gm.companyRouteIndex[c];
         std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
         std::fill(routeRow.begin(), routeRow.end(), -1);
 
         // An id or serial outside the lookup has no cell: it is left out and
         // reported, never written past the row.
         int skipped = 0;
-        const int32_t routeCount = gm->RouteTableSize(c);
+        const int32_t routeCount = gm.RouteTableSize(c);
         for (int32_t l = 0; l < routeCount; ++l) {
-            const int32_t serial = gm->routes[c][l].serial;
+            const int32_t serial = gm.routes[c][l].serial;
             if (serial >= 0 && serial < RouteSerialLimit)
                 routeRow[serial] = l;
             else
                 ++skipped;
         }
-        const int32_t fleetCount = gm->FleetSize(c);
+        const int32_t fleetCount = gm.FleetSize(c);
         for (int32_t m = 0; m < fleetCount; ++m) {
-            const int32_t id = gm->fleets[c][m].id;
+            const int32_t id = gm.fleets[c][m].id;
             if (id >= 0 && id < AircraftIdLimit)
                 aircraftRow[id] = m;
             else

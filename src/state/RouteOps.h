@@ -3,37 +3,41 @@
 #include <array>
 #include <cstdint>
 
+class GameManager;
+
 // Operations that add and remove whole entries of a company's fleet and route
 // tables, the id lookup tables that follow them, and the two route
 // calculations that work on a route record (traffic packing, pair demand).
-// Everything works on the GameManager in registry slot 8; there is no state.
+// Every operation works on the world it is given; there is no state.
 class RouteOps {
 public:
     RouteOps() = delete;
 
     // Writes the high (load factor) or low (carried) half of
     // routes[company][routeIndex].trafficHistory[slot], keeping the other half.
-    static void PackRouteCell(bool high, int company, int routeIndex, int slot, int32_t value);
+    static void PackRouteCell(GameManager& gm, bool high, int company, int routeIndex, int slot, int32_t value);
     // Base demand of the pair a-b at that distance: kind 0 passenger, any other freight.
-    static int32_t BaseDemand(int kind, int a, int b, int distance);
+    static int32_t BaseDemand(const GameManager& gm, int kind, int a, int b, int distance);
 
     // Removes fleet entry `index`, moving the later entries down one place.
     // Route slots and the lookup tables are left to the caller and RecountAll.
-    static void RemoveAircraft(int company, int index);
+    static void RemoveAircraft(GameManager& gm, int company, int index);
     // Appends a new aircraft of the type with the default cabin and pays its
     // price; immediate 1 delivers it now. False (logged, nothing changed) when
     // the fleet is full or the new id would reach the id limit.
-    static bool BuyAircraft(int company, int type, int immediate);
+    static bool BuyAircraft(GameManager& gm, int company, int type, int immediate);
     // Appends a single route a-b flown by fleet entry fleetIndex. False (logged,
     // nothing changed) when the route table is full or the serial would reach
     // the serial limit.
-    static bool OpenRoute(int company, int kind, const std::array<int32_t, 2>& airports, int fleetIndex);
+    static bool OpenRoute(GameManager& gm, int company, int kind, const std::array<int32_t, 2>& airports,
+                          int fleetIndex);
     // Appends a two-leg service origin-stop, stop-destination flown by one
     // aircraft: two adjacent entries, leg 1 then leg 2. Refused as OpenRoute
     // when either leg does not fit.
-    static bool OpenRouteVia(int company, int kind, const std::array<int32_t, 3>& airports, int fleetIndex);
+    static bool OpenRouteVia(GameManager& gm, int company, int kind, const std::array<int32_t, 3>& airports,
+                             int fleetIndex);
     // True when the company has a route of that kind between a and b, either way.
-    static bool HasRoute(int company, int a, int b, int kind);
+    static bool HasRoute(const GameManager& gm, int company, int a, int b, int kind);
     // Rebuilds both id lookup tables of every active company.
-    static void RecountAll();
+    static void RecountAll(GameManager& gm);
 };

@@ -75,7 +75,7 @@ protected:
 
     // The month's demand of the pair by class, from its base demand.
     std::array<float, 3> PassengerDemand() const {
-        const float f = static_cast<float>(RouteOps::BaseDemand(0, Home, Far, 1000)) *
+        const float f = static_cast<float>(RouteOps::BaseDemand(*gm, 0, Home, Far, 1000)) *
                         ConstantTables::SeasonFactorTable[Month % 12];
         const float g = (1000.0f / 83200.0f + 0.1f) * std::sqrt(1.0f * 1.0f);
         return {(1.0f - 1.2f * g) * f, g * f, 0.2f * g * f};
@@ -195,7 +195,7 @@ TEST_F(DemandTurnStepTest, AFreightCallWritesClassZeroOnly) {
     const int r = Serve(1, 1, TypeFreighter);
     RouteAt(1, r).seatsOffered = {1'000'000, 5, 5};
     Run(1);
-    const float f = static_cast<float>(RouteOps::BaseDemand(1, Home, Far, 1000));
+    const float f = static_cast<float>(RouteOps::BaseDemand(*gm, 1, Home, Far, 1000));
     EXPECT_EQ(RouteAt(1, r).passengers[0], static_cast<int32_t>(f * 0.6f));
     EXPECT_EQ(RouteAt(1, r).passengers[1], -1);
     EXPECT_EQ(RouteAt(1, r).passengers[2], -1);
@@ -215,7 +215,7 @@ TEST_F(DemandTurnStepTest, EventsAtAnEndScaleThePairDemand) {
         gm->worldEvents[0] = WorldEvent{Far, 5, Month + c.startOffset, 3};
         const int r = Serve(1, c.kind, c.kind == 0 ? TypeA : TypeFreighter);
         Run(c.kind);
-        const float base = static_cast<float>(RouteOps::BaseDemand(c.kind, Home, Far, 1000));
+        const float base = static_cast<float>(RouteOps::BaseDemand(*gm, c.kind, Home, Far, 1000));
         const float season = c.kind == 0 ? ConstantTables::SeasonFactorTable[Month % 12] : 1.0f;
         const float modifier = c.kind == 0 ? (c.startOffset == 0 ? -70.0f : -20.0f) * 0.01f + 1.0f
                                            : (c.startOffset == 0 ? -70.0f : -20.0f) * 0.003f + 1.0f;

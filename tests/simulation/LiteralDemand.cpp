@@ -103,7 +103,7 @@ void ComputeDemand(int kind) {
             if (dist < 150 || dist > 20000) continue;
             if (gm.airportPairs[a][b].a[kind] == 0) continue;
             const int32_t fare = gm.GetStandardFare(a, b, kind);
-            const int32_t base = RouteOps::BaseDemand(kind, a, b, dist);
+            const int32_t base = RouteOps::BaseDemand(gm, kind, a, b, dist);
             float f;
             if (kind == 0)
                 f = static_cast<float>(base) *

@@ -95,17 +95,17 @@ TEST_F(RouteFormulasTest, MilesAndPackedValues) {
     EXPECT_EQ(GameManager::SplitPackedValue(false, -87'001'234), -1'234) << "the sign of the packed value";
 
     gm->routes[2][7].trafficHistory[12] = 87'001'234;
-    RouteOps::PackRouteCell(true, 2, 7, 12, 90);
+    RouteOps::PackRouteCell(*gm, true, 2, 7, 12, 90);
     EXPECT_EQ(gm->routes[2][7].trafficHistory[12], 90'001'234);
-    RouteOps::PackRouteCell(false, 2, 7, 12, 5);
+    RouteOps::PackRouteCell(*gm, false, 2, 7, 12, 5);
     EXPECT_EQ(gm->routes[2][7].trafficHistory[12], 90'000'005);
     EXPECT_EQ(gm->routes[2][7].trafficHistory[11], 0);
 
     // A cell outside the tables is refused, not written.
     engine::LogCapture log;
-    RouteOps::PackRouteCell(true, 2, 7, 13, 1);
-    RouteOps::PackRouteCell(true, 2, 2000, 0, 1);
-    RouteOps::PackRouteCell(true, 25, 0, 0, 1);
+    RouteOps::PackRouteCell(*gm, true, 2, 7, 13, 1);
+    RouteOps::PackRouteCell(*gm, true, 2, 2000, 0, 1);
+    RouteOps::PackRouteCell(*gm, true, 25, 0, 0, 1);
     EXPECT_EQ(log.lines().size(), 3u);
 }
 
@@ -115,20 +115,20 @@ TEST_F(RouteFormulasTest, BaseDemandOfAPair) {
     gm->airports[1].demandAScaled = 20.0f;
     gm->airports[1].demandBScaled = 80.0f;
     // Passenger: (50 + 50) x (20 + 80) = 10^4, to the power 0.7 = 630.957..., x 10300 x 1.26 / 3400.
-    EXPECT_NEAR(RouteOps::BaseDemand(0, 0, 1, 1000), 2408, 1);
+    EXPECT_NEAR(RouteOps::BaseDemand(*gm, 0, 0, 1, 1000), 2408, 1);
     // Freight uses the first figure twice: (100 x 40)^0.7 = 331.1..., x 1330 x 1.26 / 3400.
-    EXPECT_NEAR(RouteOps::BaseDemand(1, 0, 1, 1000), 163, 1);
+    EXPECT_NEAR(RouteOps::BaseDemand(*gm, 1, 0, 1, 1000), 163, 1);
 
     // The long-haul taper starts at 10401 km without a jump and ends at 22,800 km.
     for (int kind : {0, 1}) {
-        const int before = RouteOps::BaseDemand(kind, 0, 1, 10400);
-        const int at = RouteOps::BaseDemand(kind, 0, 1, 10401);
+        const int before = RouteOps::BaseDemand(*gm, kind, 0, 1, 10400);
+        const int at = RouteOps::BaseDemand(*gm, kind, 0, 1, 10401);
         EXPECT_LE(at, before) << kind;
         EXPECT_GE(at, before - 1) << kind;
-        EXPECT_EQ(RouteOps::BaseDemand(kind, 0, 1, 22800), 0) << kind;
-        EXPECT_GT(RouteOps::BaseDemand(kind, 0, 1, 22000), 0) << kind;
+        EXPECT_EQ(RouteOps::BaseDemand(*gm, kind, 0, 1, 22800), 0) << kind;
+        EXPECT_GT(RouteOps::BaseDemand(*gm, kind, 0, 1, 22000), 0) << kind;
     }
-    EXPECT_LT(RouteOps::BaseDemand(0, 0, 1, 16600), RouteOps::BaseDemand(0, 0, 1, 10401) * 0.51);
+    EXPECT_LT(RouteOps::BaseDemand(*gm, 0, 0, 1, 16600), RouteOps::BaseDemand(*gm, 0, 0, 1, 10401) * 0.51);
 }
 
 }  // namespace

@@ -51,13 +51,13 @@ protected:
 
     // `count` aircraft of the two-class type in the company's fleet.
     void Buy(int company, int count, int type = 1) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(RouteOps::BuyAircraft(company, type, 1));
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(RouteOps::BuyAircraft(*gm, company, type, 1));
     }
 };
 
 TEST_F(RouteOpsTest, BuyingPaysForTheDefaultCabin) {
     gm->companyMoney[1] = 10'000'000;
-    ASSERT_TRUE(RouteOps::BuyAircraft(1, 1, 1));
+    ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 1, 1, 1));
     const Aircraft& x = gm->fleets[1][0];
     EXPECT_EQ(gm->fleetCount[1], 1);
     EXPECT_EQ(x.id, 1);
@@ -82,7 +82,7 @@ TEST_F(RouteOpsTest, BuyingPaysForTheDefaultCabin) {
     EXPECT_EQ(x.fuelEfficiency, 0.5f * 1.2f);
 
     // One class: P - N + N x 2; ordered rather than delivered now.
-    ASSERT_TRUE(RouteOps::BuyAircraft(1, 0, 0));
+    ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 1, 0, 0));
     const Aircraft& y = gm->fleets[1][1];
     EXPECT_EQ(y.id, 2);
     EXPECT_EQ(y.bookValue, 40'000 + 150);
@@ -93,7 +93,7 @@ TEST_F(RouteOpsTest, BuyingPaysForTheDefaultCabin) {
     EXPECT_EQ(y.condition, 1000 - 20 + 37);
 
     // A freighter: all the load in class 0, no pitch.
-    ASSERT_TRUE(RouteOps::BuyAircraft(1, 2, 1));
+    ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 1, 2, 1));
     const Aircraft& z = gm->fleets[1][2];
     EXPECT_EQ(z.seats, (std::array<int32_t, 3>{40, 0, 0}));
     EXPECT_EQ(z.seatPitch, (std::array<int32_t, 3>{0, 0, 0}));
@@ -102,17 +102,17 @@ TEST_F(RouteOpsTest, BuyingPaysForTheDefaultCabin) {
 
 TEST_F(RouteOpsTest, IdsContinueFromTheLastEntryAfterARemoval) {
     Buy(1, 3);
-    RouteOps::RemoveAircraft(1, 2);
+    RouteOps::RemoveAircraft(*gm, 1, 2);
     EXPECT_EQ(gm->fleetCount[1], 2) << "removing the last aircraft only counts it out";
     EXPECT_EQ(gm->fleets[1][1].id, 2);
     Buy(1, 1);
     EXPECT_EQ(gm->fleets[1][2].id, 3);
 
-    RouteOps::RemoveAircraft(1, 0);
+    RouteOps::RemoveAircraft(*gm, 1, 0);
     EXPECT_EQ(gm->fleetCount[1], 2);
     EXPECT_EQ(gm->fleets[1][0].id, 2);
     EXPECT_EQ(gm->fleets[1][1].id, 3);
-    RouteOps::RemoveAircraft(1, 1);
+    RouteOps::RemoveAircraft(*gm, 1, 1);
     Buy(1, 1);
     EXPECT_EQ(gm->fleets[1][1].id, 3) << "the next id follows the last entry, not the highest ever given";
 
@@ -124,9 +124,9 @@ TEST_F(RouteOpsTest, IdsContinueFromTheLastEntryAfterARemoval) {
 TEST_F(RouteOpsTest, RemovingOrCopyingOutsideTheFleetIsRefused) {
     Buy(1, 2);
     LogCapture log;
-    RouteOps::RemoveAircraft(1, 2);
-    RouteOps::RemoveAircraft(1, -1);
-    RouteOps::RemoveAircraft(25, 0);
+    RouteOps::RemoveAircraft(*gm, 1, 2);
+    RouteOps::RemoveAircraft(*gm, 1, -1);
+    RouteOps::RemoveAircraft(*gm, 25, 0);
     EXPECT_EQ(gm->fleetCount[1], 2);
     EXPECT_FALSE(gm->CopyAircraft(1, 3500, 0));
     EXPECT_FALSE(gm->CopyAircraft(1, 0, -1));
@@ -142,35 +142,35 @@ TEST_F(RouteOpsTest, AnAddBeyondTheLimitsIsRefused) {
     struct Case {
         const char* name;
         std::function<void(GameManager&)> arrange;
-        std::function<bool()> add;
+        std::function<bool(GameManager&)> add;
         const char* logged;
     };
     const std::vector<Case> cases = {
         {"aircraft id 40,000", [](GameManager& g) { g.fleets[1][1].id = 39'999; },
-         [] { return RouteOps::BuyAircraft(1, 1, 1); }, "aircraft id 40000"},
+         [](GameManager& g) { return RouteOps::BuyAircraft(g, 1, 1, 1); }, "aircraft id 40000"},
         {"full rival fleet", [](GameManager& g) { g.fleetCount[1] = RivalFleetCapacity; },
-         [] { return RouteOps::BuyAircraft(1, 1, 1); }, "is full (3500 aircraft)"},
+         [](GameManager& g) { return RouteOps::BuyAircraft(g, 1, 1, 1); }, "is full (3500 aircraft)"},
         {"route serial 20,000",
          [](GameManager& g) {
              g.routeCount[1] = 1;
              g.routes[1][0].serial = 19'999;
          },
-         [] { return RouteOps::OpenRoute(1, 0, {0, 1}, 0); }, "route serial 20000"},
+         [](GameManager& g) { return RouteOps::OpenRoute(g, 1, 0, {0, 1}, 0); }, "route serial 20000"},
         {"second leg's serial 20,000",
          [](GameManager& g) {
              g.routeCount[1] = 1;
              g.routes[1][0].serial = 19'998;
          },
-         [] { return RouteOps::OpenRouteVia(1, 0, {0, 1, 2}, 0); }, "route serial 20000"},
+         [](GameManager& g) { return RouteOps::OpenRouteVia(g, 1, 0, {0, 1, 2}, 0); }, "route serial 20000"},
         {"full route table", [](GameManager& g) { g.routeCount[1] = RivalRouteCapacity; },
-         [] { return RouteOps::OpenRoute(1, 0, {0, 1}, 0); }, "is full (2000 routes)"},
+         [](GameManager& g) { return RouteOps::OpenRoute(g, 1, 0, {0, 1}, 0); }, "is full (2000 routes)"},
         {"room for one leg only", [](GameManager& g) { g.routeCount[1] = RivalRouteCapacity - 1; },
-         [] { return RouteOps::OpenRouteVia(1, 0, {0, 1, 2}, 0); }, "is full"},
-        {"aircraft not in the fleet", nullptr, [] { return RouteOps::OpenRoute(1, 0, {0, 1}, 2); },
+         [](GameManager& g) { return RouteOps::OpenRouteVia(g, 1, 0, {0, 1, 2}, 0); }, "is full"},
+        {"aircraft not in the fleet", nullptr, [](GameManager& g) { return RouteOps::OpenRoute(g, 1, 0, {0, 1}, 2); },
          "no aircraft at fleet index 2"},
-        {"airport outside the table", nullptr, [] { return RouteOps::OpenRouteVia(1, 0, {0, 487, 2}, 0); },
-         "no airport 487"},
-        {"aircraft type outside the table", nullptr, [] { return RouteOps::BuyAircraft(1, 155, 1); },
+        {"airport outside the table", nullptr,
+         [](GameManager& g) { return RouteOps::OpenRouteVia(g, 1, 0, {0, 487, 2}, 0); }, "no airport 487"},
+        {"aircraft type outside the table", nullptr, [](GameManager& g) { return RouteOps::BuyAircraft(g, 1, 155, 1); },
          "aircraft type 155"},
     };
     for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(RouteOpsTest, AnAddBeyondTheLimitsIsRefused) {
         const int64_t money = gm->companyMoney[1];
         const int32_t slots = gm->companyAirports[1][1].slots;
         LogCapture log;
-        EXPECT_FALSE(c.add());
+        EXPECT_FALSE(c.add(*gm));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
         EXPECT_EQ(gm->fleetCount[1], fleet);
@@ -209,7 +209,7 @@ TEST_F(RouteOpsTest, OpeningARouteTakesSlotsAndSetsOpeningFares) {
     gm->routes[1][0].passengers = {900, 9, 0};
     gm->routes[1][0].trafficHistory[3] = 70'000'100;
 
-    ASSERT_TRUE(RouteOps::OpenRoute(1, 0, {0, 1}, 0));
+    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 0, {0, 1}, 0));
     EXPECT_EQ(gm->GetWeeklyFlights(0, 1, 0.8f), 14);
     for (int a : {0, 1}) {
         SCOPED_TRACE(a);
@@ -248,7 +248,7 @@ TEST_F(RouteOpsTest, AFreightRouteStartsWithoutServiceAndLeavesTheTerminalAlone)
     gm->routes[1][0].serviceSpend = 7;
     gm->routes[1][0].serviceLevel = 55.5f;
     gm->scenarioChoice = 2;
-    ASSERT_TRUE(RouteOps::OpenRoute(1, 1, {2, 3}, 0));
+    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 1, {2, 3}, 0));
     const Route& r = gm->routes[1][0];
     EXPECT_EQ(r.kind, 1);
     EXPECT_EQ(r.serviceSpend, 0);
@@ -268,7 +268,7 @@ TEST_F(RouteOpsTest, ATwoLegServiceTakesTheStopTwice) {
         gm->companyAirports[1][a].slots = 5;
         gm->companyAirports[1][a].weeklyFlights = 5;
     }
-    ASSERT_TRUE(RouteOps::OpenRouteVia(1, 0, {0, 1, 2}, 1));
+    ASSERT_TRUE(RouteOps::OpenRouteVia(*gm, 1, 0, {0, 1, 2}, 1));
     const int w = gm->GetWeeklyFlightsVia(0, 1, 2, 0.8f);
     EXPECT_EQ(w, 10) << "5000 km at Mach 0.8";
     EXPECT_EQ(gm->companyAirports[1][0].slots, 5 + w);
@@ -298,12 +298,12 @@ TEST_F(RouteOpsTest, ATwoLegServiceTakesTheStopTwice) {
     EXPECT_EQ(second.serviceSpend, 10) << "min(2000 / 12000 + 0.01, 1) x 60";
 
     // Legs count as routes, either way round; the kind must match.
-    EXPECT_TRUE(RouteOps::HasRoute(1, 1, 0, 0));
-    EXPECT_TRUE(RouteOps::HasRoute(1, 2, 1, 0));
-    EXPECT_FALSE(RouteOps::HasRoute(1, 0, 2, 0)) << "the service is two legs, not a route 0-2";
-    EXPECT_TRUE(RouteOps::HasRoute(1, 0, 3, 1));
-    EXPECT_FALSE(RouteOps::HasRoute(1, 0, 3, 0));
-    EXPECT_FALSE(RouteOps::HasRoute(2, 0, 1, 0));
+    EXPECT_TRUE(RouteOps::HasRoute(*gm, 1, 1, 0, 0));
+    EXPECT_TRUE(RouteOps::HasRoute(*gm, 1, 2, 1, 0));
+    EXPECT_FALSE(RouteOps::HasRoute(*gm, 1, 0, 2, 0)) << "the service is two legs, not a route 0-2";
+    EXPECT_TRUE(RouteOps::HasRoute(*gm, 1, 0, 3, 1));
+    EXPECT_FALSE(RouteOps::HasRoute(*gm, 1, 0, 3, 0));
+    EXPECT_FALSE(RouteOps::HasRoute(*gm, 2, 0, 1, 0));
 }
 
 // Opening and removal keep the links between aircraft and routes: after the
@@ -311,12 +311,12 @@ TEST_F(RouteOpsTest, ATwoLegServiceTakesTheStopTwice) {
 // serial finds its route.
 TEST_F(RouteOpsTest, LinksHoldThroughOpeningsRemovalsAndTheRebuild) {
     Buy(1, 4);
-    ASSERT_TRUE(RouteOps::OpenRoute(1, 0, {0, 1}, 1));
-    ASSERT_TRUE(RouteOps::OpenRouteVia(1, 0, {1, 2, 3}, 2));
-    ASSERT_TRUE(RouteOps::OpenRoute(1, 0, {2, 3}, 3));
+    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 0, {0, 1}, 1));
+    ASSERT_TRUE(RouteOps::OpenRouteVia(*gm, 1, 0, {1, 2, 3}, 2));
+    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 0, {2, 3}, 3));
 
     auto checkLinks = [&] {
-        RouteOps::RecountAll();
+        RouteOps::RecountAll(*gm);
         for (int l = 0; l < gm->routeCount[1]; ++l) {
             const Route& r = gm->routes[1][l];
             EXPECT_EQ(gm->companyRouteIndex[1][r.serial], l);
@@ -333,7 +333,7 @@ TEST_F(RouteOpsTest, LinksHoldThroughOpeningsRemovalsAndTheRebuild) {
     checkLinks();
 
     // An idle aircraft goes: the others move down and are found again.
-    RouteOps::RemoveAircraft(1, 0);
+    RouteOps::RemoveAircraft(*gm, 1, 0);
     checkLinks();
     EXPECT_EQ(gm->companyAircraftIndex[1][1], -1);
 
@@ -342,7 +342,7 @@ TEST_F(RouteOpsTest, LinksHoldThroughOpeningsRemovalsAndTheRebuild) {
     ASSERT_EQ(serviceAircraft, 1);
     gm->routes[1][1].aircraftIds[0] = -1;
     gm->routes[1][2].aircraftIds[0] = -1;
-    RouteOps::RemoveAircraft(1, serviceAircraft);
+    RouteOps::RemoveAircraft(*gm, 1, serviceAircraft);
     checkLinks();
     EXPECT_EQ(gm->companyAircraftIndex[1][3], -1);
     EXPECT_EQ(gm->companyAircraftIndex[1][4], 1);
@@ -364,7 +364,7 @@ TEST_F(RouteOpsTest, TheRebuildLeavesOutWhatDoesNotFitAndSkipsInactiveCompanies)
     gm->companyAircraftIndex[1][5] = 55;
 
     LogCapture log;
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(*gm);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.Contains("company 1 has 3 aircraft ids or route serials outside the lookup tables"));
     EXPECT_EQ(gm->companyAircraftIndex[1][1], 0);

@@ -82,7 +82,7 @@ int LastFleetIndex(const GameManager& gm, int c) { return gm.fleetCount[c] - 1; 
 
 // Buys one aircraft of the type and returns its fleet index, -1 when refused.
 int Buy(GameManager& gm, int c, int type) {
-    return RouteOps::BuyAircraft(c, type, 1) ? LastFleetIndex(gm, c) : -1;
+    return RouteOps::BuyAircraft(gm, c, type, 1) ? LastFleetIndex(gm, c) : -1;
 }
 
 void Assign(GameManager& gm, int c, int routeIndex, int fleetIndex) {
@@ -115,11 +115,11 @@ void GrowCompany(GameManager& gm, Dice& dice, const Types& types, int c, int tar
         bool opened;
         if (dice.Chance(0.1f)) {
             const int last = Destination(gm, dice, to);
-            opened = last != from && RouteOps::OpenRouteVia(c, kind, {from, to, last}, fleetIndex);
+            opened = last != from && RouteOps::OpenRouteVia(gm, c, kind, {from, to, last}, fleetIndex);
         } else {
             const std::array<int32_t, 2> ends = dice.Chance(0.5f) ? std::array<int32_t, 2>{from, to}
                                                                   : std::array<int32_t, 2>{to, from};
-            opened = RouteOps::OpenRoute(c, kind, ends, fleetIndex);
+            opened = RouteOps::OpenRoute(gm, c, kind, ends, fleetIndex);
         }
         if (!opened) return;
 
@@ -194,7 +194,7 @@ void Grow(GameManager& gm, const Options& options) {
     }
     Decorate(gm, dice);
 
-    RouteOps::RecountAll();
+    RouteOps::RecountAll(gm);
     RouteSimulation::RebuildPairTable();
     RouteSimulation::UpdateFrequencies();
     RouteSimulation::ClampFares();
