@@ -203,7 +203,7 @@ void MonthTurnOf(benchmark::State& state, Kind kind) {
 // Both calls of the month's demand step (passengers, freight) on the world as
 // its month turn leaves it. The step writes only the passenger counts, from
 // figures it does not change, so every iteration does the same work.
-template <void (*Step)(int)>
+template <void (*Step)(GameManager&, int)>
 void DemandOf(benchmark::State& state, Kind kind) {
     const Snapshot& s = Use(kind);
     if (!s.error.empty()) {
@@ -211,9 +211,10 @@ void DemandOf(benchmark::State& state, Kind kind) {
         return;
     }
     PlayTheMonth();
+    GameManager& gm = *World();
     for (auto _ : state) {
-        Step(0);
-        Step(1);
+        Step(gm, 0);
+        Step(gm, 1);
     }
     Label(state, s);
 }

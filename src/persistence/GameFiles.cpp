@@ -227,10 +227,10 @@ bool Apply(const save::SaveData& d, GameManager& gm) {
     // The tables derived from what was read. The pair table by the month
     // turn's own rule (every route of every active company), as the month turn
     // leaves it: the rivals' next month reads it before anything rebuilds it.
-    RouteSimulation::RebuildPairTable();
+    RouteSimulation::RebuildPairTable(gm);
     RouteOps::RecountAll(gm);
     CompanyOps::BuildRankTable();
-    RouteTurnSteps::ListAvailableTypes();
+    RouteTurnSteps::ListAvailableTypes(gm);
 
     if (d.hasTail) {
         // The figures exactly as the saved game held them, the ranks among them.

@@ -314,7 +314,7 @@ int32_t CompanyOps::Exchange(int d, int s) {
     gm.fleetCount[s] = 0;
 
     RouteOps::RecountAll(gm);
-    RouteSimulation::RebuildPairTable();
+    RouteSimulation::RebuildPairTable(gm);
     BuildRankTable();
     return 0;
 }

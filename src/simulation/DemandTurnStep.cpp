@@ -322,16 +322,15 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
 
 }  // namespace
 
-void DemandTurnStep::ComputeDemand(int kind) {
-    GameManager* gm = GameManager::instance();
-    if (!gm || (kind != 0 && kind != 1)) return;
+void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
+    if (kind != 0 && kind != 1) return;
     Work& work = TheWork();
-    PairFigures& pf = PairFigures::Get(*gm);
-    const int m = gm->currentMonth;
-    EventModifiers(*gm, m, work.modifier);
-    RegionFactors(*gm, m, work);
-    AirportRegions(*gm, work.region);
-    BucketRoutes(*gm, kind, work);
+    PairFigures& pf = PairFigures::Get(gm);
+    const int m = gm.currentMonth;
+    EventModifiers(gm, m, work.modifier);
+    RegionFactors(gm, m, work);
+    AirportRegions(gm, work.region);
+    BucketRoutes(gm, kind, work);
 
     const float season = SeasonFactorTable[((m % 12) + 12) % 12];
     const int classes = kind == 0 ? Classes : 1;
@@ -342,7 +341,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
     for (std::size_t first = 0; first < total;) {
         if (first + 24 < total) {
             const int32_t ahead = work.refs[first + 24].pair;
-            __builtin_prefetch(&gm->airportPairs[ahead / Airports][ahead % Airports]);
+            __builtin_prefetch(&gm.airportPairs[ahead / Airports][ahead % Airports]);
             __builtin_prefetch(&pf.FaresAt(ahead / Airports, ahead % Airports));
         }
         const int32_t pair = work.refs[first].pair;
@@ -351,7 +350,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
         const int a = pair / Airports;
         const int b = pair % Airports;
         const int32_t dist = pf.Distance(a, b);
-        if (gm->airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
+        if (gm.airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
             work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist,
                                    pf.StandardFare(a, b, kind)});
         first = end;
@@ -365,7 +364,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
         const int b = pair % Airports;
         const int32_t dist = group.distance;
         const int32_t fare = group.fare;
-        const float base = static_cast<float>(RouteOps::BaseDemand(*gm, kind, a, b, dist));
+        const float base = static_cast<float>(RouteOps::BaseDemand(gm, kind, a, b, dist));
 
         std::array<float, Classes> demand{};
         if (kind == 0) {
@@ -373,9 +372,9 @@ void DemandTurnStep::ComputeDemand(int kind) {
                             ((static_cast<float>(work.modifier[a]) * 0.01f + 1.0f) *
                              (static_cast<float>(work.modifier[b]) * 0.01f + 1.0f)) *
                             season;
-            const float g = (static_cast<float>(dist) / 83200.0f + 0.1f) *
-                            std::sqrt((gm->airports[a].demandAScaled / 480.0f) *
-                                      (gm->airports[b].demandAScaled / 480.0f));
+            const float g =
+                (static_cast<float>(dist) / 83200.0f + 0.1f) *
+                std::sqrt((gm.airports[a].demandAScaled / 480.0f) * (gm.airports[b].demandAScaled / 480.0f));
             // Long routes between two very large airports would leave economy
             // a negative share; it carries nothing then.
             demand[0] = std::max((1.0f - 1.2f * g) * f, 0.0f);
@@ -397,7 +396,7 @@ void DemandTurnStep::ComputeDemand(int kind) {
                 else
                     work.servers[n++] = Server{&ref, 0.0f, 0.0f, 0.0f, 0, false};
             }
-            if (n > 0) Allocate(*gm, work, n, kind, k, a, b, fare, demand[k]);
+            if (n > 0) Allocate(gm, work, n, kind, k, a, b, fare, demand[k]);
         }
     }
 

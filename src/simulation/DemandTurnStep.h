@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // The monthly step that decides how many passengers (or how much freight)
 // every route carries: each served airport pair's demand, split into seat
 // classes and shared among the companies that serve the pair.
@@ -8,5 +10,5 @@ public:
     DemandTurnStep() = delete;
 
     // kind 0 passenger routes, 1 freight routes.
-    static void ComputeDemand(int kind);
+    static void ComputeDemand(GameManager& gm, int kind);
 };

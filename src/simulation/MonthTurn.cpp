@@ -113,14 +113,14 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(0);
     RouteOps::RecountAll(gm);
     timer.Finish(1);
-    RouteSimulation::RebuildPairTable();
+    RouteSimulation::RebuildPairTable(gm);
     timer.Finish(2);
     HistoryTurnSteps::DropOldNews(gm);
     HistoryTurnSteps::TrimEventLog(gm);
     timer.Finish(3);
-    RouteTurnSteps::CheckDoubleAssignment();
+    RouteTurnSteps::CheckDoubleAssignment(gm);
     timer.Finish(4);
-    RouteSimulation::UpdateFrequencies();
+    RouteSimulation::UpdateFrequencies(gm);
     timer.Finish(5);
     WorldEventTurnSteps::Roll();
     timer.Finish(6);
@@ -130,36 +130,36 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(8);
     WorldEventTurnSteps::UpdateEventTables();
     timer.Finish(9);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(gm);
     timer.Finish(10);
-    RouteTurnSteps::CheckRouteSlots();
+    RouteTurnSteps::CheckRouteSlots(gm);
     timer.Finish(11);
-    RouteTurnSteps::CheckFleetRoutes();
+    RouteTurnSteps::CheckFleetRoutes(gm);
     timer.Finish(12);
-    RouteTurnSteps::CheckAircraftBackLinks();
+    RouteTurnSteps::CheckAircraftBackLinks(gm);
     timer.Finish(13);
-    RouteTurnSteps::CheckLegPairs();
+    RouteTurnSteps::CheckLegPairs(gm);
     timer.Finish(14);
-    RouteTurnSteps::ListAvailableTypes();
+    RouteTurnSteps::ListAvailableTypes(gm);
     timer.Finish(15);
-    RouteSimulation::ClampFares();
+    RouteSimulation::ClampFares(gm);
     timer.Finish(16);
     // Group 17 has no step; its line keeps the numbering of the log.
     timer.Finish(17);
     AirportTurnSteps::CompanyAirportPass();
     timer.Finish(18);
-    RouteSimulation::UpdateServiceQuality();
+    RouteSimulation::UpdateServiceQuality(gm);
     timer.Finish(19);
-    RouteSimulation::ApplyStaffShortage();
+    RouteSimulation::ApplyStaffShortage(gm);
     timer.Finish(20);
-    DemandTurnStep::ComputeDemand(0);
-    DemandTurnStep::ComputeDemand(1);
+    DemandTurnStep::ComputeDemand(gm, 0);
+    DemandTurnStep::ComputeDemand(gm, 1);
     timer.Finish(21);
-    RouteSimulation::PackRouteCounters();
+    RouteSimulation::PackRouteCounters(gm);
     timer.Finish(22);
-    RouteSimulation::RouteEconomics();
+    RouteSimulation::RouteEconomics(gm);
     timer.Finish(23);
-    RouteSimulation::SnapshotLastMonth();
+    RouteSimulation::SnapshotLastMonth(gm);
     timer.Finish(24);
     CompanyTurnSteps::UpdateCostItems();
     timer.Finish(25);
@@ -174,22 +174,22 @@ void MonthTurn::RunMonthEnd(bool preRun) {
         AirportTurnSteps::TrimRivalFacilities();
     }
     timer.Finish(28);
-    RouteTurnSteps::Depreciation();
+    RouteTurnSteps::Depreciation(gm);
     timer.Finish(29);
-    RouteTurnSteps::CountdownA();
+    RouteTurnSteps::CountdownA(gm);
     timer.Finish(30);
-    RouteTurnSteps::DeliveryCountdown();
+    RouteTurnSteps::DeliveryCountdown(gm);
     timer.Finish(31);
-    if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft();
-    RouteTurnSteps::RetireAircraft();
+    if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft(gm);
+    RouteTurnSteps::RetireAircraft(gm);
     // Retirement takes aircraft out of the fleets and moves the later entries
     // down: the id-to-index tables are rebuilt here so that the second
     // frequency update and the accounts find every aircraft where it now is.
     RouteOps::RecountAll(gm);
     timer.Finish(32);
-    RouteTurnSteps::ServiceLifeNews();
+    RouteTurnSteps::ServiceLifeNews(gm);
     timer.Finish(33);
-    RouteSimulation::UpdateFrequencies();
+    RouteSimulation::UpdateFrequencies(gm);
     timer.Finish(34);
     AirportTurnSteps::UpdateAirportFigures();
     timer.Finish(35);
@@ -207,7 +207,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     // Next month's rivals read the pair table before anything rebuilds it: a
     // company that just dropped out must no longer hold its pairs, and the table
     // must be the one a load rebuilds, so that a loaded game plays on the same.
-    RouteSimulation::RebuildPairTable();
+    RouteSimulation::RebuildPairTable(gm);
     timer.Finish(41);
     AirportTurnSteps::RecountRouteEndpoints();
     timer.Finish(42);
@@ -231,7 +231,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     gm.currentMonth += 1;
     if (gm.currentMonth < gm.endMonth) {
         AirportTurnStepsB::AirportValueEvents();
-        RouteTurnSteps::AircraftTypeDates();
+        RouteTurnSteps::AircraftTypeDates(gm);
         AirportTurnStepsB::WorldEventNotices();
         gm.periodOver = false;
     } else {

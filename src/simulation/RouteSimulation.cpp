@@ -16,33 +16,29 @@ namespace {
 
 constexpr int SpecialFareType = 94;
 
-GameManager* World() { return GameManager::instance(); }
-
 }  // namespace
 
-void RouteSimulation::RebuildPairTable() {
-    GameManager* gm = World();
-    if (!gm) return;
+void RouteSimulation::RebuildPairTable(GameManager& gm) {
     // The table is megabytes of plain integers: cleared as bytes, which runs
     // markedly faster than a record-by-record fill of the same zeros.
     static_assert(std::is_trivially_copyable_v<AirportPair>);
-    if (gm->airportPairs.allocated())
-        std::memset(static_cast<void*>(gm->airportPairs.begin()), 0,
-                    sizeof(AirportPair) * static_cast<std::size_t>(gm->airportPairs.end() - gm->airportPairs.begin()));
-    const int companies = gm->CompanyLimit();
+    if (gm.airportPairs.allocated())
+        std::memset(static_cast<void*>(gm.airportPairs.begin()), 0,
+                    sizeof(AirportPair) * static_cast<std::size_t>(gm.airportPairs.end() - gm.airportPairs.begin()));
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        const int count = gm->RouteTableSize(c);
+        if (!gm.CompanyActive(c)) continue;
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            const Route& route = gm->routes[c][r];
+            const Route& route = gm.routes[c][r];
             const int k = route.kind;
             const int a0 = route.airports[0];
             const int a1 = route.airports[1];
             if ((k != 0 && k != 1) || !ValidAirport(a0) || !ValidAirport(a1)) continue;
-            AirportPair& forward = gm->airportPairs[a0][a1];
+            AirportPair& forward = gm.airportPairs[a0][a1];
             forward.a[k] += 1;
             forward.b[k] += route.weeklyFlights;
-            AirportPair& backward = gm->airportPairs[a1][a0];
+            AirportPair& backward = gm.airportPairs[a1][a0];
             backward.a[k] += 1;
             backward.b[k] += route.weeklyFlights;
         }
@@ -51,23 +47,21 @@ void RouteSimulation::RebuildPairTable() {
 
 // The frequency asked for is only ever cut to what the assigned aircraft can
 // fly; seats are monthly (four weeks).
-void RouteSimulation::UpdateFrequencies() {
-    GameManager* gm = World();
-    if (!gm) return;
-    PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::UpdateFrequencies(GameManager& gm) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const int count = gm->RouteTableSize(c);
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             route.seatsOffered = {0, 0, 0};
             int32_t remaining = route.weeklyFlights;
             for (int s = 0; s < Slots; ++s) {
                 const int id = route.aircraftIds[s];
                 if (id < 1) break;
-                const Aircraft* aircraft = AircraftOfId(*gm, c, id);
+                const Aircraft* aircraft = AircraftOfId(gm, c, id);
                 if (!aircraft) continue;
-                const int32_t f = PathFlights(*gm, pf, c, r, route, aircraft->speed);
+                const int32_t f = PathFlights(gm, pf, c, r, route, aircraft->speed);
                 if (f >= remaining) {
                     for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += remaining * 4 * aircraft->seats[k];
                     remaining = 0;
@@ -83,16 +77,14 @@ void RouteSimulation::UpdateFrequencies() {
 
 // Fares stay within 40 % and 160 % of the class fare, one unit wider on each
 // side; a class without seats charges nothing.
-void RouteSimulation::ClampFares() {
-    GameManager* gm = World();
-    if (!gm) return;
-    PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::ClampFares(GameManager& gm) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        const int count = gm->RouteTableSize(c);
+        if (!gm.CompanyActive(c)) continue;
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             if (route.kind != 0) {
                 route.fares[1] = 0;
                 route.fares[2] = 0;
@@ -101,7 +93,7 @@ void RouteSimulation::ClampFares() {
             std::array<bool, Classes> marked{};
             for (int s = 0; s < Slots; ++s) {
                 if (route.aircraftIds[s] <= 0) continue;
-                const Aircraft* aircraft = AircraftOfId(*gm, c, route.aircraftIds[s]);
+                const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[s]);
                 if (!aircraft) continue;
                 for (int k = 0; k < Classes; ++k)
                     if (aircraft->seats[k] > 0) marked[k] = true;
@@ -110,7 +102,7 @@ void RouteSimulation::ClampFares() {
             const int a1 = route.airports[1];
             int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
             if (route.aircraftIds[0] > 0) {
-                const Aircraft* first = AircraftOfId(*gm, c, route.aircraftIds[0]);
+                const Aircraft* first = AircraftOfId(gm, c, route.aircraftIds[0]);
                 if (first && first->typeIndex == SpecialFareType) base = base * 3;
             }
             for (int k = 0; k < Classes; ++k) {
@@ -127,15 +119,13 @@ void RouteSimulation::ClampFares() {
     }
 }
 
-void RouteSimulation::SnapshotLastMonth() {
-    GameManager* gm = World();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::SnapshotLastMonth(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const int count = std::min<int>(gm->RouteTableSize(c), static_cast<int>(gm->routeSnapshots.columns()));
+        const int count = std::min<int>(gm.RouteTableSize(c), static_cast<int>(gm.routeSnapshots.columns()));
         for (int j = 0; j < count; ++j) {
-            const Route& route = gm->routes[c][j];
-            RouteSnapshot& snapshot = gm->routeSnapshots[c][j];
+            const Route& route = gm.routes[c][j];
+            RouteSnapshot& snapshot = gm.routeSnapshots[c][j];
             snapshot.count = route.weeklyFlights;
             snapshot.values = route.fares;
         }

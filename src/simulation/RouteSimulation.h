@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // Month-end steps that turn every company's routes into the figures of the
 // month: flown frequency and seats, fare limits, route quality, load factors
 // and traffic history, route results and fuel use, the world-wide airport-pair
@@ -8,12 +10,12 @@ class RouteSimulation {
 public:
     RouteSimulation() = delete;
 
-    static void RebuildPairTable();
-    static void UpdateFrequencies();
-    static void ClampFares();
-    static void UpdateServiceQuality();
-    static void ApplyStaffShortage();
-    static void PackRouteCounters();
-    static void RouteEconomics();
-    static void SnapshotLastMonth();
+    static void RebuildPairTable(GameManager& gm);
+    static void UpdateFrequencies(GameManager& gm);
+    static void ClampFares(GameManager& gm);
+    static void UpdateServiceQuality(GameManager& gm);
+    static void ApplyStaffShortage(GameManager& gm);
+    static void PackRouteCounters(GameManager& gm);
+    static void RouteEconomics(GameManager& gm);
+    static void SnapshotLastMonth(GameManager& gm);
 };

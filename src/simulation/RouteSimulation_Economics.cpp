@@ -36,18 +36,16 @@ int32_t Percent(int32_t part, int32_t whole) {
 
 }  // namespace
 
-void RouteSimulation::PackRouteCounters() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::PackRouteCounters(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        Company& company = gm->companies[c];
+        if (!gm.CompanyActive(c)) continue;
+        Company& company = gm.companies[c];
         company.passengersCarried = 0;
         company.freightCarried = 0;
-        const int count = gm->RouteTableSize(c);
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             ShiftBack(route.trafficHistory);
             int32_t pax = 0;
             int32_t seats = 0;
@@ -74,18 +72,16 @@ void RouteSimulation::PackRouteCounters() {
     }
 }
 
-void RouteSimulation::RouteEconomics() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    PairFigures& pf = PairFigures::Get(*gm);
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::RouteEconomics(GameManager& gm) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        Company& company = gm->companies[c];
+        if (!gm.CompanyActive(c)) continue;
+        Company& company = gm.companies[c];
         company.fuelUsed = 0.0f;
-        const int count = gm->RouteTableSize(c);
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             ShiftBack(route.resultHistory);
             const int a0 = route.airports[0];
             const int a1 = route.airports[1];
@@ -114,11 +110,11 @@ void RouteSimulation::RouteEconomics() {
             for (int s = 0; s < Slots; ++s) {
                 const int id = route.aircraftIds[s];
                 if (id < 1) continue;
-                const Aircraft* aircraft = AircraftOfId(*gm, c, id);
-                if (!aircraft || !gm->aircraftTypes.Contains(aircraft->typeIndex)) continue;
-                const int32_t f = PathFlights(*gm, pf, c, r, route, aircraft->speed);
+                const Aircraft* aircraft = AircraftOfId(gm, c, id);
+                if (!aircraft || !gm.aircraftTypes.Contains(aircraft->typeIndex)) continue;
+                const int32_t f = PathFlights(gm, pf, c, r, route, aircraft->speed);
                 const int32_t g = 4 * std::min(f, remaining);
-                const float seats = static_cast<float>(gm->aircraftTypes[aircraft->typeIndex].seats);
+                const float seats = static_cast<float>(gm.aircraftTypes[aircraft->typeIndex].seats);
                 float charge;
                 float k;
                 if (freight) {

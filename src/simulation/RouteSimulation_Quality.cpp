@@ -25,21 +25,19 @@ int32_t AtLeastTen(int32_t quality) { return quality <= 9 ? 10 : quality; }
 
 }  // namespace
 
-void RouteSimulation::UpdateServiceQuality() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const float d = 100.0f / PriceLevelCurve()[CurveIndex(gm->currentMonth)];
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
+    const float d = 100.0f / PriceLevelCurve()[CurveIndex(gm.currentMonth)];
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        const float standard = gm->companyFloatA[c];
-        const int count = gm->RouteTableSize(c);
+        if (!gm.CompanyActive(c)) continue;
+        const float standard = gm.companyFloatA[c];
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             int32_t sum = 0;
             int n = 0;
             for (; n < Slots && route.aircraftIds[n] >= 0; ++n)
-                if (const Aircraft* aircraft = AircraftOfId(*gm, c, route.aircraftIds[n])) sum += aircraft->condition;
+                if (const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[n])) sum += aircraft->condition;
             if (n == 0) {
                 route.quality = 0;
                 continue;
@@ -55,30 +53,28 @@ void RouteSimulation::UpdateServiceQuality() {
     }
 }
 
-void RouteSimulation::ApplyStaffShortage() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void RouteSimulation::ApplyStaffShortage(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const Company& company = gm->companies[c];
-        if (!gm->CompanyActive(c) || company.takeoverMark < 0) continue;
-        const float threshold = static_cast<float>(gm->companyIntB[c] * 5 + 80);
-        const int count = gm->RouteTableSize(c);
+        const Company& company = gm.companies[c];
+        if (!gm.CompanyActive(c) || company.takeoverMark < 0) continue;
+        const float threshold = static_cast<float>(gm.companyIntB[c] * 5 + 80);
+        const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            Route& route = gm->routes[c][r];
+            Route& route = gm.routes[c][r];
             if (route.quality <= 0) continue;
             int32_t quality = route.quality;
             for (const int a : route.airports) {
                 if (!ValidAirport(a)) continue;
-                const CompanyAirport& cell = gm->companyAirports[c][a];
+                const CompanyAirport& cell = gm.companyAirports[c][a];
                 if (cell.utilisationA > threshold) quality -= static_cast<int32_t>(cell.utilisationA - threshold);
                 if (cell.utilisationB > threshold) quality -= static_cast<int32_t>(cell.utilisationB - threshold);
             }
             route.quality = AtLeastTen(quality);
         }
-        if (gm->companyIntA[c] < company.grade) {
+        if (gm.companyIntA[c] < company.grade) {
             for (int r = 0; r < count; ++r) {
-                Route& route = gm->routes[c][r];
+                Route& route = gm.routes[c][r];
                 if (route.quality > 0) route.quality = AtLeastTen(static_cast<int32_t>(route.quality * 0.5f));
             }
         }

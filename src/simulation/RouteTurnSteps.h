@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // Month-end steps that look after fleets and routes: ageing, deliveries,
 // retirement, automatic replacement, the random incident and the integrity
 // repairs that keep the route and fleet tables consistent with each other.
@@ -7,21 +9,21 @@ class RouteTurnSteps {
 public:
     RouteTurnSteps() = delete;
 
-    static void CheckDoubleAssignment();
-    static void RandomIncident();
-    static void CheckRouteSlots();
-    static void CheckFleetRoutes();
-    static void CheckAircraftBackLinks();
-    static void CheckLegPairs();
-    static void ListAvailableTypes();
-    static void Depreciation();
-    static void CountdownA();
-    static void DeliveryCountdown();
-    static void AutoAssignAircraft();
+    static void CheckDoubleAssignment(GameManager& gm);
+    static void RandomIncident(GameManager& gm);
+    static void CheckRouteSlots(GameManager& gm);
+    static void CheckFleetRoutes(GameManager& gm);
+    static void CheckAircraftBackLinks(GameManager& gm);
+    static void CheckLegPairs(GameManager& gm);
+    static void ListAvailableTypes(GameManager& gm);
+    static void Depreciation(GameManager& gm);
+    static void CountdownA(GameManager& gm);
+    static void DeliveryCountdown(GameManager& gm);
+    static void AutoAssignAircraft(GameManager& gm);
     // Fits the three fares of one route to the cabins of the aircraft that fly
     // it (used after an automatic replacement).
-    static void ClampRouteFares(int company, int routeIndex);
-    static void RetireAircraft();
-    static void ServiceLifeNews();
-    static void AircraftTypeDates();
+    static void ClampRouteFares(GameManager& gm, int company, int routeIndex);
+    static void RetireAircraft(GameManager& gm);
+    static void ServiceLifeNews(GameManager& gm);
+    static void AircraftTypeDates(GameManager& gm);
 };

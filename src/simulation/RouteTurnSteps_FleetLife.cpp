@@ -99,11 +99,7 @@ void TakeOffRoute(GameManager& gm, int c, Aircraft& aircraft) {
 
 }  // namespace
 
-void RouteTurnSteps::Depreciation() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::Depreciation(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
         company.depreciation[0] = 0;
@@ -125,11 +121,7 @@ void RouteTurnSteps::Depreciation() {
     }
 }
 
-void RouteTurnSteps::CountdownA() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::CountdownA(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
         const int n = gm.FleetSize(c);
@@ -141,10 +133,7 @@ void RouteTurnSteps::CountdownA() {
     }
 }
 
-void RouteTurnSteps::DeliveryCountdown() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::DeliveryCountdown(GameManager& gm) {
     const int32_t month = NextMonth(gm);
 
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
@@ -171,10 +160,7 @@ void RouteTurnSteps::DeliveryCountdown() {
     }
 }
 
-void RouteTurnSteps::RetireAircraft() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::RetireAircraft(GameManager& gm) {
     const int32_t month = NextMonth(gm);
 
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
@@ -209,10 +195,7 @@ void RouteTurnSteps::RetireAircraft() {
     }
 }
 
-void RouteTurnSteps::ServiceLifeNews() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::ServiceLifeNews(GameManager& gm) {
     const int32_t month = NextMonth(gm);
     const int players = gm.FirstRival();
 
@@ -227,10 +210,7 @@ void RouteTurnSteps::ServiceLifeNews() {
     }
 }
 
-void RouteTurnSteps::AircraftTypeDates() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::AircraftTypeDates(GameManager& gm) {
     // Runs after the month advance: the milestones are dated with the new month.
     const int32_t month = gm.currentMonth;
 
@@ -242,10 +222,7 @@ void RouteTurnSteps::AircraftTypeDates() {
     }
 }
 
-void RouteTurnSteps::ListAvailableTypes() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::ListAvailableTypes(GameManager& gm) {
     const int32_t month = gm.currentMonth;
 
     gm.sceneTypeCount = 0;

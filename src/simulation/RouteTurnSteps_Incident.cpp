@@ -33,11 +33,8 @@ struct Candidate {
 
 }  // namespace
 
-void RouteTurnSteps::RandomIncident() {
+void RouteTurnSteps::RandomIncident(GameManager& gm) {
     engine::SystemRandom random;
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
     if (gm.currentMonth - gm.startMonth < IncidentDelayMonths) return;
 
     std::vector<Candidate> candidates;

@@ -18,10 +18,7 @@ using engine::Debug;
 using GameConstants::AircraftIdLimit;
 using GameConstants::RouteAircraftSlots;
 
-void RouteTurnSteps::CheckDoubleAssignment() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
     // Counts by id, kept all zero between companies: only the ids a company's
     // routes hold are counted and cleared again, and only those counted twice
     // are looked at, so a company costs its routes, not the whole id range.
@@ -84,11 +81,7 @@ void RouteTurnSteps::CheckDoubleAssignment() {
     }
 }
 
-void RouteTurnSteps::CheckRouteSlots() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::CheckRouteSlots(GameManager& gm) {
     // Which ids each fleet holds: every route slot is checked against it, and a
     // walk of the fleet per slot would be the costliest part of the month. The
     // marks of one company are taken off again after it, so that no company
@@ -129,11 +122,7 @@ void RouteTurnSteps::CheckRouteSlots() {
     }
 }
 
-void RouteTurnSteps::CheckFleetRoutes() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::CheckFleetRoutes(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
         const int fleetCount = gm.FleetSize(c);
@@ -154,11 +143,7 @@ void RouteTurnSteps::CheckFleetRoutes() {
     }
 }
 
-void RouteTurnSteps::CheckAircraftBackLinks() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::CheckAircraftBackLinks(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
         const int routeCount = gm.RouteTableSize(c);
@@ -182,11 +167,7 @@ void RouteTurnSteps::CheckAircraftBackLinks() {
     }
 }
 
-void RouteTurnSteps::CheckLegPairs() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void RouteTurnSteps::CheckLegPairs(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
         const int routeCount = gm.RouteTableSize(c);

@@ -56,10 +56,7 @@ bool Fits(const GameManager& gm, const Aircraft& candidate, const Aircraft& old,
 
 }  // namespace
 
-void RouteTurnSteps::AutoAssignAircraft() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::AutoAssignAircraft(GameManager& gm) {
     const Company& player = gm.companies[PlayerCompany];
     if (player.takeoverMark < 0 || player.autoAssign == 0) return;
 
@@ -122,17 +119,14 @@ void RouteTurnSteps::AutoAssignAircraft() {
                 HistoryTurnSteps::AddNews(gm, NewsReplaced, serial, old.typeIndex, replacement.typeIndex, NextMonth(gm));
                 overdueUsed[p] = true;
                 candidateUsed[q] = true;
-                ClampRouteFares(c, o.route);
+                ClampRouteFares(gm, c, o.route);
                 break;
             }
         }
     }
 }
 
-void RouteTurnSteps::ClampRouteFares(int company, int routeIndex) {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void RouteTurnSteps::ClampRouteFares(GameManager& gm, int company, int routeIndex) {
     if (company < 0 || company >= GameConstants::CompanyCapacity || routeIndex < 0 ||
         routeIndex >= gm.RouteTableSize(company))
         return;

@@ -38,7 +38,7 @@ TEST_F(AutoReplacementTest, NothingChangesWhenSwitchedOffOrMarkedForTakeOver) {
         OverdueOn(1, TypeA, 1, 0, 1);
         AddAircraft(0, 2, TypeA, -1);
         Reindex();
-        RouteTurnSteps::AutoAssignAircraft();
+        RouteTurnSteps::AutoAssignAircraft(*gm);
         EXPECT_EQ(RouteAt(0, 0).aircraftIds[0], 1);
         EXPECT_EQ(Plane(0, 0).routeSerial, 1);
         EXPECT_EQ(Plane(0, 1).routeSerial, -1);
@@ -52,7 +52,7 @@ TEST_F(AutoReplacementTest, AnIdleAircraftWithTenMonthsLeftTakesOverAndIsAnnounc
     AddAircraft(0, 3, TypeA, -1, 10);
     Plane(0, AddAircraft(0, 4, TypeA, -1)).deliveryMonths = 1;  // not delivered yet
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
     EXPECT_EQ(RouteAt(0, 0).aircraftIds, (Slots{3, -1, -1, -1, -1}));
     EXPECT_EQ(Plane(0, 0).routeSerial, -1);
     EXPECT_EQ(Plane(0, 1).routeSerial, -1);
@@ -70,7 +70,7 @@ TEST_F(AutoReplacementTest, TheSameTypeIsPreferredEvenForALaterOverdueAircraft) 
     OverdueOn(2, TypeB, 2, 0, 1);
     AddAircraft(0, 3, TypeB, -1);
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
     EXPECT_EQ(RouteAt(0, 0).aircraftIds[0], 1);
     EXPECT_EQ(RouteAt(0, 1).aircraftIds[0], 3);
 }
@@ -81,7 +81,7 @@ TEST_F(AutoReplacementTest, TheLongerRouteGetsTheOnlyCandidate) {
     OverdueOn(3, TypeA, 3, 0, 4);
     AddAircraft(0, 4, TypeA, -1);
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
     EXPECT_EQ(RouteAt(0, 0).aircraftIds[0], 1);
     EXPECT_EQ(RouteAt(0, 1).aircraftIds[0], 4);
     EXPECT_EQ(RouteAt(0, 2).aircraftIds[0], 3);
@@ -103,7 +103,7 @@ TEST_F(AutoReplacementTest, AnotherTypeMustBeAlikeInCabinKindAndSeats) {
         OverdueOn(1, TypeA, 1, 0, 1);
         AddAircraft(0, 2, Other, -1);
         Reindex();
-        RouteTurnSteps::AutoAssignAircraft();
+        RouteTurnSteps::AutoAssignAircraft(*gm);
         EXPECT_EQ(RouteAt(0, 0).aircraftIds[0] == 2, c.taken) << c.seats << " seats, " << c.cabinClasses;
     }
     // A freighter is replaced by a freighter only.
@@ -112,7 +112,7 @@ TEST_F(AutoReplacementTest, AnotherTypeMustBeAlikeInCabinKindAndSeats) {
     OverdueOn(1, TypeFreighter, 1, 0, 1);
     AddAircraft(0, 2, Other, -1);
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
     EXPECT_EQ(RouteAt(0, 0).aircraftIds[0], 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(AutoReplacementTest, TheNarrowestSeatBandIsTriedFirst) {
     AddAircraft(0, 2, 30, -1);
     AddAircraft(0, 3, 31, -1);
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
     EXPECT_EQ(RouteAt(0, 0).aircraftIds[0], 3);
 }
 
@@ -138,7 +138,7 @@ TEST_F(AutoReplacementTest, OnAServiceTheCandidateMustReachBothLegsAndTakesTheSa
         AddAircraft(0, 1, TypeA, 1, 0);
         Plane(0, AddAircraft(0, 2, TypeA, -1)).range = range;
         Reindex();
-        RouteTurnSteps::AutoAssignAircraft();
+        RouteTurnSteps::AutoAssignAircraft(*gm);
         const Slots expected = range == 700 ? Slots{5, 2, -1, -1, -1} : Slots{5, 1, -1, -1, -1};
         EXPECT_EQ(RouteAt(0, 0).aircraftIds, expected) << range;
         EXPECT_EQ(RouteAt(0, 1).aircraftIds, expected) << range;
@@ -149,8 +149,8 @@ TEST_F(AutoReplacementTest, TheReplacedAircraftIsSoldInTheSameTurn) {
     OverdueOn(1, TypeA, 1, 0, 1);
     AddAircraft(0, 2, TypeA, -1);
     Reindex();
-    RouteTurnSteps::AutoAssignAircraft();
-    RouteTurnSteps::RetireAircraft();
+    RouteTurnSteps::AutoAssignAircraft(*gm);
+    RouteTurnSteps::RetireAircraft(*gm);
     ASSERT_EQ(gm->fleetCount[0], 1);
     EXPECT_EQ(Plane(0, 0).id, 2);
     EXPECT_EQ(NewsCount(3), 1);
@@ -183,7 +183,7 @@ TEST_F(AutoReplacementTest, TheFaresAreFittedToTheNewCabinAfterAReplacement) {
         const int k = AddAircraft(0, 2, c.newType, -1);
         Plane(0, k).seats = {80, 0, 20};
         Reindex();
-        RouteTurnSteps::AutoAssignAircraft();
+        RouteTurnSteps::AutoAssignAircraft(*gm);
         ASSERT_EQ(RouteAt(0, j).aircraftIds[0], 2) << c.what;
         EXPECT_EQ(RouteAt(0, j).fares, c.faresAfter) << c.what;
     }

@@ -47,12 +47,12 @@ protected:
     void ExpectSameFigures(const char* label) {
         MarkPassengers();
         const Counts before = Passengers();
-        DemandTurnStep::ComputeDemand(0);
-        DemandTurnStep::ComputeDemand(1);
+        DemandTurnStep::ComputeDemand(*gm, 0);
+        DemandTurnStep::ComputeDemand(*gm, 1);
         const Counts fast = Passengers();
         SetPassengers(before);
-        literal_demand::ComputeDemand(0);
-        literal_demand::ComputeDemand(1);
+        literal_demand::ComputeDemand(*gm, 0);
+        literal_demand::ComputeDemand(*gm, 1);
         const Counts literal = Passengers();
         ASSERT_EQ(fast.size(), literal.size());
         int changed = 0;

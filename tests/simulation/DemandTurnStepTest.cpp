@@ -69,8 +69,8 @@ protected:
 
     void Run(int kind) {
         Reindex();
-        RouteSimulation::RebuildPairTable();
-        DemandTurnStep::ComputeDemand(kind);
+        RouteSimulation::RebuildPairTable(*gm);
+        DemandTurnStep::ComputeDemand(*gm, kind);
     }
 
     // The month's demand of the pair by class, from its base demand.

@@ -14,11 +14,11 @@ class FleetLifeTest : public SimFixture {
 protected:
     // The fleet steps of one month turn in their order, then the month advance.
     void MonthEnd() {
-        RouteTurnSteps::Depreciation();
-        RouteTurnSteps::CountdownA();
-        RouteTurnSteps::DeliveryCountdown();
-        RouteTurnSteps::RetireAircraft();
-        RouteTurnSteps::ServiceLifeNews();
+        RouteTurnSteps::Depreciation(*gm);
+        RouteTurnSteps::CountdownA(*gm);
+        RouteTurnSteps::DeliveryCountdown(*gm);
+        RouteTurnSteps::RetireAircraft(*gm);
+        RouteTurnSteps::ServiceLifeNews(*gm);
         gm->currentMonth += 1;
     }
     const NewsItem* FindNews(int kind) const {
@@ -48,13 +48,13 @@ TEST_F(FleetLifeTest, FlyingAircraftLoseBookValueAndConditionDownToTheirFloors) 
         Plane(0, k).bookValue = cases[i].bookValue;
         Plane(0, k).condition = cases[i].condition;
     }
-    RouteTurnSteps::Depreciation();
+    RouteTurnSteps::Depreciation(*gm);
     EXPECT_EQ(gm->companies[0].depreciation[0], 4'100 + 4'100);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(Plane(0, i).bookValue, cases[i].bookAfterOne) << cases[i].what;
         EXPECT_EQ(Plane(0, i).condition, cases[i].conditionAfterOne) << cases[i].what;
     }
-    RouteTurnSteps::Depreciation();
+    RouteTurnSteps::Depreciation(*gm);
     EXPECT_EQ(gm->companies[0].depreciation[0], 4'100);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(Plane(0, i).bookValue, cases[i].bookAfterTwo) << cases[i].what;
@@ -69,8 +69,8 @@ TEST_F(FleetLifeTest, IdleAndUndeliveredAircraftDoNotAge) {
     Plane(1, 1).deliveryMonths = 2;
     gm->companies[1].depreciation[0] = 777;
     for (int m = 0; m < 3; ++m) {
-        RouteTurnSteps::Depreciation();
-        RouteTurnSteps::CountdownA();
+        RouteTurnSteps::Depreciation(*gm);
+        RouteTurnSteps::CountdownA(*gm);
     }
     EXPECT_EQ(gm->companies[1].depreciation[0], 0);
     for (int i = 0; i < 2; ++i) {
@@ -84,10 +84,10 @@ TEST_F(FleetLifeTest, TheServiceLifeCountsDownWhileFlyingAndStopsAtTheEndOfTheGr
     AddRoute(2, 1, 0, 1, {1, 2});
     AddAircraft(2, 1, TypeA, 1, -59);
     AddAircraft(2, 2, TypeA, 1, -60);
-    RouteTurnSteps::CountdownA();
+    RouteTurnSteps::CountdownA(*gm);
     EXPECT_EQ(Plane(2, 0).serviceLifeMonths, -60);
     EXPECT_EQ(Plane(2, 1).serviceLifeMonths, -60);
-    RouteTurnSteps::CountdownA();
+    RouteTurnSteps::CountdownA(*gm);
     EXPECT_EQ(Plane(2, 0).serviceLifeMonths, -60);
 }
 
@@ -166,7 +166,7 @@ TEST_F(FleetLifeTest, RetiringTheOnlyAircraftOfAServiceEmptiesBothLegs) {
     AddRoute(1, 2, 2, 4, {1}, 2, 12);
     AddAircraft(1, 1, TypeA, 1, -60);
     Reindex();
-    RouteTurnSteps::RetireAircraft();
+    RouteTurnSteps::RetireAircraft(*gm);
     EXPECT_EQ(gm->fleetCount[1], 0);
     EXPECT_EQ(RouteAt(1, 0).aircraftIds, (Slots{-1, -1, -1, -1, -1}));
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{-1, -1, -1, -1, -1}));
@@ -182,7 +182,7 @@ TEST_F(FleetLifeTest, IdleOverdueAircraftAreSoldAndWrittenOffOnesJustLeave) {
     AddAircraft(0, 3, TypeA, -1, -20);
     Plane(0, 2).bookValue = 1;  // written off by an incident
     Reindex();
-    RouteTurnSteps::RetireAircraft();
+    RouteTurnSteps::RetireAircraft(*gm);
     ASSERT_EQ(gm->fleetCount[0], 1);
     EXPECT_EQ(Plane(0, 0).id, 2);
     EXPECT_EQ(gm->companyAircraftIndex[0][2], 0);
@@ -195,7 +195,7 @@ TEST_F(FleetLifeTest, IdleOverdueAircraftAreSoldAndWrittenOffOnesJustLeave) {
 TEST_F(FleetLifeTest, AnAircraftNamingNoRouteIsRetiredWithoutARouteLookup) {
     AddAircraft(1, 1, TypeA, 0, -60);
     Reindex();
-    RouteTurnSteps::RetireAircraft();
+    RouteTurnSteps::RetireAircraft(*gm);
     EXPECT_EQ(gm->fleetCount[1], 0);
     EXPECT_EQ(gm->companyMoney[1], 600'000);
 }
@@ -207,7 +207,7 @@ TEST_F(FleetLifeTest, TypeMilestonesOfTheNewMonthGoToTheEventLogInOrder) {
     AircraftType& all = gm->aircraftTypes[23];
     all.announceMonth = all.availableFromMonth = all.availableUntilMonth = 100;
     gm->aircraftTypes[24].announceMonth = 101;
-    RouteTurnSteps::AircraftTypeDates();
+    RouteTurnSteps::AircraftTypeDates(*gm);
     ASSERT_EQ(gm->eventCount, 6);
     // Newest first.
     const int kinds[] = {2, 1, 0, 2, 1, 0};
@@ -232,7 +232,7 @@ TEST_F(FleetLifeTest, TheSceneListHoldsThePassengerTypesOnSaleThisMonth) {
     onSale(TypeFreighter, 50, 200, 0);
     onSale(6, 101, 200, 1);  // not yet
     gm->sceneTypeList[2] = 99;
-    RouteTurnSteps::ListAvailableTypes();
+    RouteTurnSteps::ListAvailableTypes(*gm);
     ASSERT_EQ(gm->sceneTypeCount, 2);
     EXPECT_EQ(gm->sceneTypeList[0], 3);
     EXPECT_EQ(gm->sceneTypeList[1], 5);
@@ -247,7 +247,7 @@ TEST_F(FleetLifeTest, MoreThanAHundredTypesOnSaleFillTheSceneListOnly) {
         gm->aircraftTypes[t].cabinClasses = 1;
     }
     LogCapture log;
-    RouteTurnSteps::ListAvailableTypes();
+    RouteTurnSteps::ListAvailableTypes(*gm);
     EXPECT_EQ(gm->sceneTypeCount, 100);
     EXPECT_EQ(gm->sceneTypeList[99], 100);  // type 94 is skipped
     EXPECT_TRUE(log.Contains("the scene type list is full: 19 types on sale left out"));

@@ -33,8 +33,7 @@ int Region(const GameManager& gm, int airport) { return gm.countryRegion[gm.airp
 
 }  // namespace
 
-void ComputeDemand(int kind) {
-    GameManager& gm = *GameManager::instance();
+void ComputeDemand(GameManager& gm, int kind) {
     const auto& classFactor = ConstantData::ClassFactorTable;
     const int m = gm.currentMonth;
     const int companyCount = gm.companyCount;

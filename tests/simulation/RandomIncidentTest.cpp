@@ -61,7 +61,7 @@ protected:
 TEST_F(RandomIncidentTest, APlayersOverdueAircraftIsWrittenOffAndThePlayerIsTold) {
     OverdueOnRoute(0);
     SeedFor(1, 0, false);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
 
     ASSERT_EQ(gm->eventCount, 1);
     EXPECT_EQ(gm->eventLog[0].kind, 16);
@@ -78,7 +78,7 @@ TEST_F(RandomIncidentTest, APlayersOverdueAircraftIsWrittenOffAndThePlayerIsTold
     EXPECT_EQ(gm->companyMoney[0], 0);
 
     // The retirement step then removes it without a sale.
-    RouteTurnSteps::RetireAircraft();
+    RouteTurnSteps::RetireAircraft(*gm);
     ASSERT_EQ(gm->fleetCount[0], 1);
     EXPECT_EQ(Plane(0, 0).id, 2);
     EXPECT_EQ(gm->companyMoney[0], 0);
@@ -89,7 +89,7 @@ TEST_F(RandomIncidentTest, ACostlyIncidentOfARivalIsLoggedWithoutNewsAndCharged)
     OverdueOnRoute(2);
     gm->companyMoney[2] = 100;
     SeedFor(1, 0, true);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     ASSERT_EQ(gm->eventCount, 1);
     EXPECT_EQ(gm->eventLog[0].kind, 17);
     EXPECT_EQ(gm->eventLog[0].args, (std::array<int32_t, 3>{12, 345, 2}));
@@ -105,7 +105,7 @@ TEST_F(RandomIncidentTest, AnIncidentOnAServiceTakesTheAircraftOffBothLegs) {
     AddAircraft(1, 2, TypeA, 1);
     Reindex();
     SeedFor(1, 0, false);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     EXPECT_EQ(RouteAt(1, 0).aircraftIds, (Slots{2, -1, -1, -1, -1}));
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{2, -1, -1, -1, -1}));
 }
@@ -124,7 +124,7 @@ TEST_F(RandomIncidentTest, OnlyDeliveredOverdueAircraftOnRoutesOfStrongCompanies
     Reindex();
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         Random::SeedForTests(seed);
-        RouteTurnSteps::RandomIncident();
+        RouteTurnSteps::RandomIncident(*gm);
     }
     EXPECT_EQ(gm->eventCount, 0);
     for (int c = 1; c < 4; ++c) EXPECT_EQ(Plane(c, 0).bookValue, 1'000'000) << c;
@@ -134,12 +134,12 @@ TEST_F(RandomIncidentTest, NothingHappensBeforeTwentyYearsOrWithoutTheDraw) {
     OverdueOnRoute(1);
     gm->currentMonth = gm->startMonth + 239;
     SeedFor(1, 0, true);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     EXPECT_EQ(gm->eventCount, 0);
 
     gm->currentMonth = gm->startMonth + 240;
     SeedForNoIncident(1);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     EXPECT_EQ(gm->eventCount, 0);
     EXPECT_EQ(Plane(1, 1).routeSerial, 1);
 }
@@ -151,7 +151,7 @@ TEST_F(RandomIncidentTest, ADrawnAircraftWhoseRouteIsGoneIsLeftToTheRepairs) {
     AddAircraft(1, 1, TypeA, 44, -1);
     Reindex();
     SeedFor(1, 0, true);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     EXPECT_EQ(gm->eventCount, 0);
     EXPECT_EQ(Plane(1, 0).routeSerial, 44);
     EXPECT_EQ(gm->companyMoney[1], 0);
@@ -166,7 +166,7 @@ TEST_F(RandomIncidentTest, ManyCandidatesAreDrawnFromInCompanyAndFleetOrder) {
     }
     Reindex();
     SeedFor(30, 29, false);
-    RouteTurnSteps::RandomIncident();
+    RouteTurnSteps::RandomIncident(*gm);
     EXPECT_EQ(Plane(2, 29).bookValue, 1);
     EXPECT_EQ(Plane(2, 28).bookValue, 1'000'000);
 }

@@ -13,12 +13,12 @@ namespace {
 class RouteIntegrityTest : public SimFixture {
 protected:
     // Every repair step in the order of the month turn.
-    static void RunAll() {
-        RouteTurnSteps::CheckDoubleAssignment();
-        RouteTurnSteps::CheckRouteSlots();
-        RouteTurnSteps::CheckFleetRoutes();
-        RouteTurnSteps::CheckAircraftBackLinks();
-        RouteTurnSteps::CheckLegPairs();
+    void RunAll() {
+        RouteTurnSteps::CheckDoubleAssignment(*gm);
+        RouteTurnSteps::CheckRouteSlots(*gm);
+        RouteTurnSteps::CheckFleetRoutes(*gm);
+        RouteTurnSteps::CheckAircraftBackLinks(*gm);
+        RouteTurnSteps::CheckLegPairs(*gm);
     }
 
     // A consistent company 1: two single routes and a two-leg service.
@@ -54,7 +54,7 @@ TEST_F(RouteIntegrityTest, ASlotNamingASoldAircraftIsClosedUpWithOneLineEach) {
     AddRoute(2, 1, 0, 1, {1, 7, 8, 4});  // 7 and 8 were sold
     Reindex();
     LogCapture log;
-    RouteTurnSteps::CheckRouteSlots();
+    RouteTurnSteps::CheckRouteSlots(*gm);
     EXPECT_EQ(RouteAt(2, 0).aircraftIds, (Slots{1, 4, -1, -1, -1}));
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(log.Contains("Company 2"));
@@ -70,7 +70,7 @@ TEST_F(RouteIntegrityTest, AnAircraftOnTwoSingleRoutesStaysOnTheFirstAndNamesIt)
     AddRoute(1, 2, 1, 2, {6, 3});
     Reindex();
     LogCapture log;
-    RouteTurnSteps::CheckDoubleAssignment();
+    RouteTurnSteps::CheckDoubleAssignment(*gm);
     EXPECT_EQ(RouteAt(1, 0).aircraftIds, (Slots{3, -1, -1, -1, -1}));
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{6, -1, -1, -1, -1}));
     EXPECT_EQ(Plane(1, 0).routeSerial, 1);
@@ -105,9 +105,9 @@ TEST_F(RouteIntegrityTest, ADoubleOfAnUnknownAircraftIsRemovedWithoutALookup) {
     AddRoute(1, 1, 0, 1, {1, 9});
     AddRoute(1, 2, 1, 2, {9});
     Reindex();
-    RouteTurnSteps::CheckDoubleAssignment();
+    RouteTurnSteps::CheckDoubleAssignment(*gm);
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{-1, -1, -1, -1, -1}));
-    RouteTurnSteps::CheckRouteSlots();
+    RouteTurnSteps::CheckRouteSlots(*gm);
     EXPECT_EQ(RouteAt(1, 0).aircraftIds, (Slots{1, -1, -1, -1, -1}));
     EXPECT_EQ(Plane(1, 0).routeSerial, 1);
 }
@@ -128,7 +128,7 @@ TEST_F(RouteIntegrityTest, AnAircraftNamingARouteThatDoesNotListItBecomesIdle) {
     for (const Case& c : cases) AddAircraft(1, gm->fleetCount[1] + 1, TypeA, c.serial);
     Reindex();
     LogCapture log;
-    RouteTurnSteps::CheckFleetRoutes();
+    RouteTurnSteps::CheckFleetRoutes(*gm);
     EXPECT_EQ(Plane(1, 0).routeSerial, 1);
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Plane(1, i + 1).routeSerial, -1) << cases[i].what;
     EXPECT_EQ(log.lines().size(), cases.size());
@@ -142,7 +142,7 @@ TEST_F(RouteIntegrityTest, AListedAircraftNamingAnotherRouteIsPointedBack) {
     AddRoute(3, 3, 2, 3, {1}, 2);  // second legs are not asked
     Reindex();
     LogCapture log;
-    RouteTurnSteps::CheckAircraftBackLinks();
+    RouteTurnSteps::CheckAircraftBackLinks(*gm);
     EXPECT_EQ(Plane(3, 0).routeSerial, 1);
     EXPECT_EQ(Plane(3, 1).routeSerial, 2);
     ASSERT_EQ(log.lines().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(RouteIntegrityTest, TheSecondLegTakesTheFirstLegsFrequencyAndAircraft) {
     AddRoute(1, 2, 1, 2, {1, 9, -1, 7}, 2, 8);
     AddRoute(1, 3, 4, 5, {5}, 1, 4);  // a first leg at the end of the table: nothing to compare
     LogCapture log;
-    RouteTurnSteps::CheckLegPairs();
+    RouteTurnSteps::CheckLegPairs(*gm);
     EXPECT_EQ(RouteAt(1, 1).weeklyFlights, 12);
     // Slot 3 holds 7 opposite an empty first-leg slot and is left alone.
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{1, 2, 3, 7, -1}));

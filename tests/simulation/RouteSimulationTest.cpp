@@ -68,7 +68,7 @@ TEST_F(RouteSimulationTest, FrequencyIsCutToWhatTheAircraftFlyAndSeatsCountOnlyT
         RouteAt(1, r).seatsOffered = {1, 1, 1};
     }
     Reindex();
-    RouteSimulation::UpdateFrequencies();
+    RouteSimulation::UpdateFrequencies(*gm);
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(RouteAt(1, r).weeklyFlights, cases[r].flown) << r;
         EXPECT_EQ(RouteAt(1, r).seatsOffered, cases[r].seats) << r;
@@ -82,7 +82,7 @@ TEST_F(RouteSimulationTest, BothLegsOfATwoLegServiceFlyTheFrequencyOfTheWholePat
     AddRoute(1, 1, Home, Far, {1}, 1, 40);
     AddRoute(1, 2, Far, 22, {1}, 2, 40);
     Reindex();
-    RouteSimulation::UpdateFrequencies();
+    RouteSimulation::UpdateFrequencies(*gm);
     const int path = gm->GetWeeklyFlightsVia(Home, Far, 22, Mach);
     ASSERT_LT(path, gm->GetWeeklyFlights(Home, Far, Mach));
     EXPECT_EQ(RouteAt(1, 0).weeklyFlights, path);
@@ -145,7 +145,7 @@ TEST_F(RouteSimulationTest, FaresAreHeldBetweenFortyAndOneHundredSixtyPercentOfT
         RouteAt(1, r).fares = c.fares;
     }
     Reindex();
-    RouteSimulation::ClampFares();
+    RouteSimulation::ClampFares(*gm);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(RouteAt(1, r).fares, cases[r].clamped) << r;
 }
 
@@ -162,7 +162,7 @@ TEST_F(RouteSimulationTest, QualityFollowsConditionServiceAndTheCompanyStandard)
     RouteAt(1, 1).kind = 1;
     AddRoute(1, 3, 0, 5, {});
     Reindex();
-    RouteSimulation::UpdateServiceQuality();
+    RouteSimulation::UpdateServiceQuality(*gm);
     // (100 / 10 x 0.008 + 0.2) x (100 x 0.5 + 100 / 20 x 1 x 0.5) = 14.7
     EXPECT_EQ(RouteAt(1, 0).quality, 14);
     EXPECT_EQ(RouteAt(1, 1).quality, 10);
@@ -175,10 +175,10 @@ TEST_F(RouteSimulationTest, MonthsBeyondThePriceCurveUseItsLastEntry) {
     AddRoute(1, 1, 0, 5, {1});
     Reindex();
     gm->currentMonth = 849;
-    RouteSimulation::UpdateServiceQuality();
+    RouteSimulation::UpdateServiceQuality(*gm);
     const int atEnd = RouteAt(1, 0).quality;
     gm->currentMonth = 2000;
-    RouteSimulation::UpdateServiceQuality();
+    RouteSimulation::UpdateServiceQuality(*gm);
     EXPECT_EQ(RouteAt(1, 0).quality, atEnd);
     EXPECT_GT(atEnd, 10);
 }
@@ -197,7 +197,7 @@ TEST_F(RouteSimulationTest, OverworkedAirportStaffAndPayBelowTheGradeCutQuality)
     RouteAt(1, 2).quality = 0;   // no aircraft: stays 0
     RouteAt(2, 0).quality = 60;
     gm->companies[2].takeoverMark = -1;  // marked for take-over: left as it is
-    RouteSimulation::ApplyStaffShortage();
+    RouteSimulation::ApplyStaffShortage(*gm);
     EXPECT_EQ(RouteAt(1, 0).quality, 25);
     EXPECT_EQ(RouteAt(1, 1).quality, 10);
     EXPECT_EQ(RouteAt(1, 2).quality, 0);
@@ -208,7 +208,7 @@ TEST_F(RouteSimulationTest, OverworkedAirportStaffAndPayBelowTheGradeCutQuality)
     RouteAt(1, 0).quality = 60;
     gm->companyAirports[1][0].utilisationA = 0.0f;
     gm->companyAirports[1][5].utilisationB = 0.0f;
-    RouteSimulation::ApplyStaffShortage();
+    RouteSimulation::ApplyStaffShortage(*gm);
     EXPECT_EQ(RouteAt(1, 0).quality, 30);
     EXPECT_EQ(RouteAt(1, 1).quality, 10);
     EXPECT_EQ(RouteAt(1, 2).quality, 0);
@@ -229,7 +229,7 @@ TEST_F(RouteSimulationTest, LoadFactorsRoundHalfUpAndTheTrafficHistoryShifts) {
     RouteAt(1, 2).seatsOffered = {400, 50, 0};
     RouteAt(1, 2).passengers = {300, 50, 0};
     gm->companies[1].passengersCarried = 999;
-    RouteSimulation::PackRouteCounters();
+    RouteSimulation::PackRouteCounters(*gm);
 
     const Route& r0 = RouteAt(1, 0);
     EXPECT_EQ(r0.loadFactor, (std::array<int32_t, 3>{1, 0, 25}));
@@ -263,7 +263,7 @@ TEST_F(RouteSimulationTest, TheRouteResultIsRevenueAndOnboardSalesLessAirportCha
     route.serviceOption = 1;
     route.trafficHistory[0] = 10'000;  // what the counters wrote this month
     Reindex();
-    RouteSimulation::RouteEconomics();
+    RouteSimulation::RouteEconomics(*gm);
     // Tickets 10,000 x (300 - 20) x 0.001 = 2,800; onboard (32,000 / 2,000) x 10,000 / 1,000 = 160;
     // charges: type seats 100 x 0.05 x 40 monthly flights = 200.
     EXPECT_EQ(route.resultHistory[0], 2800 + 160 - 200);
@@ -277,7 +277,7 @@ TEST_F(RouteSimulationTest, FuelOfARouteNeverLowersTheCompanyFuelUse) {
     Plane(1, 0).fuelEfficiency = -1.0f;
     AddRoute(1, 1, Home, Far, {1}, 0, 10);
     Reindex();
-    RouteSimulation::RouteEconomics();
+    RouteSimulation::RouteEconomics(*gm);
     EXPECT_EQ(gm->companies[1].fuelUsed, 0.0f);
 }
 
@@ -291,7 +291,7 @@ TEST_F(RouteSimulationTest, ThePairTableCountsEachRouteBothWaysByKindForActiveCo
     AddRoute(3, 1, 0, 5, {}, 0, 100);
     gm->companies[3].active = 0;
     gm->airportPairs[7][8].a = {9, 9};
-    RouteSimulation::RebuildPairTable();
+    RouteSimulation::RebuildPairTable(*gm);
     for (const auto& [x, y] : {std::pair{0, 5}, std::pair{5, 0}}) {
         EXPECT_EQ(gm->airportPairs[x][y].a, (std::array<int32_t, 2>{2, 1}));
         EXPECT_EQ(gm->airportPairs[x][y].b, (std::array<int32_t, 2>{10, 4}));
@@ -303,7 +303,7 @@ TEST_F(RouteSimulationTest, TheSnapshotKeepsLastMonthsFrequencyAndFaresOfEveryCo
     AddRoute(3, 1, 0, 5, {}, 0, 12);
     RouteAt(3, 0).fares = {100, 250, 500};
     gm->companies[3].active = 0;
-    RouteSimulation::SnapshotLastMonth();
+    RouteSimulation::SnapshotLastMonth(*gm);
     EXPECT_EQ(gm->routeSnapshots[3][0].count, 12);
     EXPECT_EQ(gm->routeSnapshots[3][0].values, (std::array<int32_t, 3>{100, 250, 500}));
 }

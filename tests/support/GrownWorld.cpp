@@ -195,11 +195,11 @@ void Grow(GameManager& gm, const Options& options) {
     Decorate(gm, dice);
 
     RouteOps::RecountAll(gm);
-    RouteSimulation::RebuildPairTable();
-    RouteSimulation::UpdateFrequencies();
-    RouteSimulation::ClampFares();
-    RouteSimulation::UpdateServiceQuality();
-    RouteSimulation::ApplyStaffShortage();
+    RouteSimulation::RebuildPairTable(gm);
+    RouteSimulation::UpdateFrequencies(gm);
+    RouteSimulation::ClampFares(gm);
+    RouteSimulation::UpdateServiceQuality(gm);
+    RouteSimulation::ApplyStaffShortage(gm);
 }
 
 int RouteTotal(const GameManager& gm) {
