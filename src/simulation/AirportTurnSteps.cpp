@@ -103,10 +103,7 @@ AirportTurnSteps::LevelPriceSet AirportTurnSteps::LevelPrices(int level) {
 
 // ---- upgrades, owner income, growth and prices ----
 
-void AirportTurnSteps::UpdateAirportCountdowns() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnSteps::UpdateAirportCountdowns(GameManager& gm) {
     const int32_t m = gm.currentMonth;
 
     for (int a = 0; a < AirportSlots; ++a) {
@@ -128,11 +125,7 @@ void AirportTurnSteps::UpdateAirportCountdowns() {
     }
 }
 
-void AirportTurnSteps::UpdateAirportFigures() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::UpdateAirportFigures(GameManager& gm) {
     for (int a = 0; a < AirportSlots; ++a) {
         AirportState& s = gm.airportStates[a];
         s.slotIncome = s.facilityAIncome = s.facilityBIncome = s.facilityCIncome = 0;
@@ -186,11 +179,7 @@ void AirportTurnSteps::UpdateAirportFigures() {
     }
 }
 
-void AirportTurnSteps::CheckAirportCounters() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::CheckAirportCounters(GameManager& gm) {
     // Uses the slots held as the previous month turn left them.
     for (int a = 0; a < AirportSlots; ++a) {
         AirportState& s = gm.airportStates[a];
@@ -203,10 +192,7 @@ void AirportTurnSteps::CheckAirportCounters() {
     }
 }
 
-void AirportTurnSteps::RivalAirportPass() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnSteps::RivalAirportPass(GameManager& gm) {
     const int32_t m = gm.currentMonth;
 
     int32_t best = 0;
@@ -299,11 +285,7 @@ void AirportTurnSteps::RivalAirportPass() {
     }
 }
 
-void AirportTurnSteps::ResetAirportValues() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::ResetAirportValues(GameManager& gm) {
     std::vector<int64_t> held(AirportSlots, 0);
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
@@ -321,11 +303,7 @@ void AirportTurnSteps::ResetAirportValues() {
 
 // ---- company cells ----
 
-void AirportTurnSteps::CompanyAirportPass() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::CompanyAirportPass(GameManager& gm) {
     // At least one slot per weekly flight, at most 50 spare.
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
@@ -336,10 +314,7 @@ void AirportTurnSteps::CompanyAirportPass() {
     }
 }
 
-void AirportTurnSteps::AirportCompanyReview() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnSteps::AirportCompanyReview(GameManager& gm) {
     const int32_t m = gm.currentMonth;
 
     for (int a = 0; a < AirportSlots; ++a) {
@@ -412,11 +387,7 @@ void AirportTurnSteps::AirportCompanyReview() {
     }
 }
 
-void AirportTurnSteps::TrimRivalFacilities() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::TrimRivalFacilities(GameManager& gm) {
     // Every rival, active or not, sheds what it does not use.
     for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
         for (CompanyAirport& cell : gm.companyAirports[c]) {
@@ -431,11 +402,7 @@ void AirportTurnSteps::TrimRivalFacilities() {
     }
 }
 
-void AirportTurnSteps::RecountRouteEndpoints() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
-
+void AirportTurnSteps::RecountRouteEndpoints(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
         auto cells = gm.companyAirports[c];

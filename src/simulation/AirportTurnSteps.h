@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class GameManager;
+
 // Month steps of the airports as businesses: levels, ordered upgrades, growth
 // of busy airports, prices and the owners' income, and the company cells
 // (slots, traffic, facility use, weekly flights). Static steps only; no state.
@@ -9,15 +11,15 @@ class AirportTurnSteps {
 public:
     AirportTurnSteps() = delete;
 
-    static void CompanyAirportPass();
-    static void UpdateAirportCountdowns();
-    static void AirportCompanyReview();
-    static void TrimRivalFacilities();
-    static void UpdateAirportFigures();
-    static void RecountRouteEndpoints();
-    static void CheckAirportCounters();
-    static void RivalAirportPass();
-    static void ResetAirportValues();
+    static void CompanyAirportPass(GameManager& gm);
+    static void UpdateAirportCountdowns(GameManager& gm);
+    static void AirportCompanyReview(GameManager& gm);
+    static void TrimRivalFacilities(GameManager& gm);
+    static void UpdateAirportFigures(GameManager& gm);
+    static void RecountRouteEndpoints(GameManager& gm);
+    static void CheckAirportCounters(GameManager& gm);
+    static void RivalAirportPass(GameManager& gm);
+    static void ResetAirportValues(GameManager& gm);
 
     // What an airport of a level charges per unit and month.
     struct LevelPriceSet {

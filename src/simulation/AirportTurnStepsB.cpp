@@ -41,10 +41,7 @@ void FirstFromRandomStart(engine::SystemRandom& rng, Pick pick, Act act) {
 
 }  // namespace
 
-void AirportTurnStepsB::EconomyEvents() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnStepsB::EconomyEvents(GameManager& gm) {
     engine::SystemRandom rng;
     const int32_t m = gm.currentMonth;
     const float g = gm.economyGrowth / 12.0f + 1.0f;
@@ -84,10 +81,7 @@ void AirportTurnStepsB::EconomyEvents() {
         });
 }
 
-void AirportTurnStepsB::AirportValueEvents() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnStepsB::AirportValueEvents(GameManager& gm) {
     engine::SystemRandom rng;
     const int32_t m = gm.currentMonth;
 
@@ -101,10 +95,7 @@ void AirportTurnStepsB::AirportValueEvents() {
         });
 }
 
-void AirportTurnStepsB::WorldEventNotices() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void AirportTurnStepsB::WorldEventNotices(GameManager& gm) {
     const int32_t m = gm.currentMonth;
     const int64_t noticeMonth = static_cast<int64_t>(m) + NoticeLeadMonths;
 

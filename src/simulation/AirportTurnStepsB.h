@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // Month steps of the airports as places: the monthly drift of their demand and
 // the growth of small airports, the opening of new ones, and the notices of the
 // scheduled world events eight months ahead. Static steps only; no state.
@@ -7,7 +9,7 @@ class AirportTurnStepsB {
 public:
     AirportTurnStepsB() = delete;
 
-    static void EconomyEvents();
-    static void AirportValueEvents();
-    static void WorldEventNotices();
+    static void EconomyEvents(GameManager& gm);
+    static void AirportValueEvents(GameManager& gm);
+    static void WorldEventNotices(GameManager& gm);
 };

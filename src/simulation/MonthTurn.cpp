@@ -122,13 +122,13 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(4);
     RouteSimulation::UpdateFrequencies(gm);
     timer.Finish(5);
-    WorldEventTurnSteps::Roll();
+    WorldEventTurnSteps::Roll(gm);
     timer.Finish(6);
-    WorldEventTurnSteps::UpdateFuelPrice();
+    WorldEventTurnSteps::UpdateFuelPrice(gm);
     timer.Finish(7);
-    AirportTurnStepsB::EconomyEvents();
+    AirportTurnStepsB::EconomyEvents(gm);
     timer.Finish(8);
-    WorldEventTurnSteps::UpdateEventTables();
+    WorldEventTurnSteps::UpdateEventTables(gm);
     timer.Finish(9);
     RouteTurnSteps::RandomIncident(gm);
     timer.Finish(10);
@@ -146,7 +146,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(16);
     // Group 17 has no step; its line keeps the numbering of the log.
     timer.Finish(17);
-    AirportTurnSteps::CompanyAirportPass();
+    AirportTurnSteps::CompanyAirportPass(gm);
     timer.Finish(18);
     RouteSimulation::UpdateServiceQuality(gm);
     timer.Finish(19);
@@ -163,15 +163,15 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(24);
     CompanyTurnSteps::UpdateCostItems();
     timer.Finish(25);
-    AirportTurnSteps::UpdateAirportCountdowns();
+    AirportTurnSteps::UpdateAirportCountdowns(gm);
     timer.Finish(26);
-    AirportTurnSteps::AirportCompanyReview();
+    AirportTurnSteps::AirportCompanyReview(gm);
     timer.Finish(27);
     // The rivals' facilities are trimmed only from the second year of play on;
     // the month is the one before the advance. 64-bit so that no start or
     // pre-run length can overflow the comparison.
     if (static_cast<int64_t>(gm.currentMonth) - gm.startMonth - 12LL * gm.preRunYears >= 12) {
-        AirportTurnSteps::TrimRivalFacilities();
+        AirportTurnSteps::TrimRivalFacilities(gm);
     }
     timer.Finish(28);
     RouteTurnSteps::Depreciation(gm);
@@ -191,7 +191,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(33);
     RouteSimulation::UpdateFrequencies(gm);
     timer.Finish(34);
-    AirportTurnSteps::UpdateAirportFigures();
+    AirportTurnSteps::UpdateAirportFigures(gm);
     timer.Finish(35);
     CompanyTurnSteps::MonthlyAccounts(preRun);
     timer.Finish(36);
@@ -209,7 +209,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     // must be the one a load rebuilds, so that a loaded game plays on the same.
     RouteSimulation::RebuildPairTable(gm);
     timer.Finish(41);
-    AirportTurnSteps::RecountRouteEndpoints();
+    AirportTurnSteps::RecountRouteEndpoints(gm);
     timer.Finish(42);
     CompanyOps::ShiftCompanyHistory();
     timer.Finish(43);
@@ -221,18 +221,18 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(46);
     HistoryTurnSteps::ShiftWorldHistory(gm);
     timer.Finish(47);
-    AirportTurnSteps::CheckAirportCounters();
+    AirportTurnSteps::CheckAirportCounters(gm);
     timer.Finish(48);
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::RivalAirportPass(gm);
     timer.Finish(49);
-    AirportTurnSteps::ResetAirportValues();
+    AirportTurnSteps::ResetAirportValues(gm);
     timer.Finish(50);
 
     gm.currentMonth += 1;
     if (gm.currentMonth < gm.endMonth) {
-        AirportTurnStepsB::AirportValueEvents();
+        AirportTurnStepsB::AirportValueEvents(gm);
         RouteTurnSteps::AircraftTypeDates(gm);
-        AirportTurnStepsB::WorldEventNotices();
+        AirportTurnStepsB::WorldEventNotices(gm);
         gm.periodOver = false;
     } else {
         Debug::Log(EndOfPeriodNotice);

@@ -49,10 +49,7 @@ std::span<const int32_t> WorldEventTurnSteps::SeasonalAirports(int eventKind) {
     }
 }
 
-void WorldEventTurnSteps::Roll() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void WorldEventTurnSteps::Roll(GameManager& gm) {
     engine::SystemRandom rng;
     const int32_t m = gm.currentMonth;
     float& growth = gm.economyGrowth;
@@ -107,10 +104,7 @@ void WorldEventTurnSteps::Roll() {
     }
 }
 
-void WorldEventTurnSteps::UpdateFuelPrice() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void WorldEventTurnSteps::UpdateFuelPrice(GameManager& gm) {
     engine::SystemRandom rng;
     const int32_t m = gm.currentMonth;
     // The band the price keeps to outside a shock.
@@ -153,10 +147,7 @@ void WorldEventTurnSteps::UpdateFuelPrice() {
     gm.fuelPrice = gm.fuelPrice * monthly;
 }
 
-void WorldEventTurnSteps::UpdateEventTables() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void WorldEventTurnSteps::UpdateEventTables(GameManager& gm) {
     engine::SystemRandom rng;
     const int32_t m = gm.currentMonth;
     if (m < 0) return;

@@ -20,7 +20,7 @@ TEST_F(AirportTurnStepsBTest, DemandDriftsWithTheEconomyAndStopsAt999) {
             airport.demandB = c.demand;
         }
         gm->economyGrowth = c.growth;
-        AirportTurnStepsB::EconomyEvents();
+        AirportTurnStepsB::EconomyEvents(*gm);
         bool varied = false;
         for (const Airport& airport : gm->airports) {
             EXPECT_GE(airport.demandA, c.lo - 1e-3f);
@@ -48,7 +48,7 @@ TEST_F(AirportTurnStepsBTest, AGrowingAirportReachesFullScaleAndScaledDemandsAre
     half.demandB = 77.7f;
     gm->economyGrowth = 0.0f;
 
-    AirportTurnStepsB::EconomyEvents();
+    AirportTurnStepsB::EconomyEvents(*gm);
     EXPECT_EQ(near.scale, 1.0f);
     EXPECT_EQ(near.growing, 0);
     EXPECT_EQ(half.growing, 1);

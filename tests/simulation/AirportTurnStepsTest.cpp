@@ -57,7 +57,7 @@ TEST_F(AirportTurnStepsTest, LevelsGiveCapacitySizeTierAndUpgradePrice) {
 
     // The monthly pass writes them for every airport of this game.
     for (int level = 0; level <= 7; ++level) State(10 + level).level = level;
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::RivalAirportPass(*gm);
     for (int level = 0; level <= 7; ++level) {
         EXPECT_EQ(State(10 + level).capacity, capacity[level]);
         EXPECT_EQ(State(10 + level).sizeTier, tier[level]);
@@ -106,7 +106,7 @@ TEST_F(AirportTurnStepsTest, UnownedAirportsChargeTheirLevelsPricesAndOwnersStay
         s.level = cases[i].level;
         write(s, cases[i].set);
     }
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::RivalAirportPass(*gm);
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_TRUE(read(State(static_cast<int>(100 + i))) == cases[i].expected) << "case " << i;
 }
@@ -124,9 +124,9 @@ TEST_F(AirportTurnStepsTest, APlayersOrderAtLevelThreeCompletesAsTheThirdMonthEn
     std::vector<Entry> events;
     for (int m = 100; m <= 103; ++m) {
         gm->currentMonth = m;
-        for (const Entry& e : EventsOf([] {
-                 AirportTurnSteps::UpdateAirportCountdowns();
-                 AirportTurnSteps::RivalAirportPass();
+        for (const Entry& e : EventsOf([](GameManager& world) {
+                 AirportTurnSteps::UpdateAirportCountdowns(world);
+                 AirportTurnSteps::RivalAirportPass(world);
              }))
             events.push_back(e);
         EXPECT_EQ(s.level, m < 102 ? 3 : 4) << m;
@@ -145,12 +145,12 @@ TEST_F(AirportTurnStepsTest, AnOrderAtTheTopLevelIsCutBackToTheTopNextMonth) {
     s.level = 7;
     s.upgradeDueMonth = 101;
     s.upgradeCountdown = 1;
-    AirportTurnSteps::UpdateAirportCountdowns();
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::UpdateAirportCountdowns(*gm);
+    AirportTurnSteps::RivalAirportPass(*gm);
     EXPECT_EQ(s.level, 8);
     EXPECT_EQ(s.capacity, 2600);
     gm->currentMonth = 101;
-    AirportTurnSteps::UpdateAirportCountdowns();
+    AirportTurnSteps::UpdateAirportCountdowns(*gm);
     EXPECT_EQ(s.level, 7);
     EXPECT_EQ(s.capacity, 2600);
 }
@@ -161,7 +161,7 @@ TEST_F(AirportTurnStepsTest, AnOrderAtASpecialLevelBringsTheAirportToLevelZero) 
     s.level = -2;
     s.upgradeDueMonth = 101;
     s.upgradeCountdown = 1;
-    AirportTurnSteps::UpdateAirportCountdowns();
+    AirportTurnSteps::UpdateAirportCountdowns(*gm);
     EXPECT_EQ(s.level, 0);
     EXPECT_EQ(s.capacity, 200);
 }
@@ -206,7 +206,7 @@ TEST_F(AirportTurnStepsTest, TheBusiestAirportsGrowAtMostThreeUnownedAMonth) {
 
     // The fourth grows the next month, and then the one busy for four months.
     gm->currentMonth = 101;
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::RivalAirportPass(*gm);
     EXPECT_EQ(State(23).level, 3);
     EXPECT_EQ(State(24).level, 3);
 }
@@ -214,7 +214,7 @@ TEST_F(AirportTurnStepsTest, TheBusiestAirportsGrowAtMostThreeUnownedAMonth) {
 TEST_F(AirportTurnStepsTest, AnAirportBusyForCountlessMonthsGrowsWithoutAnEndlessScan) {
     State(30).busyMonths = INT_MAX - 1;
     State(31).busyMonths = 1'000'000;
-    AirportTurnSteps::RivalAirportPass();
+    AirportTurnSteps::RivalAirportPass(*gm);
     EXPECT_EQ(State(30).level, 3);
     EXPECT_EQ(State(31).level, 3);
 }
@@ -233,12 +233,12 @@ TEST_F(AirportTurnStepsTest, SlotsHeldAreCutToCapacityAndKeepTheBusyCountRising)
     Cell(0, 42).slots = 500;
     State(42).slotsHeld = 77;
 
-    AirportTurnSteps::ResetAirportValues();
+    AirportTurnSteps::ResetAirportValues(*gm);
     EXPECT_EQ(State(40).slotsHeld, 200);
     EXPECT_EQ(State(41).slotsHeld, 100);
     EXPECT_EQ(State(42).slotsHeld, 0);
 
-    AirportTurnSteps::CheckAirportCounters();
+    AirportTurnSteps::CheckAirportCounters(*gm);
     EXPECT_EQ(State(40).busyMonths, 1);
     EXPECT_EQ(State(41).busyMonths, 0);
 }
@@ -269,7 +269,7 @@ TEST_F(AirportTurnStepsTest, AnOwnerEarnsFromEverySlotAndFacilityAtItsAirport) {
     State(71).owner = 0;
     Cell(0, 71).slots = 5;
 
-    AirportTurnSteps::UpdateAirportFigures();
+    AirportTurnSteps::UpdateAirportFigures(*gm);
     EXPECT_EQ(s.slotIncome, 15 * 5);
     EXPECT_EQ(s.facilityAIncome, 3 * 45);
     EXPECT_EQ(s.facilityBIncome, 3 * 65);
@@ -283,7 +283,7 @@ TEST_F(AirportTurnStepsTest, AnOwnerEarnsFromEverySlotAndFacilityAtItsAirport) {
 
     // Only the owner's own slots: it still earns them.
     Cell(0, 70).slots = 0;
-    AirportTurnSteps::UpdateAirportFigures();
+    AirportTurnSteps::UpdateAirportFigures(*gm);
     EXPECT_EQ(s.slotIncome, 10 * 5);
 }
 
@@ -297,7 +297,7 @@ TEST_F(AirportTurnStepsTest, SlotsFollowTheWeeklyFlightsWithAtMostFiftySpare) {
     for (int i = 0; i < 6; ++i) Cell(1, 200 + i) = {.slots = cases[i].slots, .weeklyFlights = cases[i].weekly};
     gm->companies[2].active = 0;
     Cell(2, 200) = {.slots = 3, .weeklyFlights = 10};  // an inactive company keeps its cells
-    AirportTurnSteps::CompanyAirportPass();
+    AirportTurnSteps::CompanyAirportPass(*gm);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(1, 200 + i).slots, cases[i].expected) << i;
     EXPECT_EQ(Cell(2, 200).slots, 3);
 }
@@ -309,7 +309,7 @@ TEST_F(AirportTurnStepsTest, TrafficIsSummedPerCompanyAndAirportAndFreightStaysA
     Cell(1, 80).traffic = 12345;  // last month's figures go
     State(83).passengersThrough = 5;
 
-    AirportTurnSteps::AirportCompanyReview();
+    AirportTurnSteps::AirportCompanyReview(*gm);
     EXPECT_EQ(Cell(1, 80).traffic, 1230);
     EXPECT_EQ(Cell(1, 80).freightTraffic, 5000);
     EXPECT_EQ(Cell(1, 80).routeCount, 2);
@@ -331,7 +331,7 @@ TEST_F(AirportTurnStepsTest, ARivalBuildsFacilityAWhenItsUseIsAbove80) {
     Cell(1, 90) = {.slots = 10, .facilityA = 1};
     Cell(0, 91) = {.slots = 10, .facilityA = 1};  // the player is warned instead
     AddRoute(0, 0, 91, 92, {17'000, 0, 0});
-    AirportTurnSteps::AirportCompanyReview();
+    AirportTurnSteps::AirportCompanyReview(*gm);
     EXPECT_EQ(Cell(1, 90).facilityA, 2);
     EXPECT_EQ(Cell(1, 90).utilisationA, 42.5f);
     EXPECT_EQ(Cell(0, 91).facilityA, 1);
@@ -352,7 +352,7 @@ TEST_F(AirportTurnStepsTest, ThePlayerIsWarnedWhenAFacilityIsUsedAboveItsThresho
         AddRoute(0, 1, 95, 97, {2'000, 0, 0});
         Cell(0, 95) = {.slots = 20, .facilityA = 2, .facilityB = 1};
         gm->companyIntB[0] = c.levelStep;
-        AirportTurnSteps::AirportCompanyReview();
+        AirportTurnSteps::AirportCompanyReview(*gm);
         EXPECT_EQ(Cell(0, 95).utilisationB, 105.0f);
         std::vector<int> kinds;
         for (const Entry& e : News()) {
@@ -373,7 +373,7 @@ TEST_F(AirportTurnStepsTest, WithoutASlotFacilityBGoesAndOutsideTheGameUseIsZero
     State(102).level = -1;
     Cell(1, 102) = {.slots = 5, .facilityA = 1, .utilisationA = 90.0f};
 
-    AirportTurnSteps::AirportCompanyReview();
+    AirportTurnSteps::AirportCompanyReview(*gm);
     EXPECT_EQ(Cell(0, 100).facilityB, 0);
     EXPECT_EQ(Cell(0, 100).facilityA, 1);
     EXPECT_EQ(Cell(0, 100).utilisationA, 90.0f);  // kept from before, and still warned about
@@ -393,7 +393,7 @@ TEST_F(AirportTurnStepsTest, RivalsShedTheFacilitiesTheyDoNotUse) {
     Cell(1, 112) = {.facilityA = 1, .utilisationA = 5.0f, .facilityB = 1, .utilisationB = 5.0f};
     Cell(0, 113) = {.slots = 40, .weeklyFlights = 12, .facilityA = 3, .facilityB = 3};  // the player is not trimmed
 
-    AirportTurnSteps::TrimRivalFacilities();
+    AirportTurnSteps::TrimRivalFacilities(*gm);
     const CompanyAirport& idle = Cell(2, 110);
     EXPECT_EQ(idle.slots, 12);
     EXPECT_EQ(idle.facilityA + idle.facilityB + idle.facilityC + idle.maintenanceBase + idle.facilityE, 0);
@@ -411,7 +411,7 @@ TEST_F(AirportTurnStepsTest, WeeklyFlightsAreRecountedFromTheRoutes) {
     AddRoute(1, 0, 120, 121, {}, 14);
     AddRoute(1, 1, 120, 122, {}, 3);
     Cell(1, 123).weeklyFlights = 9;  // no route there any more
-    AirportTurnSteps::RecountRouteEndpoints();
+    AirportTurnSteps::RecountRouteEndpoints(*gm);
     EXPECT_EQ(Cell(1, 120).weeklyFlights, 17);
     EXPECT_EQ(Cell(1, 121).weeklyFlights, 14);
     EXPECT_EQ(Cell(1, 122).weeklyFlights, 3);

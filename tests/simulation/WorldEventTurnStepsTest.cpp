@@ -56,7 +56,7 @@ TEST_F(WorldEventTurnStepsTest, ANormalMonthsBaseGrowthSlowsWithTheYears) {
             gm->currentMonth = c.month;
             gm->recessionStartMonth = c.month - 10;
             NeutralIndex(c.month);
-            WorldEventTurnSteps::Roll();
+            WorldEventTurnSteps::Roll(*gm);
             EXPECT_TRUE(IsMultiple(gm->economyGrowth - c.base, 0.01f, -13, 13)) << c.month << " " << gm->economyGrowth;
             seen.insert(gm->economyGrowth);
         }
@@ -79,7 +79,7 @@ TEST_F(WorldEventTurnStepsTest, TheTrendCheckPushesTheIndexBackTowardTheTrendLin
             gm->recessionLength = 6;
             gm->recoveryLength = 7;
             gm->economyHistory[0] = c.indexShare * Trend(m);
-            WorldEventTurnSteps::Roll();
+            WorldEventTurnSteps::Roll(*gm);
             if (c.positive) {
                 EXPECT_GE(gm->economyGrowth, 0.0f);
             } else {
@@ -132,7 +132,7 @@ TEST_F(WorldEventTurnStepsTest, ARecessionLengthOfZeroBecomesFive) {
     gm->recoveryLength = 7;
     gm->currentMonth = 304;
     NeutralIndex(304);
-    WorldEventTurnSteps::Roll();
+    WorldEventTurnSteps::Roll(*gm);
     EXPECT_EQ(gm->recessionLength, 5);
     EXPECT_TRUE(IsMultiple(gm->economyGrowth, -0.35f / 5.0f, 0, 15));
 }
@@ -210,12 +210,12 @@ TEST_F(WorldEventTurnStepsTest, OutsideAShockThePriceTurnsBackIntoItsBand) {
         gm->fuelShockStartMonth = m - 10;
         gm->fuelPrice = 2.0f * high;
         gm->fuelPriceTrend = 0.1f;
-        WorldEventTurnSteps::UpdateFuelPrice();
+        WorldEventTurnSteps::UpdateFuelPrice(*gm);
         EXPECT_EQ(gm->fuelPriceTrend, -0.1f) << "above the band a rising trend turns";
 
         gm->fuelPrice = 0.5f * low;
         gm->fuelPriceTrend = -0.1f;
-        WorldEventTurnSteps::UpdateFuelPrice();
+        WorldEventTurnSteps::UpdateFuelPrice(*gm);
         EXPECT_GT(gm->fuelPriceTrend, 0.0f) << "below the band a falling trend turns";
     }
 }

@@ -91,12 +91,12 @@ protected:
         for (int a = 0; a < AirportSlots; ++a)
             if (gm->airports[a].growing == 1) growing.push_back(a);
 
-        const auto before = [&](const std::function<void()>& step) {
+        const auto before = [&](const std::function<void(GameManager&)>& step) {
             for (const Entry& e : EventsOf(step)) run.events.push_back({e, m, false});
         };
-        before([this] {
-            HistoryTurnSteps::DropOldNews(*gm);
-            HistoryTurnSteps::TrimEventLog(*gm);
+        before([](GameManager& world) {
+            HistoryTurnSteps::DropOldNews(world);
+            HistoryTurnSteps::TrimEventLog(world);
         });
         before(WorldEventTurnSteps::Roll);
         before(WorldEventTurnSteps::UpdateFuelPrice);
@@ -108,7 +108,7 @@ protected:
         if (m - gm->startMonth - 12 * gm->preRunYears >= 12) before(AirportTurnSteps::TrimRivalFacilities);
         before(AirportTurnSteps::UpdateAirportFigures);
         before(AirportTurnSteps::RecountRouteEndpoints);
-        before([this] { HistoryTurnSteps::ShiftWorldHistory(*gm); });
+        before(HistoryTurnSteps::ShiftWorldHistory);
         before(AirportTurnSteps::CheckAirportCounters);
         before(AirportTurnSteps::RivalAirportPass);
         before(AirportTurnSteps::ResetAirportValues);

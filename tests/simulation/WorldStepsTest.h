@@ -31,10 +31,10 @@ protected:
         for (int a = 0; a < GameConstants::AirportsInUse; ++a) gm->airportFlag[a] = 1;
     }
 
-    // Runs `step` and returns the event-log entries it added, oldest first.
-    std::vector<Entry> EventsOf(const std::function<void()>& step) {
+    // Runs `step` on the world and returns the event-log entries it added, oldest first.
+    std::vector<Entry> EventsOf(const std::function<void(GameManager&)>& step) {
         const int32_t before = gm->eventUnread;
-        step();
+        step(*gm);
         const int added = std::min(gm->eventUnread - before, gm->eventCount);
         std::vector<Entry> out;
         for (int i = added - 1; i >= 0; --i) {
