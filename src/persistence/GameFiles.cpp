@@ -229,7 +229,7 @@ bool Apply(const save::SaveData& d, GameManager& gm) {
     // leaves it: the rivals' next month reads it before anything rebuilds it.
     RouteSimulation::RebuildPairTable(gm);
     RouteOps::RecountAll(gm);
-    CompanyOps::BuildRankTable();
+    CompanyOps::BuildRankTable(gm);
     RouteTurnSteps::ListAvailableTypes(gm);
 
     if (d.hasTail) {

@@ -87,18 +87,12 @@ void CountEndpoints(Turn& t) {
 
 }  // namespace AirlineAiDetail
 
-void AirlineAi::MonthlyTurn(int company) {
+void AirlineAi::MonthlyTurn(GameManager& gm, int company) {
     using namespace AirlineAiDetail;
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) {
-        engine::Debug::LogError("rival turn: there is no world state");
-        return;
-    }
     if (company < 1 || company >= CompanyCapacity) {
         engine::Debug::LogError("rival turn refused: there is no rival company " + std::to_string(company));
         return;
     }
-    GameManager& gm = *gmp;
     Turn t(gm, company);
     CountEndpoints(t);
     RenewFleet(t);

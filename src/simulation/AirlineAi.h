@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // The rival companies' own month: each active rival reviews its fleet, routes and prices
 // on last month's figures.
 // Month-end steps, static; empty until they are built.
@@ -7,5 +9,5 @@ class AirlineAi {
 public:
     AirlineAi() = delete;
 
-    static void MonthlyTurn(int company);
+    static void MonthlyTurn(GameManager& gm, int company);
 };

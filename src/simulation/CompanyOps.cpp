@@ -95,10 +95,7 @@ int32_t Refuse(GameManager& gm, int d, int s, int32_t message, int32_t limit, co
 
 }  // namespace
 
-void CompanyOps::ShiftCompanyHistory() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void CompanyOps::ShiftCompanyHistory(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         Company& company = gm.companies[c];
         if (!gm.CompanyActive(c)) continue;
@@ -114,10 +111,7 @@ void CompanyOps::ShiftCompanyHistory() {
     }
 }
 
-void CompanyOps::BuildRankTable() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void CompanyOps::BuildRankTable(GameManager& gm) {
     const int n = gm.CompanyLimit();
     for (int c = 0; c < n; ++c) {
         Company& company = gm.companies[c];
@@ -138,10 +132,7 @@ void CompanyOps::BuildRankTable() {
     }
 }
 
-void CompanyOps::UpdateRivalLevels() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void CompanyOps::UpdateRivalLevels(GameManager& gm) {
     struct Step {
         int64_t value;
         int32_t levelAtMost;
@@ -158,10 +149,7 @@ void CompanyOps::UpdateRivalLevels() {
     }
 }
 
-void CompanyOps::MarkTakeoverCandidates() {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return;
-    GameManager& gm = *gmp;
+void CompanyOps::MarkTakeoverCandidates(GameManager& gm) {
     const int n = gm.CompanyLimit();
     int leader = -1;
     for (int c = 0; c < n && leader < 0; ++c)
@@ -177,20 +165,15 @@ void CompanyOps::MarkTakeoverCandidates() {
     }
 }
 
-int64_t CompanyOps::TakeoverPrice(int source) {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp || source < 0 || source >= CompanyCapacity) return 0;
-    const GameManager& gm = *gmp;
+int64_t CompanyOps::TakeoverPrice(const GameManager& gm, int source) {
+    if (source < 0 || source >= CompanyCapacity) return 0;
     // Summed in 64 bits: a large fleet's book values pass the int range.
     int64_t sum = 0;
     for (int i = 0; i < gm.FleetSize(source); ++i) sum += gm.fleets[source][i].bookValue;
     return static_cast<int64_t>(static_cast<double>(sum) * 1.1);
 }
 
-int32_t CompanyOps::Exchange(int d, int s) {
-    GameManager* gmp = GameManager::instance();
-    if (!gmp) return -1;
-    GameManager& gm = *gmp;
+int32_t CompanyOps::Exchange(GameManager& gm, int d, int s) {
     if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || !gm.CompanyActive(s) ||
         !gm.CompanyActive(d)) {
         Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: not a company in play", s, d));
@@ -230,7 +213,7 @@ int32_t CompanyOps::Exchange(int d, int s) {
             return Refuse(gm, d, s, MessageRouteTableFull, RouteSerialLimit,
                           fmt::format("route serial {} would be outside 1 to {}", serial, RouteSerialLimit - 1));
     }
-    const int64_t price = TakeoverPrice(s);
+    const int64_t price = TakeoverPrice(gm, s);
 
     // Airports and the company's cells at them.
     for (int a = 0; a < AirportSlots; ++a) {
@@ -315,6 +298,6 @@ int32_t CompanyOps::Exchange(int d, int s) {
 
     RouteOps::RecountAll(gm);
     RouteSimulation::RebuildPairTable(gm);
-    BuildRankTable();
+    BuildRankTable(gm);
     return 0;
 }

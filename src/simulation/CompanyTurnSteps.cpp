@@ -51,25 +51,23 @@ std::array<int32_t, Items> RawQuantities(const GameManager& gm, int c) {
 
 }  // namespace
 
-void CompanyTurnSteps::UpdateCostItems() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::UpdateCostItems(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        auto& price = gm->costItemPrice[c];
-        auto& quantity = gm->costItemQuantity[c];
+        if (!gm.CompanyActive(c)) continue;
+        auto& price = gm.costItemPrice[c];
+        auto& quantity = gm.costItemQuantity[c];
 
-        const float payFactor = static_cast<float>(gm->companyIntA[c]) * 0.1f + 1.0f;
+        const float payFactor = static_cast<float>(gm.companyIntA[c]) * 0.1f + 1.0f;
         for (int k = 0; k < Items; ++k)
             price[k] = Trunc(static_cast<float>(ConstantTables::CostItemBasePrice[k]) * payFactor);
 
-        std::array<int32_t, Items> q = RawQuantities(*gm, c);
+        std::array<int32_t, Items> q = RawQuantities(gm, c);
         int32_t total = 0;
         for (int k = 0; k < Items; ++k) total += q[k];
         // Economy of scale: larger operations need proportionally more, up to 3.5 times.
         const float scale = std::min(powf(static_cast<float>(total) / 900.0f, 0.93f) / 10.0f + 1.0f, 3.5f);
-        const float staffing = static_cast<float>(gm->companyIntB[c]) * 0.15f + 0.85f;
+        const float staffing = static_cast<float>(gm.companyIntB[c]) * 0.15f + 0.85f;
         int32_t sum = 0;
         for (int k = 0; k < Items; ++k) {
             quantity[k] = Trunc(scale * (static_cast<float>(q[k]) * staffing));

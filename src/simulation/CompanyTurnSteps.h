@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+
 // The companies' month: cost items, accounts, figures, income, fleet values and the
 // yearly and negative-money checks.
 // Month-end steps, static; empty until they are built.
@@ -7,11 +9,11 @@ class CompanyTurnSteps {
 public:
     CompanyTurnSteps() = delete;
 
-    static void UpdateCostItems();
-    static void MonthlyAccounts(bool preRun);
-    static void UpdateCompanyFigures();
-    static void AccumulateIncome();
-    static void SumFleetValues();
-    static void YearlyCheck();
-    static void NegativeMoneyCheck();
+    static void UpdateCostItems(GameManager& gm);
+    static void MonthlyAccounts(GameManager& gm, bool preRun);
+    static void UpdateCompanyFigures(GameManager& gm);
+    static void AccumulateIncome(GameManager& gm);
+    static void SumFleetValues(GameManager& gm);
+    static void YearlyCheck(GameManager& gm);
+    static void NegativeMoneyCheck(GameManager& gm);
 };

@@ -325,36 +325,34 @@ void ProfitTax(Company& company) {
 
 }  // namespace
 
-void CompanyTurnSteps::MonthlyAccounts(bool preRun) {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::MonthlyAccounts(GameManager& gm, bool preRun) {
+    const int companies = gm.CompanyLimit();
     engine::SystemRandom rng;
 
     for (int c = 0; c < companies; ++c)
-        if (gm->CompanyActive(c)) OpenStatement(gm->companies[c]);
+        if (gm.CompanyActive(c)) OpenStatement(gm.companies[c]);
 
     // While the world runs ahead of a custom start, the player's company has no trade.
-    const int first = preRun ? gm->FirstRival() : 0;
+    const int first = preRun ? gm.FirstRival() : 0;
     for (int c = first; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        Company& company = gm->companies[c];
-        AirportBusinesses(*gm, c, rng);
-        OwnedAirports(*gm, c);
-        ItemCost(*gm, c);
-        Fuel(*gm, c);
-        Staff(*gm, c);
-        AirportCharges(*gm, c);
-        Maintenance(*gm, c);
-        RouteIncomes(*gm, c);
-        Leases(*gm, c);
-        FleetValueFee(*gm, c);
+        if (!gm.CompanyActive(c)) continue;
+        Company& company = gm.companies[c];
+        AirportBusinesses(gm, c, rng);
+        OwnedAirports(gm, c);
+        ItemCost(gm, c);
+        Fuel(gm, c);
+        Staff(gm, c);
+        AirportCharges(gm, c);
+        Maintenance(gm, c);
+        RouteIncomes(gm, c);
+        Leases(gm, c);
+        FleetValueFee(gm, c);
         Profit(company);
-        RivalReserve(*gm, c);
+        RivalReserve(gm, c);
         CloseStatement(company);
     }
 
     // The tax needs every company's profit of the month first.
     for (int c = 0; c < companies; ++c)
-        if (gm->CompanyActive(c)) ProfitTax(gm->companies[c]);
+        if (gm.CompanyActive(c)) ProfitTax(gm.companies[c]);
 }

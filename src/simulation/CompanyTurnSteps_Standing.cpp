@@ -52,61 +52,55 @@ bool Falls(int32_t grade, int64_t profit) {
 
 }  // namespace
 
-void CompanyTurnSteps::UpdateCompanyFigures() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::UpdateCompanyFigures(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
+        if (!gm.CompanyActive(c)) continue;
         // A staff level of 2 holds a standard; higher levels pull it toward 110.
-        float f = gm->companyFloatA[c];
-        f = f + (static_cast<float>(gm->companyIntB[c]) * 0.02f + 1.0f) *
-                    (static_cast<float>(gm->companyStaffLevel[c] - 2) * (110.0f - f) * 0.0007f);
-        gm->companyFloatA[c] = std::max(f, CompanyStandardFloor);
+        float f = gm.companyFloatA[c];
+        f = f + (static_cast<float>(gm.companyIntB[c]) * 0.02f + 1.0f) *
+                    (static_cast<float>(gm.companyStaffLevel[c] - 2) * (110.0f - f) * 0.0007f);
+        gm.companyFloatA[c] = std::max(f, CompanyStandardFloor);
         for (int r = 0; r < Regions; ++r) {
-            float v = gm->companyRegionFloat[c][r];
-            v = v + static_cast<float>(gm->companyRegionStaffLevel[c][r] - 2) * (110.0f - v) * 0.00055f;
-            gm->companyRegionFloat[c][r] = std::max(v, RegionStandardFloor);
+            float v = gm.companyRegionFloat[c][r];
+            v = v + static_cast<float>(gm.companyRegionStaffLevel[c][r] - 2) * (110.0f - v) * 0.00055f;
+            gm.companyRegionFloat[c][r] = std::max(v, RegionStandardFloor);
         }
     }
 }
 
-void CompanyTurnSteps::AccumulateIncome() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::AccumulateIncome(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        Company& company = gm->companies[c];
+        if (!gm.CompanyActive(c)) continue;
+        Company& company = gm.companies[c];
         // Fuel drawn from stock was paid when bought; its share of the fuel line comes back.
-        gm->companyMoney[c] += company.monthProfit;
-        gm->companyMoney[c] += company.stockFuelValue;
+        gm.companyMoney[c] += company.monthProfit;
+        gm.companyMoney[c] += company.stockFuelValue;
         company.profitBeforeLeases = static_cast<int64_t>(company.monthProfit) + company.leaseCost[0];
     }
 }
 
-void CompanyTurnSteps::SumFleetValues() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::SumFleetValues(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        int64_t value = gm->companyMoney[c];
-        const int fleet = gm->FleetSize(c);
-        for (int i = 0; i < fleet; ++i) value += gm->fleets[c][i].bookValue;
-        value += Trunc64(gm->companyFuelStock[c] * static_cast<float>(gm->companyFuelStockPrice[c]) * 0.8f);
+        if (!gm.CompanyActive(c)) continue;
+        int64_t value = gm.companyMoney[c];
+        const int fleet = gm.FleetSize(c);
+        for (int i = 0; i < fleet; ++i) value += gm.fleets[c][i].bookValue;
+        value += Trunc64(gm.companyFuelStock[c] * static_cast<float>(gm.companyFuelStockPrice[c]) * 0.8f);
 
         int64_t owned = 0;
         for (int a = 0; a < Airports; ++a) {
-            if (gm->airportFlag[a] != 1) continue;
-            const CompanyAirport& cell = gm->companyAirports[c][a];
-            const Airport& airport = gm->airports[a];
+            if (gm.airportFlag[a] != 1) continue;
+            const CompanyAirport& cell = gm.companyAirports[c][a];
+            const Airport& airport = gm.airports[a];
             // Businesses count at their purchase price.
             if (cell.businessA >= 1) value += airport.assetValueEleven;
             if (cell.businessB >= 1) value += airport.assetValueThirteen;
             if (cell.businessC >= 1) value += airport.assetValueTwelve;
 
-            const AirportState& s = gm->airportStates[a];
+            const AirportState& s = gm.airportStates[a];
             if (s.owner != c + 1 || s.level < -2) continue;
             owned += OwnedAirportLevelValue(s.level, s.upgradeCountdown != 0);
             if (airport.state == 1)
@@ -114,38 +108,34 @@ void CompanyTurnSteps::SumFleetValues() {
                                     static_cast<int64_t>(Trunc(airport.demandBScaled))) *
                                        400;
         }
-        gm->companies[c].ownedAirportValue = owned;
-        gm->companyValue[c] = value + owned;
+        gm.companies[c].ownedAirportValue = owned;
+        gm.companyValue[c] = value + owned;
     }
 }
 
-void CompanyTurnSteps::YearlyCheck() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    if (gm->currentMonth % 12 != GradeCheckMonthOfYear) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::YearlyCheck(GameManager& gm) {
+    if (gm.currentMonth % 12 != GradeCheckMonthOfYear) return;
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        Company& company = gm->companies[c];
-        const int64_t value = gm->companyValue[c];
+        if (!gm.CompanyActive(c)) continue;
+        Company& company = gm.companies[c];
+        const int64_t value = gm.companyValue[c];
         const int64_t profit = company.profitBeforeLeases;
         int32_t grade = std::clamp(company.grade, 0, 4);
         if (grade < 4 && value > RiseValue[grade + 1] && profit > RiseProfit[grade + 1]) ++grade;
         if (Falls(grade, profit)) --grade;
         company.grade = grade;
-        if (c < gm->firstRivalIndex && company.grade > gm->companyIntA[c])
-            HistoryTurnSteps::AddNews(*gm, NewsPayLevelMayRise, 0, 0, 0, gm->currentMonth + 1);
+        if (c < gm.firstRivalIndex && company.grade > gm.companyIntA[c])
+            HistoryTurnSteps::AddNews(gm, NewsPayLevelMayRise, 0, 0, 0, gm.currentMonth + 1);
     }
 }
 
-void CompanyTurnSteps::NegativeMoneyCheck() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    const int companies = gm->CompanyLimit();
+void CompanyTurnSteps::NegativeMoneyCheck(GameManager& gm) {
+    const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        if (!gm->CompanyActive(c)) continue;
-        if (gm->companyMoney[c] >= 0 || gm->companyValue[c] > DropOutValue) continue;
-        gm->companies[c].active = 0;
-        HistoryTurnSteps::InsertEntry(*gm, EventCompanyDropsOut, c, 0, 0, gm->currentMonth + 1);
+        if (!gm.CompanyActive(c)) continue;
+        if (gm.companyMoney[c] >= 0 || gm.companyValue[c] > DropOutValue) continue;
+        gm.companies[c].active = 0;
+        HistoryTurnSteps::InsertEntry(gm, EventCompanyDropsOut, c, 0, 0, gm.currentMonth + 1);
     }
 }

@@ -108,7 +108,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
 
     // Rivals act on last month's figures before anything of the new month exists.
     for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
-        if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(c);
+        if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(gm, c);
     }
     timer.Finish(0);
     RouteOps::RecountAll(gm);
@@ -161,7 +161,7 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(23);
     RouteSimulation::SnapshotLastMonth(gm);
     timer.Finish(24);
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(gm);
     timer.Finish(25);
     AirportTurnSteps::UpdateAirportCountdowns(gm);
     timer.Finish(26);
@@ -193,17 +193,17 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(34);
     AirportTurnSteps::UpdateAirportFigures(gm);
     timer.Finish(35);
-    CompanyTurnSteps::MonthlyAccounts(preRun);
+    CompanyTurnSteps::MonthlyAccounts(gm, preRun);
     timer.Finish(36);
-    CompanyTurnSteps::UpdateCompanyFigures();
+    CompanyTurnSteps::UpdateCompanyFigures(gm);
     timer.Finish(37);
-    CompanyTurnSteps::AccumulateIncome();
+    CompanyTurnSteps::AccumulateIncome(gm);
     timer.Finish(38);
-    CompanyTurnSteps::SumFleetValues();
+    CompanyTurnSteps::SumFleetValues(gm);
     timer.Finish(39);
-    CompanyTurnSteps::YearlyCheck();
+    CompanyTurnSteps::YearlyCheck(gm);
     timer.Finish(40);
-    CompanyTurnSteps::NegativeMoneyCheck();
+    CompanyTurnSteps::NegativeMoneyCheck(gm);
     // Next month's rivals read the pair table before anything rebuilds it: a
     // company that just dropped out must no longer hold its pairs, and the table
     // must be the one a load rebuilds, so that a loaded game plays on the same.
@@ -211,13 +211,13 @@ void MonthTurn::RunMonthEnd(bool preRun) {
     timer.Finish(41);
     AirportTurnSteps::RecountRouteEndpoints(gm);
     timer.Finish(42);
-    CompanyOps::ShiftCompanyHistory();
+    CompanyOps::ShiftCompanyHistory(gm);
     timer.Finish(43);
-    CompanyOps::BuildRankTable();
+    CompanyOps::BuildRankTable(gm);
     timer.Finish(44);
-    CompanyOps::UpdateRivalLevels();
+    CompanyOps::UpdateRivalLevels(gm);
     timer.Finish(45);
-    CompanyOps::MarkTakeoverCandidates();
+    CompanyOps::MarkTakeoverCandidates(gm);
     timer.Finish(46);
     HistoryTurnSteps::ShiftWorldHistory(gm);
     timer.Finish(47);

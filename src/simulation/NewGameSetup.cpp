@@ -205,7 +205,7 @@ void SetEconomyAndFuel(GameManager& gm) {
 }
 
 void SetFirstRanking(GameManager& gm) {
-    CompanyOps::BuildRankTable();
+    CompanyOps::BuildRankTable(gm);
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         gm.companies[c].previousRanks = gm.companies[c].ranks;
         gm.companies[c].level = 1;

@@ -288,7 +288,7 @@ TEST_F(AirlineAiTest, PruningClosesWeakAndEmptyRoutesAndMovesTheRestDown) {
         if (c.scenario >= 1)
             PruneRoutes(t);
         else
-            AirlineAi::MonthlyTurn(Rival);
+            AirlineAi::MonthlyTurn(*gm, Rival);
         if (!c.closed) {
             EXPECT_EQ(gm->routeCount[Rival], 3) << c.what;
             continue;
@@ -572,7 +572,7 @@ TEST_F(AirlineAiTest, TheSameSeedGivesTheSameTurn) {
         gm->gameSetupC = 0;
         Cash() = 50'000'000;
         engine::Random::SeedForTests(seed);
-        AirlineAi::MonthlyTurn(Rival);
+        AirlineAi::MonthlyTurn(*gm, Rival);
         std::vector<int32_t> ends;
         for (int j = 0; j < gm->routeCount[Rival]; ++j) ends.push_back(RouteAt(Rival, j).airports[1]);
         return ends;

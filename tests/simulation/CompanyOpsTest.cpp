@@ -83,7 +83,7 @@ TEST_F(CompanyOpsTest, RanksGoToTheGreaterValueTiesToTheLowerIndexAndInactiveCom
             gm->companies[c].ranks = {7, 8, 9};
             SetFigures(c, k.values[c], k.passengers[c], k.freight[c]);
         }
-        CompanyOps::BuildRankTable();
+        CompanyOps::BuildRankTable(*gm);
         for (int c = 0; c < Companies; ++c) {
             EXPECT_EQ(gm->companies[c].ranks, k.ranks[c]) << k.name << ", company " << c;
             EXPECT_EQ(gm->companies[c].previousRanks, (Ranks{7, 8, 9})) << k.name << ", company " << c;
@@ -94,7 +94,7 @@ TEST_F(CompanyOpsTest, RanksGoToTheGreaterValueTiesToTheLowerIndexAndInactiveCom
 TEST_F(CompanyOpsTest, ALoneActiveCompanyRanksFirstEverywhere) {
     gm->companyCount = 1;
     SetFigures(0, -5, 0, 0);
-    CompanyOps::BuildRankTable();
+    CompanyOps::BuildRankTable(*gm);
     EXPECT_EQ(gm->companies[0].ranks, (Ranks{1, 1, 1}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(CompanyOpsTest, HistoriesMoveOneMonthBackForActiveCompaniesAndKeepTheWhol
     inactive.monthEndCash = {4, 5};
     gm->companyValue[1] = 99;
 
-    CompanyOps::ShiftCompanyHistory();
+    CompanyOps::ShiftCompanyHistory(*gm);
     EXPECT_EQ(player.valueHistory[0], 20);
     EXPECT_EQ(player.valueHistory[1], 7);
     EXPECT_EQ(player.valueHistory[59], 58);
@@ -146,11 +146,11 @@ TEST_F(CompanyOpsTest, RivalsClimbOneLevelAMonthTowardTheirValuesLevelAndNeverFa
     const std::vector<std::array<int, 4>> levels = {
         {1, 2, 5, 3}, {1, 3, 5, 3}, {1, 4, 5, 3}, {1, 5, 5, 3}, {1, 5, 5, 3}};
     for (std::size_t month = 0; month < levels.size(); ++month) {
-        CompanyOps::UpdateRivalLevels();
+        CompanyOps::UpdateRivalLevels(*gm);
         for (int c = 0; c < Companies; ++c) EXPECT_EQ(gm->companies[c].level, levels[month][c]) << month << " " << c;
     }
     set(2, 499'999, 1);
-    CompanyOps::UpdateRivalLevels();
+    CompanyOps::UpdateRivalLevels(*gm);
     EXPECT_EQ(gm->companies[2].level, 1);
 }
 
@@ -162,8 +162,8 @@ TEST_F(CompanyOpsTest, RivalsUnderAFifthOfTheLeaderAreMarkedOnceAndStayMarked) {
     SetFigures(1, 1000, 0, 0);
     SetFigures(2, 200, 0, 0);  // exactly a fifth: not below it
     SetFigures(3, 199, 0, 0);
-    CompanyOps::BuildRankTable();
-    CompanyOps::MarkTakeoverCandidates();
+    CompanyOps::BuildRankTable(*gm);
+    CompanyOps::MarkTakeoverCandidates(*gm);
     EXPECT_EQ(gm->companies[0].takeoverMark, 0);
     EXPECT_EQ(gm->companies[1].takeoverMark, 0);
     EXPECT_EQ(gm->companies[2].takeoverMark, 0);
@@ -175,16 +175,16 @@ TEST_F(CompanyOpsTest, RivalsUnderAFifthOfTheLeaderAreMarkedOnceAndStayMarked) {
 
     // Grown past a fifth since: still marked, never announced again.
     SetFigures(3, 900, 0, 0);
-    CompanyOps::BuildRankTable();
-    CompanyOps::MarkTakeoverCandidates();
+    CompanyOps::BuildRankTable(*gm);
+    CompanyOps::MarkTakeoverCandidates(*gm);
     EXPECT_EQ(gm->companies[3].takeoverMark, -1);
     EXPECT_EQ(gm->eventCount, 1);
 
     // An inactive rival is never marked.
     gm->companies[2].active = 0;
     SetFigures(2, 1, 0, 0);
-    CompanyOps::BuildRankTable();
-    CompanyOps::MarkTakeoverCandidates();
+    CompanyOps::BuildRankTable(*gm);
+    CompanyOps::MarkTakeoverCandidates(*gm);
     EXPECT_EQ(gm->companies[2].takeoverMark, 0);
 }
 
@@ -245,8 +245,8 @@ TEST_F(TakeoverTest, TheRivalsFleetAndRoutesContinueThePlayersNumberingWithEvery
 
     const int32_t perAircraft = gm->GetWeeklyFlights(0, 1, Mach);
     ASSERT_GT(perAircraft, 0);
-    EXPECT_EQ(CompanyOps::TakeoverPrice(Rival), 165'000);
-    ASSERT_EQ(CompanyOps::Exchange(0, Rival), 0);
+    EXPECT_EQ(CompanyOps::TakeoverPrice(*gm, Rival), 165'000);
+    ASSERT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
 
     // Ids 10-20 became 5-15, in the rival's order.
     ASSERT_EQ(gm->fleetCount[0], 15);
@@ -307,7 +307,7 @@ TEST_F(TakeoverTest, TheRivalsFleetAndRoutesContinueThePlayersNumberingWithEvery
 TEST_F(TakeoverTest, APlayerWithNothingGetsTheFleetFromIdOneAndTheRoutesFromSerialOne) {
     SetUpRival();
     Reindex();
-    ASSERT_EQ(CompanyOps::Exchange(0, Rival), 0);
+    ASSERT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
     ASSERT_EQ(gm->fleetCount[0], 11);
     ASSERT_EQ(gm->routeCount[0], 7);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Plane(0, i).id, 1 + i);
@@ -323,8 +323,8 @@ TEST_F(TakeoverTest, ThePriceOfALargeFleetIsSummedPastTheIntRange) {
     for (int id = 1; id <= 3; ++id) gm->fleets[Rival][AddAircraft(Rival, id, TypeA, -1)].bookValue = 2'000'000'000;
     gm->companyMoney[0] = 10'000'000'000LL;
     Reindex();
-    EXPECT_EQ(CompanyOps::TakeoverPrice(Rival), 6'600'000'000LL);
-    ASSERT_EQ(CompanyOps::Exchange(0, Rival), 0);
+    EXPECT_EQ(CompanyOps::TakeoverPrice(*gm, Rival), 6'600'000'000LL);
+    ASSERT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
     EXPECT_EQ(gm->companyMoney[0], 3'400'000'000LL);
 }
 
@@ -361,7 +361,7 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         Reindex();
         const uint64_t before = WorldDigest(*gm);
         gm->dialogArgument.clear();
-        EXPECT_EQ(CompanyOps::Exchange(0, Rival), k.message) << k.name;
+        EXPECT_EQ(CompanyOps::Exchange(*gm, 0, Rival), k.message) << k.name;
         EXPECT_EQ(gm->dialogArgument, k.limit) << k.name;
         EXPECT_EQ(WorldDigest(*gm), before) << k.name;
         EXPECT_EQ(gm->companies[Rival].active, 1) << k.name;
@@ -372,7 +372,7 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
     AddRoute(Rival, 1, 1, 0, {});
     gm->companies[0].active = 0;
     const uint64_t before = WorldDigest(*gm);
-    EXPECT_EQ(CompanyOps::Exchange(0, Rival), -1);
+    EXPECT_EQ(CompanyOps::Exchange(*gm, 0, Rival), -1);
     EXPECT_EQ(WorldDigest(*gm), before);
     gm->companies[0].active = 1;
 
@@ -381,7 +381,7 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
     routesOf(0, PlayerRouteCapacity, 1, 0);
     AddRoute(Rival, 1, 1, 0, {});
     Reindex();
-    EXPECT_EQ(CompanyOps::Exchange(0, Rival), 0);
+    EXPECT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
     EXPECT_EQ(gm->routeCount[0], PlayerRouteCapacity);
 }
 

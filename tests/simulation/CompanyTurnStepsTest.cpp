@@ -67,17 +67,17 @@ protected:
 // ---- cost items ----
 
 TEST_F(CompanyStepsTest, ACompanyWithNothingHasOnlyItsBaseStaffAndOverhead) {
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     EXPECT_EQ(Quantities(1), (std::vector<int32_t>{0, 10, 0, 1, 0, 11}));
     gm->companyIntB[1] = 0;
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     EXPECT_EQ(Quantities(1), (std::vector<int32_t>{0, 8, 0, 0, 0, 8}));
 }
 
 TEST_F(CompanyStepsTest, PayLevelRaisesEveryUnitPriceByATenthOfItsBasePerStep) {
     gm->companyIntA[1] = 0;
     gm->companyIntA[2] = 4;
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     for (int k = 0; k < 5; ++k) {
         const int32_t base = ConstantTables::CostItemBasePrice[k];
         EXPECT_EQ(gm->costItemPrice[1][k], base);
@@ -96,7 +96,7 @@ TEST_F(CompanyStepsTest, QuantitiesCountDeliveredCrewsSlotAirportsRoutesAndOwned
     gm->airportFlag[5] = 1;
     gm->airportStates[5].owner = 2;  // owned and in play
     gm->airportStates[6].owner = 2;  // owned, flag not 1: nothing
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     // Before scaling: crews 10 + 4, staff 10 + 6 + 5, cabin 8 + 8, overhead
     // 5 + 120, upkeep 5 + 28; 209 in all gives a scale of 1.0257.
     EXPECT_EQ(Quantities(1), (std::vector<int32_t>{14, 21, 16, 128, 33, 212}));
@@ -105,7 +105,7 @@ TEST_F(CompanyStepsTest, QuantitiesCountDeliveredCrewsSlotAirportsRoutesAndOwned
 TEST_F(CompanyStepsTest, TheScaleOfAVeryLargeCompanyStopsAtThreeAndAHalf) {
     gm->aircraftTypes[TypeA].crew = 10;
     for (int i = 0; i < 3000; ++i) AddAircraft(1, i + 1, TypeA, 0);
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     EXPECT_EQ(gm->costItemQuantity[1][0], 105'000);
     EXPECT_EQ(gm->costItemQuantity[1][2], 84'000);
 }
@@ -114,7 +114,7 @@ TEST_F(CompanyStepsTest, AnInactiveCompanyKeepsItsLastCostItems) {
     gm->costItemQuantity[2] = {1, 2, 3, 4, 5, 15};
     gm->costItemPrice[2] = {7, 7, 7, 7, 7};
     Co(2).active = 0;
-    CompanyTurnSteps::UpdateCostItems();
+    CompanyTurnSteps::UpdateCostItems(*gm);
     EXPECT_EQ(Quantities(2), (std::vector<int32_t>{1, 2, 3, 4, 5, 15}));
     EXPECT_EQ(gm->costItemPrice[2][0], 7);
 }
@@ -126,7 +126,7 @@ TEST_F(CompanyStepsTest, ItemCostIsPriceTimesQuantityPerThousandItemByItemEvenPa
     gm->costItemQuantity[1] = {1, 2500, 0, 0, 0, 2501};
     gm->costItemPrice[2] = {7000, 0, 0, 0, 0};
     gm->costItemQuantity[2] = {400'000, 0, 0, 0, 0, 400'000};  // 2.8e9 before the division
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).itemCost[0], 1 + 2500);
     EXPECT_EQ(Co(2).itemCost[0], 2'800'000);
     EXPECT_EQ(Co(2).monthProfit, -2'800'000);
@@ -156,7 +156,7 @@ TEST_F(CompanyStepsTest, FuelComesFromTheStockFirstAndOnlyTodaysFuelCosts) {
             gm->companyFuelStockPrice[c] = k.stockPrice;
             Co(c).fuelUsed = k.used;
         }
-        CompanyTurnSteps::MonthlyAccounts(false);
+        CompanyTurnSteps::MonthlyAccounts(*gm, false);
         for (int c : {0, 1}) {
             EXPECT_EQ(Co(c).fuelCost[0], k.fuelCost);
             EXPECT_EQ(Co(c).stockFuelValue, k.stockValue);
@@ -186,7 +186,7 @@ TEST_F(CompanyStepsTest, AirportBusinessesEarnAReturnOnTheirPriceThatFollowsTraf
         cell.businessB = cell.businessC = 1;
         cell.traffic = k.traffic;
         gm->airports[7].assetValueThirteen = gm->airports[7].assetValueTwelve = 1'200'000;
-        CompanyTurnSteps::MonthlyAccounts(false);
+        CompanyTurnSteps::MonthlyAccounts(*gm, false);
         EXPECT_NEAR(cell.businessBIncome, k.incomeB, 1);
         EXPECT_NEAR(cell.businessCIncome, k.incomeC, 1);
         EXPECT_EQ(Co(1).airportBusinessIncome[0], cell.businessBIncome + cell.businessCIncome);
@@ -197,7 +197,7 @@ TEST_F(CompanyStepsTest, BusinessAEarnsADrawnReturnBetweenItsBounds) {
     gm->airports[7].assetValueEleven = 1'200'000;
     gm->companyAirports[1][7].businessA = 1;
     for (int month = 0; month < 30; ++month) {
-        CompanyTurnSteps::MonthlyAccounts(false);
+        CompanyTurnSteps::MonthlyAccounts(*gm, false);
         // 2.52 % to 3.564 % a year of the price (one short at the low end for the float product).
         EXPECT_GE(gm->companyAirports[1][7].businessAIncome, 2519);
         EXPECT_LE(gm->companyAirports[1][7].businessAIncome, 3564);
@@ -214,7 +214,7 @@ TEST_F(CompanyStepsTest, OwnedAirportsAddTheirEightIncomesWhileInPlayAndAtLevelZ
     }
     gm->airportFlag[2] = gm->airportFlag[3] = 1;  // airport 4 not in play
     gm->airportStates[3].level = -1;              // closed
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).ownedAirportIncome[0], 440);
 }
 
@@ -227,7 +227,7 @@ TEST_F(CompanyStepsTest, StaffCostFollowsSeatsFlownOwnedAirportsAndRegionalNeeds
     AddAircraft(1, 1, TypeA, 1);  // 100 seats: 6 company-wide staff
     AddRoute(1, 1, 0, 1, {1});
     Reindex();
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     // 6 x 3^1.7 = 38.8; the region needs 24: 24 x 4^1.5 x 0.5 = 96.
     EXPECT_EQ(Co(1).staffCost[0], 38 + 96);
     for (int r = 0; r < GameConstants::RegionCount; ++r)
@@ -257,7 +257,7 @@ TEST_F(CompanyStepsTest, MaintenanceGrowsPastServiceLifeAndABaseSavesOncePerAirc
         AddRoute(1, 1, 0, 1, {k.routeSerial == 1 ? 1 : -1});
         gm->companyAirports[1][0].maintenanceBase = gm->companyAirports[1][1].maintenanceBase = k.bases ? 1 : 0;
         Reindex();
-        CompanyTurnSteps::MonthlyAccounts(false);
+        CompanyTurnSteps::MonthlyAccounts(*gm, false);
         EXPECT_EQ(Co(1).maintenanceCost[0], k.cost);
         EXPECT_EQ(Co(1).maintenanceSaving, k.saving);
     }
@@ -271,13 +271,13 @@ TEST_F(CompanyStepsTest, LeasedAircraftPayTheirRateAndATypeWithoutLeaseTermsPays
     Plane(1, AddAircraft(1, 2, TypeB, 0)).bookValue = 0;
     AddAircraft(1, 3, TypeA, 0);  // owned: no lease
     engine::LogCapture log;
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     // 1.3 % of 1,000,000, kept from now on; 6.5 % of 2,000,000 in single precision is 129,999.
     EXPECT_EQ(Plane(1, leased).leaseRate, 13'000);
     EXPECT_EQ(Co(1).leaseCost[0], 13'000 + 129'999);
     EXPECT_TRUE(log.Contains("book value 0"));
     gm->aircraftTypes[TypeA].price = 5'000'000;
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).leaseCost[0], 13'000 + 129'999);
 }
 
@@ -291,7 +291,7 @@ TEST_F(CompanyStepsTest, TheFleetValueFeeIsForCompaniesAboveLevelTwoAndSumsPrice
     gm->aircraftTypes[TypeB].price = 868'000;
     for (int i = 0; i < GameConstants::PlayerFleetCapacity; ++i) AddAircraft(0, i + 1, TypeB, 1);
     Co(0).level = 5;
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).fleetValueFee[0], 2000);
     EXPECT_EQ(Co(2).fleetValueFee[0], 0);
     EXPECT_NEAR(Co(0).fleetValueFee[0], 12'152'000, 2'000);
@@ -309,7 +309,7 @@ TEST_F(CompanyStepsTest, ProfitTaxRisesWithTheProfitForCompaniesAboveLevelFour) 
         gm->routeCount[1] = 0;
         IncomeRoute(1, 1, k.profit);
         Co(1).level = k.level;
-        CompanyTurnSteps::MonthlyAccounts(false);
+        CompanyTurnSteps::MonthlyAccounts(*gm, false);
         EXPECT_NEAR(Co(1).profitTax[0], k.tax, 1);
         EXPECT_EQ(Co(1).monthProfit, k.profit - Co(1).profitTax[0]);
     }
@@ -319,20 +319,20 @@ TEST_F(CompanyStepsTest, EveryLineKeepsItsChangeAgainstLastMonthAndTheTradeTotal
     const int j = IncomeRoute(1, 1, 5000);
     IncomeRoute(1, 2, 700, 1);
     Co(1).aircraftPurchases = {0, 3};
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).passengerRouteIncome, (Company::Pair{5000, 5000}));  // first month: the whole amount
     EXPECT_EQ(Co(1).freightRouteIncome, (Company::Pair{700, 700}));
     EXPECT_EQ(Co(1).monthProfit, 5700);
     EXPECT_EQ(Co(1).aircraftPurchases, (Company::Pair{3, 0}));
     RouteAt(1, j).resultHistory[0] = 4200;
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).passengerRouteIncome, (Company::Pair{4200, -800}));
     EXPECT_EQ(Co(1).aircraftPurchases, (Company::Pair{0, 0}));
 }
 
 TEST_F(CompanyStepsTest, RouteIncomesPastThirtyTwoBitsStopAtTheLimitOfTheLine) {
     for (int r = 0; r < GameConstants::PlayerRouteCapacity; ++r) IncomeRoute(0, r + 1, 1'000'000);
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(0).passengerRouteIncome[0], std::numeric_limits<int32_t>::max());
     EXPECT_EQ(Co(0).monthProfit, std::numeric_limits<int32_t>::max());
 }
@@ -344,7 +344,7 @@ TEST_F(CompanyStepsTest, ThePreRunLeavesThePlayersAccountsOut) {
         Co(c).aircraftPurchases = {0, 2};
         Co(c).level = 5;
     }
-    CompanyTurnSteps::MonthlyAccounts(true);
+    CompanyTurnSteps::MonthlyAccounts(*gm, true);
     // The player's lines are opened and cleared but get no amounts.
     EXPECT_EQ(Co(0).passengerRouteIncome, (Company::Pair{0, 4000}));
     EXPECT_EQ(Co(0).monthProfit, 0);
@@ -353,7 +353,7 @@ TEST_F(CompanyStepsTest, ThePreRunLeavesThePlayersAccountsOut) {
     EXPECT_EQ(Co(1).monthProfit, 9000 - 20);  // a rival's month, taxed
     EXPECT_EQ(Co(1).aircraftPurchases, (Company::Pair{2, 0}));
 
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(0).passengerRouteIncome, (Company::Pair{9000, 9000}));
     EXPECT_EQ(Co(0).aircraftPurchases, (Company::Pair{2, 0}));
 }
@@ -363,11 +363,11 @@ TEST_F(CompanyStepsTest, ARivalPutsATenthOfAGoodMonthAsideAndLosesItInABadOne) {
     gm->companyMoney[1] = 10'000'000;
     const int j = IncomeRoute(1, 1, 200'000);
     IncomeRoute(0, 1, 200'000);
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).reserveCash, 20'000);
     EXPECT_EQ(Co(0).reserveCash, 0) << "the player keeps no reserve";
     RouteAt(1, j).resultHistory[0] = 0;
-    CompanyTurnSteps::MonthlyAccounts(false);
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).reserveCash, 0);
 }
 
@@ -387,7 +387,7 @@ TEST_F(CompanyStepsTest, ServiceStandardsDriftWithStaffLevelsDownToTheirFloors) 
         gm->companyIntB[1] = k.staffing;
         gm->companyRegionFloat[1] = {10.0f, 10.0f, 60.0f, 60.0f, 10.02f, 110.0f};
         gm->companyRegionStaffLevel[1] = {1, 3, 2, 4, 0, 5};
-        CompanyTurnSteps::UpdateCompanyFigures();
+        CompanyTurnSteps::UpdateCompanyFigures(*gm);
         EXPECT_NEAR(gm->companyFloatA[1], k.after, 1e-4f);
         const std::array<float, 6> regions = {
             10.0f, 10.0f + 100.0f * 0.00055f, 60.0f, 60.0f + 2 * 50.0f * 0.00055f, 10.0f, 110.0f};
@@ -400,7 +400,7 @@ TEST_F(CompanyStepsTest, TheProfitReachesTheCashWithTheStockedFuelGivenBack) {
     Co(1).monthProfit = -300;
     Co(1).stockFuelValue = 50;
     Co(1).leaseCost[0] = 70;
-    CompanyTurnSteps::AccumulateIncome();
+    CompanyTurnSteps::AccumulateIncome(*gm);
     EXPECT_EQ(gm->companyMoney[1], 750);
     EXPECT_EQ(Co(1).profitBeforeLeases, -230);
 }
@@ -419,7 +419,7 @@ TEST_F(CompanyStepsTest, TheValueIsCashFleetFuelBusinessesAndOwnedAirports) {
     gm->companyAirports[1][4].businessA = gm->companyAirports[1][4].businessB = gm->companyAirports[1][4].businessC = 1;
     gm->airports[8].assetValueEleven = 1'000'000;  // flag not 1: nothing
     gm->companyAirports[1][8].businessA = 1;
-    CompanyTurnSteps::SumFleetValues();
+    CompanyTurnSteps::SumFleetValues(*gm);
     EXPECT_EQ(Co(1).ownedAirportValue, 0);
     EXPECT_EQ(gm->companyValue[1], 5000 + 3'000'000 + 80'000 + 36);
 }
@@ -449,7 +449,7 @@ TEST_F(CompanyStepsTest, AnOwnedAirportCountsByItsLevelWithAnUpgradeUnderWayOneL
         gm->airports[2].demandAScaled = 10.7f;
         gm->airports[2].demandBScaled = 5.9f;
         gm->companyMoney[2] = -100;
-        CompanyTurnSteps::SumFleetValues();
+        CompanyTurnSteps::SumFleetValues(*gm);
         EXPECT_EQ(Co(2).ownedAirportValue, k.value);
         EXPECT_EQ(gm->companyValue[2], k.value - 100);
     }
@@ -459,7 +459,7 @@ TEST_F(CompanyStepsTest, TheValueOfAFullFleetOfDearAircraftPassesThirtyTwoBits) 
     gm->aircraftTypes[TypeB].price = 868'000;
     for (int i = 0; i < GameConstants::PlayerFleetCapacity; ++i) AddAircraft(0, i + 1, TypeB, 1);
     gm->companyMoney[0] = 0;
-    CompanyTurnSteps::SumFleetValues();
+    CompanyTurnSteps::SumFleetValues(*gm);
     EXPECT_EQ(gm->companyValue[0], int64_t{868'000} * GameConstants::PlayerFleetCapacity);
 }
 
@@ -485,7 +485,7 @@ TEST_F(CompanyStepsTest, TheGradeMovesOneStepAYearInNovember) {
         Co(2).grade = k.grade;
         gm->companyValue[2] = k.value;
         Co(2).profitBeforeLeases = k.profit;
-        CompanyTurnSteps::YearlyCheck();
+        CompanyTurnSteps::YearlyCheck(*gm);
         EXPECT_EQ(Co(2).grade, k.after);
     }
 }
@@ -498,13 +498,13 @@ TEST_F(CompanyStepsTest, OnlyThePlayerHearsEveryYearThatThePayLevelMayRise) {
         gm->companyValue[c] = 0;
         Co(c).profitBeforeLeases = 60'000;
     }
-    CompanyTurnSteps::YearlyCheck();
+    CompanyTurnSteps::YearlyCheck(*gm);
     ASSERT_EQ(gm->news.size(), 1u);
     EXPECT_EQ(gm->news[0].kind, 10);
     EXPECT_EQ(gm->news[0].month, 23);
     gm->companyIntA[0] = 2;
     gm->news.clear();
-    CompanyTurnSteps::YearlyCheck();
+    CompanyTurnSteps::YearlyCheck(*gm);
     EXPECT_TRUE(gm->news.empty());
 }
 
@@ -522,7 +522,7 @@ TEST_F(CompanyStepsTest, ACompanyWithNegativeCashAndAtMost49999InValueDropsOut) 
             gm->eventCount = 0;
             gm->companyMoney[c] = k.cash;
             gm->companyValue[c] = k.value;
-            CompanyTurnSteps::NegativeMoneyCheck();
+            CompanyTurnSteps::NegativeMoneyCheck(*gm);
             EXPECT_EQ(Co(c).active, k.dropsOut ? 0 : 1);
             const auto events = EventsOfKind(21);
             if (k.dropsOut) {
@@ -541,18 +541,18 @@ TEST_F(CompanyStepsTest, AMonthsProfitThatLiftsTheCashAboveZeroKeepsTheCompany) 
     gm->companyMoney[2] = -20'000;
     IncomeRoute(1, 1, 30'000);
     IncomeRoute(2, 1, 10'000);
-    CompanyTurnSteps::MonthlyAccounts(false);
-    CompanyTurnSteps::AccumulateIncome();
-    CompanyTurnSteps::SumFleetValues();
-    CompanyTurnSteps::NegativeMoneyCheck();
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
+    CompanyTurnSteps::AccumulateIncome(*gm);
+    CompanyTurnSteps::SumFleetValues(*gm);
+    CompanyTurnSteps::NegativeMoneyCheck(*gm);
     EXPECT_EQ(gm->companyMoney[1], 10'000);
     EXPECT_EQ(Co(1).active, 1);
     EXPECT_EQ(gm->companyMoney[2], -10'000);
     EXPECT_EQ(Co(2).active, 0);
     // From then on the company's figures stand still.
-    CompanyTurnSteps::MonthlyAccounts(false);
-    CompanyTurnSteps::AccumulateIncome();
-    CompanyTurnSteps::SumFleetValues();
+    CompanyTurnSteps::MonthlyAccounts(*gm, false);
+    CompanyTurnSteps::AccumulateIncome(*gm);
+    CompanyTurnSteps::SumFleetValues(*gm);
     EXPECT_EQ(gm->companyMoney[2], -10'000);
     EXPECT_EQ(gm->companyValue[2], -10'000);
     EXPECT_EQ(Co(2).passengerRouteIncome[0], 10'000);
