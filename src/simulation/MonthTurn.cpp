@@ -1,6 +1,5 @@
 #include "simulation/MonthTurn.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,77 +23,126 @@
 
 using engine::Debug;
 
-const std::array<std::string_view, MonthTurn::GroupCount> MonthTurn::GroupLabels = {
-    "Month end 00 rival turns",
-    "Month end 01 id tables recounted",
-    "Month end 02 airport pairs rebuilt",
-    "Month end 03 old news and events dropped",
-    "Month end 04 double assignments checked",
-    "Month end 05 frequencies updated",
-    "Month end 06 world events rolled",
-    "Month end 07 fuel price updated",
-    "Month end 08 economy events",
-    "Month end 09 event tables updated",
-    "Month end 10 random incident",
-    "Month end 11 route slots checked",
-    "Month end 12 fleet routes checked",
-    "Month end 13 aircraft back links checked",
-    "Month end 14 leg pairs checked",
-    "Month end 15 available types listed",
-    "Month end 16 fares clamped",
-    "Month end 17 (no step)",
-    "Month end 18 company airport pass",
-    "Month end 19 service quality updated",
-    "Month end 20 staff shortage applied",
-    "Month end 21 demand computed",
-    "Month end 22 route counters packed",
-    "Month end 23 route economics",
-    "Month end 24 last month snapshot",
-    "Month end 25 cost items updated",
-    "Month end 26 airport countdowns",
-    "Month end 27 airport company review",
-    "Month end 28 rival facilities trimmed",
-    "Month end 29 depreciation",
-    "Month end 30 countdown A",
-    "Month end 31 delivery countdown",
-    "Month end 32 auto assignment and retirement",
-    "Month end 33 service life news",
-    "Month end 34 frequencies updated again",
-    "Month end 35 airport figures updated",
-    "Month end 36 monthly accounts",
-    "Month end 37 company figures updated",
-    "Month end 38 income accumulated",
-    "Month end 39 fleet values summed",
-    "Month end 40 yearly check",
-    "Month end 41 negative money check",
-    "Month end 42 route endpoints recounted",
-    "Month end 43 company histories shifted",
-    "Month end 44 rank table built",
-    "Month end 45 rival levels updated",
-    "Month end 46 take-over candidates marked",
-    "Month end 47 world histories shifted",
-    "Month end 48 airport counters checked",
-    "Month end 49 rival airport pass",
-    "Month end 50 airport values reset",
-    "Month end 51 month advanced",
-};
-
 namespace {
 
-// Times one group of steps and writes its line when the group is done.
-class GroupTimer {
-public:
-    void Start() { watch_ = engine::Stopwatch::StartNew(); }
-    void Finish(int group) {
-        Debug::Log(fmt::format("{} {}", MonthTurn::GroupLabels[group], engine::FormatTimeSpan(watch_.Elapsed())));
-        watch_ = engine::Stopwatch::StartNew();
-    }
+// A group of steps that need nothing but the world, called in the order listed.
+template <void (*... Steps)(GameManager&)>
+void Run(GameManager& gm, bool) {
+    (Steps(gm), ...);
+}
 
-private:
-    engine::Stopwatch watch_;
-};
+// Rivals act on last month's figures before anything of the new month exists.
+void RivalTurns(GameManager& gm, bool) {
+    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
+        if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(gm, c);
+    }
+}
+
+// Group 17 has no step; its line keeps the numbering of the log.
+void NoStep(GameManager&, bool) {}
+
+void Demand(GameManager& gm, bool) {
+    DemandTurnStep::ComputeDemand(gm, 0);
+    DemandTurnStep::ComputeDemand(gm, 1);
+}
+
+// The rivals' facilities are trimmed only from the second year of play on;
+// the month is the one before the advance. 64-bit so that no start or
+// pre-run length can overflow the comparison.
+void TrimRivalFacilitiesAfterFirstYear(GameManager& gm, bool) {
+    if (static_cast<int64_t>(gm.currentMonth) - gm.startMonth - 12LL * gm.preRunYears >= 12) {
+        AirportTurnSteps::TrimRivalFacilities(gm);
+    }
+}
+
+void AssignAndRetire(GameManager& gm, bool) {
+    if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft(gm);
+    RouteTurnSteps::RetireAircraft(gm);
+    // Retirement takes aircraft out of the fleets and moves the later entries
+    // down: the id-to-index tables are rebuilt here so that the second
+    // frequency update and the accounts find every aircraft where it now is.
+    RouteOps::RecountAll(gm);
+}
+
+void NegativeMoneyCheck(GameManager& gm, bool) {
+    CompanyTurnSteps::NegativeMoneyCheck(gm);
+    // Next month's rivals read the pair table before anything rebuilds it: a
+    // company that just dropped out must no longer hold its pairs, and the table
+    // must be the one a load rebuilds, so that a loaded game plays on the same.
+    RouteSimulation::RebuildPairTable(gm);
+}
+
+// The month moves on. While the game period lasts, the steps that look at the
+// new month follow; the month that reaches the end month ends the period.
+void AdvanceMonth(GameManager& gm, bool) {
+    gm.currentMonth += 1;
+    if (gm.currentMonth < gm.endMonth) {
+        AirportTurnStepsB::AirportValueEvents(gm);
+        RouteTurnSteps::AircraftTypeDates(gm);
+        AirportTurnStepsB::WorldEventNotices(gm);
+        gm.periodOver = false;
+    } else {
+        Debug::Log(MonthTurn::EndOfPeriodNotice);
+        gm.periodOver = true;
+    }
+}
 
 }  // namespace
+
+const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = std::to_array<MonthTurn::Group>({
+    {"Month end 00 rival turns", RivalTurns},
+    {"Month end 01 id tables recounted", Run<RouteOps::RecountAll>},
+    {"Month end 02 airport pairs rebuilt", Run<RouteSimulation::RebuildPairTable>},
+    {"Month end 03 old news and events dropped", Run<HistoryTurnSteps::DropOldNews, HistoryTurnSteps::TrimEventLog>},
+    {"Month end 04 double assignments checked", Run<RouteTurnSteps::CheckDoubleAssignment>},
+    {"Month end 05 frequencies updated", Run<RouteSimulation::UpdateFrequencies>},
+    {"Month end 06 world events rolled", Run<WorldEventTurnSteps::Roll>},
+    {"Month end 07 fuel price updated", Run<WorldEventTurnSteps::UpdateFuelPrice>},
+    {"Month end 08 economy events", Run<AirportTurnStepsB::EconomyEvents>},
+    {"Month end 09 event tables updated", Run<WorldEventTurnSteps::UpdateEventTables>},
+    {"Month end 10 random incident", Run<RouteTurnSteps::RandomIncident>},
+    {"Month end 11 route slots checked", Run<RouteTurnSteps::CheckRouteSlots>},
+    {"Month end 12 fleet routes checked", Run<RouteTurnSteps::CheckFleetRoutes>},
+    {"Month end 13 aircraft back links checked", Run<RouteTurnSteps::CheckAircraftBackLinks>},
+    {"Month end 14 leg pairs checked", Run<RouteTurnSteps::CheckLegPairs>},
+    {"Month end 15 available types listed", Run<RouteTurnSteps::ListAvailableTypes>},
+    {"Month end 16 fares clamped", Run<RouteSimulation::ClampFares>},
+    {"Month end 17 (no step)", NoStep},
+    {"Month end 18 company airport pass", Run<AirportTurnSteps::CompanyAirportPass>},
+    {"Month end 19 service quality updated", Run<RouteSimulation::UpdateServiceQuality>},
+    {"Month end 20 staff shortage applied", Run<RouteSimulation::ApplyStaffShortage>},
+    {"Month end 21 demand computed", Demand},
+    {"Month end 22 route counters packed", Run<RouteSimulation::PackRouteCounters>},
+    {"Month end 23 route economics", Run<RouteSimulation::RouteEconomics>},
+    {"Month end 24 last month snapshot", Run<RouteSimulation::SnapshotLastMonth>},
+    {"Month end 25 cost items updated", Run<CompanyTurnSteps::UpdateCostItems>},
+    {"Month end 26 airport countdowns", Run<AirportTurnSteps::UpdateAirportCountdowns>},
+    {"Month end 27 airport company review", Run<AirportTurnSteps::AirportCompanyReview>},
+    {"Month end 28 rival facilities trimmed", TrimRivalFacilitiesAfterFirstYear},
+    {"Month end 29 depreciation", Run<RouteTurnSteps::Depreciation>},
+    {"Month end 30 countdown A", Run<RouteTurnSteps::CountdownA>},
+    {"Month end 31 delivery countdown", Run<RouteTurnSteps::DeliveryCountdown>},
+    {"Month end 32 auto assignment and retirement", AssignAndRetire},
+    {"Month end 33 service life news", Run<RouteTurnSteps::ServiceLifeNews>},
+    {"Month end 34 frequencies updated again", Run<RouteSimulation::UpdateFrequencies>},
+    {"Month end 35 airport figures updated", Run<AirportTurnSteps::UpdateAirportFigures>},
+    {"Month end 36 monthly accounts", CompanyTurnSteps::MonthlyAccounts},
+    {"Month end 37 company figures updated", Run<CompanyTurnSteps::UpdateCompanyFigures>},
+    {"Month end 38 income accumulated", Run<CompanyTurnSteps::AccumulateIncome>},
+    {"Month end 39 fleet values summed", Run<CompanyTurnSteps::SumFleetValues>},
+    {"Month end 40 yearly check", Run<CompanyTurnSteps::YearlyCheck>},
+    {"Month end 41 negative money check", NegativeMoneyCheck},
+    {"Month end 42 route endpoints recounted", Run<AirportTurnSteps::RecountRouteEndpoints>},
+    {"Month end 43 company histories shifted", Run<CompanyOps::ShiftCompanyHistory>},
+    {"Month end 44 rank table built", Run<CompanyOps::BuildRankTable>},
+    {"Month end 45 rival levels updated", Run<CompanyOps::UpdateRivalLevels>},
+    {"Month end 46 take-over candidates marked", Run<CompanyOps::MarkTakeoverCandidates>},
+    {"Month end 47 world histories shifted", Run<HistoryTurnSteps::ShiftWorldHistory>},
+    {"Month end 48 airport counters checked", Run<AirportTurnSteps::CheckAirportCounters>},
+    {"Month end 49 rival airport pass", Run<AirportTurnSteps::RivalAirportPass>},
+    {"Month end 50 airport values reset", Run<AirportTurnSteps::ResetAirportValues>},
+    {"Month end 51 month advanced", AdvanceMonth},
+});
 
 void MonthTurn::RunMonthEnd(bool preRun) {
     GameManager* gmp = GameManager::instance();
@@ -103,142 +151,14 @@ void MonthTurn::RunMonthEnd(bool preRun) {
         return;
     }
     GameManager& gm = *gmp;
-    GroupTimer timer;
-    timer.Start();
-
-    // Rivals act on last month's figures before anything of the new month exists.
-    for (int c = gm.FirstRival(); c < gm.CompanyLimit(); ++c) {
-        if (gm.CompanyActive(c)) AirlineAi::MonthlyTurn(gm, c);
+    // Each group's line is written when the group is done; the next group's
+    // time starts after it.
+    engine::Stopwatch watch = engine::Stopwatch::StartNew();
+    for (const Group& group : Groups) {
+        group.run(gm, preRun);
+        Debug::Log(fmt::format("{} {}", group.label, engine::FormatTimeSpan(watch.Elapsed())));
+        watch = engine::Stopwatch::StartNew();
     }
-    timer.Finish(0);
-    RouteOps::RecountAll(gm);
-    timer.Finish(1);
-    RouteSimulation::RebuildPairTable(gm);
-    timer.Finish(2);
-    HistoryTurnSteps::DropOldNews(gm);
-    HistoryTurnSteps::TrimEventLog(gm);
-    timer.Finish(3);
-    RouteTurnSteps::CheckDoubleAssignment(gm);
-    timer.Finish(4);
-    RouteSimulation::UpdateFrequencies(gm);
-    timer.Finish(5);
-    WorldEventTurnSteps::Roll(gm);
-    timer.Finish(6);
-    WorldEventTurnSteps::UpdateFuelPrice(gm);
-    timer.Finish(7);
-    AirportTurnStepsB::EconomyEvents(gm);
-    timer.Finish(8);
-    WorldEventTurnSteps::UpdateEventTables(gm);
-    timer.Finish(9);
-    RouteTurnSteps::RandomIncident(gm);
-    timer.Finish(10);
-    RouteTurnSteps::CheckRouteSlots(gm);
-    timer.Finish(11);
-    RouteTurnSteps::CheckFleetRoutes(gm);
-    timer.Finish(12);
-    RouteTurnSteps::CheckAircraftBackLinks(gm);
-    timer.Finish(13);
-    RouteTurnSteps::CheckLegPairs(gm);
-    timer.Finish(14);
-    RouteTurnSteps::ListAvailableTypes(gm);
-    timer.Finish(15);
-    RouteSimulation::ClampFares(gm);
-    timer.Finish(16);
-    // Group 17 has no step; its line keeps the numbering of the log.
-    timer.Finish(17);
-    AirportTurnSteps::CompanyAirportPass(gm);
-    timer.Finish(18);
-    RouteSimulation::UpdateServiceQuality(gm);
-    timer.Finish(19);
-    RouteSimulation::ApplyStaffShortage(gm);
-    timer.Finish(20);
-    DemandTurnStep::ComputeDemand(gm, 0);
-    DemandTurnStep::ComputeDemand(gm, 1);
-    timer.Finish(21);
-    RouteSimulation::PackRouteCounters(gm);
-    timer.Finish(22);
-    RouteSimulation::RouteEconomics(gm);
-    timer.Finish(23);
-    RouteSimulation::SnapshotLastMonth(gm);
-    timer.Finish(24);
-    CompanyTurnSteps::UpdateCostItems(gm);
-    timer.Finish(25);
-    AirportTurnSteps::UpdateAirportCountdowns(gm);
-    timer.Finish(26);
-    AirportTurnSteps::AirportCompanyReview(gm);
-    timer.Finish(27);
-    // The rivals' facilities are trimmed only from the second year of play on;
-    // the month is the one before the advance. 64-bit so that no start or
-    // pre-run length can overflow the comparison.
-    if (static_cast<int64_t>(gm.currentMonth) - gm.startMonth - 12LL * gm.preRunYears >= 12) {
-        AirportTurnSteps::TrimRivalFacilities(gm);
-    }
-    timer.Finish(28);
-    RouteTurnSteps::Depreciation(gm);
-    timer.Finish(29);
-    RouteTurnSteps::CountdownA(gm);
-    timer.Finish(30);
-    RouteTurnSteps::DeliveryCountdown(gm);
-    timer.Finish(31);
-    if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft(gm);
-    RouteTurnSteps::RetireAircraft(gm);
-    // Retirement takes aircraft out of the fleets and moves the later entries
-    // down: the id-to-index tables are rebuilt here so that the second
-    // frequency update and the accounts find every aircraft where it now is.
-    RouteOps::RecountAll(gm);
-    timer.Finish(32);
-    RouteTurnSteps::ServiceLifeNews(gm);
-    timer.Finish(33);
-    RouteSimulation::UpdateFrequencies(gm);
-    timer.Finish(34);
-    AirportTurnSteps::UpdateAirportFigures(gm);
-    timer.Finish(35);
-    CompanyTurnSteps::MonthlyAccounts(gm, preRun);
-    timer.Finish(36);
-    CompanyTurnSteps::UpdateCompanyFigures(gm);
-    timer.Finish(37);
-    CompanyTurnSteps::AccumulateIncome(gm);
-    timer.Finish(38);
-    CompanyTurnSteps::SumFleetValues(gm);
-    timer.Finish(39);
-    CompanyTurnSteps::YearlyCheck(gm);
-    timer.Finish(40);
-    CompanyTurnSteps::NegativeMoneyCheck(gm);
-    // Next month's rivals read the pair table before anything rebuilds it: a
-    // company that just dropped out must no longer hold its pairs, and the table
-    // must be the one a load rebuilds, so that a loaded game plays on the same.
-    RouteSimulation::RebuildPairTable(gm);
-    timer.Finish(41);
-    AirportTurnSteps::RecountRouteEndpoints(gm);
-    timer.Finish(42);
-    CompanyOps::ShiftCompanyHistory(gm);
-    timer.Finish(43);
-    CompanyOps::BuildRankTable(gm);
-    timer.Finish(44);
-    CompanyOps::UpdateRivalLevels(gm);
-    timer.Finish(45);
-    CompanyOps::MarkTakeoverCandidates(gm);
-    timer.Finish(46);
-    HistoryTurnSteps::ShiftWorldHistory(gm);
-    timer.Finish(47);
-    AirportTurnSteps::CheckAirportCounters(gm);
-    timer.Finish(48);
-    AirportTurnSteps::RivalAirportPass(gm);
-    timer.Finish(49);
-    AirportTurnSteps::ResetAirportValues(gm);
-    timer.Finish(50);
-
-    gm.currentMonth += 1;
-    if (gm.currentMonth < gm.endMonth) {
-        AirportTurnStepsB::AirportValueEvents(gm);
-        RouteTurnSteps::AircraftTypeDates(gm);
-        AirportTurnStepsB::WorldEventNotices(gm);
-        gm.periodOver = false;
-    } else {
-        Debug::Log(EndOfPeriodNotice);
-        gm.periodOver = true;
-    }
-    timer.Finish(51);
 }
 
 bool MonthTurn::AutosaveDue(int month, int interval) {

@@ -6,17 +6,26 @@
 
 #include "engine/Component.h"
 
+class GameManager;
+
 // Advances the world by one month: every monthly step in one fixed order,
-// synchronously, each group of steps timed and logged, then the month advance
-// and the end-of-period decision. Also the autosave rule that follows a month
-// turn the player ends. Static operations only; it holds no state.
+// synchronously, each group of steps timed and logged, the last group being
+// the month advance and the end-of-period decision. Also the autosave rule
+// that follows a month turn the player ends. Static operations only; it holds
+// no state.
 class MonthTurn : public engine::Component {
 public:
+    // One timed group of the month turn: its log label and what it runs on the
+    // world, given the pre-run flag.
+    struct Group {
+        std::string_view label;
+        void (*run)(GameManager& gm, bool preRun);
+    };
     static constexpr int GroupCount = 52;
 
-    // The log label of each group, in the order the groups run; a group's log
-    // line is its label, a space and the elapsed time.
-    static const std::array<std::string_view, GroupCount> GroupLabels;
+    // Every group, in the order the groups run; a group's log line is its
+    // label, a space and the elapsed time.
+    static const std::array<Group, GroupCount> Groups;
     // Logged by the month turn that reaches the end month (and every one after it).
     static constexpr std::string_view EndOfPeriodNotice = "Month end: the game period is over";
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "simulation/NewGameSetup.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
@@ -30,19 +32,18 @@ protected:
         ASSERT_TRUE(NewGameSetup::Start(*gm, options));
     }
 
-    // The month turn's own lines: group number and time span, in log order;
-    // the end-of-period notice as group -1.
-    static std::vector<int> GroupLines(const LogCapture& log) {
-        std::vector<int> groups;
+    // The month turn's own lines in log order: of each group's line the label
+    // before the time span, and the end-of-period notice whole.
+    static std::vector<std::string> GroupLines(const LogCapture& log) {
+        std::vector<std::string> lines;
         for (const std::string& l : log.lines()) {
-            if (l == MonthTurn::EndOfPeriodNotice) groups.push_back(-1);
+            if (l == MonthTurn::EndOfPeriodNotice) lines.push_back(l);
             if (l.rfind("Month end ", 0) != 0 || l.size() < 10 + 2 + 1 + 16) continue;
-            const std::string number = l.substr(10, 2);
-            if (!std::isdigit(number[0]) || !std::isdigit(number[1])) continue;
+            if (!std::isdigit(l[10]) || !std::isdigit(l[11])) continue;
             EXPECT_TRUE(IsTimeSpan(l.substr(l.size() - 16))) << l;
-            groups.push_back(std::stoi(number));
+            lines.push_back(l.substr(0, l.size() - 17));
         }
-        return groups;
+        return lines;
     }
     // "hh:mm:ss.fffffff"
     static bool IsTimeSpan(const std::string& t) {
@@ -53,10 +54,11 @@ protected:
         }
         return true;
     }
-    static std::vector<int> AllGroups() {
-        std::vector<int> groups;
-        for (int g = 0; g < MonthTurn::GroupCount; ++g) groups.push_back(g);
-        return groups;
+    // Every group's label, in the order of the table.
+    static std::vector<std::string> AllGroups() {
+        std::vector<std::string> labels;
+        for (const MonthTurn::Group& group : MonthTurn::Groups) labels.emplace_back(group.label);
+        return labels;
     }
     bool TypeAnnouncedEventPosted() const {
         for (int e = 0; e < gm->eventCount; ++e)
@@ -68,6 +70,9 @@ protected:
 };
 
 TEST_F(MonthTurnTest, EveryGroupWritesOneTimedLineInOrder) {
+    // The labels carry the group numbers of the log, in order.
+    for (int g = 0; g < MonthTurn::GroupCount; ++g)
+        EXPECT_EQ(MonthTurn::Groups[g].label.substr(0, 13), fmt::format("Month end {:02} ", g));
     LogCapture log;
     MonthTurn::RunMonthEnd(false);
     EXPECT_EQ(GroupLines(log), AllGroups());
@@ -103,8 +108,8 @@ TEST_F(MonthTurnTest, TheTurnIntoTheEndMonthEndsThePeriodAndLaterTurnsKeepItOver
     EXPECT_EQ(gm->currentMonth, 5000);
     EXPECT_TRUE(gm->periodOver);
     EXPECT_FALSE(TypeAnnouncedEventPosted());
-    std::vector<int> expected = AllGroups();
-    expected.insert(expected.end() - 1, -1);
+    std::vector<std::string> expected = AllGroups();
+    expected.insert(expected.end() - 1, std::string(MonthTurn::EndOfPeriodNotice));
     EXPECT_EQ(GroupLines(log), expected);
 
     gm->aircraftTypes[0].announceMonth = 5001;
