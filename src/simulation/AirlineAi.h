@@ -4,7 +4,7 @@ class GameManager;
 
 // The rival companies' own month: each active rival reviews its fleet, routes and prices
 // on last month's figures.
-// Month-end steps, static; empty until they are built.
+// Month-end steps, static; no state.
 class AirlineAi {
 public:
     AirlineAi() = delete;

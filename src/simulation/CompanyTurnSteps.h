@@ -4,7 +4,7 @@ class GameManager;
 
 // The companies' month: cost items, accounts, figures, income, fleet values and the
 // yearly and negative-money checks.
-// Month-end steps, static; empty until they are built.
+// Month-end steps, static; no state.
 class CompanyTurnSteps {
 public:
     CompanyTurnSteps() = delete;
