@@ -116,7 +116,7 @@ bool Grow(Kind kind, std::string& error) {
     return true;
 }
 
-bool Restore(const Snapshot& s) { return GameFiles::LoadFromFile(s.file) == 1; }
+FileResult Restore(const Snapshot& s) { return GameFiles::LoadFromFile(s.file); }
 
 void PlayTheMonth() {
     engine::Random::SeedForTests(MonthSeed);
@@ -130,8 +130,8 @@ Snapshot Take(Kind kind) {
     // Keep the period running, so that the month takes the path of every other.
     if (gm.endMonth <= gm.currentMonth + 1) gm.endMonth = gm.currentMonth + 600;
     s.file = fmt::format("/tmp/velmora-bench-{}-{}.sav", kind == Kind::Real ? "real" : "stress", getpid());
-    if (GameFiles::SaveToFile(s.file) != 1) {
-        s.error = "the world was not saved: " + GameFiles::lastError();
+    if (FileResult saved = GameFiles::SaveToFile(s.file); !saved) {
+        s.error = "the world was not saved: " + saved.error();
         return s;
     }
     s.digest = WorldDigest(gm);
@@ -146,8 +146,8 @@ Snapshot Take(Kind kind) {
     // and play the month alike every time it is reloaded.
     std::uint64_t played = 0;
     for (int time = 0; time < 3 && s.error.empty(); ++time) {
-        if (!Restore(s)) {
-            s.error = "the saved world did not load: " + GameFiles::lastError();
+        if (FileResult loaded = Restore(s); !loaded) {
+            s.error = "the saved world did not load: " + loaded.error();
         } else if (WorldDigest(*World()) != s.digest) {
             s.error = "the reloaded world differs from the saved one";
         } else {
@@ -172,7 +172,9 @@ const Snapshot& Use(Kind kind) {
     auto it = taken.find(kind);
     if (it == taken.end()) it = taken.emplace(kind, Take(kind)).first;
     Snapshot& s = it->second;
-    if (s.error.empty() && !Restore(s)) s.error = "the saved world did not load: " + GameFiles::lastError();
+    if (s.error.empty()) {
+        if (FileResult loaded = Restore(s); !loaded) s.error = "the saved world did not load: " + loaded.error();
+    }
     return s;
 }
 
@@ -192,7 +194,10 @@ void MonthTurnOf(benchmark::State& state, Kind kind) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Restore(s);
+        if (!Restore(s)) {
+            state.SkipWithError("the saved world did not load again");
+            break;
+        }
         engine::Random::SeedForTests(MonthSeed);
         state.ResumeTiming();
         MonthTurn::RunMonthEnd(false);

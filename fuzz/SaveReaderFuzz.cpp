@@ -5,30 +5,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "persistence/SaveText.h"
 
 namespace {
 
+// Worlds to read into, made once: their tables are megabytes.
+SavedWorld& NewWorld() {
+    auto* world = new SavedWorld;
+    world->AllocateSavedTables();
+    return *world;
+}
+
 const std::string& ValidText() {
     static const std::string text = [] {
-        save::SaveData d;
-        d.playerName = "Fuzz Air";
-        d.companies.resize(2);
+        SavedWorld& w = NewWorld();
+        w.companyCount = 2;
         for (int c = 0; c < 2; ++c) {
-            save::CompanyBlock& b = d.companies[c];
-            b.values.name = "Company";
-            b.values.homeAirport = 10 + c;
-            b.airports.resize(GameConstants::AirportSlots);
-            b.fleet.resize(2);
-            b.routes.resize(2);
-            b.routes[1].kind = 1;
-            b.routes[1].airports = {3, 4};
+            w.companyNames[c] = c == 0 ? "Fuzz Air" : "Company";
+            w.companyHomeAirport[c] = 10 + c;
+            w.fleetCount[c] = 2;
+            w.routeCount[c] = 2;
+            w.routes[c][1].kind = 1;
+            w.routes[c][1].airports = {3, 4};
         }
-        d.events.resize(2);
-        d.news.resize(2);
-        return save::Write(d);
+        w.eventCount = 2;
+        w.news.resize(2);
+        return save::Write(w);
     }();
     return text;
 }
@@ -36,6 +41,8 @@ const std::string& ValidText() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static SavedWorld& parsed = NewWorld();
+    static SavedWorld& again = NewWorld();
     std::string text(reinterpret_cast<const char*>(data), size);
     if (size >= 4 && (data[0] & 1)) {
         // Replace a span of the valid text, chosen by the first bytes, with the rest.
@@ -45,19 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         text =
             base.substr(0, at) + std::string(reinterpret_cast<const char*>(data + 4), size - 4) + base.substr(at + cut);
     }
-    save::SaveData parsed;
-    std::string reason;
-    const bool ok = save::Read(text, parsed, reason);
-    if (!ok && reason.empty()) std::abort();  // a refusal always says why
-    if (ok) {
+    int32_t version = 0;
+    const FileResult read = save::Read(text, parsed, version);
+    if (!read && read.error().empty()) std::abort();  // a refusal always says why
+    if (read) {
         // What was accepted fits its tables and writes back to a text that reads again.
-        if (parsed.companies.size() > static_cast<size_t>(GameConstants::CompanyCapacity)) std::abort();
-        for (size_t c = 0; c < parsed.companies.size(); ++c)
-            if (static_cast<int>(parsed.companies[c].fleet.size()) > save::FleetCapacity(static_cast<int>(c)) ||
-                static_cast<int>(parsed.companies[c].routes.size()) > save::RouteCapacity(static_cast<int>(c)))
+        if (parsed.companyCount < 0 || parsed.companyCount > GameConstants::CompanyCapacity) std::abort();
+        for (int c = 0; c < parsed.companyCount; ++c)
+            if (parsed.fleetCount[c] < 0 || parsed.fleetCount[c] > GameConstants::FleetCapacityFor(c) ||
+                parsed.routeCount[c] < 0 || parsed.routeCount[c] > GameConstants::RouteCapacityFor(c))
                 std::abort();
-        save::SaveData again;
-        if (!save::Read(save::Write(parsed), again, reason)) std::abort();
+        if (!save::Read(save::Write(parsed, version), again, version)) std::abort();
     }
     save::Header header;
     save::ReadHeader(std::string_view(text).substr(0, save::HeaderWindow), header);

@@ -150,7 +150,7 @@ void BuildHudScene() {
 }  // namespace
 
 void GameScenes::RegisterAll() {
-    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot) != 0; });
+    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot).ok(); });
     GameAudio::RegisterClips();
     TitleFlow::RegisterPrefabs();
     TitleScreen::RegisterPrefab();

@@ -96,8 +96,7 @@ void AddSimOptions(CLI::App& sim, SimOptions& o) {
     sim.add_option("--end-year", o.game.endYear, "Year the period ends in January of (default 2030)");
     // Money and pre-run years exist only in a custom start: giving either makes one.
     auto custom = [&o](const auto&) { o.game.customStart = true; };
-    sim.add_option("--money", o.game.money, "Custom start: the player's starting money (default 300000)")
-        ->each(custom);
+    sim.add_option("--money", o.game.money, "Custom start: the player's starting money (default 300000)")->each(custom);
     sim.add_option("--pre-run-years", o.game.preRunYears, "Custom start: years the world plays before the first month")
         ->each(custom);
 }
@@ -148,9 +147,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
         if (!playOne(true)) return 3;
     }
 
-    if (!options.loadFile.empty() && GameFiles::LoadFromFile(options.loadFile) == 0) {
-        err << "velmora sim: the game was not loaded: " << GameFiles::lastError() << "\n";
-        return 2;
+    if (!options.loadFile.empty()) {
+        if (FileResult loaded = GameFiles::LoadFromFile(options.loadFile); !loaded) {
+            err << "velmora sim: the game was not loaded: " << loaded.error() << "\n";
+            return 2;
+        }
     }
     // A loaded game draws from the seed on, as a new one does from its start.
     if (!options.loadFile.empty()) engine::Random::SeedForTests(options.seed);
@@ -164,19 +165,20 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
     const std::string roundTripFile = engine::Application::persistentDataPath() + "/sim_round_trip.dat";
     auto roundTrip = [&]() -> int {
         const uint64_t before = WorldDigest(*gm);
-        if (GameFiles::SaveToFile(roundTripFile) == 0) {
-            err << "velmora sim: the round trip's save failed: " << GameFiles::lastError() << "\n";
+        if (FileResult saved = GameFiles::SaveToFile(roundTripFile); !saved) {
+            err << "velmora sim: the round trip's save failed: " << saved.error() << "\n";
             return 4;
         }
-        if (GameFiles::LoadFromFile(roundTripFile) == 0) {
+        if (FileResult loaded = GameFiles::LoadFromFile(roundTripFile); !loaded) {
             err << fmt::format("velmora sim: after month turn {}: the round trip's save did not load: {}\n", turns,
-                               GameFiles::lastError());
+                               loaded.error());
             return 3;
         }
         if (const uint64_t after = WorldDigest(*gm); after != before) {
-            err << fmt::format("velmora sim: after month turn {} (month {}): the world changed in a save and load: "
-                               "digest {} became {}\n",
-                               turns, gm->currentMonth, FormatDigest(before), FormatDigest(after));
+            err << fmt::format(
+                "velmora sim: after month turn {} (month {}): the world changed in a save and load: "
+                "digest {} became {}\n",
+                turns, gm->currentMonth, FormatDigest(before), FormatDigest(after));
             return 3;
         }
         return 0;
@@ -193,9 +195,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
         if (due) WriteRow(out, TakeRow(*gm));
     }
     out << "digest: " << FormatDigest(WorldDigest(*gm)) << "\n";
-    if (!options.saveFile.empty() && GameFiles::SaveToFile(options.saveFile) == 0) {
-        err << "velmora sim: the game was not saved: " << GameFiles::lastError() << "\n";
-        return 4;
+    if (!options.saveFile.empty()) {
+        if (FileResult saved = GameFiles::SaveToFile(options.saveFile); !saved) {
+            err << "velmora sim: the game was not saved: " << saved.error() << "\n";
+            return 4;
+        }
     }
     return 0;
 }

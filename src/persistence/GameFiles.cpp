@@ -31,224 +31,27 @@ namespace {
 constexpr std::string_view BuiltInKey = VELMORA_SAVE_SCRAMBLE_KEY;
 static_assert(!BuiltInKey.empty(), "the save scramble key must not be empty");
 
-std::string& LastError() {
-    static std::string error;
-    return error;
-}
-
-int Fail(std::string why) {
-    LastError() = std::move(why);
-    return 0;
-}
-
-// ---- the world to and from a SaveData ----
-
-void Capture(const GameManager& gm, save::SaveData& d) {
-    d.version = save::FormatVersion;
-    d.saveTime = gm.saveTime;
-    d.currentMonth = gm.currentMonth;
-    d.scenarioChoice = gm.scenarioChoice;
-    d.playerName = gm.companyNames[PlayerCompany];
-    d.endMonth = gm.endMonth;
-    d.tutorialDone = gm.tutorialDone;
-    d.customStart = gm.customStart;
-    d.firstRivalIndex = gm.firstRivalIndex;
-    d.rivalCount = gm.rivalCount;
-    d.gameSetupB = gm.gameSetupB;
-    d.periodStartYear = gm.periodStartYear;
-    d.periodEndYear = gm.periodEndYear;
-    d.preRunYears = gm.preRunYears;
-    d.airportsInPlay = gm.gameSetupC;
-    d.economyGrowth = gm.economyGrowth;
-    d.recessionActive = gm.recessionActive;
-    d.recessionStartMonth = gm.recessionStartMonth;
-    d.recessionLength = gm.recessionLength;
-    d.recoveryLength = gm.recoveryLength;
-    d.fuelPrice = gm.fuelPrice;
-    d.fuelPriceTrend = gm.fuelPriceTrend;
-    d.fuelShockActive = gm.fuelShockActive;
-    d.fuelShockStartMonth = gm.fuelShockStartMonth;
-    d.fuelShockLength = gm.fuelShockLength;
-
-    for (int a = 0; a < AirportSlots; ++a) {
-        const Airport& airport = gm.airports[a];
-        save::AirportEntry& e = d.airports[a];
-        e.flag = gm.airportFlag[a];
-        e.state = airport.state;
-        e.demandA = airport.demandA;
-        e.demandB = airport.demandB;
-        e.scale = airport.scale;
-        e.growing = airport.growing;
-        e.demandAScaled = airport.demandAScaled;
-        e.demandBScaled = airport.demandBScaled;
-        e.onlineValue = airport.onlineValue;
-        d.airportStates[a] = gm.airportStates[a];
+// What a load adds to the fields a file held. A file without the tail never
+// kept the scaled demand, which then follows from demand and scale as the
+// month turn leaves it, nor the ranks the month turn left: they are ranked
+// again (the file's ranks become the previous ones). Then the tables derived
+// from the saved ones; the pair table by the month turn's own rule (every
+// route of every active company), as the month turn leaves it: the rivals'
+// next month reads it before anything rebuilds it.
+void CompleteLoadedWorld(GameManager& gm, int32_t version) {
+    const bool tail = version >= SaveVersion::Tail;
+    if (!tail) {
+        for (Airport& airport : gm.airports) {
+            airport.demandAScaled = airport.demandA * airport.scale;
+            airport.demandBScaled = airport.demandB * airport.scale;
+        }
     }
-
-    const int companies = std::clamp(gm.companyCount, 0, CompanyCapacity);
-    d.companies.resize(static_cast<std::size_t>(companies));
-    for (int c = 0; c < companies; ++c) {
-        save::CompanyBlock& b = d.companies[c];
-        save::CompanyValues& v = b.values;
-        v.name = gm.companyNames[c];
-        v.classTable = gm.companyClassTable[c];
-        v.logo = gm.companyLogo[c];
-        v.money = gm.companyMoney[c];
-        v.value = gm.companyValue[c];
-        v.homeAirport = gm.companyHomeAirport[c];
-        v.regionFloat = gm.companyRegionFloat[c];
-        v.regionStaffLevel = gm.companyRegionStaffLevel[c];
-        v.floatA = gm.companyFloatA[c];
-        v.staffLevel = gm.companyStaffLevel[c];
-        v.fuelStock = gm.companyFuelStock[c];
-        v.fuelStockPrice = gm.companyFuelStockPrice[c];
-        v.intA = gm.companyIntA[c];
-        v.intB = gm.companyIntB[c];
-        v.costItemPrice = gm.costItemPrice[c];
-        v.costItemQuantity = gm.costItemQuantity[c];
-        b.record = gm.companies[c];
-        const auto cells = gm.companyAirports[c];
-        b.airports.assign(cells.begin(), cells.end());
-
-        const int fleet = std::clamp(gm.fleetCount[c], 0, std::min(gm.FleetCapacity(c), save::FleetCapacity(c)));
-        b.fleet.assign(gm.fleets[c].begin(), gm.fleets[c].begin() + fleet);
-        const int routes = std::clamp(gm.routeCount[c], 0, std::min(gm.RouteCapacity(c), save::RouteCapacity(c)));
-        b.routes.assign(gm.routes[c].begin(), gm.routes[c].begin() + routes);
-        const auto snapshots = gm.routeSnapshots[c];
-        b.snapshots.assign(snapshots.begin(), snapshots.begin() + routes);
-    }
-
-    d.economyHistory = gm.economyHistory;
-    d.fuelPriceHistory = gm.fuelPriceHistory;
-    const int events = std::clamp(gm.eventCount, 0, std::min(EventLogCapacity, static_cast<int>(gm.eventLog.size())));
-    d.events.assign(gm.eventLog.begin(), gm.eventLog.begin() + events);
-    d.eventUnread = gm.eventUnread;
-    // The list's real length, whatever newsCount says.
-    d.news.assign(gm.news.begin(), gm.news.begin() + std::min<std::size_t>(gm.news.size(), NewsCapacity));
-    d.newsUnread = gm.newsUnread;
-    d.globalCounters = gm.globalCounters;
-
-    d.startMonth = gm.startMonth;
-    d.periodOver = gm.periodOver;
-    d.seasonalEventTargets = gm.seasonalEventTargets;
-    d.seasonalEventValues = gm.seasonalEventValues;
-}
-
-// Replaces the world by the parsed file. Everything the file holds was checked
-// by the reader, so nothing here can fail but the reset's reading of the data assets.
-bool Apply(const save::SaveData& d, GameManager& gm) {
-    if (!gm.NewGameReset()) return false;
-
-    gm.saveTime = d.saveTime;
-    gm.currentMonth = d.currentMonth;
-    gm.scenarioChoice = d.scenarioChoice;
-    gm.companyNames[PlayerCompany] = d.playerName;
-    gm.endMonth = d.endMonth;
-    gm.tutorialDone = d.tutorialDone;
-    gm.customStart = d.customStart;
-    gm.firstRivalIndex = d.firstRivalIndex;
-    gm.rivalCount = d.rivalCount;
-    gm.companyCount = d.companyCount;
-    gm.gameSetupB = d.gameSetupB;
-    gm.periodStartYear = d.periodStartYear;
-    gm.periodEndYear = d.periodEndYear;
-    gm.preRunYears = d.preRunYears;
-    gm.gameSetupC = d.airportsInPlay;
-    gm.economyGrowth = d.economyGrowth;
-    gm.recessionActive = d.recessionActive;
-    gm.recessionStartMonth = d.recessionStartMonth;
-    gm.recessionLength = d.recessionLength;
-    gm.recoveryLength = d.recoveryLength;
-    gm.fuelPrice = d.fuelPrice;
-    gm.fuelPriceTrend = d.fuelPriceTrend;
-    gm.fuelShockActive = d.fuelShockActive;
-    gm.fuelShockStartMonth = d.fuelShockStartMonth;
-    gm.fuelShockLength = d.fuelShockLength;
-
-    for (int a = 0; a < AirportSlots; ++a) {
-        const save::AirportEntry& e = d.airports[a];
-        Airport& airport = gm.airports[a];
-        gm.airportFlag[a] = e.flag;
-        airport.state = e.state;
-        airport.demandA = e.demandA;
-        airport.demandB = e.demandB;
-        airport.scale = e.scale;
-        airport.growing = e.growing;
-        airport.demandAScaled = e.demandA * e.scale;
-        airport.demandBScaled = e.demandB * e.scale;
-        gm.airportStates[a] = d.airportStates[a];
-    }
-
-    for (int c = 0; c < static_cast<int>(d.companies.size()); ++c) {
-        const save::CompanyBlock& b = d.companies[c];
-        const save::CompanyValues& v = b.values;
-        gm.companyNames[c] = v.name;
-        gm.companyClassTable[c] = v.classTable;
-        gm.companyLogo[c] = v.logo;
-        gm.companyMoney[c] = v.money;
-        gm.companyValue[c] = v.value;
-        gm.companyHomeAirport[c] = v.homeAirport;
-        gm.companyRegionFloat[c] = v.regionFloat;
-        gm.companyRegionStaffLevel[c] = v.regionStaffLevel;
-        gm.companyFloatA[c] = v.floatA;
-        gm.companyStaffLevel[c] = v.staffLevel;
-        gm.companyFuelStock[c] = v.fuelStock;
-        gm.companyFuelStockPrice[c] = v.fuelStockPrice;
-        gm.companyIntA[c] = v.intA;
-        gm.companyIntB[c] = v.intB;
-        gm.costItemPrice[c] = v.costItemPrice;
-        gm.costItemQuantity[c] = v.costItemQuantity;
-
-        Company& company = gm.companies[c];
-        company = b.record;
-        company.previousRanks = company.ranks;
-        auto cells = gm.companyAirports[c];
-        std::copy(b.airports.begin(), b.airports.end(), cells.begin());
-
-        gm.fleetCount[c] = b.fleetCount;
-        std::copy(b.fleet.begin(), b.fleet.end(), gm.fleets[c].begin());
-        gm.routeCount[c] = b.routeCount;
-        std::copy(b.routes.begin(), b.routes.end(), gm.routes[c].begin());
-        auto snapshots = gm.routeSnapshots[c];
-        std::copy(b.snapshots.begin(), b.snapshots.end(), snapshots.begin());
-    }
-
-    gm.economyHistory = d.economyHistory;
-    gm.fuelPriceHistory = d.fuelPriceHistory;
-    gm.eventCount = d.eventCount;
-    gm.eventUnread = d.eventUnread;
-    std::copy(d.events.begin(), d.events.end(), gm.eventLog.begin());
-    gm.news.clear();
-    gm.news.insert(gm.news.end(), d.news.begin(), d.news.end());
-    gm.newsCount = d.newsCount;
-    gm.newsUnread = d.newsUnread;
-    gm.globalCounters = d.globalCounters;
-
-    // The tables derived from what was read. The pair table by the month
-    // turn's own rule (every route of every active company), as the month turn
-    // leaves it: the rivals' next month reads it before anything rebuilds it.
+    // The list's own length is what the file kept.
+    gm.newsCount = static_cast<int32_t>(gm.news.size());
     RouteSimulation::RebuildPairTable(gm);
     RouteOps::RecountAll(gm);
-    CompanyOps::BuildRankTable(gm);
+    if (!tail) CompanyOps::BuildRankTable(gm);
     RouteTurnSteps::ListAvailableTypes(gm);
-
-    if (d.hasTail) {
-        // The figures exactly as the saved game held them, the ranks among them.
-        gm.startMonth = d.startMonth;
-        gm.periodOver = d.periodOver;
-        gm.seasonalEventTargets = d.seasonalEventTargets;
-        gm.seasonalEventValues = d.seasonalEventValues;
-        for (int a = 0; a < AirportSlots; ++a) {
-            gm.airports[a].demandAScaled = d.airports[a].demandAScaled;
-            gm.airports[a].demandBScaled = d.airports[a].demandBScaled;
-            gm.airports[a].onlineValue = d.airports[a].onlineValue;
-        }
-        for (int c = 0; c < static_cast<int>(d.companies.size()); ++c) {
-            gm.companies[c].ranks = d.companies[c].record.ranks;
-            gm.companies[c].previousRanks = d.companies[c].record.previousRanks;
-        }
-    }
-    return true;
 }
 
 // ---- Base64 and UTF-8 ----
@@ -353,84 +156,92 @@ std::string GameFiles::DecodeText(std::string_view base64) {
     return SanitiseUtf8(save::Unscramble(bytes, ScrambleKey()));
 }
 
-const std::string& GameFiles::lastError() { return LastError(); }
-
 std::string GameFiles::SlotPath(int slot) {
     if (!ValidSlot(slot)) return {};
     return fmt::format("{}/savedgame_{}.dat", engine::Application::persistentDataPath(), slot);
 }
 
-int GameFiles::SaveToFile(const std::string& path) {
-    LastError().clear();
+FileResult GameFiles::SaveToFile(const std::string& path) {
     GameManager* gm = GameManager::instance();
-    if (!gm) return Fail("there is no world to save");
+    if (!gm) return FileResult::Failed("there is no world to save");
     gm->saveTime = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    auto data = std::make_unique<save::SaveData>();
-    Capture(*gm, *data);
-    const std::string text = save::Write(*data);
+    const std::string text = save::Write(*gm);
     // Only the size: the plain save text never goes to the log.
     Debug::Log(fmt::format("save: {} bytes of month {} to {}", text.size(), gm->currentMonth, path));
     if (!engine::File::WriteAllTextAtomic(path, save::Scramble(text, ScrambleKey())))
-        return Fail(fmt::format("{} could not be written", path));
-    return 1;
+        return FileResult::Failed(fmt::format("{} could not be written", path));
+    return FileResult::Done();
 }
 
-int GameFiles::LoadFromFile(const std::string& path) {
-    LastError().clear();
+FileResult GameFiles::LoadFromFile(const std::string& path) {
     GameManager* gm = GameManager::instance();
-    if (!gm) return Fail("there is no world to load into");
+    if (!gm) return FileResult::Failed("there is no world to load into");
     if (!engine::File::Exists(path)) {
         Debug::Log(fmt::format("load: there is no saved game at {}", path));
-        return Fail(fmt::format("{}: no such file", path));
+        return FileResult::Failed(fmt::format("{}: no such file", path));
     }
     const std::optional<std::string> bytes = engine::File::ReadAllText(path);
-    if (!bytes) return Fail(fmt::format("{}: the file could not be read", path));
+    if (!bytes) return FileResult::Failed(fmt::format("{}: the file could not be read", path));
     const std::string text = SanitiseUtf8(save::Unscramble(*bytes, ScrambleKey()));
-    auto data = std::make_unique<save::SaveData>();
-    std::string reason;
-    if (!save::Read(text, *data, reason)) {
-        Debug::Log(fmt::format("load: {} was not loaded: {}", path, reason));
-        return Fail(fmt::format("{}: {}", path, reason));
+
+    // The whole file is read into a world of its own first: the game in play
+    // changes only once every field parsed and every count and index fits.
+    int32_t version = 0;
+    {
+        auto scratch = std::make_unique<SavedWorld>();
+        scratch->AllocateSavedTables();
+        if (FileResult checked = save::Read(text, *scratch, version); !checked) {
+            Debug::Log(fmt::format("load: {} was not loaded: {}", path, checked.error()));
+            return FileResult::Failed(fmt::format("{}: {}", path, checked.error()));
+        }
     }
-    if (!Apply(*data, *gm)) return Fail(fmt::format("{}: the game data could not be read again", path));
+    // Then the world is put back into its blank state and the same text read
+    // into it, as if it had never held anything else.
+    if (!gm->NewGameReset()) return FileResult::Failed(fmt::format("{}: the game data could not be read again", path));
+    if (FileResult read = save::Read(text, *gm, version); !read)
+        return FileResult::Failed(fmt::format("{}: {}", path, read.error()));
+    CompleteLoadedWorld(*gm, version);
     Debug::Log(fmt::format("load: month {} from {}", gm->currentMonth, path));
-    return 1;
+    return FileResult::Done();
 }
 
-int GameFiles::Save(int slot) {
-    if (!ValidSlot(slot)) return Fail(fmt::format("there is no save slot {}", slot));
+FileResult GameFiles::Save(int slot) {
+    if (!ValidSlot(slot)) return FileResult::Failed(fmt::format("there is no save slot {}", slot));
     return SaveToFile(SlotPath(slot));
 }
 
-int GameFiles::Load(int slot) {
-    if (!ValidSlot(slot)) return Fail(fmt::format("there is no save slot {}", slot));
+FileResult GameFiles::Load(int slot) {
+    if (!ValidSlot(slot)) return FileResult::Failed(fmt::format("there is no save slot {}", slot));
     return LoadFromFile(SlotPath(slot));
 }
 
-int GameFiles::ReadSlotHeader(int slot) {
-    if (!ValidSlot(slot)) return 0;
+FileResult GameFiles::ReadSlotHeader(int slot) {
+    if (!ValidSlot(slot)) return FileResult::Failed(fmt::format("there is no save slot {}", slot));
     GameManager* gm = GameManager::instance();
-    if (!gm) return 0;
-    std::ifstream in(SlotPath(slot), std::ios::binary);
-    if (!in) return 0;
+    if (!gm) return FileResult::Failed("there is no world to show the header in");
+    const std::string path = SlotPath(slot);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileResult::Failed(fmt::format("{}: no such file", path));
     std::string window(save::HeaderWindow, '\0');
     in.read(window.data(), static_cast<std::streamsize>(window.size()));
     // Only the bytes the file has: a short file's window ends with it.
     window.resize(static_cast<std::size_t>(in.gcount()));
     save::Header header;
-    if (!save::ReadHeader(SanitiseUtf8(save::Unscramble(window, ScrambleKey())), header)) return 0;
+    if (!save::ReadHeader(SanitiseUtf8(save::Unscramble(window, ScrambleKey())), header))
+        return FileResult::Failed(fmt::format("{}: no header of a saved game", path));
     gm->saveTime = header.saveTime;
     gm->slotHeaderMonth = header.month;
     gm->slotHeaderValue = header.scenarioChoice;
     gm->slotHeaderName = header.playerName;
-    return 1;
+    return FileResult::Done();
 }
 
 bool GameFiles::SlotExists(int slot) { return ValidSlot(slot) && engine::File::Exists(SlotPath(slot)); }
 
-int GameFiles::DeleteSlot(int slot) {
-    if (!ValidSlot(slot)) return 0;
+FileResult GameFiles::DeleteSlot(int slot) {
+    if (!ValidSlot(slot)) return FileResult::Failed(fmt::format("there is no save slot {}", slot));
     const std::string path = SlotPath(slot);
-    if (!engine::File::Exists(path)) return 1;
-    return engine::File::Delete(path) && !engine::File::Exists(path) ? 1 : 0;
+    if (!engine::File::Exists(path)) return FileResult::Done();
+    if (engine::File::Delete(path) && !engine::File::Exists(path)) return FileResult::Done();
+    return FileResult::Failed(fmt::format("{} could not be deleted", path));
 }

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/FileResult.h"
+
 // Save games on disk: seven numbered slots in the data folder, each one file
 // "savedgame_N.dat" holding the scrambled save text. Slots 0-4 are the player's
 // own, 5 the autosave, 6 the continue slot. Every operation runs to completion
-// on the calling thread and returns 1 for success and 0 for failure (never an
-// exception); lastError() says why the last Save or Load failed.
+// on the calling thread and says whether it was done, and if not why (never an
+// exception).
 //
 // A save is written to a temporary file beside the slot, flushed and renamed
 // over it, so a crash or a full disk leaves the previous save as it was. A load
@@ -22,25 +24,23 @@ public:
     static constexpr int AutosaveSlot = 5;
     static constexpr int ContinueSlot = 6;
 
-    // Writes the whole game into the slot (the save time set to now); 1 written, 0 failed.
-    static int Save(int slot);
-    // Reads the slot into the world and rebuilds the derived tables; 1 loaded,
-    // 0 missing, unreadable or refused (the world then is as it was).
-    static int Load(int slot);
+    // Writes the whole game into the slot (the save time set to now).
+    static FileResult Save(int slot);
+    // Reads the slot into the world and rebuilds the derived tables. A missing,
+    // unreadable or refused file fails, and the world then is as it was.
+    static FileResult Load(int slot);
     // Reads only the first 200 bytes of the slot and sets the world's saveTime,
-    // slotHeaderMonth, slotHeaderValue and slotHeaderName; 1 read, 0 no usable header.
-    static int ReadSlotHeader(int slot);
+    // slotHeaderMonth, slotHeaderValue and slotHeaderName; fails without a usable header.
+    static FileResult ReadSlotHeader(int slot);
     static bool SlotExists(int slot);
-    // 1 deleted or already absent, 0 the file system refused.
-    static int DeleteSlot(int slot);
+    // Done when the file is gone, also when it was never there.
+    static FileResult DeleteSlot(int slot);
 
     // The slot's file in the data folder; empty for a slot outside 0-6.
     static std::string SlotPath(int slot);
     // Save and Load on a file of any name (the headless runner's --save and --load).
-    static int SaveToFile(const std::string& path);
-    static int LoadFromFile(const std::string& path);
-    // Why the last Save, SaveToFile, Load or LoadFromFile failed: one line, empty after a success.
-    static const std::string& lastError();
+    static FileResult SaveToFile(const std::string& path);
+    static FileResult LoadFromFile(const std::string& path);
 
     // The text scrambler of the save files and the server bodies: the Base64
     // text of the scrambled UTF-8 bytes, and back (malformed Base64 gives the

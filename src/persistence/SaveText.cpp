@@ -5,13 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 using namespace GameConstants;
 
 namespace save {
-
-int32_t FleetCapacity(int company) { return company == PlayerCompany ? PlayerFleetCapacity : RivalFleetCapacity; }
-int32_t RouteCapacity(int company) { return company == PlayerCompany ? PlayerRouteCapacity : RivalRouteCapacity; }
 
 // ---- value forms ----
 
@@ -138,18 +136,17 @@ bool ParseDateTime(std::string_view s, std::chrono::system_clock::time_point& ou
 
 // ---- the two walkers ----
 
-class TextWriter {
+class TextWriter : public ValueWalk<TextWriter> {
 public:
-    static constexpr bool reading = false;
-    explicit TextWriter(std::string& out) : out_(out) {}
+    TextWriter(std::string& out, int32_t version) : ValueWalk(version), out_(out) {}
 
-    void Section(const char*) {}
-    void Int(int32_t& v) { Put(std::to_string(v)); }
-    void Long(int64_t& v) { Put(std::to_string(v)); }
-    void Float(float& v) { Put(FormatFloat(v)); }
-    void Bool(bool& v) { Put(v ? "True" : "False"); }
-    void DateTime(std::chrono::system_clock::time_point& v) { Put(FormatDateTime(v)); }
-    void Text(std::string& v) {
+    using ValueWalk::operator();
+    void operator()(const int32_t& v) { Put(std::to_string(v)); }
+    void operator()(const int64_t& v) { Put(std::to_string(v)); }
+    void operator()(const float& v) { Put(FormatFloat(v)); }
+    void operator()(const bool& v) { Put(v ? "True" : "False"); }
+    void operator()(const std::chrono::system_clock::time_point& v) { Put(FormatDateTime(v)); }
+    void operator()(const std::string& v) {
         if (v.find(SaveSeparator) == std::string::npos) {
             Put(v);
             return;
@@ -159,13 +156,6 @@ public:
             clean.erase(at, SaveSeparator.size());
         Put(clean);
     }
-    bool Count(int32_t& v, int32_t, const char*) {
-        Int(v);
-        return true;
-    }
-    bool Index(int32_t&, int32_t, int32_t, const char*) { return true; }
-    bool ok() const { return true; }
-    bool AtEnd() const { return false; }
 
 private:
     void Put(std::string_view s) {
@@ -179,47 +169,51 @@ private:
 
 class TextReader {
 public:
-    static constexpr bool reading = true;
     explicit TextReader(std::string_view text) : text_(text) {}
 
-    void Section(const char* name) { section_ = name; }
-    void Int(int32_t& v) { Field(v, ParseInteger<int32_t>, "a whole number"); }
-    void Long(int64_t& v) { Field(v, ParseInteger<int64_t>, "a whole number"); }
-    void Float(float& v) { Field(v, ParseFloat, "a number"); }
-    void Bool(bool& v) { Field(v, ParseBool, "True or False"); }
-    void DateTime(std::chrono::system_clock::time_point& v) { Field(v, ParseDateTime, "a date and time"); }
-    void Text(std::string& v) {
+    // The layout of the file, once its first field was read.
+    void SetVersion(int32_t version) { version_ = version; }
+    bool Since(int32_t layout) const { return version_ >= layout; }
+    void Section(std::string_view name, int company = -1) {
+        section_ = name;
+        if (company >= 0) section_ += " of company " + std::to_string(company);
+    }
+
+    void operator()(int32_t& v) { Field(v, ParseInteger<int32_t>, "a whole number"); }
+    void operator()(int64_t& v) { Field(v, ParseInteger<int64_t>, "a whole number"); }
+    void operator()(float& v) { Field(v, ParseFloat, "a number"); }
+    void operator()(bool& v) { Field(v, ParseBool, "True or False"); }
+    void operator()(std::chrono::system_clock::time_point& v) { Field(v, ParseDateTime, "a date and time"); }
+    void operator()(std::string& v) {
         std::string_view s;
         if (Next(s)) v.assign(s);
     }
+    template <class T, std::size_t N>
+    void operator()(std::array<T, N>& values) {
+        for (T& value : values) (*this)(value);
+    }
+
     // A count read from the file must lie within 0..max before anything uses it;
     // a failed read leaves 0, so the loops it bounds do not run.
-    bool Count(int32_t& v, int32_t max, const char* what) {
-        Int(v);
-        if (!ok()) {
-            v = 0;
-            return false;
-        }
-        if (v < 0 || v > max) {
-            Fail(std::to_string(v) + " " + what + " where at most " + std::to_string(max) + " fit");
-            v = 0;
-            return false;
-        }
-        return true;
+    int32_t Count(int32_t& count, int32_t max, const char* what) {
+        (*this)(count);
+        if (ok() && (count < 0 || count > max))
+            Fail(std::to_string(count) + " " + what + " where at most " + std::to_string(max) + " fit");
+        if (!ok()) count = 0;
+        return count;
     }
-    bool Index(int32_t& v, int32_t min, int32_t max, const char* what) {
-        if (!ok()) return false;
-        if (v < min || v > max) {
-            Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
-                 std::to_string(max));
-            return false;
-        }
-        return true;
+    template <class T>
+    int32_t List(std::vector<T>& list, int32_t& count, int32_t max, const char* what) {
+        list.resize(static_cast<std::size_t>(Count(count, max, what)));
+        return count;
+    }
+    void Index(const int32_t& v, int32_t min, int32_t max, const char* what) {
+        if (!ok() || (v >= min && v <= max)) return;
+        Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
+             std::to_string(max));
     }
     bool ok() const { return error_.empty(); }
-    bool AtEnd() const { return ended_; }
     const std::string& error() const { return error_; }
-    long long fieldNumber() const { return field_; }
 
 private:
     bool Next(std::string_view& s) {
@@ -259,367 +253,49 @@ private:
     std::size_t pos_ = 0;
     bool ended_ = false;
     long long field_ = 0;
+    int32_t version_ = 0;
     std::string section_ = "version";
     std::string error_;
 };
 
-// ---- the layout ----
-
-template <class Io>
-void WalkHeader(Io& io, SaveData& d) {
-    io.Section("header");
-    io.DateTime(d.saveTime);
-    io.Int(d.currentMonth);
-    io.Int(d.scenarioChoice);
-    io.Text(d.playerName);
-    io.Int(d.endMonth);
-    io.Int(d.tutorialDone);
-    io.Int(d.customStart);
-    io.Int(d.firstRivalIndex);
-    io.Int(d.rivalCount);
-    io.Count(d.companyCount, CompanyCapacity, "companies");
-    io.Int(d.gameSetupB);
-    io.Int(d.periodStartYear);
-    io.Int(d.periodEndYear);
-    io.Int(d.preRunYears);
-    io.Int(d.airportsInPlay);
-    io.Float(d.economyGrowth);
-    io.Int(d.recessionActive);
-    io.Int(d.recessionStartMonth);
-    io.Int(d.recessionLength);
-    io.Int(d.recoveryLength);
-    io.Float(d.fuelPrice);
-    io.Float(d.fuelPriceTrend);
-    io.Int(d.fuelShockActive);
-    io.Int(d.fuelShockStartMonth);
-    io.Int(d.fuelShockLength);
-}
-
-template <class Io>
-void WalkAirportState(Io& io, AirportState& s) {
-    io.Int(s.owner);
-    io.Index(s.owner, 0, CompanyCapacity, "airport owner");
-    for (int32_t* v : {&s.level,
-                       &s.upgradeParityFlag,
-                       &s.assetValueFour,
-                       &s.sizeTier,
-                       &s.capacity,
-                       &s.slotsHeld,
-                       &s.passengersThrough,
-                       &s.freightThrough,
-                       &s.routeEnds,
-                       &s.slotFee,
-                       &s.figureG,
-                       &s.facilityBPrice,
-                       &s.facilityAPrice,
-                       &s.facilityCPrice,
-                       &s.facilityDPrice,
-                       &s.maintenanceBasePrice,
-                       &s.facilityEPrice,
-                       &s.slotIncome,
-                       &s.facilityBIncome,
-                       &s.facilityAIncome,
-                       &s.facilityCIncome,
-                       &s.facilityEIncome,
-                       &s.maintenanceBaseIncome,
-                       &s.facilityDIncome,
-                       &s.otherIncome,
-                       &s.figureH})
-        io.Int(*v);
-    io.Text(s.textA);
-    io.Text(s.textB);
-    for (int32_t* v :
-         {&s.figureI, &s.upgradeDueMonth, &s.figureJ, &s.lastUpgradeMonth, &s.upgradeCountdown, &s.busyMonths})
-        io.Int(*v);
-}
-
-template <class Io>
-void WalkCompanyValues(Io& io, CompanyValues& v) {
-    io.Text(v.name);
-    for (auto& row : v.classTable)
-        for (int32_t& x : row) io.Int(x);
-    io.Int(v.logo);
-    io.Long(v.money);
-    io.Long(v.value);
-    io.Int(v.homeAirport);
-    io.Index(v.homeAirport, 0, AirportSlots - 1, "home airport");
-    for (int r = 0; r < RegionCount; ++r) {
-        io.Float(v.regionFloat[r]);
-        io.Int(v.regionStaffLevel[r]);
-    }
-    io.Float(v.floatA);
-    io.Int(v.staffLevel);
-    io.Float(v.fuelStock);
-    io.Int(v.fuelStockPrice);
-    io.Int(v.intA);
-    io.Int(v.intB);
-    for (int32_t& x : v.costItemPrice) io.Int(x);
-    for (int32_t& x : v.costItemQuantity) io.Int(x);
-}
-
-template <class Io>
-void WalkCompanyRecord(Io& io, Company& c, int32_t version) {
-    io.Int(c.active);
-    io.Int(c.level);
-    for (int32_t& r : c.ranks) io.Int(r);
-    io.Int(c.grade);
-    io.Int(c.counterB);
-    io.Int(c.onlineSlotCount);
-    if (version > 135) io.Int(c.autoAssign);
-    for (int j = 0; j < HistoryMonths; ++j) {
-        io.Long(c.valueHistory[j]);
-        io.Int(c.passengerHistory[j]);
-        io.Int(c.freightHistory[j]);
-    }
-    for (int j = 0; j < 2; ++j) {
-        io.Long(c.monthEndCash[j]);
-        for (auto line : Company::pairLines) {
-            if (line == &Company::depreciation && version <= 100) continue;
-            io.Int((c.*line)[j]);
-        }
-    }
-    io.Int(c.fuelSaving);
-    io.Int(c.maintenanceSaving);
-    io.Long(c.ownedAirportValue);
-    io.Int(c.takeoverMark);
-    io.Int(c.landingWins);
-    io.Int(c.sceneVisits);
-    if (version > 129) io.Int(c.monthProfit);
-    io.Int(c.freightEnabled);
-}
-
-template <class Io>
-void WalkCompanyAirport(Io& io, CompanyAirport& a) {
-    io.Int(a.slots);
-    io.Int(a.weeklyFlights);
-    io.Int(a.facilityA);
-    io.Float(a.utilisationA);
-    io.Int(a.facilityB);
-    io.Float(a.utilisationB);
-    for (int32_t* v :
-         {&a.facilityC, &a.facilityD, &a.maintenanceBase, &a.facilityE, &a.businessA, &a.businessB, &a.businessC,
-          &a.businessAIncome, &a.businessBIncome, &a.businessCIncome, &a.traffic, &a.freightTraffic, &a.routeCount})
-        io.Int(*v);
-}
-
-template <class Io>
-void WalkAircraft(Io& io, Aircraft& a) {
-    io.Int(a.id);
-    io.Int(a.typeIndex);
-    io.Index(a.typeIndex, 0, AircraftTypeCount - 1, "aircraft type");
-    for (int32_t* v :
-         {&a.deliveryMonths, &a.bookValue, &a.serviceLifeMonths, &a.condition, &a.engineOption, &a.extraOption})
-        io.Int(*v);
-    for (int k = 0; k < SeatClassCount; ++k) {
-        io.Int(a.seats[k]);
-        io.Int(a.seatPitch[k]);
-        io.Int(a.classC[k]);
-    }
-    io.Int(a.routeSerial);
-    io.Int(a.range);
-    io.Float(a.speed);
-    io.Float(a.fuelEfficiency);
-    io.Int(a.leaseRate);
-    io.Int(a.refitMonth);
-}
-
-template <class Io>
-void WalkRoute(Io& io, Route& r, RouteSnapshot& s, int32_t version) {
-    io.Int(r.serial);
-    io.Int(r.kind);
-    io.Index(r.kind, 0, 1, "route kind");
-    io.Int(r.weeklyFlights);
-    io.Int(r.serviceOption);
-    io.Long(r.money);
-    io.Int(r.serviceSpend);
-    io.Float(r.serviceLevel);
-    io.Int(r.quality);
-    io.Int(r.openMonth);
-    io.Int(r.legIndex);
-    if (version > 129) io.Int(r.userTag);
-    for (int j = 0; j < 2; ++j) {
-        io.Int(r.airports[j]);
-        io.Index(r.airports[j], 0, AirportSlots - 1, "route airport");
-        io.Int(r.pairB[j]);
-    }
-    for (int32_t& id : r.aircraftIds) io.Int(id);
-    for (int k = 0; k < SeatClassCount; ++k) {
-        io.Int(r.fares[k]);
-        io.Int(r.classValues[k]);
-        io.Int(r.loadFactor[k]);
-    }
-    for (int j = 0; j < RouteHistoryMonths; ++j) {
-        io.Int(r.trafficHistory[j]);
-        io.Int(r.resultHistory[j]);
-    }
-    for (int32_t& v : s.values) io.Int(v);
-    io.Int(s.count);
-}
-
-template <class Io>
-void WalkCompany(Io& io, CompanyBlock& b, int company, int32_t version) {
-    io.Section("company values");
-    WalkCompanyValues(io, b.values);
-    io.Section("company record");
-    WalkCompanyRecord(io, b.record, version);
-    io.Section("company airports");
-    b.airports.resize(AirportSlots);
-    for (CompanyAirport& a : b.airports) WalkCompanyAirport(io, a);
-    io.Section("fleet");
-    io.Count(b.fleetCount, FleetCapacity(company), "aircraft");
-    b.fleet.resize(static_cast<std::size_t>(b.fleetCount));
-    for (Aircraft& a : b.fleet) {
-        if (!io.ok()) break;
-        WalkAircraft(io, a);
-    }
-    io.Section("routes");
-    io.Count(b.routeCount, RouteCapacity(company), "routes");
-    b.routes.resize(static_cast<std::size_t>(b.routeCount));
-    b.snapshots.resize(static_cast<std::size_t>(b.routeCount));
-    for (int r = 0; r < b.routeCount && io.ok(); ++r) WalkRoute(io, b.routes[r], b.snapshots[r], version);
-}
-
-template <class Io>
-void WalkTail(Io& io, SaveData& d) {
-    io.Section("tail");
-    io.Int(d.startMonth);
-    io.Bool(d.periodOver);
-    for (int32_t& v : d.seasonalEventTargets) io.Int(v);
-    for (float& v : d.seasonalEventValues) io.Float(v);
-    for (AirportEntry& a : d.airports) {
-        io.Float(a.demandAScaled);
-        io.Float(a.demandBScaled);
-        io.Int(a.onlineValue);
-    }
-    for (CompanyBlock& b : d.companies) {
-        if (!io.ok()) break;
-        Company& c = b.record;
-        for (int32_t& v : c.previousRanks) io.Int(v);
-        io.Int(c.reserveCash);
-        io.Float(c.fuelUsed);
-        io.Int(c.passengersCarried);
-        io.Int(c.freightCarried);
-        io.Long(c.profitBeforeLeases);
-        io.Int(c.stockFuelValue);
-        for (CompanyAirport& a : b.airports) io.Int(a.scratch);
-        for (Route& r : b.routes) {
-            for (int32_t& v : r.passengers) io.Int(v);
-            for (int32_t& v : r.seatsOffered) io.Int(v);
-        }
-    }
-}
-
-template <class Io>
-void Walk(Io& io, SaveData& d) {
-    WalkHeader(io, d);
-
-    io.Section("airports");
-    d.airports.resize(AirportSlots);
-    for (AirportEntry& a : d.airports) {
-        io.Int(a.flag);
-        io.Int(a.state);
-        io.Float(a.demandA);
-        io.Float(a.demandB);
-        io.Float(a.scale);
-        io.Int(a.growing);
-    }
-    io.Section("airport states");
-    d.airportStates.resize(AirportSlots);
-    for (AirportState& s : d.airportStates) WalkAirportState(io, s);
-
-    d.companies.resize(static_cast<std::size_t>(io.ok() ? d.companyCount : 0));
-    for (int c = 0; c < static_cast<int>(d.companies.size()) && io.ok(); ++c)
-        WalkCompany(io, d.companies[c], c, d.version);
-
-    io.Section("world histories");
-    for (int j = 0; j < HistoryMonths; ++j) {
-        io.Float(d.economyHistory[j]);
-        io.Float(d.fuelPriceHistory[j]);
-    }
-
-    io.Section("event log");
-    io.Count(d.eventCount, EventLogCapacity, "event-log entries");
-    io.Int(d.eventUnread);
-    d.events.resize(static_cast<std::size_t>(d.eventCount));
-    for (EventEntry& e : d.events) {
-        io.Int(e.kind);
-        for (int32_t& v : e.args) io.Int(v);
-        io.Text(e.text);
-        io.Int(e.month);
-    }
-
-    io.Section("news");
-    io.Count(d.newsCount, NewsCapacity, "news items");
-    io.Bool(d.newsUnread);
-    d.news.resize(static_cast<std::size_t>(d.newsCount));
-    for (NewsItem& n : d.news) {
-        io.Int(n.kind);
-        for (int32_t& v : n.args) io.Int(v);
-        io.Int(n.month);
-    }
-
-    io.Section("counters");
-    for (int32_t& v : d.globalCounters) io.Int(v);
-
-    d.hasTail = d.version > 136;
-    if (d.hasTail) WalkTail(io, d);
-}
-
 }  // namespace
 
-std::string Write(SaveData& data) {
-    data.companyCount = static_cast<int32_t>(data.companies.size());
-    data.eventCount = static_cast<int32_t>(data.events.size());
-    data.newsCount = static_cast<int32_t>(data.news.size());
-    for (CompanyBlock& b : data.companies) {
-        b.fleetCount = static_cast<int32_t>(b.fleet.size());
-        b.routeCount = static_cast<int32_t>(b.routes.size());
-        b.snapshots.resize(b.routes.size());
-        b.airports.resize(AirportSlots);
-    }
+std::string Write(const SavedWorld& world, int32_t version) {
     std::string out;
-    out.reserve(64 * 1024 + data.companies.size() * 100 * 1024);
-    TextWriter writer(out);
-    writer.Int(data.version);
-    Walk(writer, data);
+    const int32_t companies = std::clamp(world.companyCount, 0, CompanyCapacity);
+    out.reserve(64 * 1024 + static_cast<std::size_t>(companies) * 100 * 1024);
+    TextWriter writer(out, version);
+    writer(version);
+    SavedWorld::Visit(world, writer);
     return out;
 }
 
-bool Read(std::string_view text, SaveData& out, std::string& reason) {
-    out = SaveData{};
+FileResult Read(std::string_view text, SavedWorld& world, int32_t& version) {
     TextReader reader(text);
-    reader.Int(out.version);
-    if (!reader.ok()) {
-        reason = "not a saved game (its first field is not a version number)";
-        return false;
-    }
-    if (out.version < OldestVersion) {
-        reason = "a saved game of version " + std::to_string(out.version) + ", older than the oldest readable (" +
-                 std::to_string(OldestVersion) + ")";
-        return false;
-    }
-    if (out.version > FormatVersion) {
-        reason = "a saved game of version " + std::to_string(out.version) + ", newer than this build reads (" +
-                 std::to_string(FormatVersion) + ")";
-        return false;
-    }
-    Walk(reader, out);
-    if (!reader.ok()) {
-        reason = reader.error();
-        return false;
-    }
-    return true;
+    version = 0;
+    reader(version);
+    if (!reader.ok()) return FileResult::Failed("not a saved game (its first field is not a version number)");
+    if (version < SaveVersion::Oldest)
+        return FileResult::Failed("a saved game of version " + std::to_string(version) +
+                                  ", older than the oldest readable (" + std::to_string(SaveVersion::Oldest) + ")");
+    if (version > SaveVersion::Current)
+        return FileResult::Failed("a saved game of version " + std::to_string(version) +
+                                  ", newer than this build reads (" + std::to_string(SaveVersion::Current) + ")");
+    reader.SetVersion(version);
+    SavedWorld::Visit(world, reader);
+    if (!reader.ok()) return FileResult::Failed(reader.error());
+    return FileResult::Done();
 }
 
 bool ReadHeader(std::string_view window, Header& out) {
     out = Header{};
     TextReader reader(window);
-    reader.Int(out.version);
-    if (!reader.ok() || out.version < OldestVersion) return false;
-    reader.DateTime(out.saveTime);
-    reader.Int(out.month);
-    reader.Int(out.scenarioChoice);
-    reader.Text(out.playerName);
+    reader(out.version);
+    if (!reader.ok() || out.version < SaveVersion::Oldest) return false;
+    reader(out.saveTime);
+    reader(out.month);
+    reader(out.scenarioChoice);
+    reader(out.playerName);
     return reader.ok();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include "state/GameConstants.h"
 
 // One aircraft of a company's fleet. The arrays are the record's own values,
 // so copying a record never leaves two aircraft sharing a cabin layout.
@@ -23,4 +24,29 @@ struct Aircraft {
     float fuelEfficiency = 0.0f;
     int32_t leaseRate = 0;
     int32_t refitMonth = 0;
+
+    // The saved fields in the order of the save (see state/WorldWalk.h).
+    template <class Self, class V>
+    static void Visit(Self& a, V& v) {
+        v(a.id);
+        v(a.typeIndex);
+        v.Index(a.typeIndex, 0, GameConstants::AircraftTypeCount - 1, "aircraft type");
+        v(a.deliveryMonths);
+        v(a.bookValue);
+        v(a.serviceLifeMonths);
+        v(a.condition);
+        v(a.engineOption);
+        v(a.extraOption);
+        for (int k = 0; k < GameConstants::SeatClassCount; ++k) {
+            v(a.seats[k]);
+            v(a.seatPitch[k]);
+            v(a.classC[k]);
+        }
+        v(a.routeSerial);
+        v(a.range);
+        v(a.speed);
+        v(a.fuelEfficiency);
+        v(a.leaseRate);
+        v(a.refitMonth);
+    }
 };

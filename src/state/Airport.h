@@ -21,4 +21,22 @@ struct Airport {
     int32_t assetValueThirteen = 0;
     int32_t onlineValue = 0;
     std::string name;  // current language
+
+    // What a save keeps of an airport: its part in the game and its demand;
+    // the rest comes from the data assets (see state/WorldWalk.h).
+    template <class Self, class V>
+    static void Visit(Self& a, V& v) {
+        v(a.state);
+        v(a.demandA);
+        v(a.demandB);
+        v(a.scale);
+        v(a.growing);
+    }
+    // The figures as the month turn left them, in the file's tail.
+    template <class Self, class V>
+    static void VisitTail(Self& a, V& v) {
+        v(a.demandAScaled);
+        v(a.demandBScaled);
+        v(a.onlineValue);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include "state/GameConstants.h"
 
 // The changing state of one airport: owner, level, prices and the owner's
 // incomes. The field order is the order of the save: 27 ints, two texts, six ints.
@@ -41,4 +42,45 @@ struct AirportState {
     int32_t lastUpgradeMonth = 0;
     int32_t upgradeCountdown = 0;
     int32_t busyMonths = 0;
+
+    // Every field, in the order of the save (see state/WorldWalk.h).
+    template <class Self, class V>
+    static void Visit(Self& s, V& v) {
+        v(s.owner);
+        v.Index(s.owner, 0, GameConstants::CompanyCapacity, "airport owner");
+        v(s.level);
+        v(s.upgradeParityFlag);
+        v(s.assetValueFour);
+        v(s.sizeTier);
+        v(s.capacity);
+        v(s.slotsHeld);
+        v(s.passengersThrough);
+        v(s.freightThrough);
+        v(s.routeEnds);
+        v(s.slotFee);
+        v(s.figureG);
+        v(s.facilityBPrice);
+        v(s.facilityAPrice);
+        v(s.facilityCPrice);
+        v(s.facilityDPrice);
+        v(s.maintenanceBasePrice);
+        v(s.facilityEPrice);
+        v(s.slotIncome);
+        v(s.facilityBIncome);
+        v(s.facilityAIncome);
+        v(s.facilityCIncome);
+        v(s.facilityEIncome);
+        v(s.maintenanceBaseIncome);
+        v(s.facilityDIncome);
+        v(s.otherIncome);
+        v(s.figureH);
+        v(s.textA);
+        v(s.textB);
+        v(s.figureI);
+        v(s.upgradeDueMonth);
+        v(s.figureJ);
+        v(s.lastUpgradeMonth);
+        v(s.upgradeCountdown);
+        v(s.busyMonths);
+    }
 };

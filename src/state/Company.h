@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "state/GameConstants.h"
+#include "state/SaveVersion.h"
 
 // One company of the world: its standing, its monthly profit-and-loss lines and
 // its 60-month histories. Created once with the world and cleared in place by a
@@ -80,4 +81,47 @@ struct Company {
         &Company::aircraftSales,
         &Company::depreciation,
     };
+
+    // The saved fields in the order of the save (see state/WorldWalk.h); the
+    // month's carried figures come in the file's tail.
+    template <class Self, class V>
+    static void Visit(Self& c, V& v) {
+        v(c.active);
+        v(c.level);
+        v(c.ranks);
+        v(c.grade);
+        v(c.counterB);
+        v(c.onlineSlotCount);
+        if (v.Since(SaveVersion::AutoAssign)) v(c.autoAssign);
+        for (int j = 0; j < GameConstants::HistoryMonths; ++j) {
+            v(c.valueHistory[j]);
+            v(c.passengerHistory[j]);
+            v(c.freightHistory[j]);
+        }
+        for (int j = 0; j < 2; ++j) {
+            v(c.monthEndCash[j]);
+            for (auto line : pairLines) {
+                if (line == &Company::depreciation && !v.Since(SaveVersion::Depreciation)) continue;
+                v((c.*line)[j]);
+            }
+        }
+        v(c.fuelSaving);
+        v(c.maintenanceSaving);
+        v(c.ownedAirportValue);
+        v(c.takeoverMark);
+        v(c.landingWins);
+        v(c.sceneVisits);
+        if (v.Since(SaveVersion::MonthProfit)) v(c.monthProfit);
+        v(c.freightEnabled);
+    }
+    template <class Self, class V>
+    static void VisitTail(Self& c, V& v) {
+        v(c.previousRanks);
+        v(c.reserveCash);
+        v(c.fuelUsed);
+        v(c.passengersCarried);
+        v(c.freightCarried);
+        v(c.profitBeforeLeases);
+        v(c.stockFuelValue);
+    }
 };

@@ -24,4 +24,33 @@ struct CompanyAirport {
     int32_t traffic = 0;
     int32_t freightTraffic = 0;
     int32_t routeCount = 0;
+
+    // The saved fields in the order of the save (see state/WorldWalk.h); the
+    // scratch figure comes in the file's tail.
+    template <class Self, class V>
+    static void Visit(Self& a, V& v) {
+        v(a.slots);
+        v(a.weeklyFlights);
+        v(a.facilityA);
+        v(a.utilisationA);
+        v(a.facilityB);
+        v(a.utilisationB);
+        v(a.facilityC);
+        v(a.facilityD);
+        v(a.maintenanceBase);
+        v(a.facilityE);
+        v(a.businessA);
+        v(a.businessB);
+        v(a.businessC);
+        v(a.businessAIncome);
+        v(a.businessBIncome);
+        v(a.businessCIncome);
+        v(a.traffic);
+        v(a.freightTraffic);
+        v(a.routeCount);
+    }
+    template <class Self, class V>
+    static void VisitTail(Self& a, V& v) {
+        v(a.scratch);
+    }
 };

@@ -10,4 +10,12 @@ struct EventEntry {
     std::array<int32_t, 3> args{};
     std::string text;
     int32_t month = 0;
+
+    template <class Self, class V>
+    static void Visit(Self& e, V& v) {
+        v(e.kind);
+        v(e.args);
+        v(e.text);
+        v(e.month);
+    }
 };

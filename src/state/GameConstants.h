@@ -27,6 +27,12 @@ inline constexpr int32_t PlayerFleetCapacity = 7000;
 inline constexpr int32_t RivalFleetCapacity = 3500;
 inline constexpr int32_t PlayerRouteCapacity = 5000;
 inline constexpr int32_t RivalRouteCapacity = 2000;
+constexpr int32_t FleetCapacityFor(int company) {
+    return company == PlayerCompany ? PlayerFleetCapacity : RivalFleetCapacity;
+}
+constexpr int32_t RouteCapacityFor(int company) {
+    return company == PlayerCompany ? PlayerRouteCapacity : RivalRouteCapacity;
+}
 // Aircraft ids and route serials index the two lookup tables, so they stay below these.
 inline constexpr int32_t AircraftIdLimit = 40000;
 inline constexpr int32_t RouteSerialLimit = 20000;

@@ -62,28 +62,14 @@ void GameManager::SingletonGuard() {
 // Every record of the world is created here, once; the month turn and the
 // screens never create one while a game runs (news items excepted).
 void GameManager::AllocateTables() {
-    companies.Allocate(CompanyCapacity);
-    for (Company& c : companies) c.active = 1;
-    companyAirports.Allocate(CompanyCapacity, AirportSlots);
-
-    for (int c = 0; c < CompanyCapacity; ++c) {
-        fleets[c].Allocate(c == PlayerCompany ? PlayerFleetCapacity : RivalFleetCapacity);
-        routes[c].Allocate(c == PlayerCompany ? PlayerRouteCapacity : RivalRouteCapacity);
-    }
+    AllocateSavedTables();
     // The id lookups say "none" until the month turn rebuilds them.
     companyAircraftIndex.Allocate(CompanyCapacity, AircraftIdLimit);
     std::fill(companyAircraftIndex.begin(), companyAircraftIndex.end(), -1);
     companyRouteIndex.Allocate(CompanyCapacity, RouteSerialLimit);
     std::fill(companyRouteIndex.begin(), companyRouteIndex.end(), -1);
-    routeSnapshots.Allocate(CompanyCapacity, PlayerRouteCapacity);
-
-    airports.Allocate(AirportSlots);
-    airportStates.Allocate(AirportSlots);
     aircraftTypes.Allocate(AircraftTypeCount);
     airportPairs.Allocate(AirportSlots, AirportSlots);
-
-    eventLog.Allocate(EventLogCapacity);
-    news.reserve(NewsCapacity);
     worldEvents.Allocate(WorldEventCapacity);
 }
 

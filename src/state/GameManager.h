@@ -1,42 +1,31 @@
 #pragma once
 
 #include <array>
-#include <chrono>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
-#include "state/Aircraft.h"
 #include "state/AircraftType.h"
-#include "state/Airport.h"
 #include "state/AirportPair.h"
-#include "state/AirportState.h"
-#include "state/Company.h"
-#include "state/CompanyAirport.h"
-#include "state/EventEntry.h"
 #include "state/FixedTable.h"
 #include "state/GameConstants.h"
-#include "state/NewsItem.h"
 #include "state/RankingRow.h"
-#include "state/Route.h"
-#include "state/RouteSnapshot.h"
+#include "state/SavedWorld.h"
 #include "state/WorldEvent.h"
 
-// The one persistent object that holds the whole state of a game: settings,
-// calendar, every world and per-company table, the news and event log, and the
-// selections the screens leave for each other. Everything reads and writes the
-// fields directly. Every table is allocated once, at full size, when the first
-// instance wakes; a new game or a load clears and refills the tables in place.
-class GameManager : public engine::Behaviour {
+// The one persistent object that holds the whole state of a game: the saved
+// world (calendar, economy, airports, companies, fleets, routes, news and event
+// log: see SavedWorld), and around it the settings, the data of the assets,
+// the tables derived from the saved ones and the selections the screens leave
+// for each other. Everything reads and writes the fields directly. Every table
+// is allocated once, at full size, when the first instance wakes; a new game or
+// a load clears and refills the tables in place.
+class GameManager : public engine::Behaviour, public SavedWorld {
 public:
-    template <class T, std::size_t N>
-    using Array = std::array<T, N>;
-    static constexpr std::size_t Companies = GameConstants::CompanyCapacity;
-
     struct Colour {
         float r, g, b, a;
     };
@@ -94,48 +83,13 @@ public:
     // Language of the texts held now; -1 until the string tables were first loaded.
     int32_t textLanguage = -1;
 
-    // ---- calendar and game set-up ----
-    int32_t currentMonth = 0;
-    int32_t endMonth = 0;
-    int32_t startMonth = 0;
-    bool periodOver = false;
-    int32_t customStart = 0;
-    int32_t scenarioChoice = 0;
-    int32_t firstRivalIndex = 0;
-    int32_t rivalCount = 0;
-    int32_t companyCount = 0;
-    int32_t gameSetupB = 0;
-    int32_t periodStartYear = 0;
-    int32_t periodEndYear = 0;
-    int32_t preRunYears = 0;
-    int32_t gameSetupC = 0;
-    int32_t tutorialDone = 0;
-    std::chrono::system_clock::time_point saveTime{};
+    // ---- the header of a save in the slot list (read by GameFiles::ReadSlotHeader) ----
     int32_t slotHeaderMonth = 0;
     int32_t slotHeaderValue = 0;
     std::string slotHeaderName;
 
-    // ---- world economy ----
-    float economyGrowth = 0.0f;
-    int32_t recessionActive = 0;
-    int32_t recessionStartMonth = 0;
-    int32_t recessionLength = 0;
-    int32_t recoveryLength = 0;
-    float fuelPrice = 0.0f;
-    float fuelPriceTrend = 0.0f;
-    int32_t fuelShockActive = 0;
-    int32_t fuelShockStartMonth = 0;
-    int32_t fuelShockLength = 0;
-    FixedTable<WorldEvent> worldEvents;  // 100
-    Array<int32_t, 2> seasonalEventTargets{-1, -1};
-    Array<float, 2> seasonalEventValues{};
-    Array<float, GameConstants::HistoryMonths> economyHistory{};
-    Array<float, GameConstants::HistoryMonths> fuelPriceHistory{};
-
-    // ---- world tables ----
-    FixedTable<Airport> airports;            // 487
-    FixedTable<AirportState> airportStates;  // 487
-    Array<int32_t, GameConstants::AirportSlots> airportFlag{};
+    // ---- data of the assets, and the tables derived from the saved ones ----
+    FixedTable<WorldEvent> worldEvents;   // 100, the scheduled events
     FixedGrid<AirportPair> airportPairs;  // [487][487]
     Array<std::string, GameConstants::CountryCount> countryNames;
     Array<int32_t, GameConstants::CountryCount> countryRegion{};
@@ -145,6 +99,9 @@ public:
     Array<int32_t, GameConstants::SceneTypeListCapacity> sceneTypeList{};
     int32_t sceneTypeCount = 0;
     Array<int32_t, GameConstants::RegionCount> regionTable{};
+    int32_t secondBalance = 0;
+    FixedGrid<int32_t> companyAircraftIndex;  // [25][40000]: aircraft id -> fleet index, -1 none
+    FixedGrid<int32_t> companyRouteIndex;     // [25][20000]: route serial -> route index, -1 none
 
     // ---- constant tables ----
     Array<float, 3> classFareFactor{};
@@ -155,35 +112,6 @@ public:
     Array<int32_t, 5> stepTableSmall{};
     Array<Array<std::string, GameConstants::LabelGridColumns>, GameConstants::LabelGridRows> labelGrid;
     Array<std::string, GameConstants::RivalNameCount> textListB;
-
-    // ---- per company ----
-    FixedTable<Company> companies;  // 25
-    Array<std::string, Companies> companyNames;
-    Array<int32_t, Companies> companyLogo{};
-    Array<Array<Array<int32_t, 3>, GameConstants::LiveryColourCount>, Companies> companyClassTable{};
-    Array<int64_t, Companies> companyMoney{};
-    Array<int64_t, Companies> companyValue{};
-    int32_t secondBalance = 0;
-    Array<int32_t, Companies> companyHomeAirport{};
-    Array<Array<float, GameConstants::RegionCount>, Companies> companyRegionFloat{};
-    Array<float, Companies> companyFloatA{};
-    Array<Array<int32_t, GameConstants::RegionCount>, Companies> companyRegionStaffLevel{};
-    Array<int32_t, Companies> companyStaffLevel{};
-    Array<float, Companies> companyFuelStock{};
-    Array<int32_t, Companies> companyFuelStockPrice{};
-    Array<int32_t, Companies> companyIntA{};
-    Array<int32_t, Companies> companyIntB{};
-    Array<Array<int32_t, GameConstants::CostItemCount>, Companies> costItemPrice{};
-    Array<Array<int32_t, GameConstants::CostQuantityCount>, Companies> costItemQuantity{};
-    FixedGrid<CompanyAirport> companyAirports;  // [25][487]
-    Array<int32_t, Companies> fleetCount{};
-    Array<FixedTable<Aircraft>, Companies> fleets;  // 7000 for the player, 3500 per rival
-    FixedGrid<int32_t> companyAircraftIndex;        // [25][40000]: aircraft id -> fleet index, -1 none
-    Array<int32_t, Companies> routeCount{};
-    Array<FixedTable<Route>, Companies> routes;  // 5000 for the player, 2000 per rival
-    FixedGrid<RouteSnapshot> routeSnapshots;     // [25][5000]
-    FixedGrid<int32_t> companyRouteIndex;        // [25][20000]: route serial -> route index, -1 none
-    Array<int32_t, GameConstants::GlobalCounterCount> globalCounters{};
 
     // ---- selections and screen states (not saved) ----
     int32_t viewedCompany = 0;
@@ -303,14 +231,8 @@ public:
     int32_t tutorialArg = 0;
 
     // ---- news and event log ----
-    FixedTable<EventEntry> eventLog;  // 30, newest first
-    int32_t eventCount = 0;
-    int32_t eventUnread = 0;
     Array<std::string, GameConstants::EventKindCount> eventTitles;
     Array<std::string, GameConstants::EventKindCount> eventTexts;
-    std::vector<NewsItem> news;  // newest first, at most 50 (room for them is reserved at start)
-    int32_t newsCount = 0;
-    bool newsUnread = false;
     Array<std::string, GameConstants::NewsKindCount> newsKindNames;
 
     // ---- music and sound effects ----

@@ -68,7 +68,8 @@ void TitleFlow::OnApplicationPause(bool paused) {
     if (manager->continueSaved || manager->purchaseBusy) return;
     // Once per game: a failed write is not retried until the next new game.
     manager->continueSaved = true;
-    GameFiles::Save(ContinueSlot);
+    if (FileResult saved = GameFiles::Save(ContinueSlot); !saved)
+        engine::Debug::LogWarning("pause: the game could not be saved into the continue slot: " + saved.error());
 }
 
 void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndLoadTitle"); }

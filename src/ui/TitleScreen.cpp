@@ -121,7 +121,7 @@ void TitleScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::stri
 
 bool TitleScreen::SlotExists(int slot) { return GameFiles::SlotExists(slot); }
 
-int TitleScreen::LoadSlot(int slot) { return GameFiles::Load(slot); }
+FileResult TitleScreen::LoadSlot(int slot) { return GameFiles::Load(slot); }
 
 void TitleScreen::Awake() {
     FindManager();
@@ -206,7 +206,7 @@ void TitleScreen::NewGame() {
 void TitleScreen::Continue() {
     if (!manager) return;
     manager->PlaySound(12);
-    if (LoadSlot(TitleFlow::ContinueSlot) == 0) {
+    if (!LoadSlot(TitleFlow::ContinueSlot)) {
         ShowMessage(2, 3);
         return;
     }

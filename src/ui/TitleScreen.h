@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Handle.h"
+#include "persistence/FileResult.h"
 #include "ui/ScreenBase.h"
 
 namespace engine {
@@ -48,9 +49,9 @@ public:
     void ClickSound();
 
     // The two calls the title makes into the save games: whether a slot's file
-    // exists, and the load of a slot (1 loaded, 0 failed).
+    // exists, and the load of a slot.
     static bool SlotExists(int slot);
-    static int LoadSlot(int slot);
+    static FileResult LoadSlot(int slot);
 
     static void RegisterPrefab();
 };

@@ -19,8 +19,9 @@
 #include "simulation/MonthTurn.h"
 #include "simulation/WorldDigest.h"
 #include "state/StateTest.h"
-#include "support/SimRun.h"
+#include "support/FileResultAssert.h"
 #include "support/GrownWorld.h"
+#include "support/SimRun.h"
 
 using velmora::app::SimOptions;
 using velmora::app::SimReport;
@@ -188,7 +189,7 @@ TEST_F(GameFilesTest, ASavedGameLoadsBackToTheSameWorldAndTheSameBytes) {
 
     // Saving the loaded world again gives the same text but for the save time.
     const std::string again = Path("again.dat");
-    ASSERT_EQ(GameFiles::SaveToFile(again), 1);
+    ASSERT_TRUE(Done(GameFiles::SaveToFile(again)));
     std::vector<std::string> first = Fields(Plain(file)), second = Fields(Plain(again));
     ASSERT_GT(first.size(), 30'000u);
     first[1] = second[1] = "";
@@ -202,7 +203,7 @@ TEST_F(GameFilesTest, AWorldPlayedOnAfterALoadEqualsOneThatWasNeverSaved) {
     SimOptions straight = Grown(Before + After);
     const Result through = Run(straight, [&](GameManager&, int turn) {
         if (turn != Before) return;
-        ASSERT_EQ(GameFiles::SaveToFile(file), 1);
+        ASSERT_TRUE(Done(GameFiles::SaveToFile(file)));
         engine::Random::SeedForTests(SecondSeed);
     });
     ASSERT_EQ(through.status, 0) << through.err;
@@ -230,7 +231,7 @@ TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
     ASSERT_GT(gm.routeCount[0], 300);
 
     const uint64_t saved = WorldDigest(gm);
-    ASSERT_EQ(GameFiles::Save(0), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
     auto playThree = [&] {
         engine::Random::SeedForTests(5);
         for (int m = 0; m < 3; ++m) MonthTurn::RunMonthEnd(false);
@@ -238,7 +239,7 @@ TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
     };
     const uint64_t straight = playThree();
     ASSERT_NE(straight, saved);
-    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    ASSERT_TRUE(Done(GameFiles::Load(0)));
     EXPECT_EQ(WorldDigest(gm), saved);
     EXPECT_EQ(playThree(), straight);
 }
@@ -274,30 +275,30 @@ TEST_F(GameFilesTest, AGameSavedAfterAMonthTurnLoadsBackThePairTableTheTurnLeft)
     EXPECT_EQ(counted, 2 * routes);
 
     const auto left = pairTable();
-    ASSERT_EQ(GameFiles::Save(0), 1);
-    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
+    ASSERT_TRUE(Done(GameFiles::Load(0)));
     EXPECT_TRUE(pairTable() == left);
 }
 
 TEST_F(GameFilesTest, TheSlotsSaveListExistAndDelete) {
     GameManager& gm = SmallWorld();
     EXPECT_FALSE(GameFiles::SlotExists(3));
-    EXPECT_EQ(GameFiles::Load(3), 0);  // missing: nothing changes
+    EXPECT_FALSE(GameFiles::Load(3));  // missing: nothing changes
     EXPECT_EQ(gm.currentMonth, 130);
     EXPECT_EQ(GameFiles::SlotPath(3), engine::Application::persistentDataPath() + "/savedgame_3.dat");
     for (int bad : {-1, 7}) {
         EXPECT_EQ(GameFiles::SlotPath(bad), "");
-        EXPECT_EQ(GameFiles::Save(bad), 0);
-        EXPECT_EQ(GameFiles::Load(bad), 0);
+        EXPECT_FALSE(GameFiles::Save(bad));
+        EXPECT_FALSE(GameFiles::Load(bad));
         EXPECT_FALSE(GameFiles::SlotExists(bad));
     }
 
-    ASSERT_EQ(GameFiles::Save(3), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(3)));
     EXPECT_TRUE(GameFiles::SlotExists(3));
     const auto savedAt = gm.saveTime;
     gm.slotHeaderName.clear();
     gm.saveTime = {};
-    ASSERT_EQ(GameFiles::ReadSlotHeader(3), 1);
+    ASSERT_TRUE(Done(GameFiles::ReadSlotHeader(3)));
     EXPECT_EQ(gm.saveTime, savedAt);
     EXPECT_EQ(gm.slotHeaderMonth, 130);
     EXPECT_EQ(gm.slotHeaderName, "Harbour Air");
@@ -305,24 +306,24 @@ TEST_F(GameFilesTest, TheSlotsSaveListExistAndDelete) {
     // A file shorter than the header window still gives its header.
     const std::vector<std::string> fields = Fields(Plain(GameFiles::SlotPath(3)));
     WritePlain(GameFiles::SlotPath(4), Join({fields.begin(), fields.begin() + 6}));
-    ASSERT_EQ(GameFiles::ReadSlotHeader(4), 1);
+    ASSERT_TRUE(Done(GameFiles::ReadSlotHeader(4)));
     EXPECT_EQ(gm.slotHeaderName, "Harbour Air");
     WritePlain(GameFiles::SlotPath(4), "99|" + fields[1] + "|1|2|Old");
-    EXPECT_EQ(GameFiles::ReadSlotHeader(4), 0);
+    EXPECT_FALSE(GameFiles::ReadSlotHeader(4));
     WritePlain(GameFiles::SlotPath(4), "137|yesterday|1|2|Odd");
-    EXPECT_EQ(GameFiles::ReadSlotHeader(4), 0);
+    EXPECT_FALSE(GameFiles::ReadSlotHeader(4));
 
-    EXPECT_EQ(GameFiles::DeleteSlot(3), 1);
+    EXPECT_TRUE(Done(GameFiles::DeleteSlot(3)));
     EXPECT_FALSE(GameFiles::SlotExists(3));
-    EXPECT_EQ(GameFiles::DeleteSlot(3), 1);
-    EXPECT_EQ(GameFiles::ReadSlotHeader(3), 0);
+    EXPECT_TRUE(Done(GameFiles::DeleteSlot(3)));
+    EXPECT_FALSE(GameFiles::ReadSlotHeader(3));
 }
 
 TEST_F(GameFilesTest, TheLoadRebuildsThePairTableAndTheIdLookups) {
     GameManager& gm = SmallWorld();
-    ASSERT_EQ(GameFiles::Save(0), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
     gm.airportPairs[5][9].a[0] = 40;
-    ASSERT_EQ(GameFiles::Load(0), 1);
+    ASSERT_TRUE(Done(GameFiles::Load(0)));
     // As the month turn counts them: every route of an active company, flown
     // or not, once per company, in both directions.
     EXPECT_EQ(gm.airportPairs[5][9].a[0], 2);
@@ -347,8 +348,8 @@ TEST_F(GameFilesTest, ASeparatorInANameCannotShiftTheFields) {
     GameManager& gm = SmallWorld();
     gm.companyNames[0] = "Sky|Line";
     gm.airportStates[7].textA = "|||";
-    ASSERT_EQ(GameFiles::Save(1), 1);
-    ASSERT_EQ(GameFiles::Load(1), 1) << GameFiles::lastError();
+    ASSERT_TRUE(Done(GameFiles::Save(1)));
+    ASSERT_TRUE(Done(GameFiles::Load(1)));
     EXPECT_EQ(gm.companyNames[0], "SkyLine");
     EXPECT_EQ(gm.airportStates[7].textA, "");
     EXPECT_EQ(gm.routeCount[1], 2);
@@ -358,18 +359,14 @@ TEST_F(GameFilesTest, ThePlainSaveTextNeverGoesToTheLog) {
     GameManager& gm = SmallWorld();
     gm.companyNames[0] = "Quintessa Zephyr";
     engine::LogCapture log;
-    ASSERT_EQ(GameFiles::Save(2), 1);
-    ASSERT_EQ(GameFiles::Load(2), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(2)));
+    ASSERT_TRUE(Done(GameFiles::Load(2)));
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("Quintessa"), std::string::npos) << line;
 }
 
 TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
     GameManager& gm = SmallWorld();
-    ASSERT_EQ(GameFiles::Save(0), 1);
-    save::SaveData current;
-    std::string reason;
-    ASSERT_TRUE(save::Read(Plain(GameFiles::SlotPath(0)), current, reason)) << reason;
-    const std::size_t currentFields = Fields(Plain(GameFiles::SlotPath(0))).size();
+    const std::size_t currentFields = Fields(save::Write(gm)).size();
 
     struct Gate {
         int version;
@@ -380,17 +377,16 @@ TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
         {100, false, false, false, 2 * 4 + 4}, {120, true, false, false, 2 * 2 + 4}, {130, true, true, false, 2},
         {135, true, true, false, 2},           {136, true, true, true, 0},
     };
-    save::SaveData at136 = current;
-    at136.version = 136;
-    const std::size_t fields136 = Fields(save::Write(at136)).size();
+    // Every layout's text of the same world, before any load replaces it.
+    std::vector<std::string> texts;
+    for (const Gate& g : gates) texts.push_back(save::Write(gm, g.version));
+    const std::size_t fields136 = Fields(texts.back()).size();
     EXPECT_LT(fields136, currentFields);  // the tail is newer
-    for (const Gate& g : gates) {
-        save::SaveData old = current;
-        old.version = g.version;
-        const std::string text = save::Write(old);
-        EXPECT_EQ(Fields(text).size() + g.fewerFields, fields136) << g.version;
-        WritePlain(GameFiles::SlotPath(1), text);
-        ASSERT_EQ(GameFiles::Load(1), 1) << g.version << ": " << GameFiles::lastError();
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        const Gate& g = gates[i];
+        EXPECT_EQ(Fields(texts[i]).size() + g.fewerFields, fields136) << g.version;
+        WritePlain(GameFiles::SlotPath(1), texts[i]);
+        ASSERT_TRUE(Done(GameFiles::Load(1))) << g.version;
         for (int c = 0; c < 2; ++c) {
             const Company& company = gm.companies[c];
             EXPECT_EQ(company.depreciation[1], g.depreciation ? 12 + c : 0) << g.version;
@@ -407,7 +403,7 @@ TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
 
 TEST_F(GameFilesTest, DamagedAndForeignFilesAreRefusedAndTheWorldStaysAsItWas) {
     GameManager& gm = SmallWorld();
-    ASSERT_EQ(GameFiles::Save(0), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
     const std::string good = Plain(GameFiles::SlotPath(0));
     const std::vector<std::string> fields = Fields(good);
     const int fleet0 = FirstCompanyField + CompanyFieldsBeforeFleet;
@@ -456,36 +452,37 @@ TEST_F(GameFilesTest, DamagedAndForeignFilesAreRefusedAndTheWorldStaysAsItWas) {
     const uint64_t before = WorldDigest(gm);
     for (const Case& c : cases) {
         WriteBytes(GameFiles::SlotPath(5), c.scrambled ? save::Scramble(c.plain, GameFiles::ScrambleKey()) : c.plain);
-        EXPECT_EQ(GameFiles::Load(5), 0) << c.what;
-        EXPECT_FALSE(GameFiles::lastError().empty()) << c.what;
-        EXPECT_EQ(WorldDigest(gm), before) << c.what << ": " << GameFiles::lastError();
+        const FileResult loaded = GameFiles::Load(5);
+        EXPECT_FALSE(loaded) << c.what;
+        EXPECT_FALSE(loaded.error().empty()) << c.what;
+        EXPECT_EQ(WorldDigest(gm), before) << c.what << ": " << loaded.error();
     }
     // The same file unharmed loads.
     WritePlain(GameFiles::SlotPath(5), good);
-    EXPECT_EQ(GameFiles::Load(5), 1) << GameFiles::lastError();
+    EXPECT_TRUE(Done(GameFiles::Load(5)));
 }
 
 TEST_F(GameFilesTest, AFullPlayerFleetLoads) {
     GameManager& gm = SmallWorld();
     gm.fleetCount[0] = GameConstants::PlayerFleetCapacity;
-    ASSERT_EQ(GameFiles::Save(0), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
     gm.fleetCount[0] = 0;
-    ASSERT_EQ(GameFiles::Load(0), 1) << GameFiles::lastError();
+    ASSERT_TRUE(Done(GameFiles::Load(0)));
     EXPECT_EQ(gm.fleetCount[0], GameConstants::PlayerFleetCapacity);
 }
 
 TEST_F(GameFilesTest, AnInterruptedWriteLeavesTheOldSaveReadable) {
     GameManager& gm = SmallWorld();
-    ASSERT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 1);
+    ASSERT_TRUE(Done(GameFiles::Save(GameFiles::AutosaveSlot)));
     const std::string old = ReadBytes(GameFiles::SlotPath(GameFiles::AutosaveSlot));
     gm.currentMonth = 131;
     engine::File::SimulateCrashAfterBytesForTests(500);
-    EXPECT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 0);
+    EXPECT_FALSE(GameFiles::Save(GameFiles::AutosaveSlot));
     EXPECT_EQ(ReadBytes(GameFiles::SlotPath(GameFiles::AutosaveSlot)), old);
-    ASSERT_EQ(GameFiles::Load(GameFiles::AutosaveSlot), 1);
+    ASSERT_TRUE(Done(GameFiles::Load(GameFiles::AutosaveSlot)));
     EXPECT_EQ(gm.currentMonth, 130);
     // A later save goes through again.
-    EXPECT_EQ(GameFiles::Save(GameFiles::AutosaveSlot), 1);
+    EXPECT_TRUE(Done(GameFiles::Save(GameFiles::AutosaveSlot)));
 }
 
 TEST_F(GameFilesTest, TheRunnerRefusesAFileThatDoesNotLoadWithOneLine) {

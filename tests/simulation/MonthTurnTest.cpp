@@ -147,7 +147,7 @@ TEST_F(MonthTurnTest, AFailedAutosaveIsLogged) {
         MonthTurn::Autosave();
         EXPECT_TRUE(log.Contains("autosave: no save writer is installed; month 5 is not saved"));
     }
-    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot) != 0; });
+    MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot).ok(); });
     gm->currentMonth = 6;
     {
         LogCapture log;

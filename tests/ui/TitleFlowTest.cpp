@@ -28,6 +28,7 @@
 #include "state/SceneNames.h"
 #include "state/StateTest.h"
 #include "state/StoredSettings.h"
+#include "support/FileResultAssert.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #include "ui/TitleFlow.h"
@@ -195,7 +196,7 @@ TEST_F(TitleFlowTest, ContinueWithAnUnreadableSlotShowsMessage3AndStaysOnTheTitl
 
 TEST_F(TitleFlowTest, ContinueWithTheContinueSlotEntersTheWorldAndTheHud) {
     BootToTitle();
-    ASSERT_EQ(GameFiles::Save(6), 1) << GameFiles::lastError();
+    ASSERT_TRUE(Done(GameFiles::Save(6)));
     TitleFlow::instance()->ReturnToTitle();
     UiHarness::Step(5);
     ASSERT_TRUE(Title()->continueButton->enabled());
