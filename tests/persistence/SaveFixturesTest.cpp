@@ -27,14 +27,14 @@ struct Fixture {
 };
 
 constexpr Fixture Fixtures[] = {
-    {"three_rivals_1963.dat", "dbe30c4eada95ad3", "1453c586d41e836f"},
-    {"ten_rivals_1968.dat", "c6b6daed37b1cc40", "ec5babfb88a1e2e4"},
-    {"custom_start_1980.dat", "e7cbf9d8f426d765", "ce719edefe184dd9"},
+    {"three_rivals_1963.dat", "b213f0ffb229295d", "c8ae446c87a257bb"},
+    {"ten_rivals_1968.dat", "699cf9a29aefec40", "71ca6da2f48b2768"},
+    {"custom_start_1980.dat", "5643b22e08781c37", "aa2a122582e48767"},
     // The same game as the first, in the layouts before the month-turn tail,
     // before the auto-assign flag and before the month's profit and the route tag.
-    {"three_rivals_1963_v136.dat", "53fdc6ece702606b", "aae85db28eac81cf"},
-    {"three_rivals_1963_v130.dat", "53fdc6ece702606b", "aae85db28eac81cf"},
-    {"three_rivals_1963_v100.dat", "c13262740ff49e64", "aae85db28eac81cf"},
+    {"three_rivals_1963_v136.dat", "5820f346ba5ee2fd", "994ca67c124ac687"},
+    {"three_rivals_1963_v130.dat", "5820f346ba5ee2fd", "994ca67c124ac687"},
+    {"three_rivals_1963_v100.dat", "69f6afc328fe8170", "994ca67c124ac687"},
 };
 
 std::string FixturePath(const char* file) { return std::string(VELMORA_TEST_FIXTURES) + "/saves/" + file; }

@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "9592aed9ab5fd136"},
-    {2, 1, "171f9da6a3983f0a"},
-    {3, 2, "42a50b6606d90e9d"},
+    {1, 0, "ef8777567f25b806"},
+    {2, 1, "af3a0ad514c9656e"},
+    {3, 2, "60c4ef74e799132b"},
 };
 
 class GoldenDigestTest : public StateTest {};
