@@ -1,12 +1,15 @@
 #include "simulation/WorldInvariants.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/WorldWalk.h"
 
 using namespace GameConstants;
 
@@ -170,67 +173,65 @@ Result CheckWorldIndexes(const GameManager& gm) {
     return std::nullopt;
 }
 
-// Every float of the world, named for the report.
-class FloatCheck {
+// Every float of the saved world, found by the walk of the save and named by
+// the part of the file it is in and its place there, and the floats of the
+// data assets beside them.
+class FloatCheck : public ValueWalk<FloatCheck> {
 public:
-    void operator()(float v, const char* what, int i = -1, int j = -1) {
-        if (found_ || std::isfinite(v)) return;
-        found_ = WorldViolation{"float not finite", fmt::format("{}[{}][{}] = {}", what, i, j, v)};
+    using ValueWalk::operator();
+    void Section(std::string_view name, int company = -1) {
+        section_ = name;
+        company_ = company;
+        place_ = 0;
     }
+    void operator()(const float& v) {
+        Check(v, [&] { return Where(); });
+    }
+    template <class T>
+    void operator()(const T&) {
+        ++place_;
+    }
+
     template <std::size_t N>
-    void operator()(const std::array<float, N>& a, const char* what, int i = -1) {
-        for (std::size_t k = 0; k < N; ++k) (*this)(a[k], what, i, static_cast<int>(k));
+    void Assets(const std::array<float, N>& values, const char* what, int i = -1) {
+        for (std::size_t k = 0; k < N; ++k) Assets(values[k], what, i, static_cast<int>(k));
+    }
+    void Assets(float v, const char* what, int i = -1, int j = -1) {
+        Check(v, [&] { return fmt::format("{}[{}][{}]", what, i, j); });
     }
     Result result() const { return found_; }
 
 private:
+    template <class Name>
+    void Check(float v, Name where) {
+        if (!found_ && !std::isfinite(v))
+            found_ = WorldViolation{"float not finite", fmt::format("{} = {}", where(), v)};
+        ++place_;
+    }
+    std::string Where() const {
+        if (company_ < 0) return fmt::format("{}, value {}", section_, place_);
+        return fmt::format("{} of company {}, value {}", section_, company_, place_);
+    }
+
     Result found_;
+    std::string_view section_;
+    int company_ = -1;
+    long long place_ = 0;
 };
 
 Result CheckFloats(const GameManager& gm) {
     FloatCheck f;
-    f(gm.economyGrowth, "economyGrowth");
-    f(gm.fuelPrice, "fuelPrice");
-    f(gm.fuelPriceTrend, "fuelPriceTrend");
-    f(gm.seasonalEventValues, "seasonalEventValues");
-    f(gm.economyHistory, "economyHistory");
-    f(gm.fuelPriceHistory, "fuelPriceHistory");
-    f(gm.classFareFactor, "classFareFactor");
-    for (int a = 0; a < static_cast<int>(gm.airports.size()); ++a) {
-        const Airport& airport = gm.airports[a];
-        f(airport.position, "Airport.position", a);
-        f(airport.demandA, "Airport.demandA", a);
-        f(airport.demandB, "Airport.demandB", a);
-        f(airport.demandAScaled, "Airport.demandAScaled", a);
-        f(airport.demandBScaled, "Airport.demandBScaled", a);
-        f(airport.scale, "Airport.scale", a);
-    }
+    SavedWorld::Visit(static_cast<const SavedWorld&>(gm), f);
+    f.Assets(gm.classFareFactor, "classFareFactor");
+    for (int a = 0; a < static_cast<int>(gm.airports.size()); ++a)
+        f.Assets(gm.airports[a].position, "Airport.position", a);
     for (int t = 0; t < static_cast<int>(gm.aircraftTypes.size()); ++t) {
         const AircraftType& type = gm.aircraftTypes[t];
-        f(type.fuelEfficiency, "AircraftType.fuelEfficiency", t);
-        f(type.speed, "AircraftType.speed", t);
-        f(type.sceneValueA, "AircraftType.sceneValueA", t);
-        f(type.sceneValueB, "AircraftType.sceneValueB", t);
-        f(type.sceneValueC, "AircraftType.sceneValueC", t);
-    }
-    for (int c = 0; c < CompanyCapacity; ++c) {
-        f(gm.companyRegionFloat[c], "companyRegionFloat", c);
-        f(gm.companyFloatA[c], "companyFloatA", c);
-        f(gm.companyFuelStock[c], "companyFuelStock", c);
-        f(gm.companies[c].fuelUsed, "Company.fuelUsed", c);
-        if (gm.companyAirports.allocated()) {
-            const auto row = gm.companyAirports[c];
-            for (int a = 0; a < static_cast<int>(row.size()); ++a) {
-                f(row[a].utilisationA, "CompanyAirport.utilisationA", c, a);
-                f(row[a].utilisationB, "CompanyAirport.utilisationB", c, a);
-            }
-        }
-        for (int i = 0; i < gm.fleetCount[c]; ++i) {
-            f(gm.fleets[c][i].speed, "Aircraft.speed", c, i);
-            f(gm.fleets[c][i].fuelEfficiency, "Aircraft.fuelEfficiency", c, i);
-        }
-        for (int r = 0; r < gm.routeCount[c]; ++r) f(gm.routes[c][r].serviceLevel, "Route.serviceLevel", c, r);
-        if (f.result()) break;
+        f.Assets(type.fuelEfficiency, "AircraftType.fuelEfficiency", t);
+        f.Assets(type.speed, "AircraftType.speed", t);
+        f.Assets(type.sceneValueA, "AircraftType.sceneValueA", t);
+        f.Assets(type.sceneValueB, "AircraftType.sceneValueB", t);
+        f.Assets(type.sceneValueC, "AircraftType.sceneValueC", t);
     }
     return f.result();
 }

@@ -173,7 +173,7 @@ TEST_F(HeadlessRunnerTest, TheCheckStopsAtTheFirstBrokenMonthAndNamesTheRule) {
     });
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("after month turn 3"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("float not finite: fuelPriceHistory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("float not finite: world histories, value 15 = nan"), std::string::npos) << r.err;
     EXPECT_TRUE(DigestLine(r.out).empty());
 }
 
