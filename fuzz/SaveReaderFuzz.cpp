@@ -7,16 +7,18 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "persistence/SaveText.h"
 
 namespace {
 
-// Worlds to read into, made once: their tables are megabytes.
+// Worlds to read into, made once and kept for the whole run: their tables are megabytes.
 SavedWorld& NewWorld() {
-    auto* world = new SavedWorld;
-    world->AllocateSavedTables();
-    return *world;
+    static std::vector<std::unique_ptr<SavedWorld>> worlds;
+    worlds.push_back(std::make_unique<SavedWorld>());
+    worlds.back()->AllocateSavedTables();
+    return *worlds.back();
 }
 
 const std::string& ValidText() {
