@@ -19,8 +19,10 @@
 #include "ui/MessagePopup.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
+#include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
+#include "ui/UiKit.h"
 
 namespace velmora::app {
 
@@ -28,23 +30,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-
-constexpr Color kSky{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
-constexpr Color kTeal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
-constexpr Color kInk{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
-
-engine::Text* Label(GameObject& parent, const char* name, const std::string& text, int size, Color colour,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* o = GameObject::CreateUI(name, &parent.transform());
-    o->rectTransform()->Stretch();
-    auto* t = o->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(colour);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
-}
 
 // Plays the music of the scene it starts in.
 class SceneMusic : public engine::Behaviour {
@@ -68,33 +53,22 @@ GameObject* Placeholder(const char* name, const std::string& heading, const std:
                         Color bottom) {
     auto* root = GameObject::CreateUI(name);
     root->AddComponent<engine::Canvas>();
-    auto* bg = GameObject::CreateUI("Background", &root->transform());
-    bg->rectTransform()->Stretch();
-    auto* bgImage = bg->AddComponent<engine::Image>();
-    bgImage->SetColor(top);
-    bgImage->SetGradient(bottom);
-    bgImage->SetRaycastTarget(false);
+    UiKit::Face(*UiKit::Node(*root, "Background"), top, 0)->SetGradient(bottom);
 
-    auto* card = GameObject::CreateUI("Card", &root->transform());
+    auto* card = UiKit::Node(*root, "Card");
     card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 360});
-    auto* cardImage = card->AddComponent<engine::Image>();
-    cardImage->SetColor({0.97f, 0.98f, 1.0f, 1});
-    cardImage->SetCornerRadius(24);
-    auto* title = GameObject::CreateUI("Heading", &card->transform());
+    UiKit::Face(*card, Theme::Paper, Theme::RadiusLarge);
+    auto* title = UiKit::Node(*card, "Heading");
     title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -28}, {700, 70});
-    Label(*title, "Text", heading, 44, kTeal)->SetFontStyle(engine::FontStyle::Bold);
-    auto* body = GameObject::CreateUI("Note", &card->transform());
+    UiKit::Label(*title, "Text", heading, Theme::HeadingSize, Theme::Teal)->SetFontStyle(engine::FontStyle::Bold);
+    auto* body = UiKit::Node(*card, "Note");
     body->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -110}, {680, 110});
-    Label(*body, "Text", note, 26, kInk);
+    UiKit::Label(*body, "Text", note, Theme::BodySize, Theme::Ink);
 
-    auto* back = GameObject::CreateUI("BackButton", &card->transform());
-    back->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 32}, {320, 68});
-    auto* face = back->AddComponent<engine::Image>();
-    face->SetColor(kSky);
-    face->SetCornerRadius(14);
-    auto* button = back->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    Label(*back, "Label", "Back to the title", 30, Color::white())->SetFontStyle(engine::FontStyle::Bold);
+    engine::Button* button = UiKit::Button(*card, "BackButton", "Back to the title", Theme::ButtonSize);
+    button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 32}, {320, 68});
+    static_cast<engine::Image*>(button->targetGraphic())->SetColor(Theme::SkyBlue);
+    UiKit::Caption(*button)->SetColor(Theme::OnDark);
     button->onClick.AddListener([] {
         if (GameManager* gm = GameManager::instance()) gm->PlaySound(7);
         if (TitleFlow* flow = TitleFlow::instance()) flow->ReturnToTitle();
@@ -114,7 +88,7 @@ void BuildBootScene() {
     bgImage->SetColor({1, 1, 1, 0});
     auto* fg = GameObject::CreateUI("Foreground", &root->transform());
     fg->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
-    engine::Text* name = Label(*fg, "Text", "Velmora", 110, {kSky.r, kSky.g, kSky.b, 0});
+    engine::Text* name = UiKit::Label(*fg, "Text", "Velmora", Theme::TitleSize, Theme::SkyBlue.WithAlpha(0));
     name->SetFontStyle(engine::FontStyle::Bold);
     auto* loader = root->AddComponent<SceneLoader>();
     loader->background = bgImage;
@@ -126,15 +100,15 @@ void BuildTitleScene() {
 }
 
 void BuildNewGameScene() {
-    GameObject* root =
-        Placeholder("NewGameSetup", "New game",
-                    "The new-game setup is not built yet.\nThere is no game to start here so far.", kSky, kTeal);
+    GameObject* root = Placeholder("NewGameSetup", "New game",
+                                   "The new-game setup is not built yet.\nThere is no game to start here so far.",
+                                   Theme::SkyBlue, Theme::Teal);
     root->AddComponent<SceneMusic>();
 }
 
 void BuildWorldScene() {
     GameObject* root =
-        Placeholder("World", "World map", "The world map is not built yet.", kTeal, {0.02f, 0.16f, 0.25f, 1});
+        Placeholder("World", "World map", "The world map is not built yet.", Theme::Teal, {0.02f, 0.16f, 0.25f, 1});
     root->AddComponent<SceneMusic>()->freshWorldTrack = true;
 }
 
@@ -143,8 +117,8 @@ void BuildHudScene() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
     auto* bar = GameObject::CreateUI("Bar", &root->transform());
     bar->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, 56});
-    bar->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.35f});
-    Label(*bar, "Text", "HUD: not built yet", 24, Color::white());
+    UiKit::Face(*bar, {0.0f, 0.0f, 0.0f, 0.35f}, 0);
+    UiKit::Label(*bar, "Text", "HUD: not built yet", Theme::BodySize, Theme::OnDark);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "state/AirportPair.h"
 #include "state/FixedTable.h"
 #include "state/GameConstants.h"
+#include "state/Palette.h"
 #include "state/RankingRow.h"
 #include "state/SavedWorld.h"
 #include "state/WorldEvent.h"
@@ -26,9 +27,7 @@
 // a load clears and refills the tables in place.
 class GameManager : public engine::Behaviour, public SavedWorld {
 public:
-    struct Colour {
-        float r, g, b, a;
-    };
+    using Colour = Rgba;
     struct Vector3 {
         float x = 0, y = 0, z = 0;
     };
@@ -54,13 +53,13 @@ public:
     static GameManager* CreateSceneObject();
 
     // ---- interface colours ----
-    const Colour colorSkyBlue{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
-    const Colour colorOrange{1.0f, 170.0f / 255.0f, 0.0f, 1.0f};
-    const Colour colorRed{1.0f, 40.0f / 255.0f, 0.0f, 1.0f};
-    const Colour colorLime{160.0f / 255.0f, 1.0f, 10.0f / 255.0f, 1.0f};
-    const Colour colorYellow{1.0f, 210.0f / 255.0f, 20.0f / 255.0f, 1.0f};
-    const Colour colorTeal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
-    const Colour colorDarkGray{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+    const Colour colorSkyBlue = Palette::SkyBlue;
+    const Colour colorOrange = Palette::Orange;
+    const Colour colorRed = Palette::Red;
+    const Colour colorLime = Palette::Lime;
+    const Colour colorYellow = Palette::Yellow;
+    const Colour colorTeal = Palette::Teal;
+    const Colour colorDarkGray = Palette::DarkGray;
 
     // ---- settings (copied from the preferences at start) ----
     int32_t musicOn = 1;

@@ -8,6 +8,8 @@
 #include "engine/Resources.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
 
 using engine::Button;
 using engine::Color;
@@ -51,26 +53,6 @@ std::shared_ptr<Sprite> SolidSprite(const std::string& name, Color c) {
     return Sprite::FromTexture(name, texture);
 }
 
-Color ToColor(const GameManager::Colour& c) { return {c.r, c.g, c.b, c.a}; }
-
-// The game's palette from the world state when one is registered, else the same values.
-struct Palette {
-    Color skyBlue{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
-    Color orange{1.0f, 170.0f / 255.0f, 0.0f, 1.0f};
-    Color red{1.0f, 40.0f / 255.0f, 0.0f, 1.0f};
-    Color lime{160.0f / 255.0f, 1.0f, 10.0f / 255.0f, 1.0f};
-    Color yellow{1.0f, 210.0f / 255.0f, 20.0f / 255.0f, 1.0f};
-    Color teal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
-    Color darkGray{65.0f / 255.0f, 65.0f / 255.0f, 65.0f / 255.0f, 1.0f};
-    Palette() {
-        if (auto* gm = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager)) {
-            skyBlue = ToColor(gm->colorSkyBlue), orange = ToColor(gm->colorOrange), red = ToColor(gm->colorRed);
-            lime = ToColor(gm->colorLime), yellow = ToColor(gm->colorYellow), teal = ToColor(gm->colorTeal);
-            darkGray = ToColor(gm->colorDarkGray);
-        }
-    }
-};
-
 GameObject* Child(GameObject* parent, const std::string& name) {
     return GameObject::CreateUI(name, &parent->transform());
 }
@@ -84,31 +66,20 @@ RectTransform* Template(GameObject* parent, const std::string& name, Vector2 pos
 }
 
 Text* Label(GameObject* parent, const std::string& name, int size, engine::TextAnchor anchor) {
-    GameObject* o = Child(parent, name);
-    o->rectTransform()->Stretch();
-    auto* t = o->AddComponent<Text>();
-    t->SetFontSize(size);
-    t->SetAlignment(anchor);
-    t->SetColor(Color::white());
-    t->SetRaycastTarget(false);
-    return t;
+    return UiKit::Label(*parent, name, "", size, Theme::OnDark, anchor);
 }
 
+// A coloured button with a white caption.
 Button* MakeButton(GameObject* parent, const std::string& name, Vector2 position, Color colour, Text** label) {
-    GameObject* o = Child(parent, name);
-    o->rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, position, {220, 54});
-    auto* image = o->AddComponent<Image>();
-    image->SetColor(colour);
-    image->SetCornerRadius(12);
-    auto* button = o->AddComponent<Button>();
-    button->SetTargetGraphic(image);
-    *label = Label(o, "Label", 24, engine::TextAnchor::MiddleCenter);
-    (*label)->SetFontStyle(engine::FontStyle::Bold);
+    Button* button = UiKit::Button(*parent, name, "", Theme::BodySize);
+    button->gameObject().rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, position, {220, 54});
+    static_cast<Image*>(button->targetGraphic())->SetColor(colour);
+    *label = UiKit::Caption(*button);
+    (*label)->SetColor(Theme::OnDark);
     return button;
 }
 
 GameObject* BuildPopup() {
-    const Palette palette;
     GameObject* root = GameObject::CreateUI("MessagePopup");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
 
@@ -120,8 +91,8 @@ GameObject* BuildPopup() {
     plate->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {808, 188});
     popup->background = plate->AddComponent<Image>();
     popup->background->SetCornerRadius(18);
-    popup->plainPlate = SolidSprite("MessagePlatePlain", {0.11f, 0.15f, 0.21f, 0.97f});
-    popup->errorPlate = SolidSprite("MessagePlateError", {0.36f, 0.08f, 0.07f, 0.97f});
+    popup->plainPlate = SolidSprite("MessagePlatePlain", Theme::Plate);
+    popup->errorPlate = SolidSprite("MessagePlateError", Theme::ErrorPlate);
     popup->background->SetSprite(popup->plainPlate);
 
     // Layout templates, laid out around the plate's centre.
@@ -132,11 +103,11 @@ GameObject* BuildPopup() {
     popup->questionIconFrame = Template(plate, "QuestionIconFrame", {-334, 40}, {76, 76});
     popup->pictureFrame = Template(plate, "PictureFrame", {-262, 20}, {150, 104});
 
-    popup->kindIcons = {SolidSprite("MessageIconInfo", palette.skyBlue), SolidSprite("MessageIconError", palette.red),
-                        SolidSprite("MessageIconQuestion", palette.orange)};
-    popup->pictureA = SolidSprite("MessagePictureA", palette.teal);
-    popup->pictureB = SolidSprite("MessagePictureB", palette.lime);
-    popup->pictureC = SolidSprite("MessagePictureC", palette.yellow);
+    popup->kindIcons = {SolidSprite("MessageIconInfo", Theme::SkyBlue), SolidSprite("MessageIconError", Theme::Red),
+                        SolidSprite("MessageIconQuestion", Theme::Orange)};
+    popup->pictureA = SolidSprite("MessagePictureA", Theme::Teal);
+    popup->pictureB = SolidSprite("MessagePictureB", Theme::Lime);
+    popup->pictureC = SolidSprite("MessagePictureC", Theme::Yellow);
 
     GameObject* icon = Child(plate, "Icon");
     icon->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {-334, 22}, {76, 76});
@@ -151,12 +122,12 @@ GameObject* BuildPopup() {
     popup->messageText = message->AddComponent<Text>();
     popup->messageText->SetFontSize(24);
     popup->messageText->SetAlignment(engine::TextAnchor::MiddleLeft);
-    popup->messageText->SetColor(Color::white());
+    popup->messageText->SetColor(Theme::OnDark);
     popup->messageText->SetRaycastTarget(false);
 
-    popup->okButton = MakeButton(plate, "Ok", {0, 16}, palette.skyBlue, &popup->okLabel);
-    popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, palette.skyBlue, &popup->yesLabel);
-    popup->noButton = MakeButton(plate, "No", {140, 18}, palette.darkGray, &popup->noLabel);
+    popup->okButton = MakeButton(plate, "Ok", {0, 16}, Theme::SkyBlue, &popup->okLabel);
+    popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, Theme::SkyBlue, &popup->yesLabel);
+    popup->noButton = MakeButton(plate, "No", {140, 18}, Theme::DarkGray, &popup->noLabel);
     popup->okLabel->SetText("OK");
     popup->yesLabel->SetText("Yes");
     popup->noLabel->SetText("No");

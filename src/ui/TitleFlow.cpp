@@ -16,6 +16,8 @@
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
 #include "state/StoredSettings.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
 
 TitleFlow* TitleFlow::CreateSceneObject() {
     auto* object = engine::GameObject::Create(std::string(ObjectName));
@@ -104,22 +106,12 @@ engine::GameObject* Instantiated(std::string_view path) {
 engine::GameObject* BuildCover(const char* name, float dim, int order) {
     auto* root = engine::GameObject::CreateUI(name);
     root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-    auto* shade = engine::GameObject::CreateUI("Shade", &root->transform());
-    shade->rectTransform()->Stretch();
     // The cover takes the clicks, so nothing under it can be pressed.
-    shade->AddComponent<engine::Image>()->SetColor({0, 0, 0, dim});
-    auto* card = engine::GameObject::CreateUI("Card", &root->transform());
+    UiKit::Face(*UiKit::Node(*root, "Shade"), {0, 0, 0, dim}, 0)->SetRaycastTarget(true);
+    auto* card = UiKit::Node(*root, "Card");
     card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 90});
-    auto* cardImage = card->AddComponent<engine::Image>();
-    cardImage->SetColor({0.97f, 0.98f, 1.0f, 1});
-    cardImage->SetCornerRadius(16);
-    auto* label = engine::GameObject::CreateUI("Label", &card->transform());
-    label->rectTransform()->Stretch();
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetText("\xE2\x80\xA6");  // an ellipsis: busy
-    text->SetFontSize(40);
-    text->SetColor({0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1});
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    UiKit::Face(*card, Theme::Paper, Theme::RadiusMedium);
+    UiKit::Label(*card, "Label", "\xE2\x80\xA6", Theme::HeadingSize, Theme::Teal);  // an ellipsis: busy
     return root;
 }
 

@@ -19,43 +19,21 @@
 #include "state/SceneNames.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
+#include "ui/Theme.h"
 #include "ui/TitleFlow.h"
+#include "ui/UiKit.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::PlayerPrefs;
 using engine::Text;
 
 namespace {
 
-Color Rgba(const GameManager::Colour& c, float alpha = 1) { return {c.r, c.g, c.b, alpha}; }
-
-// The game's colours without a world state at hand (the prefab is built before one may exist).
-const GameManager::Colour kSky{0.0f, 150.0f / 255.0f, 1.0f, 1.0f};
-const GameManager::Colour kTeal{0.0f, 94.0f / 255.0f, 140.0f / 255.0f, 1.0f};
-
-Text* Label(GameObject& parent, const char* name, const std::string& text, int size, Color colour) {
-    auto* o = GameObject::CreateUI(name, &parent.transform());
-    o->rectTransform()->Stretch();
-    auto* t = o->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(colour);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetRaycastTarget(false);
-    return t;
-}
-
 engine::Button* MenuButton(GameObject& panel, const char* name, int row, Text** caption) {
-    auto* o = GameObject::CreateUI(name, &panel.transform());
-    o->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -24.0f - 84.0f * static_cast<float>(row)}, {400, 68});
-    auto* face = o->AddComponent<engine::Image>();
-    face->SetCornerRadius(14);
-    auto* button = o->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    Text* label = Label(*o, "Label", "", 40, Rgba(kTeal));
-    label->SetFontStyle(engine::FontStyle::Bold);
-    if (caption) *caption = label;
+    engine::Button* button = UiKit::Button(panel, name, "", Theme::HeadingSize);
+    button->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -24.0f - 84.0f * static_cast<float>(row)},
+                                                {400, 68});
+    if (caption) *caption = UiKit::Caption(*button);
     return button;
 }
 
@@ -63,41 +41,31 @@ GameObject* BuildTitleScreen() {
     auto* root = GameObject::CreateUI("TitleScreen");
     root->AddComponent<engine::Canvas>();
 
-    auto* sky = GameObject::CreateUI("Background", &root->transform());
-    sky->rectTransform()->Stretch();
-    auto* skyImage = sky->AddComponent<engine::Image>();
-    skyImage->SetColor(Rgba(kSky));
-    skyImage->SetGradient(Rgba(kTeal));
-    skyImage->SetRaycastTarget(false);
+    auto* sky = UiKit::Node(*root, "Background");
+    UiKit::Face(*sky, Theme::SkyBlue, 0)->SetGradient(Theme::Teal);
     // A few soft bands of cloud.
     const struct { float x, y, w; } clouds[] = {{-420, -250, 360}, {420, -240, 420}, {-480, 200, 280}, {470, 170, 260}};
     for (const auto& c : clouds) {
-        auto* cloud = GameObject::CreateUI("Cloud", &sky->transform());
+        auto* cloud = UiKit::Node(*sky, "Cloud");
         cloud->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {c.x, c.y}, {c.w, 34});
-        auto* image = cloud->AddComponent<engine::Image>();
-        image->SetColor({1, 1, 1, 0.12f});
-        image->SetCornerRadius(17);
-        image->SetRaycastTarget(false);
+        UiKit::Face(*cloud, {1, 1, 1, 0.12f}, 17);
     }
 
-    auto* heading = GameObject::CreateUI("Heading", &root->transform());
+    auto* heading = UiKit::Node(*root, "Heading");
     heading->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -70}, {1000, 130});
-    Label(*heading, "Text", "Velmora", 104, Color::white())->SetFontStyle(engine::FontStyle::Bold);
+    UiKit::Label(*heading, "Text", "Velmora", Theme::TitleSize, Theme::OnDark)->SetFontStyle(engine::FontStyle::Bold);
 
-    auto* main = GameObject::CreateUI("MainPanel", &root->transform());
+    auto* main = UiKit::Node(*root, "MainPanel");
     main->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {460, 368});
-    auto* mainImage = main->AddComponent<engine::Image>();
-    mainImage->SetColor({1, 1, 1, 0.18f});
-    mainImage->SetCornerRadius(24);
-    mainImage->SetRaycastTarget(false);
+    UiKit::Face(*main, Theme::Glass, Theme::RadiusLarge);
 
-    auto* sub = GameObject::CreateUI("SubPanel", &root->transform());
+    auto* sub = UiKit::Node(*root, "SubPanel");
     sub->rectTransform()->Place({1, 0}, {1, 0}, {-24, 60}, {300, 100});
 
-    auto* footer = GameObject::CreateUI("Version", &root->transform());
+    auto* footer = UiKit::Node(*root, "Version");
     footer->rectTransform()->Place({1, 0}, {1, 0}, {-24, 12}, {400, 36});
-    Label(*footer, "Text", fmt::format("Velmora {}", engine::Application::version()), 18, {1, 1, 1, 0.8f})
-        ->SetAlignment(engine::TextAnchor::MiddleRight);
+    UiKit::Label(*footer, "Text", fmt::format("Velmora {}", engine::Application::version()), Theme::SmallSize,
+                 Theme::OnDark.WithAlpha(0.8f), engine::TextAnchor::MiddleRight);
 
     auto* screen = root->AddComponent<TitleScreen>();
     screen->mainPanel = main;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "state/Palette.h"
+
+// One look for every screen: the colours, type sizes, corner radii and
+// spacing a screen uses come from here, never from the screen itself. The
+// named colours are the game's own (Palette); the rest is ours, chosen so that
+// text keeps at least 4.5:1 contrast against the face it stands on.
+namespace Theme {
+
+constexpr engine::Color Of(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+
+// ---- the game's named colours ----
+inline constexpr engine::Color SkyBlue = Of(Palette::SkyBlue);
+inline constexpr engine::Color Orange = Of(Palette::Orange);
+inline constexpr engine::Color Red = Of(Palette::Red);
+inline constexpr engine::Color Lime = Of(Palette::Lime);
+inline constexpr engine::Color Yellow = Of(Palette::Yellow);
+inline constexpr engine::Color Teal = Of(Palette::Teal);
+inline constexpr engine::Color DarkGray = Of(Palette::DarkGray);
+
+// ---- faces and inks ----
+inline constexpr engine::Color White = engine::Color::white();
+// A light card or sheet, and the dark text on it.
+inline constexpr engine::Color Paper{0.97f, 0.98f, 1.0f, 1.0f};
+inline constexpr engine::Color Ink = DarkGray;
+// Text on the sky, the teal and the dark plates.
+inline constexpr engine::Color OnDark = White;
+// The dark plates of dialogs and bars.
+inline constexpr engine::Color Plate{0.11f, 0.15f, 0.21f, 0.97f};
+inline constexpr engine::Color ErrorPlate{0.36f, 0.08f, 0.07f, 0.97f};
+// A translucent panel over the sky, and the dimming behind a modal window.
+inline constexpr engine::Color Glass{1.0f, 1.0f, 1.0f, 0.18f};
+inline constexpr engine::Color Shade{0.0f, 0.0f, 0.0f, 0.45f};
+// Buttons: a white face with a teal caption; greyed, a grey face whose caption
+// still reads (contrast above 4.5:1).
+inline constexpr engine::Color ButtonFace = White;
+inline constexpr engine::Color ButtonCaption = Teal;
+inline constexpr engine::Color DisabledFace{0.80f, 0.82f, 0.85f, 1.0f};
+inline constexpr engine::Color DisabledCaption{0.30f, 0.33f, 0.36f, 1.0f};
+// Figures that are good, bad or to be watched.
+inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
+inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};
+
+// ---- type sizes, in canvas units (the canvas is 1280 units wide) ----
+inline constexpr int TitleSize = 104;
+inline constexpr int HeadingSize = 40;
+inline constexpr int ButtonSize = 30;
+inline constexpr int BodySize = 24;
+inline constexpr int SmallSize = 18;
+
+// ---- corner radii ----
+inline constexpr float RadiusLarge = 24;
+inline constexpr float RadiusMedium = 16;
+inline constexpr float RadiusSmall = 12;
+
+// ---- spacing and sizes ----
+inline constexpr float Gap = 12;
+inline constexpr float Margin = 24;
+inline constexpr float ButtonHeight = 56;
+inline constexpr float RowHeight = 44;
+
+// The contrast ratio of two opaque colours by their relative luminance
+// (1 to 21; text wants at least 4.5).
+float Contrast(engine::Color a, engine::Color b);
+
+}  // namespace Theme

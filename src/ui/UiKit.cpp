@@ -1,0 +1,50 @@
+#include "ui/UiKit.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Selectable.h"
+#include "engine/Transform.h"
+#include "ui/Theme.h"
+
+using engine::GameObject;
+
+GameObject* UiKit::Node(GameObject& parent, const std::string& name) {
+    GameObject* o = GameObject::CreateUI(name, &parent.transform());
+    o->rectTransform()->Stretch();
+    return o;
+}
+
+engine::Text* UiKit::Label(GameObject& parent, const std::string& name, const std::string& text, int size,
+                           engine::Color colour, engine::TextAnchor align) {
+    auto* t = Node(parent, name)->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(colour);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+engine::Image* UiKit::Face(GameObject& object, engine::Color colour, float radius) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetColor(colour);
+    image->SetCornerRadius(radius);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Button* UiKit::Button(GameObject& parent, const std::string& name, const std::string& caption, int size) {
+    GameObject* o = Node(parent, name);
+    engine::Image* face = Face(*o, Theme::ButtonFace, Theme::RadiusMedium);
+    face->SetRaycastTarget(true);
+    auto* button = o->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    Label(*o, "Label", caption, size, Theme::ButtonCaption)->SetFontStyle(engine::FontStyle::Bold);
+    return button;
+}
+
+engine::Text* UiKit::Caption(engine::Button& button) {
+    engine::Transform* label = button.gameObject().transform().Find("Label");
+    return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+}

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "ui/Theme.h"
+
+namespace {
+
+TEST(ThemeTest, TextReadsOnEveryFaceItIsPutOn) {
+    struct Pair {
+        const char* what;
+        engine::Color text, face;
+        float least;  // 4.5 for body text, 3 for large bold captions
+    };
+    const Pair pairs[] = {
+        {"ink on paper", Theme::Ink, Theme::Paper, 4.5f},
+        {"a caption on a button", Theme::ButtonCaption, Theme::ButtonFace, 4.5f},
+        {"a greyed caption on a greyed button", Theme::DisabledCaption, Theme::DisabledFace, 4.5f},
+        {"text on a plate", Theme::OnDark, Theme::Plate, 4.5f},
+        {"text on an error plate", Theme::OnDark, Theme::ErrorPlate, 4.5f},
+        {"text on teal", Theme::OnDark, Theme::Teal, 4.5f},
+        {"a good figure on paper", Theme::Good, Theme::Paper, 4.5f},
+        {"a bad figure on paper", Theme::Bad, Theme::Paper, 4.5f},
+        {"a bold caption on sky blue", Theme::OnDark, Theme::SkyBlue, 3.0f},
+    };
+    for (const Pair& p : pairs) EXPECT_GE(Theme::Contrast(p.text, p.face), p.least) << p.what;
+    // The scale itself: black on white is 21, a colour on itself 1.
+    EXPECT_NEAR(Theme::Contrast(engine::Color::black(), engine::Color::white()), 21.0f, 0.01f);
+    EXPECT_NEAR(Theme::Contrast(Theme::Teal, Theme::Teal), 1.0f, 1e-6f);
+}
+
+}  // namespace
