@@ -113,9 +113,10 @@ void GrowCompany(GameManager& gm, Dice& dice, const Types& types, int c, int tar
         const int to = Destination(gm, dice, from);
         const int first = gm.routeCount[c];
         bool opened;
-        if (dice.Chance(0.1f)) {
-            const int last = Destination(gm, dice, to);
-            opened = last != from && RouteOps::OpenRouteVia(gm, c, kind, {from, to, last}, fleetIndex);
+        const int last = dice.Chance(0.1f) ? Destination(gm, dice, to) : from;
+        // A stop that leads back to the origin is no two-leg service: fly the single route.
+        if (last != from) {
+            opened = RouteOps::OpenRouteVia(gm, c, kind, {from, to, last}, fleetIndex);
         } else {
             const std::array<int32_t, 2> ends = dice.Chance(0.5f) ? std::array<int32_t, 2>{from, to}
                                                                   : std::array<int32_t, 2>{to, from};
