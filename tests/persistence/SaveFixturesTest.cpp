@@ -27,14 +27,14 @@ struct Fixture {
 };
 
 constexpr Fixture Fixtures[] = {
-    {"three_rivals_1963.dat", "b213f0ffb229295d", "c8ae446c87a257bb"},
-    {"ten_rivals_1968.dat", "699cf9a29aefec40", "71ca6da2f48b2768"},
-    {"custom_start_1980.dat", "5643b22e08781c37", "aa2a122582e48767"},
+    {"three_rivals_1963.dat", "2231983782a84c23", "3fff914ac578e55a"},
+    {"ten_rivals_1968.dat", "525f6961e46a5a1a", "eeb71ab8939aae1d"},
+    {"custom_start_1980.dat", "91f0e023e7bbeecd", "285f81c2ceb86ec9"},
     // The same game as the first, in the layouts before the month-turn tail,
     // before the auto-assign flag and before the month's profit and the route tag.
-    {"three_rivals_1963_v136.dat", "5820f346ba5ee2fd", "994ca67c124ac687"},
-    {"three_rivals_1963_v130.dat", "5820f346ba5ee2fd", "994ca67c124ac687"},
-    {"three_rivals_1963_v100.dat", "69f6afc328fe8170", "994ca67c124ac687"},
+    {"three_rivals_1963_v136.dat", "b0865b069b7c7903", "fb00431ac6ca0635"},
+    {"three_rivals_1963_v130.dat", "b0865b069b7c7903", "fb00431ac6ca0635"},
+    {"three_rivals_1963_v100.dat", "6d7bb8f6a8ad2faa", "fb00431ac6ca0635"},
 };
 
 std::string FixturePath(const char* file) { return std::string(VELMORA_TEST_FIXTURES) + "/saves/" + file; }

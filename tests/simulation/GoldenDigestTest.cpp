@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "ef8777567f25b806"},
-    {2, 1, "af3a0ad514c9656e"},
-    {3, 2, "60c4ef74e799132b"},
+    {1, 0, "fa2e1cd51eda9ae8"},
+    {2, 1, "101a7788640b90e2"},
+    {3, 2, "7e117dc18ea426fd"},
 };
 
 class GoldenDigestTest : public StateTest {};

@@ -67,25 +67,25 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(gm->airportStates[486].textB, "") << "the slot without an asset line keeps its blanks";
     EXPECT_EQ(gm->airports[486].name, "");
 
-    const Airport& shenzhen = gm->airports[403];
-    const AirportState& shenzhenState = gm->airportStates[403];
-    EXPECT_EQ(shenzhen.country, 53);
-    EXPECT_EQ(shenzhen.position[0], 1.986377f);
-    EXPECT_EQ(shenzhen.position[1], 0.395130f);
-    EXPECT_EQ(shenzhenState.assetValueFour, 3);
-    EXPECT_EQ(shenzhenState.textA, "Shenzhen Bao'an International Airport");
-    EXPECT_EQ(shenzhenState.textB, "SZX");
-    EXPECT_EQ(shenzhen.state, 1);
-    EXPECT_EQ(shenzhen.demandA, 308.25f);
-    EXPECT_EQ(shenzhen.demandB, 308.25f);
-    EXPECT_EQ(shenzhen.scale, 1.0f);
-    EXPECT_EQ(shenzhen.demandAScaled, 308.0f);
-    EXPECT_EQ(shenzhen.demandBScaled, 308.0f);
-    EXPECT_EQ(shenzhen.assetValueEleven, 1585000);
-    EXPECT_EQ(shenzhen.assetValueTwelve, 2482000);
-    EXPECT_EQ(shenzhen.assetValueThirteen, 1216000);
-    EXPECT_EQ(shenzhenState.level, 7);
-    EXPECT_EQ(shenzhen.name, "Shenzhen");
+    const Airport& newYork = gm->airports[403];
+    const AirportState& newYorkState = gm->airportStates[403];
+    EXPECT_EQ(newYork.country, 146);
+    EXPECT_EQ(newYork.position[0], -1.287692f);
+    EXPECT_EQ(newYork.position[1], 0.709292f);
+    EXPECT_EQ(newYorkState.assetValueFour, 1);
+    EXPECT_EQ(newYorkState.textA, "John F Kennedy International Airport");
+    EXPECT_EQ(newYorkState.textB, "JFK");
+    EXPECT_EQ(newYork.state, 1);
+    EXPECT_EQ(newYork.demandA, 538.5f);
+    EXPECT_EQ(newYork.demandB, 538.5f);
+    EXPECT_EQ(newYork.scale, 1.0f);
+    EXPECT_EQ(newYork.demandAScaled, 538.0f);
+    EXPECT_EQ(newYork.demandBScaled, 538.0f);
+    EXPECT_EQ(newYork.assetValueEleven, 1862000);
+    EXPECT_EQ(newYork.assetValueTwelve, 2913000);
+    EXPECT_EQ(newYork.assetValueThirteen, 1431000);
+    EXPECT_EQ(newYorkState.level, 7);
+    EXPECT_EQ(newYork.name, "New York City");
 
     int typesNamed = 0;
     for (const AircraftType& t : gm->aircraftTypes) typesNamed += !t.name.empty();
@@ -99,7 +99,7 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(sst.availableUntilMonth, 526);
     EXPECT_EQ(sst.price, 311500);
     EXPECT_FALSE(sst.leasable);
-    EXPECT_EQ(sst.fuelEfficiency, 0.35f);
+    EXPECT_EQ(sst.fuelEfficiency, 0.91f);
     EXPECT_EQ(sst.seats, 100);
     EXPECT_EQ(sst.cabinClasses, 1);
     EXPECT_EQ(sst.columnEleven, 4);
@@ -114,7 +114,7 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(sst.columnTwentyOne, 3);
     EXPECT_EQ(sst.columnTwentyTwo, 64);
 
-    EXPECT_EQ(gm->worldEvents[0].airport, 390);
+    EXPECT_EQ(gm->worldEvents[0].airport, 392);
     EXPECT_EQ(gm->worldEvents[0].kind, 3);
     EXPECT_EQ(gm->worldEvents[0].startMonth, 27);
     EXPECT_EQ(gm->worldEvents[0].duration, 6);
@@ -340,15 +340,15 @@ TEST_F(DataLoadingTest, ALanguageWithoutTablesFallsBackToEnglish) {
     EXPECT_TRUE(log.Contains("has no element Messages2; using the English table Messages0"));
     EXPECT_TRUE(log.Contains("Airport2"));
     EXPECT_EQ(gm->messageTexts[73], "Your fleet is full. Largest fleet allowed:");
-    EXPECT_EQ(gm->airports[403].name, "Shenzhen");
+    EXPECT_EQ(gm->airports[403].name, "New York City");
     EXPECT_EQ(gm->regionNames[0], "Afrique") << "the names held in code are the language's own";
 
     // A translated table that is there is used.
     std::string places = Real("strings/places.xml");
-    places.insert(places.rfind("</PlaceNames>"), "  <Airport2><airport_403>Shenzhen-Bao'an</airport_403></Airport2>\n");
+    places.insert(places.rfind("</PlaceNames>"), "  <Airport2><airport_403>New York-Kennedy</airport_403></Airport2>\n");
     Write("strings/places.xml", places);
     ASSERT_TRUE(gm->LoadLocalisedTables());
-    EXPECT_EQ(gm->airports[403].name, "Shenzhen-Bao'an");
+    EXPECT_EQ(gm->airports[403].name, "New York-Kennedy");
     EXPECT_EQ(gm->airports[402].name, "") << "a key missing from the translation is blank";
 }
 

@@ -33,16 +33,14 @@ export const HOME_AIRPORT = 403;
 
 // World regions in index order: the continents of the country data.
 const REGIONS = ['AF', 'AS', 'EU', 'NA', 'OC', 'SA'];
-// Airports per region. Sized so that every region has enough airports and
-// hubs to be worth flying, while the big continents keep the most.
-const REGION_QUOTA = { AF: 62, AS: 128, EU: 108, NA: 94, OC: 44, SA: 50 };
-const COUNTRY_CAP = 28;            // at most this many airports in one country
 const CATCHMENT_FULL_KM = 50;      // a city this close counts whole ...
 const CATCHMENT_MAX_KM = 100;      // ... fading to nothing at this distance
-const LARGE_AIRPORT_WEIGHT = 2;    // a large airport draws twice a medium one's share
-// Demand figure T of an airport from its catchment population P:
-// T = DEMAND_AT_REF * (P / POP_REF) ^ DEMAND_EXPONENT.
+// Demand figure T of an airport from the people of its catchment P and their
+// country's income per head today y: T = DEMAND_AT_REF * (P * (y / INCOME_REF) ^
+// INCOME_EXPONENT / POP_REF) ^ DEMAND_EXPONENT. Air travel per head grows with
+// income, so a rich city of five million flies more than a poor one of twenty.
 const DEMAND_AT_REF = 800, POP_REF = 5e6, DEMAND_EXPONENT = 0.48;
+const INCOME_REF = 20000, INCOME_EXPONENT = 1.0;
 // Every region gets at least three airports whose T reaches this figure, so
 // that each region keeps hubs for rival homes after the demand calibration.
 const REGION_HUB_T = 1000, REGION_MAX_BOOST = 1.6;
@@ -50,11 +48,27 @@ const DEMAND_COLUMN_MAX = 951;     // x 0.75 x the 1.4 start-up growth stays wit
 // Demand calibration (see calibrateDemand): compression exponent of the demand
 // columns and where the January 1960 economy index lands relative to its trend.
 const DEMAND_COMPRESSION = 0.9;
-const ECONOMY_START_SHARE = 0.82;
+const ECONOMY_START_SHARE = 0.76;
 const ECONOMY_TREND_START = 2788.5; // the trend line of the economy cycle in January 1960
 const AIRPORT_SLOTS = 487;          // the economy index is a mean over every airport slot
-const OPEN_SHARE = 0.6;            // share of each region's airports open in 1960
-const FULL_SCALE_SHARE = 0.5;      // share of each region's airports at full demand scale
+// Demand scale of 1960 from the country's income per head then as a share of
+// today's: the share of the richest economies of 1960 (the United States and
+// Britain, about a third) is full scale; below it air travel was rarer still
+// than income (to the power SCALE_EXPONENT), down to MIN_SCALE.
+const SCALE_FULL_SHARE = 0.32, SCALE_EXPONENT = 1.5, MIN_SCALE = 0.1;
+// A second airport of a city (within SECOND_AIRPORT_KM of a busier chosen one)
+// is taken only when it carries this many passengers (millions) itself.
+const SECOND_AIRPORT_KM = 60, SECOND_AIRPORT_TRAFFIC = 5;
+// An airport without published traffic shares its city's people by this
+// weight (millions of passengers it stands for), large ones more.
+const UNKNOWN_WEIGHT_LARGE = 1.0, UNKNOWN_WEIGHT_MEDIUM = 0.3;
+// Fuel efficiency of the aircraft types: the hand-written figures are relative
+// (a first-generation jet airliner about 0.7, a current twin about 1.6); the
+// month turn burns seats x 0.00017 x flights x km / 1000 / (1.2 x efficiency)
+// units of fuel. This reference puts a type of its time, full at the standard
+// fare, at about a sixth of its revenue in fuel on a medium route at the fuel
+// price of its decade.
+const FUEL_EFFICIENCY_REFERENCE = 2.6;
 
 const GEONAMES_SKIP = new Set(['PPLX', 'PPLH', 'PPLQ', 'PPLW', 'PPLCH']); // sections, historical, abandoned
 
@@ -90,19 +104,42 @@ const month = (ym) => {
 const round = (v, step) => Math.round(v / step) * step;
 const fix = (v, d) => v.toFixed(d);
 
+// A fact table beside this file: tab-separated, '#' starts a comment line.
+function readFacts(name, columns) {
+  const rows = [];
+  fs.readFileSync(path.join(here, name), 'utf8').split('\n').forEach((line, i) => {
+    if (!line.trim() || line.startsWith('#')) return;
+    const f = line.split('\t');
+    if (f.length !== columns) fail(`${name}:${i + 1}: ${f.length} fields, ${columns} expected`);
+    rows.push(f.map((x) => x.trim()));
+  });
+  return rows;
+}
+const traffic2019 = new Map(readFacts('airport_traffic.tsv', 2).map(([c, v]) => [c, Number(v)]));
+const openings = new Map(readFacts('airport_openings.tsv', 3).map(([c, y, r]) => [c, { year: Number(y), replaces: r }]));
+const incomes = new Map(readFacts('country_incomes.tsv', 3).map(([c, y, s]) => [c, { now: Number(y), share1960: Number(s) }]));
+const busiest1960s = readFacts('busiest_1960s.tsv', 4).map(([, code]) => code);
+
 // ---------------------------------------------------------------- candidates
 
 const candidates = ourAirports
   .filter((a) => /^[A-Z]{3}$/.test(a.iata_code) && a.scheduled_service === 'yes'
     && (a.type === 'large_airport' || a.type === 'medium_airport')
-    && countryList[a.iso_country] && a.iso_country !== 'AQ')
+    && countryList[a.iso_country] && a.iso_country !== 'AQ' && traffic2019.get(a.iata_code) !== 0)
   .map((a) => ({
     iata: a.iata_code, ident: a.ident, cc: a.iso_country, continent: a.continent,
     lat: Number(a.latitude_deg), lon: Number(a.longitude_deg),
     elevationM: Number(a.elevation_ft || 0) * 0.3048,
     large: a.type === 'large_airport', name: a.name, municipality: a.municipality,
+    known: traffic2019.get(a.iata_code),
   }))
   .sort((x, y) => cmp(x.iata, y.iata));
+{
+  const codes = new Set(candidates.map((a) => a.iata));
+  for (const code of [...traffic2019.keys(), ...openings.keys(), ...busiest1960s])
+    if (!codes.has(code) && traffic2019.get(code) !== 0) fail(`fact table names ${code}, which is no candidate airport`);
+  for (const a of candidates) if (!incomes.has(a.cc)) fail(`no income figures for ${a.cc}`);
+}
 
 const byCountry = new Map();
 for (const a of candidates) {
@@ -142,10 +179,15 @@ for (const [cc, list] of byCountry) {
 // Each city's people fly from the airports of their own country within reach.
 // Airports that share a metro area share its people: the city's potential (its
 // population, faded by the distance to its nearest airport) is split among the
-// airports in reach by weight (size x nearness), so no city is counted twice.
+// airports in reach by weight (nearness x the traffic the airport carries), so
+// no city is counted twice and the airport that carries a city's traffic gets
+// the most of it.
 const proximity = (d) => (d <= CATCHMENT_FULL_KM ? 1 : d >= CATCHMENT_MAX_KM ? 0
   : (CATCHMENT_MAX_KM - d) / (CATCHMENT_MAX_KM - CATCHMENT_FULL_KM));
 const latReach = CATCHMENT_MAX_KM / 111 + 0.05;
+const shareWeight = (a) => (a.known !== undefined ? Math.max(a.known, 0.1)
+  : a.large ? UNKNOWN_WEIGHT_LARGE : UNKNOWN_WEIGHT_MEDIUM);
+const incomeFactor = (cc) => Math.pow(incomes.get(cc).now / INCOME_REF, INCOME_EXPONENT);
 
 function catchment(airportsByCountry) {
   for (const list of airportsByCountry.values()) for (const a of list) a.pop = 0;
@@ -160,7 +202,7 @@ function catchment(airportsByCountry) {
       if (Math.abs(a.lat - lat) > latReach) continue;
       const p = proximity(km(lat, lon, a.lat, a.lon));
       if (p <= 0) continue;
-      const w = p * (a.large ? LARGE_AIRPORT_WEIGHT : 1);
+      const w = p * shareWeight(a);
       near.push([a, w]);
       sum += w;
       if (p > best) best = p;
@@ -168,7 +210,8 @@ function catchment(airportsByCountry) {
     for (const [a, w] of near) a.pop += c.population * best * w / sum;
   }
   for (const list of airportsByCountry.values())
-    for (const a of list) a.T = DEMAND_AT_REF * Math.pow(Math.max(a.pop, 1000) / POP_REF, DEMAND_EXPONENT);
+    for (const a of list)
+      a.T = DEMAND_AT_REF * Math.pow(Math.max(a.pop, 1000) * incomeFactor(a.cc) / POP_REF, DEMAND_EXPONENT);
 }
 
 function regionBoost(list) {
@@ -182,10 +225,30 @@ function regionBoost(list) {
 }
 
 catchment(byCountry);
+
+// ---------------------------------------------------------------- traffic
+
+// The passengers of an airport: the published figure, or for an airport that
+// the table leaves out an estimate from its demand figure (a power law fitted to
+// the airports with published figures), kept below the quietest airport the
+// table lists for its country.
 {
-  const boost = regionBoost(candidates);
-  for (const a of candidates) a.T *= boost[a.region];
+  const known = candidates.filter((a) => a.known > 0);
+  const n = known.length;
+  const xs = known.map((a) => Math.log(a.T)), ys = known.map((a) => Math.log(a.known));
+  const mx = xs.reduce((s, x) => s + x, 0) / n, my = ys.reduce((s, y) => s + y, 0) / n;
+  let sxy = 0, sxx = 0;
+  for (let i = 0; i < n; i++) { sxy += (xs[i] - mx) * (ys[i] - my); sxx += (xs[i] - mx) ** 2; }
+  const slope = sxy / sxx, intercept = my - slope * mx;
+  const quietest = new Map();
+  for (const a of known) quietest.set(a.cc, Math.min(quietest.get(a.cc) ?? Infinity, a.known));
+  for (const a of candidates) {
+    if (a.known > 0) { a.traffic = a.known; continue; }
+    const estimate = Math.exp(intercept + slope * Math.log(a.T));
+    a.traffic = Math.min(estimate, 0.9 * (quietest.get(a.cc) ?? Infinity));
+  }
 }
+const byTraffic = (x, y) => y.traffic - x.traffic || cmp(x.iata, y.iata);
 
 // ---------------------------------------------------------------- selection
 
@@ -193,8 +256,8 @@ catchment(byCountry);
 // for each region so that the small ones (the Pacific above all) have a network.
 const REGION_MIN_COUNTRIES = { AF: 20, AS: 20, EU: 20, NA: 12, OC: 8, SA: 8 };
 const countryBest = [...byCountry.entries()].map(([cc, list]) => {
-  const top = [...list].sort((x, y) => y.T - x.T || cmp(x.iata, y.iata))[0];
-  return { cc, region: top.region, best: top.T };
+  const top = [...list].sort(byTraffic)[0];
+  return { cc, region: top.region, best: top.traffic };
 }).sort((x, y) => y.best - x.best || cmp(x.cc, y.cc));
 const chosenCountries = [];
 for (let r = 0; r < REGIONS.length; r++)
@@ -204,33 +267,34 @@ for (const c of countryBest) {
   if (!chosenCountries.includes(c)) chosenCountries.push(c);
 }
 if (chosenCountries.length !== COUNTRY_COUNT) fail('country count');
-for (let r = 0; r < REGIONS.length; r++)
-  if (chosenCountries.filter((c) => c.region === r).length > REGION_QUOTA[REGIONS[r]]) fail(`region ${REGIONS[r]} has more countries than airports`);
-if (process.env.WORLDDATA_DEBUG) REGIONS.forEach((code, r) => console.log(code, 'out:', countryBest.filter((c) => c.region === r && !chosenCountries.includes(c)).map((c) => c.cc + ':' + Math.round(c.best)).join(' ')));
+if (process.env.WORLDDATA_DEBUG) REGIONS.forEach((code, r) => console.log(code, 'out:', countryBest.filter((c) => c.region === r && !chosenCountries.includes(c)).map((c) => c.cc + ':' + c.best.toFixed(2)).join(' ')));
 const chosenSet = new Set(chosenCountries.map((c) => c.cc));
 
 // Airports: the busiest of every country first, then the busiest of the rest
-// per region up to its quota, at most COUNTRY_CAP per country.
-const pool = candidates.filter((a) => chosenSet.has(a.cc)).sort((x, y) => y.T - x.T || cmp(x.iata, y.iata));
+// world-wide. A second airport of a city must carry a city's worth of traffic
+// itself, so that no city holds more airports than its traffic warrants.
+const pool = candidates.filter((a) => chosenSet.has(a.cc)).sort(byTraffic);
 const selected = [];
 const perCountry = new Map();
-const regionCount = REGIONS.map(() => 0);
 const take = (a) => {
   selected.push(a); a.selected = true;
   perCountry.set(a.cc, (perCountry.get(a.cc) || 0) + 1);
-  regionCount[a.region]++;
 };
 for (const a of pool) if (!perCountry.has(a.cc)) take(a);
-// A small field next to a chosen airport would only split the same metro area
-// again: within NEIGHBOUR_KM of a chosen airport only large airports are taken.
-const NEIGHBOUR_KM = 50;
 for (const a of pool) {
-  if (a.selected || (perCountry.get(a.cc) || 0) >= COUNTRY_CAP) continue;
-  if (regionCount[a.region] >= REGION_QUOTA[REGIONS[a.region]]) continue;
-  if (!a.large && selected.some((b) => b.cc === a.cc && km(a.lat, a.lon, b.lat, b.lon) < NEIGHBOUR_KM)) continue;
+  if (selected.length >= AIRPORT_COUNT) break;
+  if (a.selected) continue;
+  if (a.traffic < SECOND_AIRPORT_TRAFFIC
+      && selected.some((b) => b.cc === a.cc && km(a.lat, a.lon, b.lat, b.lon) < SECOND_AIRPORT_KM)) continue;
   take(a);
 }
 if (selected.length !== AIRPORT_COUNT) fail(`selected ${selected.length} airports`);
+{
+  const chosenCodes = new Set(selected.map((a) => a.iata));
+  const top2019 = [...traffic2019.entries()].sort((x, y) => y[1] - x[1]).slice(0, 30).map(([c]) => c);
+  for (const code of [...top2019, ...busiest1960s])
+    if (!chosenCodes.has(code)) fail(`${code}, one of the busiest airports, is not in the world`);
+}
 
 // Demand again, now shared among the chosen airports only.
 const selByCountry = new Map();
@@ -244,6 +308,17 @@ catchment(selByCountry);
   for (const a of selected) a.T *= boost[a.region];
 }
 
+// The airports of 1960: one opened later starts closed unless it took over
+// from a 1960 airport of its city that is not in the world (closed since).
+const selectedCodes = new Set(selected.map((a) => a.iata));
+for (const a of selected) {
+  const o = openings.get(a.iata);
+  a.state = !o || o.year <= 1960 || (o.replaces !== '-' && !selectedCodes.has(o.replaces)) ? 1 : 0;
+  const share = incomes.get(a.cc).share1960;
+  a.scale = Math.max(MIN_SCALE, Math.min(1, Math.pow(share / SCALE_FULL_SHARE, SCALE_EXPONENT)));
+  a.scale = Number(fix(a.scale, 2));
+}
+
 // ---------------------------------------------------------------- ordering
 
 const countries = chosenCountries.map((c) => ({ cc: c.cc, region: c.region, name: cleanText(countryList[c.cc].name) }))
@@ -251,10 +326,11 @@ const countries = chosenCountries.map((c) => ({ cc: c.cc, region: c.region, name
 const countryIndex = new Map(countries.map((c, i) => [c.cc, i]));
 for (const a of selected) a.country = countryIndex.get(a.cc);
 selected.sort((x, y) => x.country - y.country || y.T - x.T || cmp(x.iata, y.iata));
-// The player's default home is the world's busiest airport.
+// The player's default home is the world's busiest airport of 1960.
 {
+  const demand1960 = (a) => (a.state === 1 ? a.T * a.scale : 0);
   let hub = 0;
-  selected.forEach((a, i) => { if (a.T > selected[hub].T) hub = i; });
+  selected.forEach((a, i) => { if (demand1960(a) > demand1960(selected[hub])) hub = i; });
   [selected[hub], selected[HOME_AIRPORT]] = [selected[HOME_AIRPORT], selected[hub]];
 }
 const indexOfIata = new Map(selected.map((a, i) => [a.iata, i]));
@@ -267,31 +343,20 @@ for (const line of events.table.split('\n').map((l) => l.trim()).filter(Boolean)
   const host = ourAirports.find((a) => a.iata_code === code);
   if (!host) fail(`world event host ${code} unknown`);
   const lat = Number(host.latitude_deg), lon = Number(host.longitude_deg);
+  // The nearest airport of the host country, one open from 1960 where there is one.
   let best = -1, bestD = Infinity;
   selected.forEach((a, i) => {
     if (a.cc !== host.iso_country) return;
-    const d = km(lat, lon, a.lat, a.lon);
+    const d = km(lat, lon, a.lat, a.lon) + (a.state === 1 ? 0 : 1e6);
     if (d < bestD) { bestD = d; best = i; }
   });
   if (best < 0) { console.log(`world event at ${code} left out: its country is not in the world`); continue; }
-  selected[best].eventHost = true;
   worldEvents.push({ airport: best, kind: Number(kind), start: month(start), duration: Number(months) });
 }
 worldEvents.sort((x, y) => x.start - y.start || x.airport - y.airport || x.kind - y.kind);
 if (worldEvents.length > 100) fail('more than 100 world events');
 
 // ---------------------------------------------------------------- airport figures
-
-const regionRank = new Map();
-for (let r = 0; r < REGIONS.length; r++) {
-  const list = selected.filter((a) => a.region === r).sort((x, y) => y.T - x.T || cmp(x.iata, y.iata));
-  list.forEach((a, k) => regionRank.set(a, k / list.length));
-}
-const countryTop = new Map();
-for (const a of selected) {
-  const t = countryTop.get(a.cc);
-  if (!t || a.T > t.T) countryTop.set(a.cc, a);
-}
 
 function level(T) {
   const steps = [110, 230, 380, 560, 800, 1050, 1400];
@@ -412,10 +477,7 @@ function calibrateDemand() {
   console.log(`economy index of January 1960: ${index.toFixed(2)}, ${(index / ECONOMY_TREND_START).toFixed(3)} of the trend`);
 }
 
-selected.forEach((a, i) => {
-  const open = regionRank.get(a) < OPEN_SHARE || countryTop.get(a.cc) === a || a.eventHost || i === HOME_AIRPORT;
-  a.state = open ? 1 : 0;
-  a.scale = !open ? 0.7 : regionRank.get(a) < FULL_SCALE_SHARE || i === HOME_AIRPORT ? 1.0 : 0.85;
+selected.forEach((a) => {
   a.shareA = a.large ? 0.5 : 0.42;
   // Size class and business prices follow the catchment figure; the demand
   // columns are calibrated below.
@@ -464,6 +526,9 @@ function price(t) {
   if (Number(t.mach) > 1.2) kindF *= 5;
   return round(Math.pow(seatEq, 0.95) * perSeat * rangeF * kindF * 1.3, 500);
 }
+// Fuel efficiency in the month turn's units: the relative figure of the table
+// times the reference, to two places.
+const fuelEfficiency = (t) => fix(Number(t.eff) * FUEL_EFFICIENCY_REFERENCE, 2);
 // Base comfort: about the years since 1960 at introduction plus 40, so a new
 // type starts near 100 % and falls behind as the years pass.
 function comfort(t) {
@@ -477,7 +542,7 @@ function comfort(t) {
 
 const types = parseTypes();
 const typeLines = types.map((t) => [
-  t.name, t.group, t.series, t.announce, t.from, t.until, price(t), t.leasable, t.eff, t.seats, t.classes,
+  t.name, t.group, t.series, t.announce, t.from, t.until, price(t), t.leasable, fuelEfficiency(t), t.seats, t.classes,
   t.engines,                               // 11: engine count
   t.range, t.mach,
   t.span, t.length, t.height,              // 14, 15, 16: width, length, height (m)

@@ -1,13 +1,18 @@
-// validate_assets <assets dir>
+// validate_assets <assets dir> [<fact tables dir>]
 //
 // Checks the game-data text assets and the place-name string table against the
 // strict loading rules (a short line, a value that does not parse, too many lines
 // or a missing final line separator are fatal) and against what the month turn
-// and the screens need from the data. Prints one line per broken rule, with file
-// and line, and exits non-zero when any rule is broken.
+// and the screens need from the data. With the generator's fact tables (the
+// folder of generate.mjs) it also checks the world against them: the busiest
+// airports of the 1960s and of 2019 are in, a new 1960 game's busiest airports
+// are those of the 1960s, and the airports that opened later start closed.
+// Prints one line per broken rule, with file and line, and exits non-zero when
+// any rule is broken.
 //
 // Standard library only: the build runs it as a test, before any game code.
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -39,10 +44,12 @@ constexpr int kMaxDemandColumn = 951;     // x 0.75 x the 1.4 start-up growth st
 // Rival homes: the home search asks for scaled demand A + B of 400, 500 or 600
 // by difficulty and lowers its figure by 50 after every pass that finds
 // nothing. Demand calibrated to the economy trend leaves only a handful of
-// airports above 500, so a region needs 3 open airports that the easiest
-// search takes after one failed pass.
+// airports above 500, so the world needs a home for each of 24 rivals that the
+// easiest search takes after one failed pass, and each region one of them at
+// least (the markets that grew late, Asia's and Africa's, start small in 1960).
 constexpr float kRivalHomeDemand = 350.0f;
-constexpr int kRivalHomesPerRegion = 3;
+constexpr int kRivalHomesPerRegion = 1;
+constexpr int kRivalHomesInTheWorld = 24;
 // The economy cycle holds its index, the mean over the airport slots of
 // (scaled demand A + B) ^ 1.4, between 0.7 and 1 times this trend figure in
 // January 1960; a new game must start inside that band.
@@ -447,11 +454,142 @@ void CheckPlaceNames(const std::string& dir, int countryCount, int airportCount,
     check("Airport0", "airport_", airportCount, "airport");
 }
 
+
+// ------------------------------------------------------------------ facts
+
+// A fact table of the generator: tab-separated, '#' starts a comment line.
+std::vector<std::vector<std::string>> ReadFacts(const std::string& dir, const std::string& name, size_t columns,
+                                                Report& report) {
+    std::vector<std::vector<std::string>> rows;
+    std::string text;
+    if (!ReadFile(dir + "/" + name, text)) {
+        report.Error(name, 0, "missing fact table");
+        return rows;
+    }
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        size_t s = 0;
+        for (size_t pos; (pos = line.find('\t', s)) != std::string::npos; s = pos + 1) f.push_back(line.substr(s, pos - s));
+        f.push_back(line.substr(s));
+        if (f.size() != columns) {
+            report.Error(name, n, std::to_string(f.size()) + " fields, " + std::to_string(columns) + " expected");
+            continue;
+        }
+        rows.push_back(std::move(f));
+    }
+    return rows;
+}
+
+// A new January 1960 game must look like the air travel of the 1960s: of its 20
+// busiest airports by scaled demand at least this many are among the 30
+// busiest of the 1960s, the default home among them.
+constexpr int kBusiestCompared = 20;
+constexpr int kBusiestMatching = 12;
+
+void CheckFacts(const std::string& dir, const std::vector<Airport>& airports, Report& report) {
+    std::map<std::string, int> indexOf;
+    for (size_t i = 0; i < airports.size(); ++i) indexOf[airports[i].code] = static_cast<int>(i);
+
+    std::set<std::string> busiest1960s;
+    for (const auto& f : ReadFacts(dir, "busiest_1960s.tsv", 4, report)) busiest1960s.insert(f[1]);
+    std::vector<std::pair<double, std::string>> traffic;
+    for (const auto& f : ReadFacts(dir, "airport_traffic.tsv", 2, report)) traffic.emplace_back(std::atof(f[1].c_str()), f[0]);
+    std::sort(traffic.begin(), traffic.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::set<std::string> busiest2019;
+    for (size_t i = 0; i < traffic.size() && i < 30; ++i) busiest2019.insert(traffic[i].second);
+    for (const auto* list : {&busiest1960s, &busiest2019})
+        for (const std::string& code : *list)
+            if (!indexOf.count(code))
+                report.Error("data/airports.txt", 0, code + ", one of the 30 busiest airports of the 1960s or of 2019, is missing");
+
+    // The 1960 ranking as a new game sees it: demand times the scale, open airports only.
+    std::vector<int> order;
+    for (size_t i = 0; i < airports.size(); ++i)
+        if (airports[i].state == 1) order.push_back(static_cast<int>(i));
+    auto scaled = [&](int i) { return airports[i].demandA * airports[i].scale + airports[i].demandB * airports[i].scale; };
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return scaled(x) > scaled(y); });
+    int matching = 0;
+    bool homeMatches = false;
+    for (size_t k = 0; k < order.size() && k < static_cast<size_t>(kBusiestCompared); ++k) {
+        if (!busiest1960s.count(airports[order[k]].code)) continue;
+        ++matching;
+        if (order[k] == kHomeAirport) homeMatches = true;
+    }
+    if (matching < kBusiestMatching)
+        report.Error("data/airports.txt", 0,
+                     "only " + std::to_string(matching) + " of the 20 busiest airports of a new 1960 game are among the "
+                     "busiest of the 1960s, " + std::to_string(kBusiestMatching) + " needed");
+    if (!homeMatches && airports.size() > kHomeAirport)
+        report.Error("data/airports.txt", airports[kHomeAirport].line,
+                     "airport 403 (the default home) is not one of the busiest airports of the 1960s in a new 1960 game");
+
+    // Opened after 1960: closed at the start unless it took over from a 1960
+    // airport of its city that is not in the world.
+    for (const auto& f : ReadFacts(dir, "airport_openings.tsv", 3, report)) {
+        auto at = indexOf.find(f[0]);
+        if (at == indexOf.end()) continue;
+        const bool later = std::atoi(f[1].c_str()) > 1960;
+        const bool closed = later && (f[2] == "-" || indexOf.count(f[2]));
+        const Airport& a = airports[at->second];
+        if (a.state != (closed ? 0 : 1))
+            report.Error("data/airports.txt", a.line,
+                         a.code + (closed ? " opened after 1960 beside its city's airport (or as its first): it must start closed"
+                                          : " carries its city's traffic since 1960: it must start open"));
+    }
+}
+
+// Fuel and airport charges of a full flight at the standard fare, as a share
+// of its ticket revenue, as the month turn reckons them: fuel seats x 0.00017 x
+// km / 1000 / (1.2 x efficiency) at the top of the fuel price band of that
+// month, charges seats x 0.05.
+double FuelAndChargesShare(float efficiency, double km, int month) {
+    const double fuelPrice = 1.2 * (std::max(month, 0) * 0.6 + 200.0);
+    const double fare = std::trunc((std::pow(km, 0.8) + 250.0) / 2.2) * 0.001;
+    const double fuel = 0.00017 * km / 1000.0 * fuelPrice / (1.2 * efficiency);
+    return (fuel + 0.05) / fare;
+}
+// A type of its time must pay for its fuel and charges with half its revenue
+// on a route of half its range (at most 3500 km), full at the standard fare.
+constexpr double kMaxFuelAndChargesShare = 0.5;
+constexpr double kTypicalRouteKm = 3500.0;
+
+void CheckFuel(const std::vector<AircraftType>& types, Report& report) {
+    std::map<int, std::vector<float>> byDecade;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const AircraftType& a = types[i];
+        if (static_cast<int>(i) == kPremiumType || a.classes == 0 || !(a.fuel > 0.0f)) continue;
+        const double km = std::min(a.range * 0.5, kTypicalRouteKm);
+        const double share = FuelAndChargesShare(a.fuel, km, a.from);
+        if (share > kMaxFuelAndChargesShare)
+            report.Error("data/aircraft_types.txt", a.line,
+                         a.name + ": fuel and charges take " + std::to_string(static_cast<int>(share * 100)) +
+                             " % of a full flight's revenue at the standard fare, at most 50 % allowed");
+        byDecade[static_cast<int>(std::floor((1960 + a.from / 12.0) / 10.0))].push_back(a.fuel);
+    }
+    // Later types burn less: the median efficiency of the passenger types put on
+    // sale in a decade is above that of the decade before.
+    float previous = 0.0f;
+    int previousDecade = 0;
+    for (auto& [decade, list] : byDecade) {
+        std::sort(list.begin(), list.end());
+        const float median = list[list.size() / 2];
+        if (previousDecade && !(median > previous))
+            report.Error("data/aircraft_types.txt", 0,
+                         "the types of the " + std::to_string(decade * 10) + "s burn no less fuel than those of the " +
+                             std::to_string(previousDecade * 10) + "s (median fuel efficiency " +
+                             std::to_string(median) + " after " + std::to_string(previous) + ")");
+        previous = median;
+        previousDecade = decade;
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: validate_assets <assets dir>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: validate_assets <assets dir> [<fact tables dir>]\n";
         return 2;
     }
     const std::string dir = argv[1];
@@ -543,6 +681,12 @@ int main(int argc, char** argv) {
         }
         for (int c = 0; c < static_cast<int>(countryRegion.size()); ++c)
             if (!used[c]) report.Error("data/countries.txt", c + 1, "country " + std::to_string(c) + " has no airport");
+        int worldHomes = 0;
+        for (int g = 0; g < kRegionCount; ++g) worldHomes += homes[g];
+        if (worldHomes < kRivalHomesInTheWorld)
+            report.Error("data/airports.txt", 0,
+                         std::to_string(worldHomes) + " open airports with scaled demand A + B of at least 350, " +
+                             std::to_string(kRivalHomesInTheWorld) + " needed for rival homes");
         for (int g = 0; g < kRegionCount; ++g)
             if (homes[g] < kRivalHomesPerRegion)
                 report.Error("data/airports.txt", 0,
@@ -696,6 +840,9 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    if (types.size() == kTypeCount) CheckFuel(types, report);
+    if (argc == 3 && airports.size() == kAirportCount) CheckFacts(argv[2], airports, report);
 
     CheckPlaceNames(dir, static_cast<int>(countryRegion.size() ? countryRegion.size() : kCountryCount),
                     static_cast<int>(airports.size() ? airports.size() : kAirportCount), report);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Breaks one rule at a time in a copy of the assets and checks that the validator
 # refuses it with the expected message.
-#   validator_rejects.sh <validate_assets binary> <assets dir>
+#   validator_rejects.sh <validate_assets binary> <assets dir> <fact tables dir>
 set -euo pipefail
 validator=$1
 assets=$2
+facts=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,7 +21,7 @@ while IFS='@' read -r what file program expect; do
     sed -i -e "$program" "$work/a/$file"
   fi
   set +e
-  out=$("$validator" "$work/a" 2>&1)
+  out=$("$validator" "$work/a" "$facts" 2>&1)
   rc=$?
   set -e
   if [[ $rc -ne 0 ]] && grep -qF -- "$expect" <<<"$out"; then
@@ -47,6 +48,11 @@ backtick in a type name@data/aircraft_types.txt@2s/^Aster/As`ter/@contains a bac
 home airport not open@data/airports.txt@404s/^\(\([^\t]*\t\)\{7\}\)1/\10/@airport 403
 demand far above the economy trend@data/airports.txt@s/^\(\([^\t]*\t\)\{8\}\)[0-9]*\t[0-9]*/\1900\t900/@outside the trend band
 no rival home in a region@data/airports.txt@s/^\(\([^\t]*\t\)\{8\}\)[0-9]*\t[0-9]*/\1100\t100/@needed for rival homes
+airport opened later starts open@data/airports.txt@/\tSZX\t/s/\tSZX\t0\t/\tSZX\t1\t/@SZX opened after 1960
+busiest airport of the 1960s missing@data/airports.txt@s/\tORD\t/\tXOR\t/@ORD, one of the 30 busiest
+a 1960 world of the wrong airports@data/airports.txt@/\t\(JFK\|LAX\|EWR\|ORD\|LGA\|LHR\|YYZ\|BOS\|SFO\|PHL\|SEA\|DTW\|MSP\|DEN\)\t/s/\t1\.00\t/\t0.10\t/@of the 20 busiest airports of a new 1960 game
+fuel efficiency without its reference@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{8\}\)\([0-9]*\.[0-9]*\)/\10.50/@of a full flight's revenue
+later types no better@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{8\}\)\([0-9]*\.[0-9]*\)/\13.00/@burn no less fuel
 too many passenger types on sale@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{4\}\)[-0-9]*\t[0-9]*/\1-100\t2000/@more than 100 passenger types
 no long-range type under the cap@data/aircraft_types.txt@s/^\(\([^\t]*\t\)\{12\}\)[0-9]*/\19000/@no long-range passenger type
 missing airport name@strings/places.xml@/<airport_17>/d@no name for airport 17
