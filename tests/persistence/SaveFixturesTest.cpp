@@ -27,14 +27,14 @@ struct Fixture {
 };
 
 constexpr Fixture Fixtures[] = {
-    {"three_rivals_1963.dat", "2231983782a84c23", "3fff914ac578e55a"},
-    {"ten_rivals_1968.dat", "525f6961e46a5a1a", "eeb71ab8939aae1d"},
-    {"custom_start_1980.dat", "91f0e023e7bbeecd", "285f81c2ceb86ec9"},
+    {"three_rivals_1963.dat", "ba24dbdd15040241", "c452b7432e52bb25"},
+    {"ten_rivals_1968.dat", "2c33c2e5680ec928", "3499a3b314941cd2"},
+    {"custom_start_1980.dat", "c79afb50c7cdffd7", "9c8bc28ad07332c3"},
     // The same game as the first, in the layouts before the month-turn tail,
     // before the auto-assign flag and before the month's profit and the route tag.
-    {"three_rivals_1963_v136.dat", "b0865b069b7c7903", "fb00431ac6ca0635"},
-    {"three_rivals_1963_v130.dat", "b0865b069b7c7903", "fb00431ac6ca0635"},
-    {"three_rivals_1963_v100.dat", "6d7bb8f6a8ad2faa", "fb00431ac6ca0635"},
+    {"three_rivals_1963_v136.dat", "fb3415a315372061", "1576caffc821ef58"},
+    {"three_rivals_1963_v130.dat", "fb3415a315372061", "1576caffc821ef58"},
+    {"three_rivals_1963_v100.dat", "2e6bc055e49d5538", "1576caffc821ef58"},
 };
 
 std::string FixturePath(const char* file) { return std::string(VELMORA_TEST_FIXTURES) + "/saves/" + file; }

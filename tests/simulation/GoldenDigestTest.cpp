@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "fa2e1cd51eda9ae8"},
-    {2, 1, "101a7788640b90e2"},
-    {3, 2, "7e117dc18ea426fd"},
+    {1, 0, "576c30cabc8788b5"},
+    {2, 1, "a299f5a51c1bb584"},
+    {3, 2, "191372e20059c4a3"},
 };
 
 class GoldenDigestTest : public StateTest {};

@@ -67,25 +67,25 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(gm->airportStates[486].textB, "") << "the slot without an asset line keeps its blanks";
     EXPECT_EQ(gm->airports[486].name, "");
 
-    const Airport& newYork = gm->airports[403];
-    const AirportState& newYorkState = gm->airportStates[403];
-    EXPECT_EQ(newYork.country, 146);
-    EXPECT_EQ(newYork.position[0], -1.287692f);
-    EXPECT_EQ(newYork.position[1], 0.709292f);
-    EXPECT_EQ(newYorkState.assetValueFour, 1);
-    EXPECT_EQ(newYorkState.textA, "John F Kennedy International Airport");
-    EXPECT_EQ(newYorkState.textB, "JFK");
-    EXPECT_EQ(newYork.state, 1);
-    EXPECT_EQ(newYork.demandA, 538.5f);
-    EXPECT_EQ(newYork.demandB, 538.5f);
-    EXPECT_EQ(newYork.scale, 1.0f);
-    EXPECT_EQ(newYork.demandAScaled, 538.0f);
-    EXPECT_EQ(newYork.demandBScaled, 538.0f);
-    EXPECT_EQ(newYork.assetValueEleven, 1862000);
-    EXPECT_EQ(newYork.assetValueTwelve, 2913000);
-    EXPECT_EQ(newYork.assetValueThirteen, 1431000);
-    EXPECT_EQ(newYorkState.level, 7);
-    EXPECT_EQ(newYork.name, "New York City");
+    const Airport& losAngeles = gm->airports[403];
+    const AirportState& losAngelesState = gm->airportStates[403];
+    EXPECT_EQ(losAngeles.country, 146);
+    EXPECT_EQ(losAngeles.position[0], -2.066609f);
+    EXPECT_EQ(losAngeles.position[1], 0.592408f);
+    EXPECT_EQ(losAngelesState.assetValueFour, 2);
+    EXPECT_EQ(losAngelesState.textA, "Los Angeles International Airport");
+    EXPECT_EQ(losAngelesState.textB, "LAX");
+    EXPECT_EQ(losAngeles.state, 1);
+    EXPECT_EQ(losAngeles.demandA, 582.75f);
+    EXPECT_EQ(losAngeles.demandB, 582.75f);
+    EXPECT_EQ(losAngeles.scale, 1.0f);
+    EXPECT_EQ(losAngeles.demandAScaled, 582.0f);
+    EXPECT_EQ(losAngeles.demandBScaled, 582.0f);
+    EXPECT_EQ(losAngeles.assetValueEleven, 1862000);
+    EXPECT_EQ(losAngeles.assetValueTwelve, 2913000);
+    EXPECT_EQ(losAngeles.assetValueThirteen, 1431000);
+    EXPECT_EQ(losAngelesState.level, 7);
+    EXPECT_EQ(losAngeles.name, "Los Angeles");
 
     int typesNamed = 0;
     for (const AircraftType& t : gm->aircraftTypes) typesNamed += !t.name.empty();
@@ -340,15 +340,15 @@ TEST_F(DataLoadingTest, ALanguageWithoutTablesFallsBackToEnglish) {
     EXPECT_TRUE(log.Contains("has no element Messages2; using the English table Messages0"));
     EXPECT_TRUE(log.Contains("Airport2"));
     EXPECT_EQ(gm->messageTexts[73], "Your fleet is full. Largest fleet allowed:");
-    EXPECT_EQ(gm->airports[403].name, "New York City");
+    EXPECT_EQ(gm->airports[403].name, "Los Angeles");
     EXPECT_EQ(gm->regionNames[0], "Afrique") << "the names held in code are the language's own";
 
     // A translated table that is there is used.
     std::string places = Real("strings/places.xml");
-    places.insert(places.rfind("</PlaceNames>"), "  <Airport2><airport_403>New York-Kennedy</airport_403></Airport2>\n");
+    places.insert(places.rfind("</PlaceNames>"), "  <Airport2><airport_403>Los Angeles-LAX</airport_403></Airport2>\n");
     Write("strings/places.xml", places);
     ASSERT_TRUE(gm->LoadLocalisedTables());
-    EXPECT_EQ(gm->airports[403].name, "New York-Kennedy");
+    EXPECT_EQ(gm->airports[403].name, "Los Angeles-LAX");
     EXPECT_EQ(gm->airports[402].name, "") << "a key missing from the translation is blank";
 }
 

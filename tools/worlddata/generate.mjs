@@ -41,6 +41,8 @@ const CATCHMENT_MAX_KM = 100;      // ... fading to nothing at this distance
 // income, so a rich city of five million flies more than a poor one of twenty.
 const DEMAND_AT_REF = 800, POP_REF = 5e6, DEMAND_EXPONENT = 0.48;
 const INCOME_REF = 20000, INCOME_EXPONENT = 1.0;
+// Weight of the airport's own traffic in its demand figure (see the selection).
+const TRAFFIC_WEIGHT = 0.5;
 // Every region gets at least three airports whose T reaches this figure, so
 // that each region keeps hubs for rival homes after the demand calibration.
 const REGION_HUB_T = 1000, REGION_MAX_BOOST = 1.6;
@@ -228,6 +230,7 @@ catchment(byCountry);
 
 // ---------------------------------------------------------------- traffic
 
+let trafficDemand = null;
 // The passengers of an airport: the published figure, or for an airport that
 // the table leaves out an estimate from its demand figure (a power law fitted to
 // the airports with published figures), kept below the quietest airport the
@@ -247,6 +250,8 @@ catchment(byCountry);
     const estimate = Math.exp(intercept + slope * Math.log(a.T));
     a.traffic = Math.min(estimate, 0.9 * (quietest.get(a.cc) ?? Infinity));
   }
+  // The demand figure that an airport's traffic stands for, by the same fit.
+  trafficDemand = (traffic) => Math.exp((Math.log(traffic) - intercept) / slope);
 }
 const byTraffic = (x, y) => y.traffic - x.traffic || cmp(x.iata, y.iata);
 
@@ -303,6 +308,11 @@ for (const a of selected) {
   selByCountry.get(a.cc).push(a);
 }
 catchment(selByCountry);
+// The catchment's figure says how much its people would fly; the airport's own
+// traffic says how much they and the travellers changing planes there do fly.
+// The demand figure is the geometric mean of the two, so hubs and the cities
+// that fly most rank as they do in the traffic tables.
+for (const a of selected) a.T = Math.pow(a.T, 1 - TRAFFIC_WEIGHT) * Math.pow(trafficDemand(a.traffic), TRAFFIC_WEIGHT);
 {
   const boost = regionBoost(selected);
   for (const a of selected) a.T *= boost[a.region];
