@@ -44,10 +44,11 @@
 namespace {
 
 // The real world: `velmora sim --months 240 --rivals 24 --difficulty 2
-// --seed 2`. Difficulty 2 is the setting under which most rivals stay in
-// business (at 0 and 1 fewer survive to 1980 and fewer routes are flown), and
-// seed 2 grows one of the largest worlds of the seeds tried, with most of its
-// rivals still flying; the counters say how many.
+// --seed 2`. Most rivals stay in business at every setting, but difficulty 2
+// grows the largest networks (seed 2: about 10,800 rival routes in 1980,
+// against 8,300 at difficulty 1 and 5,600 at 0), and seed 2 grows one of the
+// largest worlds of the seeds tried, with 22 of its rivals still flying; the
+// counters say how many.
 constexpr int RealMonths = 240;
 constexpr int RealRivals = 24;
 constexpr int RealDifficulty = 2;
