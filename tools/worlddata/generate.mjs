@@ -230,28 +230,30 @@ catchment(byCountry);
 
 // ---------------------------------------------------------------- traffic
 
-let trafficDemand = null;
-// The passengers of an airport: the published figure, or for an airport that
-// the table leaves out an estimate from its demand figure (a power law fitted to
-// the airports with published figures), kept below the quietest airport the
-// table lists for its country.
-{
+// Traffic and demand figure are tied by a power law fitted (least squares on
+// the logarithms) to the airports with published figures.
+const trafficFit = (() => {
   const known = candidates.filter((a) => a.known > 0);
   const n = known.length;
   const xs = known.map((a) => Math.log(a.T)), ys = known.map((a) => Math.log(a.known));
   const mx = xs.reduce((s, x) => s + x, 0) / n, my = ys.reduce((s, y) => s + y, 0) / n;
   let sxy = 0, sxx = 0;
   for (let i = 0; i < n; i++) { sxy += (xs[i] - mx) * (ys[i] - my); sxx += (xs[i] - mx) ** 2; }
-  const slope = sxy / sxx, intercept = my - slope * mx;
+  const slope = sxy / sxx;
+  return { slope, intercept: my - slope * mx };
+})();
+const trafficOfDemand = (T) => Math.exp(trafficFit.intercept + trafficFit.slope * Math.log(T));
+const demandOfTraffic = (traffic) => Math.exp((Math.log(traffic) - trafficFit.intercept) / trafficFit.slope);
+
+// The passengers of an airport: the published figure, or for an airport that
+// the table leaves out the fit's estimate from its demand figure, kept below
+// the quietest airport the table lists for its country.
+{
   const quietest = new Map();
-  for (const a of known) quietest.set(a.cc, Math.min(quietest.get(a.cc) ?? Infinity, a.known));
-  for (const a of candidates) {
-    if (a.known > 0) { a.traffic = a.known; continue; }
-    const estimate = Math.exp(intercept + slope * Math.log(a.T));
-    a.traffic = Math.min(estimate, 0.9 * (quietest.get(a.cc) ?? Infinity));
-  }
-  // The demand figure that an airport's traffic stands for, by the same fit.
-  trafficDemand = (traffic) => Math.exp((Math.log(traffic) - intercept) / slope);
+  for (const a of candidates)
+    if (a.known > 0) quietest.set(a.cc, Math.min(quietest.get(a.cc) ?? Infinity, a.known));
+  for (const a of candidates)
+    a.traffic = a.known > 0 ? a.known : Math.min(trafficOfDemand(a.T), 0.9 * (quietest.get(a.cc) ?? Infinity));
 }
 const byTraffic = (x, y) => y.traffic - x.traffic || cmp(x.iata, y.iata);
 
@@ -312,7 +314,7 @@ catchment(selByCountry);
 // traffic says how much they and the travellers changing planes there do fly.
 // The demand figure is the geometric mean of the two, so hubs and the cities
 // that fly most rank as they do in the traffic tables.
-for (const a of selected) a.T = Math.pow(a.T, 1 - TRAFFIC_WEIGHT) * Math.pow(trafficDemand(a.traffic), TRAFFIC_WEIGHT);
+for (const a of selected) a.T = Math.pow(a.T, 1 - TRAFFIC_WEIGHT) * Math.pow(demandOfTraffic(a.traffic), TRAFFIC_WEIGHT);
 {
   const boost = regionBoost(selected);
   for (const a of selected) a.T *= boost[a.region];
