@@ -36,23 +36,32 @@ void Line2D::Populate(MeshBuilder& mesh) {
     const float ppu = mesh.pixelsPerUnit() > 0 ? mesh.pixelsPerUnit() : 1;
     const float w = std::fmax(width_, 0.5f) / ppu;  // units
     const float fringe = 1.0f / ppu;                 // room for the smoothed edge
-    for (size_t i = 1; i < local_.size(); ++i) {
-        const Vector2 a = local_[i - 1], b = local_[i];
-        const Vector2 d = b - a;
-        const float len = d.magnitude();
-        if (len <= 1e-6f) continue;
-        const Vector2 dir = d / len;
-        const Vector2 n{-dir.y, dir.x};
-        // A capsule around the segment, drawn on a quad a little larger than it.
-        const float halfLen = len / 2 + w / 2 + fringe;
-        const float halfW = w / 2 + fringe;
-        const Vector2 c = (a + b) * 0.5f;
-        const Vector2 corners[4] = {c - dir * halfLen - n * halfW, c - dir * halfLen + n * halfW,
-                                    c + dir * halfLen + n * halfW, c + dir * halfLen - n * halfW};
-        // The shape in the segment's own frame: along, across.
-        const Vector2 frame[4] = {{-halfLen, -halfW}, {-halfLen, halfW}, {halfLen, halfW}, {halfLen, -halfW}};
-        mesh.AddQuad(corners, frame, {len / 2 + w / 2, w / 2}, w / 2, color_);
-    }
+    SegmentCapsule quad;
+    for (size_t i = 1; i < local_.size(); ++i)
+        if (quad.Build(local_[i - 1], local_[i], w, fringe))
+            mesh.AddQuad(quad.corners, quad.frame, quad.halfSize, quad.radius, color_);
+}
+
+bool SegmentCapsule::Build(Vector2 a, Vector2 b, float width, float fringe) {
+    const Vector2 d = b - a;
+    const float len = d.magnitude();
+    if (len <= 1e-6f) return false;
+    const Vector2 dir = d / len;
+    const Vector2 n{-dir.y, dir.x};
+    const float halfLen = len / 2 + width / 2 + fringe;
+    const float halfW = width / 2 + fringe;
+    const Vector2 c = (a + b) * 0.5f;
+    corners[0] = c - dir * halfLen - n * halfW;
+    corners[1] = c - dir * halfLen + n * halfW;
+    corners[2] = c + dir * halfLen + n * halfW;
+    corners[3] = c + dir * halfLen - n * halfW;
+    frame[0] = {-halfLen, -halfW};
+    frame[1] = {-halfLen, halfW};
+    frame[2] = {halfLen, halfW};
+    frame[3] = {halfLen, -halfW};
+    halfSize = {len / 2 + width / 2, width / 2};
+    radius = width / 2;
+    return true;
 }
 
 GameObject* LineKit::SharedCanvas() {

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+// The quad on which one segment of a rounded line is drawn: the segment a-b as
+// a capsule `width` wide, with `fringe` more on every side for the smoothed
+// edge. `frame` holds the corners in the capsule's own frame (along, across),
+// which the renderer's rounded-rectangle cut uses with `halfSize` and `radius`.
+struct SegmentCapsule {
+    Vector2 corners[4];
+    Vector2 frame[4];
+    Vector2 halfSize;
+    float radius = 0;
+    // False for a segment too short to have a direction.
+    bool Build(Vector2 a, Vector2 b, float width, float fringe);
+};
+
 // A line of straight segments through its points, `width` window pixels wide,
 // with rounded, smoothed edges. It shows once drawn and stays until it or its
 // canvas is destroyed. Points are window pixels (world space of a screen

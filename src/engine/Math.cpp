@@ -126,6 +126,78 @@ Vector3 operator*(Quaternion q, Vector3 v) {
     return v + t * q.w + Vector3::Cross(u, t);
 }
 
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denominator < 1e-15f) return 0;
+    const float cosine = std::clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(cosine) * math::kRad2Deg;
+}
+
+Vector3 Vector3::Normalize(Vector3 v) {
+    const float m = v.magnitude();
+    return m > 1e-5f ? v / m : Vector3{};
+}
+
+Matrix4x4 Matrix4x4::TRS(Vector3 p, Quaternion q, Vector3 s) {
+    const Matrix3 r = ToMatrix(q);
+    Matrix4x4 out;
+    for (int row = 0; row < 3; ++row) {
+        out.at(row, 0) = r.m[row][0] * s.x;
+        out.at(row, 1) = r.m[row][1] * s.y;
+        out.at(row, 2) = r.m[row][2] * s.z;
+        out.at(row, 3) = 0;
+    }
+    out.at(0, 3) = p.x;
+    out.at(1, 3) = p.y;
+    out.at(2, 3) = p.z;
+    return out;
+}
+
+Matrix4x4 Matrix4x4::Perspective(float fovY, float aspect, float near, float far) {
+    const float f = 1.0f / std::tan(fovY * math::kDeg2Rad * 0.5f);
+    Matrix4x4 out;
+    for (float& v : out.m) v = 0;
+    out.at(0, 0) = f / (aspect > 0 ? aspect : 1);
+    out.at(1, 1) = f;
+    out.at(2, 2) = (far + near) / (far - near);
+    out.at(2, 3) = -2.0f * far * near / (far - near);
+    out.at(3, 2) = 1;
+    return out;
+}
+
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 out;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += a.at(r, k) * b.at(k, c);
+            out.at(r, c) = sum;
+        }
+    return out;
+}
+
+void Matrix4x4::Transform(Vector3 p, float out[4]) const {
+    for (int r = 0; r < 4; ++r) out[r] = at(r, 0) * p.x + at(r, 1) * p.y + at(r, 2) * p.z + at(r, 3);
+}
+
+Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+    float v[4];
+    Transform(p, v);
+    const float w = v[3] != 0 ? v[3] : 1;
+    return {v[0] / w, v[1] / w, v[2] / w};
+}
+
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+    float v[4];
+    Transform(p, v);
+    return {v[0], v[1], v[2]};
+}
+
+Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+            at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
+}
+
 Rect Rect::Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());

@@ -58,6 +58,10 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // The angle between two directions in degrees (0..180); 0 when either is zero.
+    static float Angle(Vector3 from, Vector3 to);
+    // The direction of length 1; a vector of length at most 0.00001 gives zero.
+    static Vector3 Normalize(Vector3 v);
 };
 
 // A rotation. Euler angles are in degrees, applied about z, then x, then y.
@@ -78,6 +82,38 @@ struct Quaternion {
     friend constexpr bool operator==(Quaternion a, Quaternion b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
     }
+};
+
+// A 4 x 4 matrix of column vectors (m[column * 4 + row]), the layout OpenGL
+// takes as it is. Points are column vectors: M * p.
+struct Matrix4x4 {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static constexpr Matrix4x4 identity() { return {}; }
+    float& at(int row, int column) { return m[column * 4 + row]; }
+    float at(int row, int column) const { return m[column * 4 + row]; }
+    // Translation, then rotation, then scale applied to a point: T * R * S.
+    static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+    // A perspective projection for a view space that looks along +z with +y up
+    // (a left-handed space, as the engine's), onto OpenGL's clip space: depth
+    // `near` maps to -1, `far` to +1. `fovY` is the vertical field in degrees.
+    static Matrix4x4 Perspective(float fovY, float aspect, float near, float far);
+    friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+    // The point with w = 1, divided by the resulting w.
+    Vector3 MultiplyPoint(Vector3 p) const;
+    // The point with w = 1, without the division (affine matrices).
+    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    Vector3 MultiplyVector(Vector3 v) const;
+    // The four components of M * (p, 1).
+    void Transform(Vector3 p, float out[4]) const;
+};
+
+// A half-line from an origin along a direction of length 1.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 // A colour with float channels in [0, 1].

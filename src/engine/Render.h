@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Material;
+class Mesh;
+
 // An RGBA image with 8 bits per channel, row 0 at the top. The renderer
 // uploads it again whenever its version changes.
 class Texture2D {
@@ -16,25 +19,35 @@ public:
     Texture2D(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels();
+    const std::vector<std::uint8_t>& pixels() const;
     void SetPixel(int x, int y, Color c);
     Color GetPixel(int x, int y) const;
     void Apply() { ++version_; }  // after changing the pixels
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
-    bool smooth = true;  // bilinear filtering; false: nearest
+    bool smooth = true;    // bilinear filtering; false: nearest
+    bool mipmaps = false;  // smaller copies for drawing it far smaller than its size (a globe zoomed out)
 
     // A 1 x 1 white texture, the one solid and rounded images draw with.
     static const std::shared_ptr<Texture2D>& White();
     // A PNG file, or nullptr when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path);
     static std::shared_ptr<Texture2D> FromPngBytes(const std::vector<std::uint8_t>& bytes);
+    // A PNG file whose size is read now and whose pixels are decoded when first
+    // asked for (by a renderer that draws it), so that headless runs never
+    // decode it; nullptr when the file is not a PNG that can be read. A file
+    // that fails later decodes as one magenta pixel per pixel, with a log line.
+    static std::shared_ptr<Texture2D> LoadPngDeferred(const std::string& path);
     bool WritePng(const std::string& path) const;
+    // False while a deferred PNG has not been decoded.
+    bool loaded() const { return !pending_; }
 
 private:
+    void Decode() const;
     int width_, height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::unique_ptr<std::string> pending_;  // the file still to decode
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };
@@ -49,7 +62,9 @@ struct Sprite {
 
 // One corner of a drawn triangle, in window pixels. Rounded rectangles carry
 // their own rectangle (half size and corner radius, in pixels, around the
-// rectangle's centre) so that the shader can cut the corners.
+// rectangle's centre) so that the shader can cut the corners. What a camera
+// draws over its meshes (lines, world texts) carries its depth as well: -1 at
+// the near plane, 1 at the far one.
 struct UiVertex {
     float x, y;
     float u, v;
@@ -57,25 +72,61 @@ struct UiVertex {
     float localX, localY;
     float halfWidth, halfHeight;
     float radius;
+    float depth = 0;
 };
 
 struct DrawBatch {
     std::shared_ptr<Texture2D> texture;
     bool clipped = false;
     Rect clip;  // window pixels, origin at the lower left
+    bool depthTest = false;  // hidden behind nearer meshes (a camera's lines and texts)
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
 
-// Everything one frame draws, in order.
+// One instanced draw: a mesh with a material at many places, each with its own colour.
+struct MeshInstance {
+    Matrix4x4 model;
+    Color color;
+};
+struct MeshDraw {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    std::vector<MeshInstance> instances;
+};
+
+// What one camera draws: its meshes (the opaque ones, then the transparent
+// ones far to near), then its lines and world texts (a range of the list's
+// batches, drawn over the meshes with the depth test).
+struct CameraPass {
+    Matrix4x4 viewProjection;
+    bool clearColor = true;
+    bool clearDepth = true;
+    Color background;
+    Vector3 towardsLight{0, 0, -1};  // world direction to the light
+    Color lightColor = Color::white();
+    Color ambient;
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
+    std::size_t firstBatch = 0;
+    std::size_t batchCount = 0;
+};
+
+// Everything one frame draws, in order: the cameras' passes, then the UI
+// canvases from batch uiFirstBatch on.
 struct DrawList {
     int width = 0, height = 0;
     Color clearColor{0.08f, 0.09f, 0.11f, 1};
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawBatch> batches;
+    std::vector<CameraPass> passes;
+    std::size_t uiFirstBatch = 0;
     void Clear();
 };
+
+// Engine internal: appends every camera's pass to the list (SceneRender.cpp).
+void BuildCameraPasses(DrawList& list);
 
 // Where frames go: the null renderer of headless runs, or the OpenGL one.
 class RenderBackend {

@@ -125,6 +125,11 @@ float BlockHeight(const TextLayout& l, size_t lines) {
 
 }  // namespace
 
+TextLayout LayoutText(const std::u32string& text, int fontSize, float ppu, FontStyle style, float lineSpacing,
+                      float maxWidthPixels) {
+    return LayoutAt(text, fontSize, ppu, style, lineSpacing, maxWidthPixels);
+}
+
 Text::Text() {
     color_ = Color(0.2f, 0.2f, 0.2f, 1);
     raycastTarget_ = false;

@@ -28,6 +28,11 @@ struct TextLayout {
     float width = 0, height = 0;  // extent of the lines, pixels
 };
 
+// Lays text out in the font at `fontSize` units drawn at `pixelsPerUnit` window
+// pixels per unit, wrapped at `maxWidthPixels` (negative: never wrapped).
+TextLayout LayoutText(const std::u32string& text, int fontSize, float pixelsPerUnit, FontStyle style,
+                      float lineSpacing, float maxWidthPixels);
+
 // A label in DejaVu Sans: size, colour, alignment, wrapping and best fit.
 // Wrapping breaks at spaces, and inside a word only when the word alone is too
 // wide. Not a raycast target by default, so labels never take a button's click.

@@ -53,7 +53,26 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Directions: rotated only, not scaled or moved.
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+    // The object's own axes in the world.
+    Vector3 forward() const { return TransformDirection({0, 0, 1}); }
+    Vector3 up() const { return TransformDirection({0, 1, 0}); }
+    Vector3 right() const { return TransformDirection({1, 0, 0}); }
+    // Local space to world space: each parent's translation, rotation and scale in turn.
+    Matrix4x4 localToWorldMatrix() const;
+
+    // Moves in the parent's space (unscaled by this object's own scale).
     void Translate(Vector3 delta) { SetLocalPosition(localPosition() + delta); }
+    // Moves along the object's own axes by world units.
+    void TranslateSelf(Vector3 delta) { SetPosition(position() + TransformDirection(delta)); }
+    // Turns the object about one of its own axes.
+    void RotateSelf(Vector3 axis, float degrees) { SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis)); }
+    // Turns the object's forward axis towards a world point, keeping `worldUp` upwards.
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+    // Turns position and orientation about the axis through a world point.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
 
 protected:
     // True for the rectangle of a root canvas, which is placed on the screen whatever its parent.

@@ -88,16 +88,51 @@ Texture2D::Texture2D(int width, int height)
     : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0), id_(++nextTextureId) {}
 
+std::vector<std::uint8_t>& Texture2D::pixels() {
+    Decode();
+    return pixels_;
+}
+
+const std::vector<std::uint8_t>& Texture2D::pixels() const {
+    Decode();
+    return pixels_;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadPngDeferred(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n) || w <= 0 || h <= 0 || static_cast<long long>(w) * h > (1LL << 28))
+        return nullptr;
+    auto t = std::make_shared<Texture2D>(1, 1);
+    t->width_ = w;
+    t->height_ = h;
+    t->pending_ = std::make_unique<std::string>(path);
+    return t;
+}
+
+void Texture2D::Decode() const {
+    if (!pending_) return;
+    const std::string path = std::move(*pending_);
+    pending_.reset();
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    auto decoded = LoadPng(path);
+    if (decoded && decoded->width() == width_ && decoded->height() == height_) {
+        pixels_ = std::move(decoded->pixels_);
+        return;
+    }
+    Debug::LogError("texture " + path + " could not be decoded");
+    for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 2] = pixels_[i + 3] = 255;
+}
+
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    auto* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    auto* p = &pixels()[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
     const float ch[4] = {c.r, c.g, c.b, c.a};
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(math::Clamp01(ch[i]) * 255.0f));
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const auto* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    const auto* p = &pixels()[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
@@ -128,7 +163,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path) {
 }
 
 bool Texture2D::WritePng(const std::string& path) const {
-    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+    return stbi_write_png(path.c_str(), width_, height_, 4, pixels().data(), width_ * 4) != 0;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::shared_ptr<Texture2D> texture) {
@@ -143,6 +178,8 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    passes.clear();
+    uiFirstBatch = 0;
 }
 
 // ---- the tree ----
@@ -181,6 +218,8 @@ const DrawList& Renderer::BuildFrame() {
     list.width = Screen::width();
     list.height = Screen::height();
     list.clearColor = R().clear;
+    BuildCameraPasses(list);
+    list.uiFirstBatch = list.batches.size();
     for (const VisibleGraphic& v : CollectVisibleGraphics()) {
         if (!v.drawn || v.alpha <= 0) continue;
         const float ppu = v.axisX.magnitude();
@@ -193,7 +232,8 @@ const DrawList& Renderer::BuildFrame() {
             const size_t first = parts[p].firstQuad;
             const size_t last = p + 1 < parts.size() ? parts[p + 1].firstQuad : quads.size();
             if (first >= last) continue;
-            const bool sameBatch = !list.batches.empty() && list.batches.back().texture == parts[p].texture &&
+            const bool sameBatch = list.batches.size() > list.uiFirstBatch &&
+                                   list.batches.back().texture == parts[p].texture &&
                                    list.batches.back().clipped == v.clipped &&
                                    (!v.clipped || list.batches.back().clip == v.clip);
             if (!sameBatch) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/Mesh.h"
 #include "engine/sdl/SdlBackends.h"
 
 namespace engine::sdl {
@@ -18,6 +19,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in float aRadius;
+layout(location = 6) in float aDepth;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
@@ -30,7 +32,52 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vRadius = aRadius;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, aDepth, 1.0);
+}
+)";
+
+// Meshes: one instanced draw per mesh and material; each instance brings its
+// model matrix and colour. Lit materials take a directional light and ambient
+// light; normals are turned by the model matrix (scales are near uniform).
+const char* kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProjection * (model * vec4(aPos, 1.0));
+    vNormal = mat3(model) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kMeshFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (uLit != 0) {
+        float d = max(dot(normalize(vNormal), uTowardsLight), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    fragColor = c;
 }
 )";
 
@@ -72,24 +119,43 @@ GLuint Compile(GLenum kind, const char* source) {
     return s;
 }
 
+GLuint Link(const char* vertex, const char* fragment) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Debug::LogError("renderer: shader program does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 class GlRenderBackend : public RenderBackend {
 public:
     bool Init() {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (!vs || !fs) return false;
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            Debug::LogError("renderer: shader program does not link");
-            return false;
-        }
+        program_ = Link(kVertexShader, kFragmentShader);
+        meshProgram_ = Link(kMeshVertexShader, kMeshFragmentShader);
+        if (!program_ || !meshProgram_) return false;
+        viewProjectionUniform_ = glGetUniformLocation(meshProgram_, "uViewProjection");
+        meshTextureUniform_ = glGetUniformLocation(meshProgram_, "uTexture");
+        litUniform_ = glGetUniformLocation(meshProgram_, "uLit");
+        towardsLightUniform_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
+        lightColorUniform_ = glGetUniformLocation(meshProgram_, "uLightColor");
+        ambientUniform_ = glGetUniformLocation(meshProgram_, "uAmbient");
+        glGenBuffers(1, &instanceVbo_);
         screenUniform_ = glGetUniformLocation(program_, "uScreen");
         textureUniform_ = glGetUniformLocation(program_, "uTexture");
         glGenVertexArrays(1, &vao_);
@@ -109,12 +175,16 @@ public:
         attr(3, 2, offsetof(UiVertex, localX));
         attr(4, 2, offsetof(UiVertex, halfWidth));
         attr(5, 1, offsetof(UiVertex, radius));
+        attr(6, 1, offsetof(UiVertex, depth));
         glBindVertexArray(0);
         return glGetError() == GL_NO_ERROR;
     }
 
     ~GlRenderBackend() override {
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
+        for (auto& [id, m] : meshes_) DeleteMesh(m);
+        if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+        if (meshProgram_) glDeleteProgram(meshProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -128,37 +198,23 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
         glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         PurgeTextures();
-        if (list.indices.empty()) return;
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(program_);
-        glUniform2f(screenUniform_, static_cast<float>(list.width), static_cast<float>(list.height));
-        glUniform1i(textureUniform_, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                     list.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
-        for (const DrawBatch& b : list.batches) {
-            if (b.indexCount == 0) continue;
-            if (b.clipped) {
-                if (b.clip.width <= 0 || b.clip.height <= 0) continue;
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
-                          static_cast<GLsizei>(b.clip.width + 0.5f), static_cast<GLsizei>(b.clip.height + 0.5f));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        UploadQuads(list);
+        for (const CameraPass& pass : list.passes) {
+            DrawMeshes(pass);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);  // lines and texts never hide each other
+            DrawBatches(list, pass.firstBatch, pass.firstBatch + pass.batchCount);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_DEPTH_TEST);
         }
+        DrawBatches(list, list.uiFirstBatch, list.batches.size());
         glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
         glUseProgram(0);
@@ -182,6 +238,154 @@ public:
     }
 
 private:
+    void UploadQuads(const DrawList& list) {
+        if (list.indices.empty()) return;
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                     list.indices.data(), GL_STREAM_DRAW);
+        glBindVertexArray(0);
+    }
+
+    void DrawBatches(const DrawList& list, std::size_t first, std::size_t end) {
+        if (first >= end || list.indices.empty()) return;
+        glUseProgram(program_);
+        glUniform2f(screenUniform_, static_cast<float>(list.width), static_cast<float>(list.height));
+        glUniform1i(textureUniform_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vao_);
+        for (std::size_t i = first; i < end && i < list.batches.size(); ++i) {
+            const DrawBatch& b = list.batches[i];
+            if (b.indexCount == 0) continue;
+            if (b.clipped) {
+                if (b.clip.width <= 0 || b.clip.height <= 0) continue;
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
+                          static_cast<GLsizei>(b.clip.width + 0.5f), static_cast<GLsizei>(b.clip.height + 0.5f));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glBindVertexArray(0);
+    }
+
+    struct GlMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+        std::weak_ptr<Mesh> source;
+    };
+
+    static void DeleteMesh(GlMesh& m) {
+        if (m.ebo) glDeleteBuffers(1, &m.ebo);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    }
+
+    // The mesh's buffers, uploaded again when its version changed; a vertex
+    // holds position, normal and texture coordinates, eight floats.
+    GlMesh* MeshFor(const std::shared_ptr<Mesh>& mesh) {
+        if (!mesh->IsValid() || mesh->triangles.empty()) return nullptr;
+        GlMesh& g = meshes_[mesh->id()];
+        g.lastFrame = frame_;
+        g.source = mesh;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ebo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            const GLsizei stride = 8 * sizeof(float);
+            for (GLuint i = 0; i < 3; ++i) {
+                glEnableVertexAttribArray(i);
+                glVertexAttribPointer(i, i == 2 ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(static_cast<size_t>(i == 0 ? 0 : i == 1 ? 3 : 6) * sizeof(float)));
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            const GLsizei instanceStride = sizeof(MeshInstance);
+            for (GLuint i = 0; i < 5; ++i) {
+                glEnableVertexAttribArray(3 + i);
+                const size_t offset = i < 4 ? offsetof(MeshInstance, model) + i * 4 * sizeof(float)
+                                            : offsetof(MeshInstance, color);
+                glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(offset));
+                glVertexAttribDivisor(3 + i, 1);
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+            glBindVertexArray(0);
+        }
+        if (g.version != mesh->version()) {
+            std::vector<float> data;
+            data.reserve(mesh->vertices.size() * 8);
+            for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+                const Vector3 p = mesh->vertices[i];
+                const Vector3 n = mesh->normals.empty() ? Vector3{0, 0, -1} : mesh->normals[i];
+                const Vector2 t = mesh->uv.empty() ? Vector2{} : mesh->uv[i];
+                data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
+            }
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
+                         mesh->triangles.data(), GL_STATIC_DRAW);
+            glBindVertexArray(0);
+            g.indexCount = static_cast<GLsizei>(mesh->triangles.size());
+            g.version = mesh->version();
+        }
+        return &g;
+    }
+
+    void DrawMeshDraws(const std::vector<MeshDraw>& draws) {
+        for (const MeshDraw& d : draws) {
+            if (!d.mesh || !d.material || d.instances.empty()) continue;
+            GlMesh* g = MeshFor(d.mesh);
+            if (!g) continue;
+            glUniform1i(litUniform_, d.material->lit ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(d.material->mainTexture ? *d.material->mainTexture : *Texture2D::White()));
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(MeshInstance)),
+                         d.instances.data(), GL_STREAM_DRAW);
+            glBindVertexArray(g->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(d.instances.size()));
+            glBindVertexArray(0);
+        }
+    }
+
+    void DrawMeshes(const CameraPass& pass) {
+        GLbitfield clear = 0;
+        if (pass.clearColor) {
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+            clear |= GL_COLOR_BUFFER_BIT;
+        }
+        if (pass.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
+        if (clear) glClear(clear);
+        if (pass.opaque.empty() && pass.transparent.empty()) return;
+        glUseProgram(meshProgram_);
+        glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pass.viewProjection.m);
+        glUniform1i(meshTextureUniform_, 0);
+        glUniform3f(towardsLightUniform_, pass.towardsLight.x, pass.towardsLight.y, pass.towardsLight.z);
+        glUniform3f(lightColorUniform_, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+        glUniform3f(ambientUniform_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        DrawMeshDraws(pass.opaque);
+        glDepthMask(GL_FALSE);
+        DrawMeshDraws(pass.transparent);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(0);
+    }
+
     struct GlTexture {
         GLuint name = 0;
         std::uint64_t version = 0;
@@ -200,19 +404,30 @@ private:
         glBindTexture(GL_TEXTURE_2D, g.name);
         if (g.version != t.version()) {
             const GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            const GLint minFilter = t.mipmaps ? (t.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          t.pixels().data());
+            if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
             g.version = t.version();
         }
         return g.name;
     }
 
-    // Drops the GL copies of textures not drawn for ten seconds; one drawn again is uploaded again.
+    // Drops the GL copies of textures not drawn for ten seconds, and of meshes
+    // that are gone; one drawn again is uploaded again.
     void PurgeTextures() {
         ++frame_;
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (it->second.source.expired() || frame_ - it->second.lastFrame > 300) {
+                DeleteMesh(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (frame_ - it->second.lastFrame > 300) {
                 glDeleteTextures(1, &it->second.name);
@@ -225,7 +440,11 @@ private:
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLint screenUniform_ = -1, textureUniform_ = -1;
+    GLuint meshProgram_ = 0, instanceVbo_ = 0;
+    GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
+          lightColorUniform_ = -1, ambientUniform_ = -1;
     std::map<std::uint64_t, GlTexture> textures_;
+    std::map<std::uint64_t, GlMesh> meshes_;
     int width_ = 0, height_ = 0;
     std::uint64_t frame_ = 0;
 };

@@ -1,0 +1,82 @@
+#include "engine/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& Live() {
+    static auto* live = new std::vector<Camera*>();  // never destroyed, as the canvases' list
+    return *live;
+}
+unsigned long long nextSequence = 0;
+}  // namespace
+
+Camera::Camera() : sequence_(++nextSequence) { Live().push_back(this); }
+
+Camera::~Camera() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+float Camera::aspect() {
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    // The inverse of the camera's rotation and position; its scale does not count.
+    const Quaternion inverse = Quaternion::Inverse(transform().rotation());
+    const Matrix4x4 rotation = Matrix4x4::TRS({}, inverse, Vector3::one());
+    Matrix4x4 m = rotation;
+    const Vector3 p = inverse * transform().position();
+    m.at(0, 3) = -p.x;
+    m.at(1, 3) = -p.y;
+    m.at(2, 3) = -p.z;
+    return m;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    float clip[4];
+    projectionMatrix().Transform(view, clip);
+    const float w = std::fabs(clip[3]) > 1e-12f ? clip[3] : 1e-12f;
+    return {(clip[0] / w + 1) * 0.5f * static_cast<float>(Screen::width()),
+            (clip[1] / w + 1) * 0.5f * static_cast<float>(Screen::height()), view.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const float tanHalf = std::tan(fieldOfView_ * math::kDeg2Rad * 0.5f);
+    const float nx = 2 * screen.x / static_cast<float>(Screen::width()) - 1;
+    const float ny = 2 * screen.y / static_cast<float>(Screen::height()) - 1;
+    const Vector3 view{nx * tanHalf * aspect(), ny * tanHalf, 1};
+    const Vector3 direction = transform().TransformDirection(view);
+    return Ray(transform().position() + direction * nearClipPlane, direction);
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Live())
+        if (c->isActiveAndEnabled() && !c->gameObject().isDestroyed()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->sequence_ < b->sequence_;
+    });
+    return cameras;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Live())
+        if (c->isActiveAndEnabled() && !c->gameObject().isDestroyed() && c->gameObject().CompareTag(kMainCameraTag))
+            return c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// A perspective camera at its object's place, looking along the object's
+// forward axis (+z) with its up axis (+y) up, onto the whole window. Cameras
+// draw in order of depth, lowest first, before the UI canvases, which are
+// always drawn on top. World to screen: window pixels from the lower-left
+// corner, and the distance in front of the camera as z.
+class Camera : public Behaviour {
+public:
+    enum class ClearFlags { SolidColor, Depth, Nothing };
+
+    Camera();
+    ~Camera() override;
+
+    float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { fieldOfView_ = math::Clamp(degrees, 0.01f, 179.0f); }
+    float nearClipPlane = 0.1f;
+    float farClipPlane = 100.0f;
+    float depth = 0;
+    // Layers drawn: bit n for layer n.
+    std::uint32_t cullingMask = 0xffffffffu;
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    Color backgroundColor{0.03f, 0.05f, 0.10f, 1};
+
+    // The window's width over its height.
+    static float aspect();
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray from the near plane through a window pixel (z of the point is ignored).
+    Ray ScreenPointToRay(Vector3 screen) const;
+
+    // The enabled camera tagged "MainCamera" (the first made), else nullptr.
+    static Camera* main();
+    // Enabled cameras on active objects, in drawing order.
+    static std::vector<Camera*> allCameras();
+
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+private:
+    float fieldOfView_ = 60;
+    unsigned long long sequence_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/Mesh.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextMeshId = 0;
+std::uint64_t nextMaterialId = 0;
+constexpr float kTwoPi = 6.28318530717958647692f;
+}  // namespace
+
+Mesh::Mesh() : id_(++nextMeshId) {}
+
+Material::Material() : id_(++nextMaterialId) {}
+
+bool Mesh::IsValid() const {
+    if (triangles.size() % 3 != 0) return false;
+    if (!normals.empty() && normals.size() != vertices.size()) return false;
+    if (!uv.empty() && uv.size() != vertices.size()) return false;
+    for (std::uint32_t i : triangles)
+        if (i >= vertices.size()) return false;
+    return true;
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
+    auto mesh = std::make_shared<Mesh>();
+    if (sides < 3) sides = 3;
+    auto add = [&](Vector3 p, Vector3 n) {
+        mesh->vertices.push_back(p);
+        mesh->normals.push_back(n);
+        mesh->uv.push_back({0.5f + p.x / (2 * radius), 0.5f - p.y / (2 * radius)});
+        return static_cast<std::uint32_t>(mesh->vertices.size() - 1);
+    };
+    const std::uint32_t bottomCentre = add({0, 0, 0}, {0, 0, -1});
+    const std::uint32_t topCentre = add({0, 0, height}, {0, 0, 1});
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const Vector3 d0{std::cos(a0), std::sin(a0), 0}, d1{std::cos(a1), std::sin(a1), 0};
+        // The side: two triangles facing outwards.
+        const std::uint32_t s0 = add(d0 * radius, d0), s1 = add(d1 * radius, d1);
+        const std::uint32_t s2 = add(d1 * radius + Vector3{0, 0, height}, d1);
+        const std::uint32_t s3 = add(d0 * radius + Vector3{0, 0, height}, d0);
+        mesh->triangles.insert(mesh->triangles.end(), {s0, s1, s2, s0, s2, s3});
+        // The caps.
+        const std::uint32_t b0 = add(d0 * radius, {0, 0, -1}), b1 = add(d1 * radius, {0, 0, -1});
+        const std::uint32_t t0 = add(d0 * radius + Vector3{0, 0, height}, {0, 0, 1});
+        const std::uint32_t t1 = add(d1 * radius + Vector3{0, 0, height}, {0, 0, 1});
+        mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, b1, b0, topCentre, t0, t1});
+    }
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Ring(float innerRadius, float outerRadius, int sides) {
+    auto mesh = std::make_shared<Mesh>();
+    if (sides < 3) sides = 3;
+    for (int i = 0; i <= sides; ++i) {
+        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+        const Vector3 d{std::cos(a), std::sin(a), 0};
+        for (float r : {innerRadius, outerRadius}) {
+            mesh->vertices.push_back(d * r);
+            mesh->normals.push_back({0, 0, -1});
+            mesh->uv.push_back({static_cast<float>(i) / static_cast<float>(sides), r == innerRadius ? 1.0f : 0.0f});
+        }
+    }
+    for (int i = 0; i < sides; ++i) {
+        const auto k = static_cast<std::uint32_t>(2 * i);
+        mesh->triangles.insert(mesh->triangles.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
+    }
+    return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+// The cameras' share of a frame: the scene's meshes, lines and world texts as
+// each camera sees them. Everything here is arithmetic on the scene tree, so
+// headless runs build the same passes that the OpenGL backend draws.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Line3D.h"
+#include "engine/LineKit.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectStore.h"
+#include "engine/RectTransform.h"
+#include "engine/Render.h"
+#include "engine/Screen.h"
+#include "engine/WorldText.h"
+
+namespace engine {
+
+namespace {
+
+// What the scene holds to be drawn, in tree order, with the alpha of the
+// canvas groups above each line and text.
+struct SceneItems {
+    std::vector<MeshRenderer*> renderers;
+    std::vector<std::pair<Line3D*, float>> lines;
+    std::vector<std::pair<WorldText*, float>> texts;
+    Light* light = nullptr;
+};
+
+void Visit(Transform& t, float alpha, SceneItems& items) {
+    GameObject& go = t.gameObject();
+    if (!go.activeSelf() || go.isDestroyed()) return;
+    for (const auto& c : go.components())
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->alpha();
+    for (const auto& c : go.components()) {
+        Component* component = c.get();
+        if (component->isDestroyRequested()) continue;
+        if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+            if (r->enabled() && r->mesh() && r->sharedMaterial()) items.renderers.push_back(r);
+        } else if (auto* line = dynamic_cast<Line3D*>(component)) {
+            if (line->drawn() && alpha > 0) items.lines.emplace_back(line, alpha);
+        } else if (auto* text = dynamic_cast<WorldText*>(component)) {
+            if (text->enabled() && !text->text().empty() && alpha > 0) items.texts.emplace_back(text, alpha);
+        } else if (auto* light = dynamic_cast<Light*>(component)) {
+            if (light->enabled && !items.light) items.light = light;
+        }
+    }
+    for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), alpha, items);
+}
+
+SceneItems CollectScene() {
+    SceneItems items;
+    for (const auto& o : ObjectStore::objects()) {
+        Transform& t = o->transform();
+        // UI trees are drawn by their canvases.
+        if (t.parent() || o->rectTransform()) continue;
+        Visit(t, 1, items);
+    }
+    return items;
+}
+
+bool InMask(const Camera& camera, const GameObject& go) {
+    return (camera.cullingMask & (1u << static_cast<unsigned>(go.layer()))) != 0;
+}
+
+// A point as the camera draws it: window pixels, and the depth buffer's value.
+struct Projected {
+    Vector2 pixel;
+    float depth;
+};
+
+class Projector {
+public:
+    Projector(const Camera& camera)
+        : view_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()), near_(camera.nearClipPlane),
+          width_(static_cast<float>(Screen::width())), height_(static_cast<float>(Screen::height())) {}
+
+    Vector3 ToView(Vector3 world) const { return view_.MultiplyPoint3x4(world); }
+    float nearPlane() const { return near_; }
+    // A point of view space at or beyond the near plane.
+    Projected FromView(Vector3 v) const {
+        float clip[4];
+        projection_.Transform(v, clip);
+        const float w = clip[3] > 1e-12f ? clip[3] : 1e-12f;
+        return {{(clip[0] / w + 1) * 0.5f * width_, (clip[1] / w + 1) * 0.5f * height_}, clip[2] / w};
+    }
+
+private:
+    Matrix4x4 view_, projection_;
+    float near_, width_, height_;
+};
+
+// Adds a quad to the current overlay batch (made when the texture changes).
+void AddOverlayQuad(DrawList& list, std::size_t firstBatch, const std::shared_ptr<Texture2D>& texture,
+                    const UiVertex (&corners)[4]) {
+    if (list.batches.size() == firstBatch || list.batches.back().texture != texture) {
+        DrawBatch b;
+        b.texture = texture;
+        b.depthTest = true;
+        b.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+        list.batches.push_back(b);
+    }
+    const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    for (const UiVertex& v : corners) list.vertices.push_back(v);
+    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + k);
+    list.batches.back().indexCount += 6;
+}
+
+void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const Line3D& line, float alpha) {
+    const auto& points = line.points();
+    if (points.size() < 2) return;
+    const Color c = line.color();
+    const float a = c.a * alpha;
+    if (a <= 0) return;
+    const float width = std::fmax(line.width(), 0.5f);
+    std::vector<Vector3> view(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) view[i] = p.ToView(points[i]);
+    SegmentCapsule quad;
+    for (std::size_t i = 1; i < view.size(); ++i) {
+        Vector3 from = view[i - 1], to = view[i];
+        const float near = p.nearPlane();
+        if (from.z < near && to.z < near) continue;
+        // A segment that reaches behind the camera is cut at the near plane.
+        if (from.z < near) from = Vector3::Lerp(from, to, (near - from.z) / (to.z - from.z));
+        if (to.z < near) to = Vector3::Lerp(to, from, (near - to.z) / (from.z - to.z));
+        const Projected pa = p.FromView(from), pb = p.FromView(to);
+        if (!quad.Build(pa.pixel, pb.pixel, width, 1)) continue;
+        UiVertex v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = {quad.corners[k].x, quad.corners[k].y, 0.5f, 0.5f, c.r, c.g, c.b, a,
+                    quad.frame[k].x, quad.frame[k].y, quad.halfSize.x, quad.halfSize.y, quad.radius,
+                    k < 2 ? pa.depth : pb.depth};
+        AddOverlayQuad(list, firstBatch, Texture2D::White(), v);
+    }
+}
+
+void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha) {
+    const Color c = text.color();
+    const float a = c.a * alpha;
+    if (a <= 0) return;
+    const Transform& t = text.transform();
+    const Vector3 origin = t.TransformPoint({0, 0, 0});
+    const Vector3 axisX = t.TransformPoint({1, 0, 0}) - origin;
+    const Vector3 axisY = t.TransformPoint({0, 1, 0}) - origin;
+    const Vector3 viewOrigin = p.ToView(origin), viewUp = p.ToView(origin + axisY);
+    if (viewOrigin.z < p.nearPlane() || viewUp.z < p.nearPlane()) return;
+    // Window pixels per unit of the text where it stands: the size its glyphs are rasterised at.
+    const float ppu = (p.FromView(viewUp).pixel - p.FromView(viewOrigin).pixel).magnitude();
+    const float pixelSize = ppu * static_cast<float>(text.fontSize());
+    if (pixelSize < 3 || pixelSize > 512) return;  // too small to read, or the camera is in it
+    const TextLayout layout = LayoutText(DecodeUtf8(text.text()), text.fontSize(), ppu, text.fontStyle(), 1, -1);
+    const int column = static_cast<int>(text.alignment()) % 3;
+    const int row = static_cast<int>(text.alignment()) / 3;
+    // The block's upper-left corner, in pixels from the origin (y down).
+    const float left = column == 0 ? 0 : column == 1 ? -layout.width * 0.5f : -layout.width;
+    const float top = row == 0 ? 0 : row == 1 ? -layout.height * 0.5f : -layout.height;
+    auto corner = [&](float x, float y) {
+        // Pixels right and down from the block's corner to a world point, then onto the window.
+        const Vector3 world = origin + axisX * ((left + x) / ppu) - axisY * ((top + y) / ppu);
+        return p.FromView(p.ToView(world));
+    };
+    for (std::size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
+        const float lineLeft = column == 0 ? 0 : column == 1 ? (layout.width - line.width) * 0.5f : layout.width - line.width;
+        const float baseline =
+            static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
+        for (std::size_t gi = 0; gi < line.glyphs.size(); ++gi) {
+            const AtlasGlyph* g = Fonts::Glyph(text.fontStyle(), layout.pixelSize, line.glyphs[gi]);
+            if (!g) continue;
+            const float x0 = lineLeft + line.x[gi] + static_cast<float>(g->offsetX);
+            const float y0 = baseline - static_cast<float>(g->offsetY);
+            const float x1 = x0 + static_cast<float>(g->width), y1 = y0 + static_cast<float>(g->height);
+            const Projected q[4] = {corner(x0, y1), corner(x0, y0), corner(x1, y0), corner(x1, y1)};
+            // Whole pixels keep the glyphs crisp.
+            const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
+            const Vector2 uv[4] = {{g->uv.xMin(), g->uv.yMax()}, {g->uv.xMin(), g->uv.yMin()},
+                                   {g->uv.xMax(), g->uv.yMin()}, {g->uv.xMax(), g->uv.yMax()}};
+            UiVertex v[4];
+            for (int k = 0; k < 4; ++k)
+                v[k] = {q[k].pixel.x + shift.x, q[k].pixel.y + shift.y, uv[k].x, uv[k].y, c.r, c.g, c.b, a,
+                        0, 0, 0, 0, 0, q[k].depth};
+            AddOverlayQuad(list, firstBatch, g->page, v);
+        }
+    }
+}
+
+// The renderers grouped by mesh and material, in the order first met.
+void AddMeshes(std::vector<MeshDraw>& draws, const std::vector<MeshRenderer*>& renderers) {
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> index;
+    for (MeshRenderer* r : renderers) {
+        const auto key = std::make_pair(r->mesh()->id(), r->sharedMaterial()->id());
+        auto it = index.find(key);
+        if (it == index.end()) {
+            it = index.emplace(key, draws.size()).first;
+            draws.push_back({r->mesh(), r->sharedMaterial(), {}});
+        }
+        draws[it->second].instances.push_back({r->transform().localToWorldMatrix(), r->color()});
+    }
+}
+
+}  // namespace
+
+void BuildCameraPasses(DrawList& list) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) return;
+    const SceneItems items = CollectScene();
+    for (Camera* camera : cameras) {
+        CameraPass pass;
+        pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        pass.clearColor = camera->clearFlags == Camera::ClearFlags::SolidColor;
+        pass.clearDepth = camera->clearFlags != Camera::ClearFlags::Nothing;
+        pass.background = camera->backgroundColor;
+        const Transform& eye = camera->transform();
+        if (items.light) {
+            pass.towardsLight = -items.light->transform().forward();
+            const float k = items.light->intensity;
+            pass.lightColor = {items.light->color.r * k, items.light->color.g * k, items.light->color.b * k, 1};
+        } else {
+            pass.towardsLight = Vector3::Normalize(eye.TransformDirection({-0.5f, 0.6f, -1}));
+        }
+        pass.ambient = Light::ambientLight();
+
+        const Projector projector(*camera);
+        std::vector<MeshRenderer*> opaque, transparent;
+        for (MeshRenderer* r : items.renderers) {
+            if (!InMask(*camera, r->gameObject())) continue;
+            (r->sharedMaterial()->transparent ? transparent : opaque).push_back(r);
+        }
+        AddMeshes(pass.opaque, opaque);
+        // Far to near, one draw per renderer, so that nearer glass covers farther.
+        std::stable_sort(transparent.begin(), transparent.end(), [&](MeshRenderer* a, MeshRenderer* b) {
+            return projector.ToView(a->transform().position()).z > projector.ToView(b->transform().position()).z;
+        });
+        for (MeshRenderer* r : transparent)
+            pass.transparent.push_back({r->mesh(), r->sharedMaterial(), {{r->transform().localToWorldMatrix(), r->color()}}});
+
+        pass.firstBatch = list.batches.size();
+        for (const auto& [line, alpha] : items.lines)
+            if (InMask(*camera, line->gameObject())) AddLine(list, pass.firstBatch, projector, *line, alpha);
+        for (const auto& [text, alpha] : items.texts)
+            if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha);
+        pass.batchCount = list.batches.size() - pass.firstBatch;
+        list.passes.push_back(std::move(pass));
+    }
+}
+
+}  // namespace engine

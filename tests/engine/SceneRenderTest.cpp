@@ -1,0 +1,210 @@
+// The 3D core without a window: camera projection and rays, ray casts, and
+// what a camera's pass holds (instanced meshes, lines extruded on the window).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Line3D.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "engine/Screen.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneRenderTest : public EngineTest {
+protected:
+    // A camera at (0, 0, -3) looking along +z, 60 degrees high, on a 1280 x 720 window.
+    Camera* MakeCamera(Vector3 position = {0, 0, -3}, Quaternion rotation = {}) {
+        GameObject* o = GameObject::Create("Main Camera");
+        o->SetTag(Camera::kMainCameraTag);
+        o->transform().SetPosition(position);
+        o->transform().SetRotation(rotation);
+        return o->AddComponent<Camera>();
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST_F(SceneRenderTest, WorldToScreenAndBackAlongTheRayAgree) {
+    Camera* cam = MakeCamera({1, 2, -3}, Quaternion::Euler(20, -35, 0));
+    EXPECT_EQ(Camera::main(), cam);
+    // Straight ahead: the window's centre, at its distance.
+    const Vector3 ahead = cam->transform().position() + cam->transform().forward() * 4;
+    ExpectNear(cam->WorldToScreenPoint(ahead), {640, 360, 4}, 1e-3f);
+    // The top edge of the window lies half the field of view above the axis.
+    const Vector3 top = cam->transform().position() +
+                        cam->transform().TransformDirection({0, std::tan(30 * math::kDeg2Rad), 1}) * 2;
+    ExpectNear(cam->WorldToScreenPoint(top), {640, 720, 2}, 1e-2f);
+    // A ray through a pixel meets the points that project onto that pixel.
+    for (const Vector2 pixel : {Vector2{0, 0}, Vector2{1279, 719}, Vector2{200, 600}, Vector2{640, 360}}) {
+        const Ray ray = cam->ScreenPointToRay(pixel);
+        EXPECT_NEAR(ray.direction.magnitude(), 1, 1e-5f);
+        for (float d : {0.5f, 3.0f, 40.0f}) {
+            const Vector3 s = cam->WorldToScreenPoint(ray.GetPoint(d));
+            EXPECT_NEAR(s.x, pixel.x, 2e-2f) << d;
+            EXPECT_NEAR(s.y, pixel.y, 2e-2f) << d;
+        }
+    }
+    // Behind the camera the depth is negative.
+    EXPECT_LT(cam->WorldToScreenPoint(cam->transform().position() - cam->transform().forward()).z, 0);
+}
+
+TEST_F(SceneRenderTest, RayCastsHitSpheresAndTurnedBoxesNearestFirstByLayer) {
+    GameObject* globe = GameObject::Create("Globe");
+    globe->transform().SetLocalScale({3, 3, 3});
+    globe->AddComponent<SphereCollider>()->radius = 0.5f;  // 1.5 in the world
+    GameObject* near = GameObject::Create("Near");
+    near->transform().SetPosition({0, 0, -2});
+    near->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    near->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    near->AddComponent<BoxCollider>();
+    GameObject* far = GameObject::Create("Far");
+    far->transform().SetPosition({0, 0, 4});
+    far->AddComponent<BoxCollider>();
+    GameObject* other = GameObject::Create("OtherLayer");
+    other->SetLayer(5);
+    other->transform().SetPosition({0, 0, -2.6f});
+    other->AddComponent<SphereCollider>()->radius = 0.1f;
+
+    const Ray ray({0, 0, -10}, {0, 0, 1});
+    auto hits = Physics::RaycastAll(ray, std::numeric_limits<float>::infinity(), Physics::kDefaultLayerMask);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].transform->gameObject().name(), "Near");
+    // A half-unit box turned 45 degrees: its corner faces the ray, sqrt(2) / 4 from its centre.
+    EXPECT_NEAR(hits[0].distance, 8 - std::sqrt(2.0f) / 4, 1e-4f);
+    EXPECT_EQ(hits[1].transform->gameObject().name(), "Globe");
+    EXPECT_NEAR(hits[1].distance, 8.5f, 1e-4f);
+    ExpectNear(hits[1].normal, {0, 0, -1}, 1e-5f);
+    EXPECT_EQ(hits[2].transform->gameObject().name(), "Far");
+    EXPECT_NEAR(hits[2].distance, 13.5f, 1e-4f);
+
+    // Every layer: the small sphere comes first; a short ray stops before the globe.
+    hits = Physics::RaycastAll(ray);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].transform->gameObject().name(), "OtherLayer");
+    EXPECT_EQ(Physics::RaycastAll(ray, 8.0f).size(), 2u);
+    // Inactive objects and disabled colliders are not hit; a ray from inside the globe hits it at once.
+    near->SetActive(false);
+    far->GetComponent<BoxCollider>()->SetEnabled(false);
+    hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 1, 0}), 100, Physics::kDefaultLayerMask);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(Physics::RaycastAll(ray, 100, Physics::kDefaultLayerMask).size(), 1u);
+}
+
+TEST_F(SceneRenderTest, RenderersSharingMeshAndMaterialAreOneInstancedDraw) {
+    MakeCamera();
+    auto mesh = Mesh::Cylinder(0.1f, 0.2f, 8);
+    ASSERT_TRUE(mesh->IsValid());
+    auto plain = std::make_shared<Material>();
+    auto glass = std::make_shared<Material>();
+    glass->transparent = true;
+    std::vector<MeshRenderer*> markers;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = GameObject::Create("Marker" + std::to_string(i));
+        o->transform().SetPosition({static_cast<float>(i), 0, 0});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(plain);
+        markers.push_back(r);
+    }
+    markers[1]->SetColor({1, 0, 0, 1});
+    for (float z : {1.0f, 5.0f}) {
+        GameObject* o = GameObject::Create("Glass");
+        o->transform().SetPosition({0, 0, z});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(glass);
+    }
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetLayer(3);
+    hidden->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    hidden->GetComponent<MeshRenderer>()->SetSharedMaterial(plain);
+    Camera::main()->cullingMask = ~(1u << 3);
+
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.passes.size(), 1u);
+    const CameraPass& pass = list.passes[0];
+    ASSERT_EQ(pass.opaque.size(), 1u);
+    ASSERT_EQ(pass.opaque[0].instances.size(), 3u);
+    EXPECT_EQ(pass.opaque[0].instances[1].color, Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(pass.opaque[0].instances[2].model.at(0, 3), 2);
+    ASSERT_EQ(pass.transparent.size(), 2u);  // far to near
+    EXPECT_FLOAT_EQ(pass.transparent[0].instances[0].model.at(2, 3), 5);
+
+    // A new shared material brings its own colour back.
+    auto owned = std::make_shared<Material>();
+    owned->color = {0, 0, 1, 1};
+    markers[1]->SetSharedMaterial(owned);
+    EXPECT_EQ(markers[1]->color(), Color(0, 0, 1, 1));
+    EXPECT_EQ(Renderer::BuildFrame().passes[0].opaque.size(), 2u);
+}
+
+TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {
+    MakeCamera();
+    GameObject* container = GameObject::Create("Routes");
+    auto* group = container->AddComponent<CanvasGroup>();
+    auto line = [&](const char* name, Vector3 a, Vector3 b) {
+        GameObject* o = GameObject::Create(name, &container->transform());
+        auto* l = o->AddComponent<Line3D>();
+        l->SetPoints({a, b});
+        l->SetWidth(4);
+        l->Draw();
+        return l;
+    };
+    // Two vertical segments through the axis at depths 1 and 10: the same width on the window.
+    line("Near", {0, -0.1f, -2}, {0, 0.1f, -2});
+    line("Far", {0, -1, 7}, {0, 1, 7});
+    // One that reaches behind the camera is cut at the near plane.
+    Line3D* behind = line("Behind", {0.5f, 0, -10}, {0.5f, 0, 0});
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.passes.size(), 1u);
+    ASSERT_EQ(list.vertices.size(), 12u);
+    for (int l = 0; l < 2; ++l) {
+        float xMin = 1e9f, xMax = -1e9f;
+        for (int k = 0; k < 4; ++k) {
+            xMin = std::min(xMin, list.vertices[static_cast<size_t>(l * 4 + k)].x);
+            xMax = std::max(xMax, list.vertices[static_cast<size_t>(l * 4 + k)].x);
+        }
+        EXPECT_NEAR(xMax - xMin, 4 + 2, 1e-3f) << l;  // the width and a pixel of smoothing each side
+    }
+    EXPECT_LT(list.vertices[0].depth, list.vertices[4].depth);  // nearer, smaller depth
+    for (size_t k = 8; k < 12; ++k) {
+        EXPECT_TRUE(std::isfinite(list.vertices[k].x) && std::isfinite(list.vertices[k].y));
+        EXPECT_GE(list.vertices[k].depth, -1.0001f);
+    }
+    EXPECT_TRUE(list.batches[list.passes[0].firstBatch].depthTest);
+
+    // A container at alpha 0 hides them all, at 0.5 halves their alpha.
+    group->SetAlpha(0);
+    EXPECT_TRUE(Renderer::BuildFrame().vertices.empty());
+    group->SetAlpha(0.5f);
+    behind->SetColor({1, 1, 0, 1});
+    EXPECT_FLOAT_EQ(Renderer::BuildFrame().vertices.back().a, 0.5f);
+}
+
+TEST_F(SceneRenderTest, ACurveTakesTheBezierPointsAtEvenSteps) {
+    GameObject* o = GameObject::Create("Arc");
+    auto* l = o->AddComponent<Line3D>();
+    l->SetPoints(std::vector<Vector3>(15));
+    const Vector3 a1{0, 0, 0}, c1{1, 2, 0}, a2{4, 0, 1}, c2{3, 2, 1};
+    l->MakeCurve(a1, c1, a2, c2);
+    ASSERT_EQ(l->points().size(), 15u);
+    ExpectNear(l->points().front(), a1, 0);
+    ExpectNear(l->points().back(), a2, 1e-6f);
+    // Halfway: (a1 + 3 c1 + 3 c2 + a2) / 8.
+    ExpectNear(l->points()[7], (a1 + c1 * 3 + c2 * 3 + a2) / 8, 1e-5f);
+}
+
+}  // namespace
