@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "map/GlobePrefabs.h"
 #include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameAudio.h"
@@ -129,6 +130,7 @@ void GameScenes::RegisterAll() {
     TitleFlow::RegisterPrefabs();
     TitleScreen::RegisterPrefab();
     MessagePopup::RegisterPrefab();
+    GlobePrefabs::Register();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

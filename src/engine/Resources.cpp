@@ -35,6 +35,11 @@ Registry<Sprite>& Sprites() {
     return r;
 }
 
+Registry<Texture2D>& Textures() {
+    static Registry<Texture2D> r;
+    return r;
+}
+
 Registry<AudioClip>& Clips() {
     static Registry<AudioClip> r;
     return r;
@@ -102,6 +107,20 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     return sprite;
 }
 
+std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
+    auto& r = Textures();
+    if (auto it = r.made.find(path); it != r.made.end()) return it->second;
+    if (!SafeName(path)) return nullptr;
+    const std::string base = Application::assetsPath() + "/" + std::string(path);
+    for (const char* ext : {"", ".png"})
+        if (File::Exists(base + ext))
+            if (auto texture = Texture2D::LoadPngDeferred(base + ext)) {
+                r.made[std::string(path)] = texture;
+                return texture;
+            }
+    return nullptr;
+}
+
 void Resources::RegisterAudioClip(std::string path, std::function<std::shared_ptr<AudioClip>()> builder) {
     Clips().made.erase(path);
     Clips().builders[std::move(path)] = std::move(builder);
@@ -127,6 +146,7 @@ void DropUnused(Registry<T>& r) {
 
 void Resources::UnloadUnusedAssets() {
     DropUnused(Sprites());
+    DropUnused(Textures());
     DropUnused(Clips());
     auto& cache = TextCache();
     for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);

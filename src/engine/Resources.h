@@ -9,6 +9,7 @@ namespace engine {
 
 class AudioClip;
 class GameObject;
+class Texture2D;
 class Transform;
 struct Sprite;
 
@@ -48,6 +49,9 @@ public:
     // Sprites: a registered builder (drawn in code), else a PNG file of the assets ("name" or "name.png").
     static void RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder);
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Textures: a PNG file of the assets ("name" or "name.png"), made once and
+    // decoded only when a renderer first draws it; nullptr when there is none.
+    static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
     // Audio clips: registered builders (the game synthesises its sounds), made once.
     static void RegisterAudioClip(std::string path, std::function<std::shared_ptr<AudioClip>()> builder);
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);

@@ -163,27 +163,35 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
         const Vector3 world = origin + axisX * ((left + x) / ppu) - axisY * ((top + y) / ppu);
         return p.FromView(p.ToView(world));
     };
-    for (std::size_t li = 0; li < layout.lines.size(); ++li) {
-        const TextLine& line = layout.lines[li];
-        const float lineLeft = column == 0 ? 0 : column == 1 ? (layout.width - line.width) * 0.5f : layout.width - line.width;
-        const float baseline =
-            static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
-        for (std::size_t gi = 0; gi < line.glyphs.size(); ++gi) {
-            const AtlasGlyph* g = Fonts::Glyph(text.fontStyle(), layout.pixelSize, line.glyphs[gi]);
-            if (!g) continue;
-            const float x0 = lineLeft + line.x[gi] + static_cast<float>(g->offsetX);
-            const float y0 = baseline - static_cast<float>(g->offsetY);
-            const float x1 = x0 + static_cast<float>(g->width), y1 = y0 + static_cast<float>(g->height);
-            const Projected q[4] = {corner(x0, y1), corner(x0, y0), corner(x1, y0), corner(x1, y1)};
-            // Whole pixels keep the glyphs crisp.
-            const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
-            const Vector2 uv[4] = {{g->uv.xMin(), g->uv.yMax()}, {g->uv.xMin(), g->uv.yMin()},
-                                   {g->uv.xMax(), g->uv.yMin()}, {g->uv.xMax(), g->uv.yMax()}};
-            UiVertex v[4];
-            for (int k = 0; k < 4; ++k)
-                v[k] = {q[k].pixel.x + shift.x, q[k].pixel.y + shift.y, uv[k].x, uv[k].y, c.r, c.g, c.b, a,
-                        0, 0, 0, 0, 0, q[k].depth};
-            AddOverlayQuad(list, firstBatch, g->page, v);
+    const Shadow* shadow = text.gameObject().GetComponent<Shadow>();
+    if (shadow && !shadow->enabled()) shadow = nullptr;
+    for (int layer = shadow ? 0 : 1; layer < 2; ++layer) {
+        for (std::size_t li = 0; li < layout.lines.size(); ++li) {
+            const TextLine& line = layout.lines[li];
+            const float lineLeft = column == 0 ? 0 : column == 1 ? (layout.width - line.width) * 0.5f : layout.width - line.width;
+            const float baseline =
+                static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
+            for (std::size_t gi = 0; gi < line.glyphs.size(); ++gi) {
+                const AtlasGlyph* g = Fonts::Glyph(text.fontStyle(), layout.pixelSize, line.glyphs[gi]);
+                if (!g) continue;
+                const float x0 = lineLeft + line.x[gi] + static_cast<float>(g->offsetX);
+                const float y0 = baseline - static_cast<float>(g->offsetY);
+                const float x1 = x0 + static_cast<float>(g->width), y1 = y0 + static_cast<float>(g->height);
+                const Projected q[4] = {corner(x0, y1), corner(x0, y0), corner(x1, y0), corner(x1, y1)};
+                // Whole pixels keep the glyphs crisp.
+                const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
+                const Vector2 uv[4] = {{g->uv.xMin(), g->uv.yMax()}, {g->uv.xMin(), g->uv.yMin()},
+                                       {g->uv.xMax(), g->uv.yMin()}, {g->uv.xMax(), g->uv.yMax()}};
+                // The shadow first, beside the glyphs and under them.
+                const Color ink = layer == 0 ? shadow->effectColor : c;
+                const float inkAlpha = layer == 0 ? shadow->effectColor.a * alpha : a;
+                const Vector2 offset = layer == 0 ? shadow->effectDistance : Vector2{};
+                UiVertex v[4];
+                for (int k = 0; k < 4; ++k)
+                    v[k] = {q[k].pixel.x + shift.x + offset.x, q[k].pixel.y + shift.y + offset.y, uv[k].x, uv[k].y,
+                            ink.r, ink.g, ink.b, inkAlpha, 0, 0, 0, 0, 0, q[k].depth};
+                AddOverlayQuad(list, firstBatch, g->page, v);
+            }
         }
     }
 }

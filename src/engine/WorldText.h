@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Font.h"
 #include "engine/Math.h"
@@ -42,6 +43,15 @@ private:
     FontStyle style_ = FontStyle::Normal;
     Color color_ = Color::white();
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
+};
+
+// A drop shadow under the world text of its object: the glyphs once more in
+// `effectColor`, `effectDistance` window pixels to the side (x right, y up),
+// which keeps a label readable over a busy picture.
+class Shadow : public Behaviour {
+public:
+    Color effectColor{0, 0, 0, 0.8f};
+    Vector2 effectDistance{1.5f, -1.5f};
 };
 
 }  // namespace engine
