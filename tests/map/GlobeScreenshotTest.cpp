@@ -1,0 +1,281 @@
+// The globe of a world grown for twenty years, drawn by OpenGL under Xvfb (the
+// gl test, which sets VELMORA_GL_TEST=1; skipped elsewhere): the whole globe
+// with its arcs at 1280 x 720 and 1920 x 1080, and Europe zoomed in with its
+// labels. The pictures are written to the data folder and checked for the
+// globe, its land and sea, arcs shown in front and hidden behind it, and ink.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/SimRunner.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/WorldText.h"
+#include "map/AirportLabel.h"
+#include "map/GlobeMap.h"
+#include "map/GlobePrefabs.h"
+#include "persistence/GameFiles.h"
+#include "state/GameManager.h"
+#include "support/SimRun.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+#ifdef VELMORA_HAS_SDL
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const engine::Texture2D& t, float x, float y) {  // window pixels from the lower left
+    const int px = static_cast<int>(x), py = t.height() - 1 - static_cast<int>(y);
+    const auto* p = &t.pixels()[(static_cast<size_t>(py) * static_cast<size_t>(t.width()) + static_cast<size_t>(px)) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+bool Grey(Rgb c) { return std::abs(c.r - c.g) < 14 && std::abs(c.g - c.b) < 14 && c.r > 95; }
+bool Sea(Rgb c) { return c.b > c.r + 40 && c.b > c.g; }
+bool Land(Rgb c) { return c.g > c.b + 5 || (c.r > 150 && c.g > 150 && c.b > 150); }
+
+class GlobeScreenshotTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* on = std::getenv("VELMORA_GL_TEST");
+        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+        // Twenty years with 24 rivals, saved as `velmora sim --save` saves it, and loaded back.
+        velmora::app::SimOptions options;
+        options.months = 240;
+        options.seed = 2;
+        options.report = velmora::app::SimReport::None;
+        options.game.rivals = 24;
+        options.game.difficulty = 2;
+        options.saveFile = engine::Application::persistentDataPath() + "/globe-20-years.dat";
+        const SimRun run = RunSimFresh(options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        gm = GameManager::instance();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_TRUE(GameFiles::LoadFromFile(options.saveFile).ok());
+        // The rival with the most routes is viewed: its arcs in white, the network in grey.
+        gm->viewedCompany = 1;
+        for (int c = 1; c < gm->CompanyLimit(); ++c)
+            if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] > gm->routeCount[static_cast<size_t>(gm->viewedCompany)])
+                gm->viewedCompany = c;
+        gm->qualityLevel = 0;
+        gm->highQuality = true;
+    }
+    void TearDown() override {
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        engine::sdl::Window::Close();
+    }
+
+    GlobeMap* OpenGlobe(int width, int height) {
+        if (root) {
+            GameObject::Destroy(root);
+            engine::Runtime::Step(1.0 / 30.0);
+            engine::sdl::Window::Close();
+        }
+        engine::sdl::WindowOptions window;
+        window.width = width;
+        window.height = height;
+        window.vsync = false;
+        EXPECT_TRUE(engine::sdl::Window::Open(window)) << "no window under the gl test";
+        GlobePrefabs::Register();
+        root = engine::Instantiate(*engine::Resources::LoadPrefab(GlobeMap::PrefabPath));
+        engine::Runtime::Step(1.0 / 30.0);
+        return root->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
+    }
+
+    // Into $VELMORA_SCREENSHOT_DIR (the build folder under ctest) when set, to be looked at.
+    std::shared_ptr<engine::Texture2D> Shoot(const std::string& name) {
+        const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
+        const std::string file = (dir && *dir ? std::string(dir) : engine::Application::persistentDataPath()) + "/" + name;
+        for (int i = 0; i < 2; ++i) {
+            engine::sdl::Window::PumpEvents();
+            engine::Runtime::Step(1.0 / 30.0);
+            engine::Renderer::RenderFrame();
+            if (i == 1) {
+                EXPECT_TRUE(engine::Renderer::SaveScreenshot(file));
+            }
+            engine::sdl::Window::Present();
+        }
+        std::printf("wrote %s\n", file.c_str());
+        return engine::Texture2D::LoadPng(file);
+    }
+
+    // What the world-map camera does when zoomed in: a label on each airport
+    // on screen, in front of its marker, scaled with the field of view.
+    void PlaceLabels(GlobeMap& map, engine::Camera& camera) {
+        const float fov = camera.fieldOfView();
+        size_t next = 0;
+        for (int a = 0; a < GlobeMap::MarkerCount && next < map.labels.size(); ++a) {
+            GameObject* marker = map.markers[static_cast<size_t>(a)].get();
+            const Vector3 s = camera.WorldToScreenPoint(marker->transform().position());
+            if (!marker->activeInHierarchy() || s.x <= 0 || s.y <= 0 || s.z >= 2.5f || s.x >= engine::Screen::width() ||
+                s.y >= engine::Screen::height())
+                continue;
+            GameObject& label = *map.labels[next++];
+            label.SetName(GlobeMap::MarkerName(a));
+            label.transform().SetPosition(marker->transform().position());
+            label.transform().SetRotation(marker->transform().rotation());
+            label.transform().RotateSelf(Vector3::up(), 180);
+            label.transform().TranslateSelf({0, 0, -0.0082f});
+            label.transform().SetLocalScale(Vector3{0.00005f, 0.00005f, 0.00008f} * fov);
+            auto* texts = label.GetComponent<AirportLabel>();
+            texts->nameText->SetFontSize(24);
+            texts->nameText->SetText(gm->airports[static_cast<size_t>(a)].name);
+            texts->nameText->transform().SetLocalPosition({});
+            texts->nameText->transform().TranslateSelf({0, fov * -0.00014f - 0.0025f, 0});
+            const auto& cell = gm->companyAirports[static_cast<size_t>(gm->viewedCompany)][static_cast<size_t>(a)];
+            texts->extraTexts[0]->SetText(cell.slots < 1 ? "" : std::to_string(cell.weeklyFlights) + "/" + std::to_string(cell.slots));
+            texts->extraTexts[0]->transform().SetLocalPosition({-0.5f * texts->nameText->preferredWidth(), 0, 0});
+            texts->extraTexts[0]->transform().TranslateSelf(
+                {0, fov * -0.0011f - 0.002f + fov * -0.0004f * (static_cast<float>(texts->extraTexts[0]->fontSize()) * 0.0625f), 0});
+        }
+        map.labelParent->GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+    }
+
+    GameManager* gm = nullptr;
+    GameObject* root = nullptr;
+};
+
+TEST_F(GlobeScreenshotTest, TheWholeGlobeShowsLandSeaAndArcsHiddenBehindIt) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        GlobeMap* map = OpenGlobe(width, height);
+        ASSERT_NE(map, nullptr);
+        ASSERT_GT(map->routeLines.size(), 50u);
+        ASSERT_GT(map->networkLines.size(), 500u);
+        auto png = Shoot("globe-" + std::to_string(width) + ".png");
+        ASSERT_TRUE(png);
+        ASSERT_EQ(png->width(), width);
+        engine::Camera& camera = *engine::Camera::main();
+
+        // The globe fills the window's height, centred; beyond it, dark space.
+        int sea = 0, land = 0;
+        for (int y = height / 8; y < height * 7 / 8; y += 9)
+            for (int x = width / 2 - height / 3; x < width / 2 + height / 3; x += 9) {
+                const Rgb c = At(*png, static_cast<float>(x), static_cast<float>(y));
+                sea += Sea(c);
+                land += Land(c);
+            }
+        EXPECT_GT(sea, 400);
+        EXPECT_GT(land, 400);
+        const Rgb space = At(*png, 4, 4);
+        EXPECT_LT(space.r + space.g + space.b, 60);
+
+        // Arcs hidden where the globe stands between them and the camera: drawn
+        // again with only the network arcs that lie wholly behind the globe or
+        // wholly in front of it, each point is checked for the arcs' grey.
+        const float radius = 1.5f;
+        const Vector3 eye = camera.transform().position();
+        const Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
+        auto behind = [&](Vector3 p) {  // the ray from the eye meets the sphere before the point
+            const Vector3 d = p - eye;
+            const float len = d.magnitude();
+            const float b = Vector3::Dot(eye, d / len), disc = b * b - (eye.sqrMagnitude() - radius * radius);
+            return disc > 0.02f && -b - std::sqrt(disc) < len - 0.05f;
+        };
+        auto onScreen = [&](Vector3 s) {
+            return s.x > 3 && s.y > 3 && s.x < static_cast<float>(width) - 3 && s.y < static_cast<float>(height) - 3;
+        };
+        std::vector<Vector3> hiddenPoints, shownPoints;
+        std::vector<GameObject*> hiddenLines, shownLines;
+        for (const auto& c : map->routeContainers) c->SetActive(false);
+        for (const auto& line : map->networkLines) {
+            const auto& points = line->points();
+            int back = 0;
+            for (const Vector3& p : points) back += behind(p);
+            const bool allBehind = back == static_cast<int>(points.size()) - 0;
+            const bool allFront = back == 0 && Vector3::Dot(points[7], -camera.transform().forward()) > 0.5f;
+            line->gameObject().SetActive(false);
+            if (!allBehind && !allFront) continue;
+            (allBehind ? hiddenLines : shownLines).push_back(&line->gameObject());
+            for (size_t i = 2; i + 2 < points.size(); ++i) {
+                const Vector3 s = camera.WorldToScreenPoint(points[i]);
+                const float fromCentre = Vector2(s.x - centre.x, s.y - centre.y).magnitude();
+                if (!onScreen(s) || (allBehind && fromCentre > static_cast<float>(height) * 0.45f)) continue;
+                (allBehind ? hiddenPoints : shownPoints).push_back(s);
+            }
+        }
+        // The arcs behind alone, then the arcs in front alone.
+        for (GameObject* o : hiddenLines) o->SetActive(true);
+        auto back = Shoot("globe-behind-" + std::to_string(width) + ".png");
+        for (GameObject* o : hiddenLines) o->SetActive(false);
+        for (GameObject* o : shownLines) o->SetActive(true);
+        auto front = Shoot("globe-front-" + std::to_string(width) + ".png");
+        ASSERT_TRUE(back && front);
+        int hiddenGrey = 0, shownGrey = 0;
+        for (const Vector3& s : hiddenPoints) hiddenGrey += Grey(At(*back, s.x, s.y));
+        for (const Vector3& s : shownPoints) shownGrey += Grey(At(*front, s.x, s.y));
+        ASSERT_GT(hiddenPoints.size(), 100u);
+        ASSERT_GT(shownPoints.size(), 100u);
+        EXPECT_LT(hiddenGrey * 50, static_cast<int>(hiddenPoints.size())) << hiddenGrey << " of " << hiddenPoints.size();
+        EXPECT_GT(shownGrey * 10, static_cast<int>(shownPoints.size()) * 8) << shownGrey << " of " << shownPoints.size();
+    }
+}
+
+TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsMarkersOnLandWithLegibleLabels) {
+    GlobeMap* map = OpenGlobe(1280, 720);
+    ASSERT_NE(map, nullptr);
+    engine::Camera& camera = *engine::Camera::main();
+    // Over central Europe (50 N, 8 E), as the camera's turn to an airport there would look.
+    int target = 0;
+    float best = 1e9f;
+    for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
+        const auto& p = gm->airports[static_cast<size_t>(a)].position;
+        const float d = std::fabs(p[0] - 0.14f) + std::fabs(p[1] - 0.873f);
+        if (d < best) best = d, target = a;
+    }
+    map->cameraPivot->transform().SetRotation(engine::Quaternion::LookRotation(-*map->MarkerPosition(target)));
+    camera.SetFieldOfView(9);
+    map->ApplyLineWidths();
+    PlaceLabels(*map, camera);
+    auto png = Shoot("globe-europe.png");
+    ASSERT_TRUE(png);
+
+    // Markers of Europe on land: the ground just beside each visible marker is land, not sea.
+    int onLand = 0, seen = 0;
+    for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
+        const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(a));
+        if (s.z > 2.5f || s.x < 40 || s.y < 40 || s.x > 1240 || s.y > 680) continue;
+        ++seen;
+        int landAround = 0;
+        for (const auto& [dx, dy] : {std::pair{-9, 0}, std::pair{9, 0}, std::pair{0, 9}, std::pair{0, -9}})
+            landAround += Land(At(*png, s.x + static_cast<float>(dx), s.y + static_cast<float>(dy)));
+        onLand += landAround >= 1;
+    }
+    ASSERT_GT(seen, 20);
+    EXPECT_GT(onLand * 10, seen * 8) << onLand << " of " << seen;
+
+    // Label names: white ink with a dark shadow under it, a line of text tall.
+    int white = 0;
+    for (const auto& label : map->labels) {
+        if (label->name() == GlobeMap::IdleLabelName) continue;
+        const Vector3 s = camera.WorldToScreenPoint(label->transform().Find("Name")->position());
+        if (s.x < 60 || s.y < 20 || s.x > 1220 || s.y > 700) continue;
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -30; dx <= 30; ++dx) {
+                const Rgb c = At(*png, s.x + static_cast<float>(dx), s.y + static_cast<float>(dy));
+                white += c.r > 235 && c.g > 235 && c.b > 235;
+            }
+    }
+    EXPECT_GT(white, 800);
+}
+
+#endif
+
+}  // namespace
