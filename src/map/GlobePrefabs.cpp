@@ -55,10 +55,10 @@ const Looks& MarkerLooks() {
         l.materials[GlobeMap::PlainLook] = LitColour({0.96f, 0.96f, 0.93f, 1});
         l.materials[GlobeMap::OwnedLook] = LitColour(Theme::Orange);
         l.materials[GlobeMap::SelectedLook] = LitColour(Theme::Yellow);
-        l.meshes[GlobeMap::HomeLook] = Mesh::Cylinder(kMarkerRadius * 1.5f, kMarkerHeight * 2.4f, 20);
-        l.meshes[GlobeMap::PlainLook] = Mesh::Cylinder(kMarkerRadius, kMarkerHeight, 16);
+        l.meshes[GlobeMap::HomeLook] = Mesh::Cylinder(kMarkerRadius * 1.5f, kMarkerHeight * 2.4f, 12);
+        l.meshes[GlobeMap::PlainLook] = Mesh::Cylinder(kMarkerRadius, kMarkerHeight, 10);
         l.meshes[GlobeMap::OwnedLook] = Mesh::Cylinder(kMarkerRadius * 1.25f, kMarkerHeight * 1.8f, 6);
-        l.meshes[GlobeMap::SelectedLook] = Mesh::Cylinder(kMarkerRadius * 1.6f, kMarkerHeight * 2.0f, 20);
+        l.meshes[GlobeMap::SelectedLook] = Mesh::Cylinder(kMarkerRadius * 1.6f, kMarkerHeight * 2.0f, 12);
         return l;
     }();
     return looks;
@@ -142,7 +142,7 @@ GameObject* BuildGlobeMap() {
     auto* sphere = globe->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.5f;
     auto* renderer = globe->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 256, 128));
+    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 160, 80));
 
     GameObject* labels = Child(*root, "Labels");
     labels->AddComponent<engine::CanvasGroup>()->SetAlpha(0);  // shown by the camera once zoomed in

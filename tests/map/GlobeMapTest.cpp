@@ -141,8 +141,8 @@ TEST_F(GlobeMapTest, TheEarthUnderEachMarkerIsItsAirportsPlaceOnTheMap) {
         const float u = (position[0] + 180 * kDeg) / (360 * kDeg);
         const float v = (90 * kDeg - position[1]) / (180 * kDeg);
         const float du = std::fabs(mesh.uv[best].x - u);
-        EXPECT_LT(std::min(du, 1 - du), 1.0f / 256) << airport;
-        EXPECT_NEAR(mesh.uv[best].y, v, 1.0f / 128) << airport;
+        EXPECT_LT(std::min(du, 1 - du), 1.0f / 160) << airport;
+        EXPECT_NEAR(mesh.uv[best].y, v, 1.0f / 80) << airport;
     }
 }
 
