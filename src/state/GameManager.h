@@ -149,8 +149,10 @@ public:
     bool aircraftOrderOpen = false;
     bool aircraftPurchaseFlag = false;
     int32_t orderQuantity = 0;
-    int32_t orderFigures = 0;
-    int32_t orderPrice = 0;
+    // The order's total and its options money: ten aircraft of a dear type
+    // overflow 32 bits, so both are counted in 64.
+    int64_t orderFigures = 0;
+    int64_t orderPrice = 0;
     int32_t orderFigureB = 0;
     int32_t orderFigureC = 0;
     int32_t orderFigureD = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "state/ConstantData.h"
 #include "state/DataAssetReader.h"
 #include "state/GameManager.h"
 #include "state/LocalisedNames.h"
@@ -151,9 +152,9 @@ bool GameManager::ReadAircraftTypesAsset() {
 // Values that never change, the purchase list's group and series labels with
 // them (the same in every language).
 void GameManager::FillConstantTables() {
-    classFareFactor = {1.0f, 2.5f, 5.0f};
-    classSeatSpace = {28, 46, 62};
-    classServiceCost = {2, 10, 20};
+    classFareFactor = ConstantData::ClassFactorTable;
+    classSeatSpace = ConstantData::SeatPitchBaseTable;
+    classServiceCost = ConstantData::SeatServiceCostTable;
     stepTableCount = {1, 5, 20, 50, 100};
     stepTableLarge = {10000, 30000, 90000, 200000, 500000};
     stepTableSmall = {1000, 3000, 9000, 20000, 50000};

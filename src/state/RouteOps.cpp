@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "state/CabinMaths.h"
 #include "state/ConstantData.h"
 #include "state/GameManager.h"
 
 using namespace GameConstants;
-using ConstantData::ClassFactorTable;
 using ConstantData::SeatPitchBaseTable;
 using engine::Debug;
 
@@ -30,7 +30,7 @@ int32_t Trunc(float v) {
     return static_cast<int32_t>(v);
 }
 
-// The next id of a fleet or serial of a route table: one past the last entry's.
+// The next serial of a route table: one past the last entry's.
 template <class Record, class Field>
 int64_t NextNumber(const FixedTable<Record>& table, int32_t count, Field field) {
     return count > 0 ? static_cast<int64_t>(table[count - 1].*field) + 1 : 1;
@@ -164,6 +164,14 @@ void RouteOps::RemoveAircraft(GameManager& gm, int company, int index) {
     --gm.fleetCount[company];
 }
 
+int64_t RouteOps::NextAircraftId(const GameManager& gm, int company) {
+    if (!ValidCompany(company)) return 1;
+    int64_t largest = 0;
+    const int32_t n = gm.FleetSize(company);
+    for (int32_t i = 0; i < n; ++i) largest = std::max<int64_t>(largest, gm.fleets[company][i].id);
+    return largest + 1;
+}
+
 bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate) {
     if (!ValidCompany(company) || !gm.aircraftTypes.Contains(type)) {
         Debug::LogError(fmt::format("aircraft purchase refused: company {}, aircraft type {}", company, type));
@@ -176,7 +184,7 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
     }
     FixedTable<Aircraft>& fleet = gm.fleets[company];
     const int32_t index = gm.fleetCount[company];
-    const int64_t id = NextNumber(fleet, index, &Aircraft::id);
+    const int64_t id = NextAircraftId(gm, company);
     if (id >= AircraftIdLimit) {
         Debug::LogError(fmt::format("aircraft purchase refused: company {} would get aircraft id {}, the limit is {}",
                                     company, id, AircraftIdLimit));
@@ -185,29 +193,14 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
 
     const AircraftType& t = gm.aircraftTypes[type];
     const int32_t n = t.seats;
-    const float nf = static_cast<float>(n);
 
     // The default cabin priced in the cabin editor's working values, which
     // keep this layout afterwards: no service level, no options.
-    auto& edit = gm.cabinSeatsEdit;
-    switch (t.cabinClasses) {
-        case 2:
-            edit = {Trunc(nf * 0.8f), Trunc(nf * 0.2f / gm.classFareFactor[1]), 0};
-            break;
-        case 3:
-            edit = {Trunc(nf * 0.7f), Trunc(nf * 0.2f / gm.classFareFactor[1]),
-                    Trunc(nf * 0.1f / gm.classFareFactor[2])};
-            break;
-        default:
-            edit = {n, 0, 0};
-            break;
-    }
+    gm.cabinSeatsEdit = CabinMaths::DefaultSeats(t.cabinClasses, n);
     gm.cabinBufferD.fill(0);
     for (auto& row : gm.cabinGrid) row.fill(false);
-    int32_t price = t.price - n;
-    for (int c = 0; c < SeatClassCount; ++c)
-        price += Trunc(static_cast<float>(edit[c] * gm.classServiceCost[c]) *
-                       (static_cast<float>(gm.cabinBufferD[c]) * 0.3f + 1.0f));
+    const int32_t price = t.price - n + CabinMaths::ServiceCost(gm.cabinSeatsEdit, gm.cabinBufferD) +
+                          CabinMaths::OptionCost(gm.cabinSeatsEdit, gm.cabinGrid);
 
     Aircraft& x = fleet[index];
     x.id = static_cast<int32_t>(id);
@@ -225,7 +218,7 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
 
     const int classes = std::clamp(t.cabinClasses, 0, SeatClassCount);
     x.seatPitch = {0, 0, 0};
-    for (int c = 0; c < classes; ++c) x.seatPitch[c] = Trunc(static_cast<float>(SeatPitchBaseTable[c]) * 1.2f);
+    for (int c = 0; c < classes; ++c) x.seatPitch[c] = CabinMaths::DefaultPitch(c);
     x.classC = {0, 0, 0};
 
     std::array<float, 3> share{};
@@ -234,9 +227,7 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
     if (t.cabinClasses == 3) share = {0.7f, 0.2f, 0.1f};
     if (t.cabinClasses == 2 || t.cabinClasses == 3) {
         for (int c = 0; c < SeatClassCount; ++c)
-            if (share[c] > 0.0f)
-                x.seats[c] = Trunc(nf * share[c] / ClassFactorTable[c] /
-                                   (static_cast<float>(x.seatPitch[c]) / static_cast<float>(SeatPitchBaseTable[c])));
+            if (share[c] > 0.0f) x.seats[c] = CabinMaths::SeatsForShare(c, share[c], n, x.seatPitch[c]);
     } else {
         x.seats[0] = n;
         if (t.cabinClasses == 1) share = {1.0f, 0.0f, 0.0f};
@@ -251,10 +242,7 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
         room += (static_cast<float>(x.seatPitch[c]) / static_cast<float>(SeatPitchBaseTable[c]) - 1.2f) * 1000.0f *
                 share[c];
     r = Trunc(room + 1.0f) + r;
-    int32_t service = 0;
-    for (int c = 0; c < SeatClassCount; ++c)
-        service += Trunc(static_cast<float>(x.seats[c] * gm.classServiceCost[c]) *
-                         (static_cast<float>(x.classC[c]) * 0.3f + 1.0f));
+    const int32_t service = CabinMaths::ServiceCost(x.seats, x.classC);
     r = r + Trunc(static_cast<float>(service) / static_cast<float>(t.price) * 5000.0f);
     x.condition = r;
 

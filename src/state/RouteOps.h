@@ -22,6 +22,10 @@ public:
     // Removes fleet entry `index`, moving the later entries down one place.
     // Route slots and the lookup tables are left to the caller and RecountAll.
     static void RemoveAircraft(GameManager& gm, int company, int index);
+    // The id for a new aircraft of the company: one past the largest in use
+    // (1 for an empty fleet), so that no two aircraft of a fleet share an id
+    // whatever order the fleet is in.
+    static int64_t NextAircraftId(const GameManager& gm, int company);
     // Appends a new aircraft of the type with the default cabin and pays its
     // price; immediate 1 delivers it now. False (logged, nothing changed) when
     // the fleet is full or the new id would reach the id limit.

@@ -121,6 +121,18 @@ TEST_F(RouteOpsTest, IdsContinueFromTheLastEntryAfterARemoval) {
     EXPECT_NE(gm->fleets[1][0].seats[0], 99);
 }
 
+TEST_F(RouteOpsTest, ANewIdIsOnePastTheLargestInUse) {
+    // A fleet out of id order (as after a take-over): counting on from the
+    // last entry would give 6, and the purchase after it would repeat id 7.
+    Buy(1, 2);
+    gm->fleets[1][0].id = 7;
+    gm->fleets[1][1].id = 5;
+    EXPECT_EQ(RouteOps::NextAircraftId(*gm, 1), 8);
+    Buy(1, 1);
+    EXPECT_EQ(gm->fleets[1][2].id, 8);
+    EXPECT_EQ(RouteOps::NextAircraftId(*gm, 2), 1) << "an empty fleet starts at 1";
+}
+
 TEST_F(RouteOpsTest, RemovingOrCopyingOutsideTheFleetIsRefused) {
     Buy(1, 2);
     LogCapture log;
