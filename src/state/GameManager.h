@@ -167,6 +167,9 @@ public:
     Array<int32_t, 3> cabinBufferD{};
     Array<int32_t, 3> cabinBufferE{};
     Array<Array<bool, 4>, 3> cabinGrid{};
+    // The cabin cost of one aircraft before a refit's adjustments; a bulk
+    // refit charges each aircraft from it.
+    int32_t cabinUnitCost = 0;
     int32_t routeListSort = 0;
     int32_t fleetListSort = 0;
     int32_t airportListSort = 0;
@@ -216,7 +219,12 @@ public:
     bool mapFocusRoute = false;
     bool mapFocusAirport = false;
     bool routeListFiltered = false;
+    // The purchase screen comes back at the type being ordered (set by the
+    // back buttons of the cabin and options editors); the fleet screens call
+    // it returnToPurchaseList.
     bool openedFromEditor = false;
+    bool& returnToPurchaseList() { return openedFromEditor; }
+    bool returnToPurchaseList() const { return openedFromEditor; }
     bool fleetListOption = false;
     Array<int32_t, 3> smallTableA{};
     bool gameCenterSignedIn = false;

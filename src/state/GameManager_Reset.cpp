@@ -60,6 +60,7 @@ bool GameManager::NewGameReset() {
     orderFigureC = 0;
     orderFigureD = 0;
     orderFigureE = 0;
+    cabinUnitCost = 0;
     orderFactor = 0.0f;
     fleetThreshold = 0;
     selectedTypeFilter = 0;

@@ -1,0 +1,173 @@
+#include "fleet/CabinPlan.h"
+
+#include <algorithm>
+
+#include "state/GameManager.h"
+
+using GameConstants::PlayerCompany;
+
+namespace {
+
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+const AircraftType& OrderType(const GameManager& gm) {
+    static const AircraftType none{};
+    return gm.aircraftTypes.Contains(gm.selectedAircraftType)
+               ? gm.aircraftTypes[static_cast<std::size_t>(gm.selectedAircraftType)]
+               : none;
+}
+
+// The player's aircraft at GameManager::selectedAircraft, or null.
+template <class World>
+auto SelectedAircraft(World& gm) -> decltype(&gm.fleets[0][0]) {
+    if (gm.selectedAircraft < 0 || gm.selectedAircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
+    return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selectedAircraft)];
+}
+
+CabinMaths::Use UseOf(CabinPlan::Purpose purpose) {
+    switch (purpose) {
+        case CabinPlan::Purpose::Purchase: return CabinMaths::Use::Purchase;
+        case CabinPlan::Purpose::Lease: return CabinMaths::Use::Lease;
+        case CabinPlan::Purpose::Refit: return CabinMaths::Use::Refit;
+    }
+    return CabinMaths::Use::Purchase;
+}
+
+CabinMaths::Cost CostOf(const GameManager& gm) {
+    const AircraftType& t = OrderType(gm);
+    return CabinMaths::CabinCost(UseOf(CabinPlan::PurposeOf(gm)), t.price, t.seats, gm.cabinSeatsEdit,
+                                 gm.cabinBufferD, gm.cabinGrid);
+}
+
+// The buffers' cabin fitted to one aircraft, without its money.
+void FitCabin(const GameManager& gm, Aircraft& a, float comfort) {
+    a.seats = gm.cabinSeatsEdit;
+    a.seatPitch = gm.cabinPitchEdit;
+    a.classC = gm.cabinBufferE;
+    a.condition = static_cast<int32_t>(comfort);
+    a.refitMonth = gm.currentMonth;
+}
+
+}  // namespace
+
+CabinPlan::Purpose CabinPlan::PurposeOf(const GameManager& gm) {
+    if (gm.aircraftPurchaseFlag) return Purpose::Refit;
+    return gm.aircraftOrderOpen ? Purpose::Purchase : Purpose::Lease;
+}
+
+int32_t CabinPlan::Classes(const GameManager& gm) { return OrderType(gm).cabinClasses; }
+
+CabinPlan::Boundaries CabinPlan::InitialBoundaries(int32_t classes, const CabinMaths::Shares& share, float gap) {
+    Boundaries b;
+    if (classes == 2) b.s2 = share[1];
+    if (classes == 3) {
+        const float u = 1.0f - gap;
+        b.s1 = u * share[2];
+        b.s2 = gap + u * share[1] + u * share[2];
+    }
+    return b;
+}
+
+int32_t CabinPlan::InitialSelection(int32_t classes) { return classes == 2 ? 2 : classes == 3 ? 1 : 0; }
+
+CabinPlan::Boundaries CabinPlan::KeepApart(int32_t classes, int which, Boundaries b, float gap) {
+    if (which == 0 && b.s1 > b.s2 - gap) b.s1 = b.s2 - gap;
+    if (which == 1 && classes == 3 && b.s2 < b.s1 + gap) b.s2 = b.s1 + gap;
+    return b;
+}
+
+CabinPlan::Steppers CabinPlan::StepperStates(int32_t selected, int32_t classes, Boundaries b, float gap) {
+    const bool crowded = b.s2 <= b.s1 + gap + Step;
+    if (selected == 1) return {b.s1 != 0.0f, !crowded};
+    if (selected == 2 && classes == 3) return {!crowded, b.s2 != 1.0f};
+    if (selected == 2) return {b.s2 != 0.0f, b.s2 != 1.0f};
+    return {};
+}
+
+void CabinPlan::NormaliseBuffers(GameManager& gm) {
+    CabinMaths::NormaliseShares(OrderType(gm).seats, gm.cabinPitchEdit, gm.cabinSeatsEdit, gm.cabinShareEdit);
+}
+
+void CabinPlan::Refresh(GameManager& gm, Boundaries b, float gap) {
+    const AircraftType& t = OrderType(gm);
+    const int32_t classes = t.cabinClasses;
+    if (classes < 1 || classes > CabinMaths::Classes) {
+        // No cabin to lay out: nothing of an earlier cabin may count.
+        gm.cabinSeatsEdit = {0, 0, 0};
+        gm.cabinShareEdit = {0, 0, 0};
+    } else {
+        CabinMaths::SharesFromBoundaries(classes, b.s1, b.s2, gap, gm.cabinShareEdit);
+        for (int c = 0; c < classes; ++c)
+            gm.cabinSeatsEdit[c] = CabinMaths::SeatsForShare(c, gm.cabinShareEdit[c], t.seats, gm.cabinPitchEdit[c]);
+        NormaliseBuffers(gm);
+    }
+
+    const CabinMaths::Cost cost = CostOf(gm);
+    gm.orderFigureD = cost.cost;
+    gm.cabinUnitCost = cost.cost;
+    const Aircraft* selected = SelectedAircraft(gm);
+    const bool refit = PurposeOf(gm) == Purpose::Refit;
+    gm.orderFactor = refit && selected ? RefitComfort(gm, selected->serviceLifeMonths) : NewComfort(gm);
+    if (!refit) return;
+
+    if (gm.cabinEditDirty) {
+        if (selected) gm.orderFigureD = CabinMaths::RefitCharge(cost.cost, selected->serviceLifeMonths);
+        return;
+    }
+    int64_t sum = 0;
+    const int32_t n = gm.FleetSize(PlayerCompany);
+    for (int32_t i = 0; i < n; ++i) {
+        const Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(i)];
+        if (DueForRefit(gm, a)) sum += CabinMaths::RefitCharge(cost.cost, a.serviceLifeMonths);
+    }
+    gm.orderFigureD = Saturate(sum);
+}
+
+void CabinPlan::PackServiceCodes(GameManager& gm) {
+    for (int c = 0; c < CabinMaths::Classes; ++c)
+        gm.cabinBufferE[c] = CabinMaths::PackServiceCode(gm.cabinBufferD[c], gm.cabinGrid[c]);
+}
+
+bool CabinPlan::DueForRefit(const GameManager& gm, const Aircraft& a) {
+    if (a.typeIndex != gm.selectedTypeFilter || !gm.aircraftTypes.Contains(a.typeIndex)) return false;
+    return a.deliveryMonths == 0 && a.serviceLifeMonths >= 1 && a.bookValue >= 1 &&
+           a.condition <= gm.fleetThreshold * 10 &&
+           gm.aircraftTypes[static_cast<std::size_t>(a.typeIndex)].cabinClasses != 0;
+}
+
+float CabinPlan::NewComfort(const GameManager& gm) {
+    const AircraftType& t = OrderType(gm);
+    return CabinMaths::Comfort(t.columnTwentyTwo, gm.currentMonth, gm.cabinPitchEdit, gm.cabinShareEdit,
+                               CostOf(gm).spend, t.price);
+}
+
+float CabinPlan::RefitComfort(const GameManager& gm, int32_t serviceLifeMonths) {
+    return NewComfort(gm) * CabinMaths::RefitAgeFactor(serviceLifeMonths);
+}
+
+CabinPlan::RefitResult CabinPlan::ApplyRefit(GameManager& gm, bool bulk) {
+    RefitResult result;
+    auto charge = [&](Aircraft& a, int32_t amount) {
+        gm.companyMoney[PlayerCompany] -= amount;
+        a.bookValue = Saturate(static_cast<int64_t>(a.bookValue) + amount / 2);
+        result.charged += amount;
+        ++result.count;
+    };
+    if (!bulk) {
+        Aircraft* a = SelectedAircraft(gm);
+        if (!a) return result;
+        FitCabin(gm, *a, gm.orderFactor);
+        charge(*a, gm.orderFigureD);
+        return result;
+    }
+    // Each aircraft's comfort follows its own age; the charge is each one's share of the unit.
+    const int32_t n = gm.FleetSize(PlayerCompany);
+    for (int32_t i = 0; i < n; ++i) {
+        Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(i)];
+        if (!DueForRefit(gm, a)) continue;
+        const int32_t life = a.serviceLifeMonths;
+        FitCabin(gm, a, RefitComfort(gm, life));
+        charge(a, CabinMaths::RefitCharge(gm.cabinUnitCost, life));
+    }
+    return result;
+}
