@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "fleet/FleetScreens.h"
 #include "map/GlobePrefabs.h"
 #include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
@@ -131,6 +132,7 @@ void GameScenes::RegisterAll() {
     TitleScreen::RegisterPrefab();
     MessagePopup::RegisterPrefab();
     GlobePrefabs::Register();
+    FleetScreens::RegisterPrefabs();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

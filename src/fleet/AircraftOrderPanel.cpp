@@ -1,0 +1,236 @@
+#include "fleet/AircraftOrderPanel.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "fleet/AircraftOrder.h"
+#include "fleet/FleetLayout.h"
+#include "state/GameManager.h"
+#include "state/NumberFormat.h"
+#include "ui/ButtonLook.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::TextAnchor;
+
+namespace {
+
+constexpr int MessageKindInfo = 1;
+constexpr int MessageKindError = 2;
+constexpr int MessageKindQuestion = 3;
+// Beside the quantity: its limit.
+constexpr const char* FixedCaption = "/ 10";
+
+GameObject* BuildPanel() {
+    GameObject* root = FleetLayout::Root("AircraftOrderPanel", FleetLayout::OrderPanelOrder);
+    GameObject* sheet = FleetLayout::Sheet(*root, {660, 470});
+    auto* panel = root->AddComponent<AircraftOrderPanel>();
+    panel->kindCaptionA = FleetLayout::Heading(*sheet, "");
+    panel->closeButton = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+
+    const engine::Color ink = Theme::Ink;
+    panel->typeNameText = FleetLayout::Label(*sheet, "TypeName", {0, 138}, {600, 44}, Theme::HeadingSize - 6, Theme::Teal);
+    panel->typeNameText->SetFontStyle(engine::FontStyle::Bold);
+    panel->captionA = FleetLayout::Label(*sheet, "CaptionA", {0, 88}, {600, 32}, Theme::BodySize, ink);
+
+    panel->kindCaptionB = FleetLayout::Label(*sheet, "KindCaptionB", {-160, 30}, {260, 40}, Theme::BodySize, ink,
+                                             TextAnchor::MiddleLeft);
+    panel->minusButton = FleetLayout::ButtonAt(*sheet, "MinusButton", "\u2212", {40, 30}, {56, 56}, Theme::ButtonSize);
+    panel->quantityText = FleetLayout::Label(*sheet, "Quantity", {110, 30}, {80, 56}, Theme::HeadingSize, ink);
+    panel->quantityText->SetFontStyle(engine::FontStyle::Bold);
+    panel->plusButton = FleetLayout::ButtonAt(*sheet, "PlusButton", "+", {180, 30}, {56, 56}, Theme::ButtonSize);
+    panel->fixedCaption = FleetLayout::Label(*sheet, "FixedCaption", {262, 30}, {100, 40}, Theme::SmallSize, ink,
+                                             TextAnchor::MiddleLeft);
+
+    panel->kindCaptionC = FleetLayout::Label(*sheet, "KindCaptionC", {-160, -40}, {260, 40}, Theme::BodySize, ink,
+                                             TextAnchor::MiddleLeft);
+    panel->totalText = FleetLayout::Label(*sheet, "Total", {130, -40}, {320, 44}, Theme::HeadingSize - 8, ink,
+                                          TextAnchor::MiddleLeft);
+    panel->totalText->SetFontStyle(engine::FontStyle::Bold);
+    panel->captionB = FleetLayout::Label(*sheet, "CaptionB", {0, -94}, {600, 32}, Theme::SmallSize, ink);
+
+    panel->immediateButton = FleetLayout::ButtonAt(*sheet, "ImmediateButton", "", {-150, -170}, {280, 64});
+    panel->confirmButton = FleetLayout::ButtonAt(*sheet, "ConfirmButton", "", {150, -170}, {280, 64});
+
+    panel->minusButton->onClick.AddListener(*panel, [panel] { panel->OnMinusButton(); });
+    panel->plusButton->onClick.AddListener(*panel, [panel] { panel->OnPlusButton(); });
+    panel->immediateButton->onClick.AddListener(*panel, [panel] { panel->OnImmediateButton(); });
+    panel->confirmButton->onClick.AddListener(*panel, [panel] { panel->OnConfirmButton(); });
+    panel->closeButton->onClick.AddListener(*panel, [panel] { panel->OnCloseButton(); });
+    return root;
+}
+
+}  // namespace
+
+void AircraftOrderPanel::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildPanel); }
+
+AircraftOrderPanel* AircraftOrderPanel::OpenOver(GameObject& screen) {
+    GameObject* object = FleetLayout::Open(PrefabPath);
+    auto* panel = object ? object->GetComponent<AircraftOrderPanel>() : nullptr;
+    if (panel) panel->SetOpener(&screen);
+    return panel;
+}
+
+void AircraftOrderPanel::SetOpener(GameObject* screen) {
+    opener = screen ? screen->handle() : engine::Handle<GameObject>();
+}
+
+void AircraftOrderPanel::Start() {
+    if (!manager) return;
+    textTable = FleetLayout::LoadTexts(TablePrefix, manager);
+    manager->orderQuantity = 1;
+    leasedCount = AircraftOrder::LeasedCount(*manager);
+    const bool purchase = AircraftOrder::IsPurchase(*manager);
+    if (manager->aircraftTypes.Contains(manager->selectedAircraftType))
+        typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)].name);
+    const char* kind = purchase ? "purchase_" : "lease_";
+    kindCaptionA->SetText(textTable.Get(std::string(kind) + "title"));
+    kindCaptionB->SetText(textTable.Get(std::string(kind) + "quantity"));
+    kindCaptionC->SetText(textTable.Get(std::string(kind) + "total"));
+    captionA->SetText(textTable.Get("caption_a"));
+    captionB->SetText(textTable.Get(purchase ? "caption_b" : "caption_b_lease"));
+    fixedCaption->SetText(FixedCaption);
+    UiKit::Caption(*confirmButton)->SetText(textTable.Get("confirm"));
+    UiKit::Caption(*immediateButton)->SetText(textTable.Get("immediate"));
+    Refresh();
+    if (manager->tutorialActive)
+        for (engine::Button* b : {immediateButton, minusButton, plusButton}) ButtonLook::Disable(b);
+}
+
+void AircraftOrderPanel::Refresh() {
+    if (!manager) return;
+    const int32_t q = manager->orderQuantity;
+    quantityText->SetText(std::to_string(q));
+    AircraftOrder::RefreshTotals(*manager);
+    std::string total = NumberFormat::FormatMoney(manager->orderFigures);
+    if (!AircraftOrder::IsPurchase(*manager)) total += " " + textTable.Get("per_month");
+    totalText->SetText(total);
+    ButtonLook::Set(minusButton, q > 1);
+    ButtonLook::Set(plusButton, q < AircraftOrder::MaxQuantity);
+    immediateCost = AircraftOrder::ImmediateCost(*manager);
+}
+
+void AircraftOrderPanel::OnMinusButton() {
+    if (!manager || manager->tutorialActive) return;
+    manager->PlaySound18();
+    if (manager->orderQuantity >= 2) {
+        --manager->orderQuantity;
+        Refresh();
+    }
+}
+
+void AircraftOrderPanel::OnPlusButton() {
+    if (!manager || manager->tutorialActive) return;
+    manager->PlaySound18();
+    if (manager->orderQuantity >= AircraftOrder::MaxQuantity) return;
+    if (const int32_t refusal = AircraftOrder::CheckQuantityStep(*manager, leasedCount)) {
+        ShowMessage(MessageKindError, refusal);
+        return;
+    }
+    ++manager->orderQuantity;
+    Refresh();
+}
+
+void AircraftOrderPanel::OnConfirmButton() {
+    if (!manager) return;
+    if (const int32_t refusal = AircraftOrder::CheckOrder(*manager)) {
+        ShowMessage(MessageKindError, refusal);
+        return;
+    }
+    manager->PlaySound6();
+    const bool tutorialPurchase =
+        AircraftOrder::IsPurchase(*manager) && FleetLayout::TutorialAt(manager, AircraftOrder::TutorialOrderStep);
+    PlaceOrder(0);
+    if (tutorialPurchase) {
+        manager->tutorialStep = AircraftOrder::TutorialOrderStep + 1;
+        FleetLayout::AdvanceTutorial();
+    }
+}
+
+void AircraftOrderPanel::OnImmediateButton() {
+    if (!manager) return;
+    if (const int32_t refusal = AircraftOrder::CheckOrder(*manager)) {
+        ShowMessage(MessageKindError, refusal);
+        return;
+    }
+    manager->dialogArgument = NumberFormat::FormatLong(immediateCost);
+    ShowMessage(MessageKindQuestion, AircraftOrder::MessageConfirmImmediate);
+}
+
+void AircraftOrderPanel::OnMessageYes() {
+    ScreenBase::OnMessageYes();
+    if (!manager) return;
+    switch (manager->dialogMessageId) {
+        case AircraftOrder::MessageConfirmImmediate:
+            PlaceOrder(1);
+            break;
+        case AircraftOrder::MessageNotEnoughPoints:
+            SpawnPrefab();
+            break;
+        default:
+            break;
+    }
+}
+
+void AircraftOrderPanel::PlaceOrder(int mode) {
+    if (!manager) return;
+    orderKind = (AircraftOrder::IsPurchase(*manager) ? 0 : 1) + (mode == 1 ? 2 : 0);
+    const int32_t refusal = AircraftOrder::PlaceOrder(*manager, mode == 1);
+    if (refusal == AircraftOrder::MessageNotEnoughPoints) {
+        StartNamedCoroutine(MessageKindQuestion, refusal, 0);
+        return;
+    }
+    if (refusal != 0) {
+        // After the question's window has closed.
+        StartNamedCoroutine(MessageKindError, refusal, 0);
+        return;
+    }
+    Commit(mode);
+}
+
+void AircraftOrderPanel::Commit(int mode) {
+    if (mode == 1) {
+        manager->dialogArgument = typeNameText->text();
+        ShowMessage(MessageKindInfo, AircraftOrder::MessageDeliveredAtOnce);
+    } else if (!manager->tutorialActive) {
+        ShowMessage(MessageKindInfo, AircraftOrder::MessageOrderPlaced);
+    }
+    BroadcastUi();
+    const bool planning = manager->routeEditFlag;
+    Close();
+    if (GameObject* screen = opener.get()) GameObject::Destroy(screen);
+    if (planning) HandOverToPlanner();
+}
+
+void AircraftOrderPanel::HandOverToPlanner() {
+    const bool withStop = manager->routePlanAirports[2] != -1;
+    GameObject* planner = GameObject::Find(withStop ? PlannerWithStopName : PlannerName);
+    if (!planner) return;
+    engine::Transform* child = planner->transform().Find(PlannerChildName);
+    if (!child) return;
+    child->gameObject().SendMessage(OrderedMessage, engine::SendMessageOptions::DontRequireReceiver);
+    child->gameObject().SendMessage(ReturnMessage, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void AircraftOrderPanel::OnCloseButton() {
+    if (!manager || manager->tutorialActive) return;
+    manager->PlaySound7();
+    Close();
+}
+
+void AircraftOrderPanel::Close() {
+    if (manager) manager->orderPrice = manager->orderFigureE;
+    GameObject::Destroy(&gameObject());
+}
+
+const engine::MessageTable& AircraftOrderPanel::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<AircraftOrderPanel>()
+                                                  .Include(ScreenBase::Messages())
+                                                  .On("Refresh", &AircraftOrderPanel::Refresh)
+                                                  .On("Close", &AircraftOrderPanel::Close);
+    return table;
+}

@@ -1,0 +1,132 @@
+#include "fleet/FleetLayout.h"
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Selectable.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "ui/MessagePopup.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* TextsAsset = "strings/fleet";
+constexpr float CornerSize = 56;
+// The rim of an empty picture frame.
+constexpr engine::Color FrameRim{0.80f, 0.84f, 0.89f, 1.0f};
+constexpr engine::Color FrameInside{0.93f, 0.95f, 0.98f, 1.0f};
+
+}  // namespace
+
+GameObject* FleetLayout::Root(const std::string& name, int order) {
+    GameObject* root = GameObject::CreateUI(name);
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+    // The dimming takes the clicks that would otherwise reach the world.
+    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    return root;
+}
+
+GameObject* FleetLayout::Sheet(GameObject& parent, Vector2 size) {
+    GameObject* sheet = At(UiKit::Node(parent, "Sheet"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    UiKit::Face(*sheet, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    return sheet;
+}
+
+engine::Text* FleetLayout::Heading(GameObject& sheet, const std::string& text) {
+    GameObject* heading = At(UiKit::Node(sheet, "Heading"), {0, 1}, {0, 1}, {Theme::Margin, -12}, {760, 64});
+    engine::Text* t =
+        UiKit::Label(*heading, "Text", text, Theme::HeadingSize, Theme::Teal, engine::TextAnchor::MiddleLeft);
+    t->SetFontStyle(engine::FontStyle::Bold);
+    return t;
+}
+
+engine::Button* FleetLayout::CornerButton(GameObject& sheet, const std::string& name, const std::string& glyph,
+                                          int slot) {
+    engine::Button* button = UiKit::Button(sheet, name, glyph, Theme::ButtonSize);
+    At(&button->gameObject(), {1, 1}, {1, 1},
+       {-Theme::Margin + 8 - static_cast<float>(slot) * (CornerSize + Theme::Gap), -16}, {CornerSize, CornerSize});
+    static_cast<engine::Image*>(button->targetGraphic())->SetCornerRadius(CornerSize / 2);
+    return button;
+}
+
+GameObject* FleetLayout::At(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    object->rectTransform()->Place(anchor, pivot, position, size);
+    return object;
+}
+
+engine::Text* FleetLayout::Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                                 int fontSize, engine::Color colour, engine::TextAnchor align) {
+    GameObject* node = At(UiKit::Node(parent, name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto* t = node->AddComponent<engine::Text>();
+    t->SetFontSize(fontSize);
+    t->SetColor(colour);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+engine::Button* FleetLayout::ButtonAt(GameObject& parent, const std::string& name, const std::string& caption,
+                                      Vector2 position, Vector2 size, int fontSize) {
+    engine::Button* button = UiKit::Button(parent, name, caption, fontSize);
+    At(&button->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return button;
+}
+
+engine::Image* FleetLayout::Face(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                                 engine::Color colour, float radius) {
+    GameObject* node = At(UiKit::Node(parent, name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return UiKit::Face(*node, colour, radius);
+}
+
+GameObject* FleetLayout::EmptyFrame(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    engine::Image* rim = Face(parent, name, position, size, FrameRim, Theme::RadiusSmall);
+    GameObject* inside = UiKit::Node(rim->gameObject(), "Inside");
+    inside->rectTransform()->Stretch(2);
+    UiKit::Face(*inside, FrameInside, Theme::RadiusSmall - 2);
+    return &rim->gameObject();
+}
+
+TextTable FleetLayout::LoadTexts(std::string_view prefix, const GameManager* manager) {
+    const int language = manager ? manager->language : 0;
+    for (const int table : {language, 0}) {
+        try {
+            return TextTable(TextsAsset, fmt::format("{}{}", prefix, table));
+        } catch (const TextTableError& error) {
+            engine::Debug::Log(fmt::format("{} texts: {}", prefix, error.what()));
+        }
+    }
+    return {};
+}
+
+GameObject* FleetLayout::Open(std::string_view path) {
+    if (const auto prefab = engine::Resources::LoadPrefab(path)) return engine::Instantiate(*prefab);
+    engine::Debug::Log(fmt::format("the screen {} is not built yet", path));
+    return nullptr;
+}
+
+void FleetLayout::OpenHelp(GameManager* manager, int topic) {
+    if (manager) {
+        manager->PlaySound(10);
+        manager->panelKind = topic;
+    }
+    Open(HelpNoticePath);
+}
+
+bool FleetLayout::TutorialAt(const GameManager* manager, int step) {
+    return manager && manager->tutorialActive && manager->tutorialStep == step;
+}
+
+void FleetLayout::AdvanceTutorial() {
+    if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
+        tutorial->gameObject().SendMessage(MessagePopup::TutorialAdvanceMessage, engine::SendMessageOptions::DontRequireReceiver);
+}
