@@ -38,7 +38,6 @@ constexpr const char* RowGlyphs[4] = {"\u2708", "\u00bb", "\u2605", "+"};
 AircraftOptionRow* BuildRow(GameObject& sheet, int i) {
     engine::Button* button = FleetLayout::ButtonAt(sheet, fmt::format("Row{}", i), "", {0, RowY[i]}, {1100, 84});
     GameObject& o = button->gameObject();
-    static_cast<engine::Image*>(button->targetGraphic())->SetCornerRadius(Theme::RadiusMedium);
     auto* row = o.AddComponent<AircraftOptionRow>();
     row->button = button;
     engine::Image* icon = FleetLayout::Face(o, "Icon", {-500, 0}, {60, 60}, Theme::Teal, 30);
@@ -102,7 +101,7 @@ void AircraftOptionsScreen::RegisterPrefab() {
 void AircraftOptionRow::Awake() {
     FindManager();
     colours = {engine::Color{1, 1, 1, 0.5f}, engine::Color{1, 1, 1, 1}};
-    faces = {Theme::White, engine::Color{0.88f, 0.96f, 0.96f, 1.0f}};
+    faces = {Theme::ButtonFace, Theme::Selected};
 }
 
 void AircraftOptionRow::ShowTexts(const TextTable& texts) {

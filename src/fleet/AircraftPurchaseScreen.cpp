@@ -56,9 +56,11 @@ int NumberOf(const GameObject& o) {
 engine::Button* TwoFacedButton(GameObject& parent, const std::string& name, Vector2 size,
                                std::array<GameObject*, 2>& images, engine::Text** label) {
     GameObject* o = FleetLayout::At(UiKit::Node(parent, name), {0.5f, 1}, {0.5f, 1}, {0, 0}, size);
+    UiKit::Face(*UiKit::Node(*o, "Rim"), Theme::Rim, Theme::RadiusSmall);
     for (int k = 0; k < 2; ++k) {
         GameObject* face = UiKit::Node(*o, k == 0 ? "Plain" : "Highlighted");
-        UiKit::Face(*face, k == 0 ? Theme::White : Theme::Teal, Theme::RadiusSmall)->SetRaycastTarget(true);
+        if (k == 0) face->rectTransform()->Stretch(2);
+        UiKit::Face(*face, k == 0 ? Theme::ButtonFace : Theme::Teal, Theme::RadiusSmall)->SetRaycastTarget(true);
         images[k] = face;
     }
     auto* button = o->AddComponent<engine::Button>();

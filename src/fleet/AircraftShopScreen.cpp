@@ -52,10 +52,10 @@ GameObject* BuildCard() {
     TypeCardKit::ClassMarks(*front, "ClassMarks", {-70, 4}, browser->classMarks);
     browser->longRangeMark = TypeCardKit::LongRangeMark(*front, {66, 4});
     browser->depositCaption = TypeCardKit::Line(*front, "DepositCaption", -32, 18);
-    browser->depositText = FleetLayout::Label(*front, "Deposit", {0, -32}, {244, 26}, 20, Theme::Ink,
+    browser->depositText = FleetLayout::Label(*front, "Deposit", {0, -32}, {244, 26}, 18, Theme::Ink,
                                               engine::TextAnchor::MiddleRight);
     browser->monthlyCaption = TypeCardKit::Line(*front, "MonthlyCaption", -62, 18);
-    browser->monthlyText = FleetLayout::Label(*front, "Monthly", {0, -62}, {244, 26}, 20, Theme::Ink,
+    browser->monthlyText = FleetLayout::Label(*front, "Monthly", {0, -62}, {244, 26}, 18, Theme::Ink,
                                               engine::TextAnchor::MiddleRight);
     for (engine::Text* t : {browser->depositText, browser->monthlyText}) t->SetFontStyle(engine::FontStyle::Bold);
     browser->chooseButton = TypeCardKit::Choose(*front, "ChooseButton", -116);

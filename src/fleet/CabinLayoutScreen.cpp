@@ -33,7 +33,9 @@ namespace {
 
 constexpr int MessageKindInfo = 1;
 constexpr int MessageKindQuestion = 3;
-constexpr float BarY = 130;
+constexpr float BarY = 140;
+constexpr float GroupY = 0;
+constexpr float TotalsY = -140;
 // The seat icons of each class (economy, business, first): their size, and
 // their distance at standard pitch as a multiple of their width.
 constexpr Vector2 IconSizes[3] = {{20, 28}, {24, 32}, {28, 36}};
@@ -100,31 +102,32 @@ GameObject* BuildCabinScreen() {
     screen->plusButton = FleetLayout::ButtonAt(*sheet, "PlusButton", "+", {stepperX, BarY}, {56, 56}, Theme::ButtonSize);
 
     for (int c = 0; c < 3; ++c) {
-        engine::Image* group = FleetLayout::Face(*sheet, std::string(classNames[c]) + "Group", {0, -50},
-                                                 {360, 150}, Theme::White, Theme::RadiusMedium);
-        GameObject& g = group->gameObject();
+        GameObject& g = *FleetLayout::Panel(*sheet, std::string(classNames[c]) + "Group", {0, GroupY}, {360, 150},
+                                            Theme::White, Theme::RadiusMedium);
         screen->classGroups[c] = &g;
         engine::Image* mark = FleetLayout::Face(g, "SeatMark", {-150, 44}, {18, 18}, TypeCardKit::ClassColour(c), 9);
         screen->classSeatMarks[c] = &mark->gameObject();
-        FleetLayout::Label(g, "Name", {10, 44}, {300, 34}, Theme::BodySize + 2, Theme::Ink,
+        FleetLayout::Label(g, "Name", {20, 44}, {300, 34}, Theme::BodySize + 2, Theme::Ink,
                            engine::TextAnchor::MiddleLeft)
             ->SetFontStyle(engine::FontStyle::Bold);
         screen->classSeatTexts[c] =
             FleetLayout::Label(g, "Seats", {0, 8}, {330, 30}, Theme::BodySize, Theme::Ink, engine::TextAnchor::MiddleLeft);
         engine::Button* open = FleetLayout::ButtonAt(g, "SetUpButton", "", {0, -44}, {320, 48}, 22);
-        static_cast<engine::Image*>(open->targetGraphic())->SetColor(Theme::Paper);
         open->onClick.AddListener(*screen, [screen, c] { screen->OpenSeatClass(c); });
     }
 
     // The totals: seats, comfort and the cost of the purpose.
-    screen->captionB = FleetLayout::Label(*sheet, "SeatsCaption", {-400, -160}, {300, 30}, Theme::SmallSize, Theme::Ink);
-    screen->totalSeatsText =
-        FleetLayout::Label(*sheet, "TotalSeats", {-400, -196}, {300, 44}, Theme::HeadingSize - 4, Theme::Teal);
-    screen->captionC = FleetLayout::Label(*sheet, "ComfortCaption", {0, -160}, {300, 30}, Theme::SmallSize, Theme::Ink);
+    screen->captionB =
+        FleetLayout::Label(*sheet, "SeatsCaption", {-400, TotalsY}, {300, 30}, Theme::SmallSize, Theme::Ink);
+    screen->totalSeatsText = FleetLayout::Label(*sheet, "TotalSeats", {-400, TotalsY - 36}, {300, 44},
+                                                Theme::HeadingSize - 4, Theme::Teal);
+    screen->captionC =
+        FleetLayout::Label(*sheet, "ComfortCaption", {0, TotalsY}, {300, 30}, Theme::SmallSize, Theme::Ink);
     screen->comfortText =
-        FleetLayout::Label(*sheet, "Comfort", {0, -196}, {300, 44}, Theme::HeadingSize - 4, Theme::Teal);
-    FleetLayout::Label(*sheet, "CostCaption", {400, -160}, {360, 30}, Theme::SmallSize, Theme::Ink);
-    screen->costText = FleetLayout::Label(*sheet, "Cost", {400, -196}, {360, 44}, Theme::HeadingSize - 4, Theme::Teal);
+        FleetLayout::Label(*sheet, "Comfort", {0, TotalsY - 36}, {300, 44}, Theme::HeadingSize - 4, Theme::Teal);
+    FleetLayout::Label(*sheet, "CostCaption", {400, TotalsY}, {360, 30}, Theme::SmallSize, Theme::Ink);
+    screen->costText =
+        FleetLayout::Label(*sheet, "Cost", {400, TotalsY - 36}, {360, 44}, Theme::HeadingSize - 4, Theme::Teal);
     for (engine::Text* t : {screen->totalSeatsText, screen->comfortText, screen->costText})
         t->SetFontStyle(engine::FontStyle::Bold);
 
@@ -191,7 +194,7 @@ void CabinLayoutScreen::Start() {
     // The groups of the classes there are, centred under the cabin, economy at the back (right).
     for (int c = 0; c < classes && c < 3; ++c) {
         const float x = 400.0f * (static_cast<float>(classes - 1) / 2.0f - static_cast<float>(c));
-        classGroups[c]->rectTransform()->SetAnchoredPosition({x, -50});
+        classGroups[c]->rectTransform()->SetAnchoredPosition({x, GroupY});
     }
 
     CabinPlan::NormaliseBuffers(*manager);

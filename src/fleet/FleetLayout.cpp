@@ -22,9 +22,6 @@ namespace {
 
 constexpr const char* TextsAsset = "strings/fleet";
 constexpr float CornerSize = 56;
-// The rim of an empty picture frame.
-constexpr engine::Color FrameRim{0.80f, 0.84f, 0.89f, 1.0f};
-constexpr engine::Color FrameInside{0.93f, 0.95f, 0.98f, 1.0f};
 
 }  // namespace
 
@@ -50,12 +47,25 @@ engine::Text* FleetLayout::Heading(GameObject& sheet, const std::string& text) {
     return t;
 }
 
+engine::Button* FleetLayout::RimmedButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                          int fontSize, float radius) {
+    GameObject* o = UiKit::Node(parent, name);
+    UiKit::Face(*UiKit::Node(*o, "Rim"), Theme::Rim, radius)->SetRaycastTarget(true);
+    GameObject* face = UiKit::Node(*o, "Face");
+    face->rectTransform()->Stretch(2);
+    engine::Image* image = UiKit::Face(*face, Theme::ButtonFace, radius - 2);
+    image->SetRaycastTarget(true);
+    auto* button = o->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    UiKit::Label(*o, "Label", caption, fontSize, Theme::ButtonCaption)->SetFontStyle(engine::FontStyle::Bold);
+    return button;
+}
+
 engine::Button* FleetLayout::CornerButton(GameObject& sheet, const std::string& name, const std::string& glyph,
                                           int slot) {
-    engine::Button* button = UiKit::Button(sheet, name, glyph, Theme::ButtonSize);
+    engine::Button* button = RimmedButton(sheet, name, glyph, Theme::ButtonSize, CornerSize / 2);
     At(&button->gameObject(), {1, 1}, {1, 1},
        {-Theme::Margin + 8 - static_cast<float>(slot) * (CornerSize + Theme::Gap), -16}, {CornerSize, CornerSize});
-    static_cast<engine::Image*>(button->targetGraphic())->SetCornerRadius(CornerSize / 2);
     return button;
 }
 
@@ -77,7 +87,7 @@ engine::Text* FleetLayout::Label(GameObject& parent, const std::string& name, Ve
 
 engine::Button* FleetLayout::ButtonAt(GameObject& parent, const std::string& name, const std::string& caption,
                                       Vector2 position, Vector2 size, int fontSize) {
-    engine::Button* button = UiKit::Button(parent, name, caption, fontSize);
+    engine::Button* button = RimmedButton(parent, name, caption, fontSize, Theme::RadiusMedium);
     At(&button->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return button;
 }
@@ -88,12 +98,17 @@ engine::Image* FleetLayout::Face(GameObject& parent, const std::string& name, Ve
     return UiKit::Face(*node, colour, radius);
 }
 
-GameObject* FleetLayout::EmptyFrame(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    engine::Image* rim = Face(parent, name, position, size, FrameRim, Theme::RadiusSmall);
-    GameObject* inside = UiKit::Node(rim->gameObject(), "Inside");
-    inside->rectTransform()->Stretch(2);
-    UiKit::Face(*inside, FrameInside, Theme::RadiusSmall - 2);
+GameObject* FleetLayout::Panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                               engine::Color inside, float radius) {
+    engine::Image* rim = Face(parent, name, position, size, Theme::Rim, radius);
+    GameObject* face = UiKit::Node(rim->gameObject(), "Inside");
+    face->rectTransform()->Stretch(2);
+    UiKit::Face(*face, inside, radius - 2);
     return &rim->gameObject();
+}
+
+GameObject* FleetLayout::EmptyFrame(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    return Panel(parent, name, position, size, Theme::Well, Theme::RadiusSmall);
 }
 
 TextTable FleetLayout::LoadTexts(std::string_view prefix, const GameManager* manager) {

@@ -45,12 +45,19 @@ public:
     static engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                engine::Vector2 size, int fontSize, engine::Color colour,
                                engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
-    // A placed button in the theme's look.
+    // A button in the theme's look with a rim, so that it stands out on a light
+    // sheet or card: its face (child "Face") is the graphic the button tints.
+    static engine::Button* RimmedButton(engine::GameObject& parent, const std::string& name,
+                                        const std::string& caption, int fontSize, float radius);
+    // A placed button in the theme's look, rimmed.
     static engine::Button* ButtonAt(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                     engine::Vector2 position, engine::Vector2 size, int fontSize = 26);
     // A placed rounded face of one colour (a panel, a mark, a bar).
     static engine::Image* Face(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                engine::Vector2 size, engine::Color colour, float radius);
+    // A placed panel with a rim around its face (child "Inside").
+    static engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                     engine::Vector2 size, engine::Color inside, float radius);
     // The frame of a picture to come (the aircraft's model view): an outlined
     // rectangle with nothing in it.
     static engine::GameObject* EmptyFrame(engine::GameObject& parent, const std::string& name,

@@ -1,6 +1,7 @@
 #include "fleet/SeatClassScreen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include <fmt/format.h>
@@ -27,9 +28,8 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int SeatWidth = 48;
-constexpr int SeatHeight = 56;
-constexpr Color OptionOff{0.55f, 0.58f, 0.62f, 1.0f};
+constexpr int SeatWidth = 96;
+constexpr int SeatHeight = 112;
 // The second seat stands behind the first along a line 26 degrees above the level.
 constexpr float Cos26 = 0.8987941f;
 constexpr float Sin26 = 0.4383712f;
@@ -38,23 +38,32 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
-void Fill(engine::Texture2D& t, int x0, int y0, int x1, int y1, Color c) {
+// A rectangle with corners rounded by r pixels.
+void Fill(engine::Texture2D& t, int x0, int y0, int x1, int y1, int r, Color c) {
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) t.SetPixel(x, y, c);
+        for (int x = x0; x < x1; ++x) {
+            const int dx = std::max({x0 + r - x, 0, x - (x1 - 1 - r)});
+            const int dy = std::max({y0 + r - y, 0, y - (y1 - 1 - r)});
+            if (dx * dx + dy * dy <= r * r) t.SetPixel(x, y, c);
+        }
 }
 
-// A seat seen from the side, the richer the higher its service level: a
-// headrest from level 2, an armrest from 3, a leg rest at 4. Rows run down.
+// A seat seen from the side, facing the front of the cabin (left), the richer
+// the higher its service level: a headrest from level 2, an armrest from 3, a
+// leg rest at 4. Rows run down.
 std::shared_ptr<engine::Sprite> DrawSeat(int seatClass, int level) {
     auto t = std::make_shared<engine::Texture2D>(SeatWidth, SeatHeight);
-    const Color base = Mix({0.70f, 0.73f, 0.78f, 1}, TypeCardKit::ClassColour(seatClass), 0.4f + 0.15f * level);
-    const Color trim{0.96f, 0.97f, 0.99f, 1.0f};
-    Fill(*t, 6, 6, 18, 44, base);    // back
-    Fill(*t, 6, 36, 40, 46, base);   // cushion
-    Fill(*t, 20, 46, 25, 55, base);  // leg
-    if (level >= 2) Fill(*t, 4, 2, 20, 10, trim);
-    if (level >= 3) Fill(*t, 18, 28, 34, 32, trim);
-    if (level >= 4) Fill(*t, 38, 42, 47, 47, trim);
+    for (int y = 0; y < SeatHeight; ++y)
+        for (int x = 0; x < SeatWidth; ++x) t->SetPixel(x, y, engine::Color::clear());
+    const Color base = Mix(Theme::Rim, TypeCardKit::ClassColour(seatClass), 0.45f + 0.13f * static_cast<float>(level));
+    const Color trim = Theme::DarkGray;
+    Fill(*t, 58, 10, 76, 88, 8, base);   // back
+    Fill(*t, 16, 70, 76, 90, 8, base);   // cushion
+    Fill(*t, 42, 88, 50, 104, 0, trim);  // leg
+    Fill(*t, 28, 102, 64, 110, 3, trim);
+    if (level >= 2) Fill(*t, 54, 2, 80, 20, 7, base);
+    if (level >= 3) Fill(*t, 30, 56, 70, 63, 3, trim);
+    if (level >= 4) Fill(*t, 2, 74, 20, 100, 6, base);
     t->Apply();
     return engine::Sprite::FromTexture(fmt::format("Seat{}_{}", seatClass + 1, level), t);
 }
@@ -98,8 +107,8 @@ GameObject* SeatClassScreen::Build(GameObject& sheet) {
     screen->sizeText->SetFontStyle(engine::FontStyle::Bold);
     screen->sizePlusButton = SmallButton(*card, "SizePlusButton", "+", {-90, 118});
     for (int k = 0; k < 2; ++k) {
-        screen->seatPictures[k] = FleetLayout::Face(*card, k == 0 ? "SeatFront" : "SeatBehind", {110, 70},
-                                                    {SeatWidth * 1.5f, SeatHeight * 1.5f}, Theme::White, 0);
+        screen->seatPictures[k] = FleetLayout::Face(*card, k == 0 ? "SeatFront" : "SeatBehind", {60, 10},
+                                                    {SeatWidth * 1.1f, SeatHeight * 1.1f}, Theme::White, 0);
         screen->seatPictures[k]->rectTransform()->SetPivot({0, 0});
     }
 
@@ -122,9 +131,10 @@ GameObject* SeatClassScreen::Build(GameObject& sheet) {
         screen->optionLabels[i]->SetColor(Theme::Ink);
         option->onClick.AddListener(*screen, [screen, i] { screen->ToggleOption(i); });
     }
-    screen->captionD = FleetLayout::Label(*card, "Note", {0, -232}, {700, 30}, Theme::SmallSize, Theme::Ink);
+    screen->captionD = FleetLayout::Label(*card, "Note", {-110, -248}, {500, 30}, Theme::SmallSize, Theme::Ink,
+                                          engine::TextAnchor::MiddleLeft);
 
-    engine::Button* close = FleetLayout::ButtonAt(*card, "CloseButton", "", {260, -232}, {200, 56});
+    engine::Button* close = FleetLayout::ButtonAt(*card, "CloseButton", "", {270, -248}, {200, 56});
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     screen->levelButtonA->onClick.AddListener(*screen, [screen] { screen->CycleLevel(false); });
     screen->levelButtonB->onClick.AddListener(*screen, [screen] { screen->CycleLevel(true); });
@@ -173,7 +183,6 @@ void SeatClassScreen::ShowClass() {
     classNameText->SetText(textTable.Get(fmt::format("class_{}", c)));
     if (engine::Transform* letter = classImage->transform().Find("Letter"))
         letter->gameObject().GetComponent<engine::Text>()->SetText(textTable.Get(fmt::format("class_letter_{}", c)));
-    classPicture->SetColor(TypeCardKit::ClassColour(c));
 }
 
 void SeatClassScreen::Refresh() {
@@ -192,8 +201,11 @@ void SeatClassScreen::Refresh() {
     pictureTransforms[1]->SetAsFirstSibling();
 
     if (manager->cabinSeatsEdit[c] >= 1)
-        for (int i = 0; i < optionCount; ++i)
-            optionGraphics[i]->SetColor(manager->cabinGrid[c][i] ? Theme::White : OptionOff);
+        for (int i = 0; i < optionCount; ++i) {
+            const bool set = manager->cabinGrid[c][i];
+            optionGraphics[i]->SetColor(set ? Theme::White : Theme::DisabledFace);
+            optionLabels[i]->SetText((set ? "\u2713 " : "") + textTable.Get(fmt::format("option_{}", i)));
+        }
 
     if (p > s) {
         ButtonLook::Enable(sizeMinusButton);

@@ -21,20 +21,19 @@ using engine::Vector2;
 namespace {
 
 constexpr const char* PicturePrefix = "aircraft/pictures/";
-constexpr engine::Color CardRim{0.78f, 0.82f, 0.88f, 1.0f};
-constexpr engine::Color NoPicture{0.90f, 0.93f, 0.97f, 1.0f};
-// Economy, business and first: the colours of their marks, each dark enough
-// under white letters.
-constexpr engine::Color MarkColours[3] = {{0.12f, 0.42f, 0.62f, 1.0f}, Theme::Teal, {0.62f, 0.30f, 0.05f, 1.0f}};
+// Economy, business and first: the colours of their seats in the cabin plan.
+constexpr engine::Color ClassColours[3] = {Theme::SkyBlue, Theme::Teal, Theme::Orange};
 constexpr const char* MarkLetters[3] = {"E", "B", "F"};
+// Mark 0 of a freighter: a box for cargo in place of the economy letter.
+constexpr const char* FreightMark = "\u25a0";
 
 }  // namespace
 
-engine::Color TypeCardKit::ClassColour(int c) { return c >= 0 && c < 3 ? MarkColours[c] : Theme::DarkGray; }
+engine::Color TypeCardKit::ClassColour(int c) { return c >= 0 && c < 3 ? ClassColours[c] : Theme::DarkGray; }
 
 GameObject* TypeCardKit::Face(GameObject& card, const std::string& name, bool back) {
     GameObject* face = UiKit::Node(card, name);
-    UiKit::Face(*face, CardRim, Theme::RadiusMedium);
+    UiKit::Face(*face, Theme::Rim, Theme::RadiusMedium);
     GameObject* inside = UiKit::Node(*face, "Inside");
     inside->rectTransform()->Stretch(2);
     UiKit::Face(*inside, Theme::White, Theme::RadiusMedium - 2);
@@ -53,7 +52,7 @@ void TypeCardKit::ClassMarks(GameObject& face, const std::string& name, Vector2 
     GameObject* row = FleetLayout::At(UiKit::Node(face, name), {0.5f, 0.5f}, {0.5f, 0.5f}, at, {104, 28});
     for (int c = 0; c < 3; ++c) {
         engine::Image* mark = FleetLayout::Face(*row, MarkLetters[c], {-36.0f + 36.0f * static_cast<float>(c), 0},
-                                                {30, 26}, MarkColours[c], 8);
+                                                {30, 26}, Theme::Teal, 8);
         UiKit::Label(mark->gameObject(), "Letter", MarkLetters[c], 16, Theme::OnDark)
             ->SetFontStyle(engine::FontStyle::Bold);
         marks[c] = &mark->gameObject();
@@ -71,9 +70,7 @@ engine::Text* TypeCardKit::Line(GameObject& face, const std::string& name, float
 }
 
 engine::Button* TypeCardKit::Choose(GameObject& face, const std::string& name, float y) {
-    engine::Button* button = FleetLayout::ButtonAt(face, name, "", {0, y}, {236, 50}, 24);
-    static_cast<engine::Image*>(button->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
-    return button;
+    return FleetLayout::ButtonAt(face, name, "", {0, y}, {236, 50}, 24);
 }
 
 engine::Button* TypeCardKit::FlipButton(GameObject& face) {
@@ -88,13 +85,12 @@ engine::Button* TypeCardKit::FlipButton(GameObject& face) {
 }
 
 engine::Image* TypeCardKit::Picture(GameObject& face, Vector2 at, Vector2 size) {
-    engine::Image* picture = FleetLayout::Face(face, "Picture", at, size, NoPicture, Theme::RadiusSmall);
-    return picture;
+    return FleetLayout::Face(face, "Picture", at, size, Theme::Well, Theme::RadiusSmall);
 }
 
 void TypeCardKit::ShowPicture(engine::Image& picture, const AircraftType& type) {
     auto sprite = engine::Resources::LoadSprite(PicturePrefix + type.name);
-    picture.SetColor(sprite ? Theme::White : NoPicture);
+    picture.SetColor(sprite ? Theme::White : Theme::Well);
     picture.SetSprite(std::move(sprite));
 }
 
@@ -123,6 +119,9 @@ std::string TypeCardKit::Comfort(const GameManager& gm, const AircraftType& t, c
 
 void TypeCardKit::ShowMarks(const AircraftType& t, GameObject* marks[3], GameObject* longRange,
                             const TextTable& texts) {
+    if (marks[0])
+        if (engine::Transform* letter = marks[0]->transform().Find("Letter"))
+            letter->gameObject().GetComponent<engine::Text>()->SetText(t.cabinClasses != 0 ? MarkLetters[0] : FreightMark);
     if (marks[1]) marks[1]->SetActive(t.cabinClasses > 1);
     if (marks[2]) marks[2]->SetActive(t.cabinClasses == 3);
     if (!longRange) return;

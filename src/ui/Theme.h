@@ -39,6 +39,11 @@ inline constexpr engine::Color ButtonFace = White;
 inline constexpr engine::Color ButtonCaption = Teal;
 inline constexpr engine::Color DisabledFace{0.80f, 0.82f, 0.85f, 1.0f};
 inline constexpr engine::Color DisabledCaption{0.30f, 0.33f, 0.36f, 1.0f};
+// The outline of cards, panels and buttons on a light sheet; the inside of a
+// frame that holds no picture yet; the face of a chosen row or option.
+inline constexpr engine::Color Rim{0.78f, 0.82f, 0.88f, 1.0f};
+inline constexpr engine::Color Well{0.90f, 0.93f, 0.97f, 1.0f};
+inline constexpr engine::Color Selected{0.86f, 0.94f, 0.96f, 1.0f};
 // Figures that are good, bad or to be watched.
 inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
 inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};

@@ -20,6 +20,9 @@ TEST(ThemeTest, TextReadsOnEveryFaceItIsPutOn) {
         {"a good figure on paper", Theme::Good, Theme::Paper, 4.5f},
         {"a bad figure on paper", Theme::Bad, Theme::Paper, 4.5f},
         {"a bold caption on sky blue", Theme::OnDark, Theme::SkyBlue, 3.0f},
+        {"ink on a chosen face", Theme::Ink, Theme::Selected, 4.5f},
+        {"a caption on a chosen face", Theme::ButtonCaption, Theme::Selected, 4.5f},
+        {"ink in an empty frame", Theme::Ink, Theme::Well, 4.5f},
     };
     for (const Pair& p : pairs) EXPECT_GE(Theme::Contrast(p.text, p.face), p.least) << p.what;
     // The scale itself: black on white is 21, a colour on itself 1.
