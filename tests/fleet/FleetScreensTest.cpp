@@ -18,6 +18,7 @@
 #include "fleet/FleetFixture.h"
 #include "fleet/FleetScreens.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "ui/MessagePopup.h"
 
@@ -405,6 +406,63 @@ TEST_F(FleetScreensTest, EveryScreenOpensAndClosesWithoutAWorldToOrderFrom) {
         GameObject::Destroy(screen);
         UiHarness::Step();
     }
+}
+
+// A stand-in for the tutorial: each advance moves it one step on, as the real one does.
+class TutorialStandIn : public engine::Behaviour {
+public:
+    GameManager* gm = nullptr;
+    std::vector<int> advancedFrom;
+    std::vector<int> shown;
+    const engine::MessageTable& Messages() const override {
+        static const engine::MessageTable table = engine::MessageTable::For<TutorialStandIn>()
+                                                      .On("Advance", &TutorialStandIn::Advance)
+                                                      .On("ShowStep", &TutorialStandIn::ShowStep);
+        return table;
+    }
+    void Advance() { advancedFrom.push_back(gm->tutorialStep++); }
+    void ShowStep() { shown.push_back(gm->tutorialStep); }
+};
+
+TEST_F(FleetScreensTest, TheTutorialBuysItsTargetTypeStepByStep) {
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialStandIn>();
+    tutorial->gm = gm;
+    GlobalRegistry::tutorial = tutorial->handle<engine::Behaviour>();
+    Define(0, 3).availableUntilMonth = 600;  // the tutorial's type, on sale
+    gm->tutorialActive = true;
+    gm->tutorialStep = 7;
+    OpenPurchase();
+    EXPECT_EQ(gm->tutorialStep, 8) << "opening the screen";
+    EXPECT_EQ(gm->tutorialPending, 0);
+
+    auto* choose = UiHarness::Find(Card(0) + "/Front/ChooseButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(choose->enabled()) << "until the card has been turned";
+    EXPECT_FALSE(UiHarness::Find(Card(Passenger) + "/Front/ChooseButton")->GetComponent<engine::Button>()->enabled());
+    Click(Card(0) + "/Front");
+    UiHarness::Step(8);
+    EXPECT_EQ(gm->tutorialStep, 9);
+    EXPECT_TRUE(choose->enabled());
+    Click(Card(0) + "/Back/ChooseButton");
+    EXPECT_EQ(gm->tutorialStep, 10);
+    Click("PurchaseDetailPanel/Sheet/BuyButton");
+    UiHarness::Step(2);
+    EXPECT_EQ(gm->tutorialStep, 11);
+    Click("CabinLayoutScreen/Sheet/ConfirmButton");
+    UiHarness::Step();
+    EXPECT_EQ(gm->tutorialStep, 12);
+    Click("AircraftOptionsScreen/Sheet/NextButton");
+    EXPECT_EQ(gm->tutorialStep, 13);
+    EXPECT_EQ(tutorial->shown, (std::vector<int>{13}));
+    Click("AircraftOrderPanel/Sheet/PlusButton");
+    EXPECT_EQ(gm->orderQuantity, 1) << "the steppers are inert";
+    Click("AircraftOrderPanel/Sheet/ConfirmButton");
+    UiHarness::Step(2);
+    EXPECT_EQ(gm->tutorialStep, 15) << "set to 14, then advanced";
+    EXPECT_EQ(MessageShown(), -1) << "no order message during the tutorial";
+    ASSERT_EQ(gm->fleetCount[Player], 1);
+    EXPECT_EQ(gm->fleets[Player][0].deliveryMonths, 0) << "the tutorial's order is delivered at once";
+    EXPECT_EQ(tutorial->advancedFrom, (std::vector<int>{7, 8, 9, 10, 11, 14}));
+    GlobalRegistry::tutorial.reset();
 }
 
 }  // namespace
