@@ -1,20 +1,13 @@
 #include "fleet/AircraftOptionChoice.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "state/GameManager.h"
+#include "state/Truncate.h"
 
 using GameConstants::PlayerCompany;
 
 namespace {
-
-int32_t Trunc(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
 
 int64_t Units(AircraftOptionChoice::Choice c) {
     const int64_t engine = c.engine == 3 ? 2 : (c.engine == 1 || c.engine == 2 ? 1 : 0);
@@ -66,7 +59,7 @@ void AircraftOptionChoice::ApplyFigures(Aircraft& a, const AircraftType& t, Choi
     a.range = t.range;
     a.fuelEfficiency = t.fuelEfficiency;
     a.speed = t.speed;
-    const int32_t rangeTenth = Trunc(static_cast<float>(t.range) * 0.1f);
+    const int32_t rangeTenth = TruncateToInt(static_cast<float>(t.range) * 0.1f);
     const float fuelTenth = t.fuelEfficiency * 0.1f;
     if (options.engine == 1 || options.engine == 3) {
         a.range += rangeTenth;

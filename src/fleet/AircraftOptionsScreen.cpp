@@ -57,12 +57,13 @@ AircraftOptionRow* BuildRow(GameObject& sheet, int i) {
 }
 
 GameObject* BuildOptionsScreen() {
-    GameObject* root = FleetLayout::Root("AircraftOptionsScreen");
-    GameObject* sheet = FleetLayout::Sheet(*root);
+    const FleetLayout::Frame frame = FleetLayout::ScreenFrame("AircraftOptionsScreen");
+    GameObject* root = frame.root;
+    GameObject* sheet = frame.sheet;
     auto* screen = root->AddComponent<AircraftOptionsScreen>();
-    screen->titleText = FleetLayout::Heading(*sheet, "");
-    engine::Button* close = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
-    engine::Button* help = FleetLayout::CornerButton(*sheet, "HelpButton", "?", 1);
+    screen->titleText = frame.heading;
+    engine::Button* close = frame.close;
+    engine::Button* help = frame.help;
     close->onClick.AddListener(*screen, [screen] { screen->OnCloseButton(); });
     help->onClick.AddListener(*screen, [screen] { screen->OnHelpButton(); });
     screen->captionTexts[0] =

@@ -1,7 +1,6 @@
 #include "fleet/AircraftPurchaseScreen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include <fmt/format.h>
@@ -44,13 +43,6 @@ constexpr float ListHeight = 520;
 constexpr int TutorialOpenStep = 7;
 constexpr int TutorialChooseStep = 9;
 constexpr int TutorialBuyStep = 10;
-
-int NumberOf(const GameObject& o) {
-    const std::string& name = o.name();
-    int value = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    return error == std::errc() && end == name.data() + name.size() ? value : -1;
-}
 
 // A button with a plain face and a highlighted one over it, and its label.
 engine::Button* TwoFacedButton(GameObject& parent, const std::string& name, Vector2 size,
@@ -134,12 +126,13 @@ GameObject* BuildDetailPanel() {
 }
 
 GameObject* BuildPurchaseScreen() {
-    GameObject* root = FleetLayout::Root("AircraftPurchaseScreen");
-    GameObject* sheet = FleetLayout::Sheet(*root);
+    const FleetLayout::Frame frame = FleetLayout::ScreenFrame("AircraftPurchaseScreen");
+    GameObject* root = frame.root;
+    GameObject* sheet = frame.sheet;
     auto* screen = root->AddComponent<AircraftPurchaseScreen>();
-    screen->titleText = FleetLayout::Heading(*sheet, "");
-    engine::Button* close = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
-    engine::Button* help = FleetLayout::CornerButton(*sheet, "HelpButton", "?", 1);
+    screen->titleText = frame.heading;
+    engine::Button* close = frame.close;
+    engine::Button* help = frame.help;
     close->onClick.AddListener(*screen, [screen] { screen->OnCloseButton(); });
     help->onClick.AddListener(*screen, [screen] { screen->OnHelpButton(); });
     screen->tutorialLockedButton = close;
@@ -346,7 +339,7 @@ void AircraftPurchaseScreen::BuildTabs() {
         auto* tab = o->AddComponent<PurchaseSeriesTab>();
         tab->button = TwoFacedButton(*o, "Button", TabSize, tab->images, &tab->label);
         tab->button->gameObject().rectTransform()->Stretch();
-        tab->button->onClick.AddListener(*this, [this, o] { OnTabClicked(NumberOf(*o)); });
+        tab->button->onClick.AddListener(*this, [this, o] { OnTabClicked(FleetLayout::NumberOfName(*o)); });
         tab->button->SetInteractable(!manager->tutorialActive);
         tabs[static_cast<std::size_t>(i)] = tab;
     }
@@ -382,7 +375,7 @@ void AircraftPurchaseScreen::OnGroupClicked(int group) {
 
 void AircraftPurchaseScreen::SelectGroup() {
     for (engine::Transform* row : groupRows)
-        row->gameObject().GetComponent<PurchaseGroupRow>()->SetHighlighted(NumberOf(row->gameObject()) == selectedGroup);
+        row->gameObject().GetComponent<PurchaseGroupRow>()->SetHighlighted(FleetLayout::NumberOfName(row->gameObject()) == selectedGroup);
     BuildSeriesTabs();
     HighlightTabs();
 }
@@ -414,7 +407,7 @@ void AircraftPurchaseScreen::OnTabClicked(int series) {
 
 void AircraftPurchaseScreen::HighlightTabs() {
     for (PurchaseSeriesTab* tab : tabs)
-        if (tab->gameObject().activeSelf()) tab->SetHighlighted(NumberOf(tab->gameObject()) == selectedSeries);
+        if (tab->gameObject().activeSelf()) tab->SetHighlighted(FleetLayout::NumberOfName(tab->gameObject()) == selectedSeries);
     page = 0;
     ShowTypesOfSeries();
 }
@@ -471,7 +464,7 @@ engine::Coroutine AircraftPurchaseScreen::ShowCardsOneByOne() {
 void AircraftPurchaseScreen::OnCardChosen(GameObject& card) {
     if (!manager) return;
     manager->PlaySound6();
-    const int type = NumberOf(card);
+    const int type = FleetLayout::NumberOfName(card);
     if (!manager->aircraftTypes.Contains(type)) return;
     manager->selectedAircraftType = type;
     detailBackdrop->SetActive(true);

@@ -1,6 +1,5 @@
 #include "fleet/AircraftShopScreen.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/CanvasGroup.h"
@@ -30,14 +29,6 @@ constexpr int MessageKindError = 2;
 constexpr float ContentWidth = 1200;
 // The cards of a row, centred: (card width + 10) x column - this.
 constexpr float FirstCardX = 435;
-
-// The type index a card's object is named by; -1 when the name is not a number.
-int TypeOfCard(const GameObject& card) {
-    const std::string& name = card.name();
-    int value = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    return error == std::errc() && end == name.data() + name.size() ? value : -1;
-}
 
 GameObject* BuildCard() {
     GameObject* card = GameObject::CreateUI("AircraftTypeBrowser");
@@ -80,14 +71,13 @@ GameObject* BuildCard() {
 }
 
 GameObject* BuildShop() {
-    GameObject* root = FleetLayout::Root("AircraftShopScreen");
-    GameObject* sheet = FleetLayout::Sheet(*root);
+    const FleetLayout::Frame frame = FleetLayout::ScreenFrame("AircraftShopScreen");
+    GameObject* root = frame.root;
+    GameObject* sheet = frame.sheet;
     auto* shop = root->AddComponent<AircraftShopScreen>();
-    shop->titleText = FleetLayout::Heading(*sheet, "");
-    FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0)
-        ->onClick.AddListener(*shop, [shop] { shop->OnCloseButton(); });
-    FleetLayout::CornerButton(*sheet, "HelpButton", "?", 1)
-        ->onClick.AddListener(*shop, [shop] { shop->OnHelpButton(); });
+    shop->titleText = frame.heading;
+    frame.close->onClick.AddListener(*shop, [shop] { shop->OnCloseButton(); });
+    frame.help->onClick.AddListener(*shop, [shop] { shop->OnHelpButton(); });
 
     GameObject* viewport =
         FleetLayout::At(UiKit::Node(*sheet, "Viewport"), {0.5f, 1}, {0.5f, 1}, {0, -88}, {ContentWidth, 588});
@@ -191,7 +181,7 @@ engine::Coroutine AircraftShopScreen::ShowRowsOneByOne() {
 void AircraftShopScreen::OnTypeChosen(GameObject& card) {
     if (!manager) return;
     manager->PlaySound(6);
-    manager->selectedAircraftType = TypeOfCard(card);
+    manager->selectedAircraftType = FleetLayout::NumberOfName(card);
     if (const int32_t refusal = AircraftOrder::CheckLeaseChoice(*manager, manager->selectedAircraftType)) {
         ShowMessage(MessageKindError, refusal);
         return;

@@ -63,15 +63,16 @@ void SetCaption(engine::Button* button, const std::string& text) {
 }
 
 GameObject* BuildCabinScreen() {
-    GameObject* root = FleetLayout::Root("CabinLayoutScreen");
-    GameObject* sheet = FleetLayout::Sheet(*root);
+    const FleetLayout::Frame frame = FleetLayout::ScreenFrame("CabinLayoutScreen", "CancelButton");
+    GameObject* root = frame.root;
+    GameObject* sheet = frame.sheet;
     auto* screen = root->AddComponent<CabinLayoutScreen>();
-    screen->captionA = FleetLayout::Heading(*sheet, "");
+    screen->captionA = frame.heading;
     screen->typeNameText = FleetLayout::Label(*sheet, "TypeName", {-300, 262}, {580, 40}, Theme::BodySize + 4,
                                               Theme::Ink, engine::TextAnchor::MiddleLeft);
     screen->typeNameText->SetFontStyle(engine::FontStyle::Bold);
-    engine::Button* cancel = FleetLayout::CornerButton(*sheet, "CancelButton", "\u00d7", 0);
-    engine::Button* help = FleetLayout::CornerButton(*sheet, "HelpButton", "?", 1);
+    engine::Button* cancel = frame.close;
+    engine::Button* help = frame.help;
     cancel->onClick.AddListener(*screen, [screen] { screen->OnCancel(); });
     help->onClick.AddListener(*screen, [screen] { screen->OnHelp(); });
 

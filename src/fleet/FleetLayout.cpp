@@ -1,5 +1,7 @@
 #include "fleet/FleetLayout.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
@@ -31,6 +33,23 @@ GameObject* FleetLayout::Root(const std::string& name, int order) {
     // The dimming takes the clicks that would otherwise reach the world.
     UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
     return root;
+}
+
+FleetLayout::Frame FleetLayout::ScreenFrame(const std::string& name, const std::string& closeName) {
+    Frame f;
+    f.root = Root(name);
+    f.sheet = Sheet(*f.root);
+    f.heading = Heading(*f.sheet, "");
+    f.close = CornerButton(*f.sheet, closeName, "\u00d7", 0);
+    f.help = CornerButton(*f.sheet, "HelpButton", "?", 1);
+    return f;
+}
+
+int FleetLayout::NumberOfName(const GameObject& object) {
+    const std::string& name = object.name();
+    int value = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+    return error == std::errc() && end == name.data() + name.size() ? value : -1;
 }
 
 GameObject* FleetLayout::Sheet(GameObject& parent, Vector2 size) {

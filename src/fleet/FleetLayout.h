@@ -30,6 +30,20 @@ public:
     static constexpr int OrderPanelOrder = 200;
     static constexpr engine::Vector2 SheetSize{1240, 690};
 
+    // A screen's frame: its window, the sheet, the heading, and the close
+    // (named by `closeName`) and help buttons in the corner.
+    struct Frame {
+        engine::GameObject* root = nullptr;
+        engine::GameObject* sheet = nullptr;
+        engine::Text* heading = nullptr;
+        engine::Button* close = nullptr;
+        engine::Button* help = nullptr;
+    };
+    static Frame ScreenFrame(const std::string& name, const std::string& closeName = "CloseButton");
+    // The number an object is named by (cards, rows and tabs are named by their
+    // type, group or series); -1 when the name is not a number.
+    static int NumberOfName(const engine::GameObject& object);
+
     // The screen's own window, with the dimming that covers the world under it.
     static engine::GameObject* Root(const std::string& name, int order = ScreenOrder);
     // A sheet of that size centred in its parent, and its heading.

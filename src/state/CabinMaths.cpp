@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/ConstantData.h"
+#include "state/Truncate.h"
 
 using ConstantData::ClassFactorTable;
 using ConstantData::OptionCostTable;
@@ -12,12 +13,7 @@ using ConstantData::SeatServiceCostTable;
 
 namespace {
 
-int32_t Trunc(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+int32_t Trunc(float v) { return TruncateToInt(v); }
 
 int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 

@@ -12,6 +12,7 @@
 #include "state/CabinMaths.h"
 #include "state/ConstantData.h"
 #include "state/GameManager.h"
+#include "state/Truncate.h"
 
 using namespace GameConstants;
 using ConstantData::SeatPitchBaseTable;
@@ -23,12 +24,7 @@ constexpr int32_t PackedHigh = 1'000'000;
 
 bool ValidCompany(int company) { return company >= 0 && company < CompanyCapacity; }
 
-int32_t Trunc(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+int32_t Trunc(float v) { return TruncateToInt(v); }
 
 // The next serial of a route table: one past the last entry's.
 template <class Record, class Field>
