@@ -100,4 +100,25 @@ TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFigu
     EXPECT_FALSE(AircraftOptionChoice::ApplyToAircraft(*gm)) << "a new order has no aircraft to fit";
 }
 
+TEST_F(AircraftOptionChoiceTest, EachOptionAddsItsTenthOfTheTypesFigures) {
+    // The type: range 5,000 km, fuel efficiency 1.5, Mach 0.8.
+    struct Case {
+        Choice options;
+        int32_t range;
+        float fuel, speed;
+    };
+    const Case cases[] = {
+        {{0, 0}, 5'000, 1.5f, 0.8f},   {{1, 0}, 5'500, 1.65f, 0.8f}, {{2, 0}, 5'000, 1.5f, 0.88f},
+        {{3, 0}, 5'500, 1.65f, 0.88f}, {{0, 1}, 5'500, 1.65f, 0.8f}, {{3, 1}, 6'000, 1.8f, 0.88f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.engine * 10 + c.options.extra);
+        Aircraft a;
+        AircraftOptionChoice::ApplyFigures(a, gm->aircraftTypes[Passenger], c.options);
+        EXPECT_EQ(a.range, c.range);
+        EXPECT_FLOAT_EQ(a.fuelEfficiency, c.fuel);
+        EXPECT_FLOAT_EQ(a.speed, c.speed);
+    }
+}
+
 }  // namespace

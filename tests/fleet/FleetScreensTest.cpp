@@ -408,6 +408,23 @@ TEST_F(FleetScreensTest, EveryScreenOpensAndClosesWithoutAWorldToOrderFrom) {
     }
 }
 
+TEST_F(FleetScreensTest, TheLeaseCardsShowTheLongRangeMarkAndMilesAsSet) {
+    AddAircraft(10);
+    gm->aircraftTypes[Passenger].range = 9'800;
+    gm->aircraftTypes[Freighter].range = 10'000;
+    gm->aircraftTypes[TwoClass].range = 5'000;
+    gm->optionValuePrimary = 1;
+    ASSERT_TRUE(UiHarness::Open("fleet/AircraftShopScreen"));
+    UiHarness::Step(15);
+    const std::string cards = "AircraftShopScreen/Sheet/Viewport/Content/";
+    EXPECT_TRUE(Shown(cards + "20/Front/LongRangeMark"));
+    EXPECT_FALSE(Shown(cards + "22/Front/LongRangeMark")) << "a freighter carries no long-range mark";
+    EXPECT_FALSE(Shown(cards + "21/Front/LongRangeMark"));
+    EXPECT_EQ(UiHarness::TextOf(cards + "21/Back/Range"), "Range: 3,106 mi");
+    EXPECT_FALSE(Shown(cards + "21/Front/ClassMarks/F")) << "two classes";
+    EXPECT_TRUE(Shown(cards + "20/Front/ClassMarks/F"));
+}
+
 // A stand-in for the tutorial: each advance moves it one step on, as the real one does.
 class TutorialStandIn : public engine::Behaviour {
 public:
