@@ -18,6 +18,8 @@
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
 #include "state/SceneNames.h"
+#include "ui/ChartPanel.h"
+#include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
@@ -133,6 +135,8 @@ void GameScenes::RegisterAll() {
     MessagePopup::RegisterPrefab();
     GlobePrefabs::Register();
     FleetScreens::RegisterPrefabs();
+    ChartPanel::RegisterPrefab();
+    LookAtHelper::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

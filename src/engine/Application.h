@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,6 +18,17 @@ public:
     static void SetAssetsPath(std::string path);
     // Local pages shipped with the game.
     static std::string streamingAssetsPath();
+
+    // Opens a page in the user's browser: an http or https address, or a
+    // file: address of a page shipped with the game (inside the streaming
+    // assets). Anything else is refused (logged, false). The address reaches
+    // the launcher as one argument of its own, never through a shell.
+    static bool OpenURL(std::string_view url);
+    // What OpenURL hands an accepted address to: by default `xdg-open` started
+    // with the address as its argument. Tests put a recorder in its place
+    // (nullptr: the default again).
+    using UrlLauncher = std::function<bool(const std::string& url)>;
+    static void SetUrlLauncher(UrlLauncher launcher);
 
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

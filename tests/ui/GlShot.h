@@ -1,0 +1,75 @@
+#pragma once
+
+// Pictures of screens drawn by OpenGL in a real window under Xvfb, for the gl
+// tests (which set VELMORA_GL_TEST=1): a window of a given size over a started
+// world state, frames stepped and the last one written as a PNG file, kept in
+// VELMORA_SCREENSHOT_DIR when it is set so that a person can look at it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Render.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "ui/UiFixture.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+
+class GlShotTest : public UiTest {
+protected:
+    void SetUp() override {
+        const char* on = std::getenv("VELMORA_GL_TEST");
+        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+    }
+    void TearDown() override { CloseWindow(); }
+
+    // Opens the window and starts the world state in it.
+    void OpenWindow(int width, int height) {
+        CloseWindow();
+        engine::sdl::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.vsync = false;
+        ASSERT_TRUE(engine::sdl::Window::Open(options)) << "no window under the gl test";
+        open_ = true;
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        UiTest::SetUp();  // resets the engine, the screen size with it
+        engine::Screen::SetSize(w, h);
+    }
+
+    void CloseWindow() {
+        if (!open_) return;
+        UiTest::TearDown();
+        engine::sdl::Window::Close();
+        open_ = false;
+    }
+
+    // Steps and draws a few frames and writes the last; the picture read back.
+    static std::shared_ptr<engine::Texture2D> Shoot(const std::string& name, int frames = 4) {
+        const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
+        const std::string folder = dir && *dir ? dir : engine::Application::persistentDataPath();
+        std::filesystem::create_directories(folder);
+        const std::string file = folder + "/" + name;
+        for (int i = 0; i < frames; ++i) {
+            engine::sdl::Window::PumpEvents();
+            engine::Runtime::Step(1.0 / 30.0);
+            engine::Renderer::RenderFrame();
+            if (i == frames - 1) {
+                EXPECT_TRUE(engine::Renderer::SaveScreenshot(file));
+            }
+            engine::sdl::Window::Present();
+        }
+        std::printf("wrote %s\n", file.c_str());
+        return engine::Texture2D::LoadPng(file);
+    }
+
+private:
+    bool open_ = false;
+};
+
+#endif
