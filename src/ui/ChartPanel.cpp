@@ -54,11 +54,9 @@ GameObject* BuildChartPanel() {
     frame->rectTransform()->SetOffsetMax({-Theme::Margin, -84});
     panel->frame = UiKit::Face(*frame, Theme::Plate.WithAlpha(1), Theme::RadiusMedium);
 
-    engine::Button* close = UiKit::Button(*card, "CloseButton", "", Theme::ButtonSize);
+    engine::Button* close = UiKit::ColouredButton(*card, "CloseButton", "", Theme::ButtonSize, Theme::SkyBlue);
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Gap + 4}, {280, Theme::ButtonHeight});
-    static_cast<engine::Image*>(close->targetGraphic())->SetColor(Theme::SkyBlue);
     panel->closeLabel = UiKit::Caption(*close);
-    panel->closeLabel->SetColor(Theme::OnDark);
     close->onClick.AddListener(*panel, [panel] { panel->Close(); });
     return root;
 }

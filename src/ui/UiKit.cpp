@@ -44,6 +44,14 @@ engine::Button* UiKit::Button(GameObject& parent, const std::string& name, const
     return button;
 }
 
+engine::Button* UiKit::ColouredButton(GameObject& parent, const std::string& name, const std::string& caption, int size,
+                                      engine::Color face) {
+    engine::Button* button = Button(parent, name, caption, size);
+    static_cast<engine::Image*>(button->targetGraphic())->SetColor(face);
+    Caption(*button)->SetColor(Theme::OnDark);
+    return button;
+}
+
 engine::Text* UiKit::Caption(engine::Button& button) {
     engine::Transform* label = button.gameObject().transform().Find("Label");
     return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;

@@ -28,6 +28,9 @@ public:
     // and a bold caption (its child "Label").
     static engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                   int size = 30);
+    // The same with a face of that colour and a white caption.
+    static engine::Button* ColouredButton(engine::GameObject& parent, const std::string& name,
+                                          const std::string& caption, int size, engine::Color face);
     // The caption of a button made by Button.
     static engine::Text* Caption(engine::Button& button);
 };
