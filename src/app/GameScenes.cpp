@@ -21,6 +21,7 @@
 #include "ui/ChartPanel.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
+#include "ui/PooledListView.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #include "ui/Theme.h"
@@ -137,6 +138,7 @@ void GameScenes::RegisterAll() {
     FleetScreens::RegisterPrefabs();
     ChartPanel::RegisterPrefab();
     LookAtHelper::RegisterPrefab();
+    PooledListView::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

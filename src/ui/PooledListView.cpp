@@ -1,0 +1,420 @@
+#include "ui/PooledListView.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
+#include "engine/Stopwatch.h"
+#include "engine/Text.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "ui/AirportListRow.h"
+#include "ui/NameCollation.h"
+#include "ui/ScreenTexts.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::Text;
+using engine::Vector2;
+
+namespace {
+
+// The looks of rows and tabs.
+constexpr engine::Color RowFace = Theme::White;
+constexpr engine::Color TouchedRowFace = Theme::Yellow;
+constexpr engine::Color TabFace = Theme::Teal;
+constexpr engine::Color ActiveTabFace = Theme::Yellow;
+
+// The columns, left to right: width in canvas units.
+constexpr float ColumnWidths[] = {200, 300, 90, 90, 90, 140, 140, 102};
+constexpr float ListWidth = 1152;
+constexpr float RowFaceHeight = Theme::RowHeight - PooledListView::RowGap;
+
+float ColumnX(int column) {
+    float x = 0;
+    for (int i = 0; i < column; ++i) x += ColumnWidths[i];
+    return x;
+}
+
+// Which column each sort tab heads, and where the row text of each column goes.
+constexpr int TabColumns[] = {0, 2, 3, 4, 5, 6, 7};
+constexpr int TextColumns[] = {0, 1, 2, 3, 4, 5, 6};
+
+// The glyphs of the two icon sets (facility set, business set), and of the toggle tab.
+constexpr std::string_view FacilityGlyphs[] = {"F", "M", "S"};
+constexpr std::string_view BusinessGlyphs[] = {"1", "2", "3"};
+constexpr std::string_view FacilitySetGlyph = "F M S";
+constexpr std::string_view BusinessSetGlyph = "1 2 3";
+
+Text* CellText(GameObject& row, const std::string& name, int column, engine::TextAnchor align) {
+    Text* t = UiKit::Label(row, name, "", Theme::SmallSize, Theme::Ink, align);
+    t->rectTransform()->SetAnchors({0, 0}, {0, 1});
+    t->rectTransform()->SetPivot({0, 0.5f});
+    t->rectTransform()->SetAnchoredPosition({ColumnX(column) + 8, 0});
+    t->rectTransform()->SetSizeDelta({ColumnWidths[column] - 16, 0});
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    return t;
+}
+
+GameObject* BuildRow(engine::Transform& parent) {
+    GameObject* row = GameObject::CreateUI("AirportRow", &parent);
+    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    auto* look = row->AddComponent<AirportListRow>();
+    look->background = UiKit::Face(*row, RowFace, Theme::RadiusSmall / 2);
+    look->background->SetRaycastTarget(true);
+    look->button = row->AddComponent<engine::Button>();
+    look->button->SetTargetGraphic(look->background);
+    const char* names[] = {"Name", "Airport", "Slots", "Free", "Further", "UseA", "UseB"};
+    for (int c = 0; c < AirportListRow::ColumnCount; ++c)
+        look->texts[static_cast<size_t>(c)] = CellText(
+            *row, names[c], TextColumns[c], c <= 1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+    look->texts[AirportListRow::Name]->SetFontStyle(engine::FontStyle::Bold);
+    // Long names shrink to fit their column rather than lose a line.
+    for (const int c : {AirportListRow::Name, AirportListRow::AirportText})
+        look->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* icon = UiKit::Node(*row, fmt::format("Icon{}", i));
+        icon->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(7) + 6 + 32.0f * static_cast<float>(i), 0},
+                                     {28, 28});
+        UiKit::Face(*icon, Theme::Teal, 14);
+        look->iconGlyphs[static_cast<size_t>(i)] =
+            UiKit::Label(*icon, "Glyph", "", Theme::SmallSize - 2, Theme::OnDark);
+        look->iconGlyphs[static_cast<size_t>(i)]->SetFontStyle(engine::FontStyle::Bold);
+        look->icons[static_cast<size_t>(i)] = icon;
+    }
+    return row;
+}
+
+engine::Button* TabButton(GameObject& parent, int index, PooledListView& view) {
+    const int column = TabColumns[index];
+    engine::Button* tab = UiKit::Button(parent, fmt::format("Tab{}", index), "", Theme::SmallSize);
+    tab->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(column) + 2, 0},
+                                             {ColumnWidths[column] - 4, 40});
+    static_cast<engine::Image*>(tab->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
+    if (index < 6) tab->gameObject().SetTag(std::to_string(index + 1));  // the sort kind the tab stands for
+    view.headerLabels[static_cast<size_t>(index)] = UiKit::Caption(*tab);
+    return tab;
+}
+
+GameObject* BuildList() {
+    GameObject* root = GameObject::CreateUI("CompanyAirportList");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(PooledListView::SortingOrder);
+    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    auto* view = root->AddComponent<PooledListView>();
+
+    GameObject* window = UiKit::Node(*root, std::string(PooledListView::WindowName));
+    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
+    window->rectTransform()->SetSizeDelta({ListWidth + 2 * Theme::Margin, -100});
+    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    view->window = window;
+
+    GameObject* title = UiKit::Node(*window, "Title");
+    title->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    title->rectTransform()->SetPivot({0, 1});
+    title->rectTransform()->SetOffsetMin({Theme::Margin, -72});
+    title->rectTransform()->SetOffsetMax({-300, -Theme::Gap});
+    view->titleLabel = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
+    view->titleLabel->SetFontStyle(engine::FontStyle::Bold);
+
+    engine::Button* close = UiKit::ColouredButton(*window, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
+    close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -18}, {180, 48});
+    view->closeLabel = UiKit::Caption(*close);
+    close->onClick.AddListener(*view, [view] { view->Close(); });
+
+    engine::Button* info = UiKit::ColouredButton(*window, "LegendButton", "?", Theme::BodySize, Theme::Teal);
+    info->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 180 - Theme::Gap, -18}, {56, 48});
+    info->onClick.AddListener(*view, [view] { view->TogglePanel(); });
+
+    GameObject* tabs = UiKit::Node(*window, "Tabs");
+    tabs->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
+    for (int i = 0; i < PooledListView::TabCount; ++i) {
+        engine::Button* tab = TabButton(*tabs, i, *view);
+        view->tabButtons[static_cast<size_t>(i)] = tab;
+        GameObject* tabObject = &tab->gameObject();
+        if (i < 6)
+            tab->onClick.AddListener(*view, [view, tabObject] { view->OnTabClicked(*tabObject); });
+        else
+            tab->onClick.AddListener(*view, [view] { view->ToggleIconSet(); });
+    }
+    // The airport column has a heading but no sort of its own.
+    GameObject* airportHeading = UiKit::Node(*tabs, "AirportHeading");
+    airportHeading->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(1) + 10, 0}, {ColumnWidths[1] - 20, 40});
+    view->headerLabels[6] =
+        UiKit::Label(*airportHeading, "Text", "", Theme::SmallSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
+    view->headerLabels[6]->SetFontStyle(engine::FontStyle::Bold);
+
+    GameObject* viewport = UiKit::Node(*window, "Viewport");
+    viewport->rectTransform()->SetOffsetMin({Theme::Margin, Theme::Margin});
+    viewport->rectTransform()->SetOffsetMax({-Theme::Margin, -136});
+    UiKit::Face(*viewport, Theme::Paper, 0)->SetRaycastTarget(true);  // the wheel and drags over the gaps
+    viewport->AddComponent<engine::Mask>();
+    GameObject* content = UiKit::Node(*viewport, "Content");
+    content->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    content->rectTransform()->SetSizeDelta({0, 0});
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(content->rectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(Theme::RowHeight);
+    view->list.content = content->rectTransform();
+    view->list.viewport = viewport->rectTransform();
+
+    GameObject* legend = UiKit::Node(*window, "Legend");
+    legend->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -76}, {420, 232});
+    UiKit::Face(*legend, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* line = UiKit::Node(*legend, fmt::format("Line{}", i));
+        line->rectTransform()->Place({0, 1}, {0, 1}, {20, -16 - 34.0f * static_cast<float>(i)}, {380, 32});
+        UiKit::Label(*line, "Text", "", Theme::SmallSize, Theme::OnDark, engine::TextAnchor::MiddleLeft);
+    }
+    legend->SetActive(false);
+    view->panel = legend;
+    return root;
+}
+
+const bool registered = (PooledListView::RegisterPrefab(), true);
+
+}  // namespace
+
+void PooledListView::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildList); }
+
+void PooledListView::Start() {
+    FindManager();
+    StartCoroutine(OpenRoutine(), std::string(OpenRoutineName));
+    if (panel) panel->SetActive(false);
+}
+
+engine::Coroutine PooledListView::OpenRoutine() {
+    co_await engine::NextFrame{};
+    if (!manager) co_return;
+    list.rowNamePrefix = std::string(RowNamePrefix);
+    list.source = this;
+    list.setRowLook = [](GameObject& row, bool touched) {
+        if (auto* r = row.GetComponent<AirportListRow>(); r && r->background)
+            r->background->SetColor(touched ? TouchedRowFace : RowFace);
+    };
+    list.CreateRows(BuildRow, RowGap);
+
+    int kind = manager->airportListSavedSort;
+    if (kind == 0) kind = manager->airportListSavedSort = 1;
+    manager->airportListSort = kind;
+    manager->airportListSortDescending = manager->airportListSavedDescending;
+    Sort(kind);
+    // Back where the list was left, as far as the listed airports reach.
+    list.Layout(manager->airportListFirstRow());
+    TabLooks();
+    LoadTexts();
+    list.FillRows();
+    if (window) window->rectTransform()->SetAnchoredPosition({0, -30});
+    ready = true;
+}
+
+void PooledListView::Update() {
+    if (!ready) return;
+    if (GameObject* tapped = list.TrackTouch()) OpenTappedAirport(*tapped);
+    list.ScrollCheck();
+}
+
+void PooledListView::Refresh() {
+    if (!ready) return;
+    TabLooks();
+    LoadTexts();
+    list.FillRows();
+}
+
+void PooledListView::Sort(int kind) {
+    const engine::Stopwatch watch = engine::Stopwatch::StartNew();
+    list.Sort(kind, manager->airportListSortDescending);
+    engine::Debug::Log(fmt::format("airport list sort: {} ms", watch.ElapsedMilliseconds()));
+    manager->airportListSavedSort = kind;
+    manager->airportListSavedDescending = manager->airportListSortDescending;
+    TabLooks();
+}
+
+void PooledListView::OnTabClicked(GameObject& tab) {
+    if (!manager || !ready) return;
+    manager->PlaySound(20);
+    int kind = 0;
+    const std::string& tag = tab.tag();
+    if (std::from_chars(tag.data(), tag.data() + tag.size(), kind).ec != std::errc() || kind < 1 || kind > 6) {
+        engine::Debug::LogWarning("airport list: a tab without a sort kind: " + tag);
+        return;
+    }
+    manager->airportListSort = kind;
+    manager->airportListSortDescending = !manager->airportListSortDescending;
+    Sort(kind);
+    list.Layout(0);
+    list.FillRows();
+}
+
+void PooledListView::ToggleIconSet() {
+    if (!manager) return;
+    manager->airportListToggle = (manager->airportListToggle + 1) % 2;
+    TabLooks();
+    if (ready) list.FillRows();
+}
+
+void PooledListView::TogglePanel() {
+    if (manager) manager->PlaySound(10);
+    if (panel) panel->SetActive(!panel->activeSelf());
+}
+
+void PooledListView::Close() {
+    if (manager) manager->PlaySound(7);
+    RememberFirstRow();
+    GameObject::Destroy(&gameObject());
+}
+
+void PooledListView::RememberFirstRow() {
+    if (manager && ready) manager->airportListFirstRow() = list.firstRow;
+}
+
+void PooledListView::OpenTappedAirport(const GameObject& row) {
+    if (!manager || manager->viewedCompany != 0 || manager->periodOver) return;
+    const int airport = list.ItemAt(list.RankOf(row));
+    if (airport < 0) {
+        engine::Debug::LogWarning("airport list: the tapped row " + row.name() + " shows no airport");
+        return;
+    }
+    manager->selectedAirport = airport;
+    manager->mapFocusRoute = true;
+    RememberFirstRow();
+    if (hideHudForPopup) hideHudForPopup(gameObject());
+    if (engine::Behaviour* mapView = GlobalRegistry::mapView.get())
+        mapView->gameObject().SendMessage(MapViewShowMessage, engine::MessageArg(1),
+                                          engine::SendMessageOptions::DontRequireReceiver);
+    if (window) {
+        if (auto* animator = window->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+        window->transform().SetLocalScale(engine::Vector3::one());
+    }
+}
+
+void PooledListView::TabLooks() {
+    if (!manager) return;
+    for (int i = 0; i < 6; ++i) {
+        engine::Button* tab = tabButtons[static_cast<size_t>(i)];
+        if (!tab) continue;
+        const bool active = i == manager->airportListSort - 1;
+        static_cast<engine::Image*>(tab->targetGraphic())->SetColor(active ? ActiveTabFace : TabFace);
+        if (Text* label = headerLabels[static_cast<size_t>(i)]) label->SetColor(active ? Theme::Ink : Theme::OnDark);
+    }
+    if (engine::Button* toggle = tabButtons[6]) {
+        static_cast<engine::Image*>(toggle->targetGraphic())->SetColor(TabFace);
+        if (Text* icon = UiKit::Caption(*toggle)) {
+            icon->SetColor(Theme::OnDark);
+            icon->SetText(std::string(manager->airportListToggle != 0 ? BusinessSetGlyph : FacilitySetGlyph));
+        }
+    }
+}
+
+void PooledListView::LoadTexts() {
+    if (!manager) return;
+    table = ScreenTexts::Load(TablePrefix, manager->language);
+    if (titleLabel) titleLabel->SetText(table.Get("title"));
+    if (closeLabel) closeLabel->SetText(table.Get("close"));
+    static constexpr std::string_view headers[] = {"city", "slots", "free", "further", "check_in", "handling"};
+    for (int i = 0; i < 6; ++i)
+        if (Text* label = headerLabels[static_cast<size_t>(i)]) label->SetText(table.Get(headers[i]));
+    if (Text* airport = headerLabels[6]) airport->SetText(table.Get("airport"));
+    if (panel) {
+        static constexpr std::string_view legend[] = {"fuel",       "base",       "service",
+                                                      "business_1", "business_2", "business_3"};
+        for (int i = 0; i < 6; ++i)
+            if (engine::Transform* line = panel->transform().Find(fmt::format("Line{}", i)))
+                if (auto* text = line->gameObject().GetComponentInChildren<Text>())
+                    text->SetText(
+                        fmt::format("{}  {}", i < 3 ? FacilityGlyphs[i] : BusinessGlyphs[i - 3], table.Get(legend[i])));
+    }
+}
+
+// ---- the airports as the list's items ----
+
+int PooledListView::ItemCount() const { return GameConstants::AirportSlots; }
+
+bool PooledListView::IsListed(int airport) const {
+    const int company = manager->viewedCompany;
+    if (company < 0 || company >= static_cast<int>(GameConstants::CompanyCapacity)) return false;
+    const CompanyAirport& c = manager->companyAirports[static_cast<size_t>(company)][static_cast<size_t>(airport)];
+    return c.slots > 0 || c.scratch > 0 || c.facilityA > 0 || c.facilityB > 0;
+}
+
+bool PooledListView::SortsAfter(int kind, int a, int b) const {
+    const auto row = manager->companyAirports[static_cast<size_t>(manager->viewedCompany)];
+    const CompanyAirport& x = row[static_cast<size_t>(a)];
+    const CompanyAirport& y = row[static_cast<size_t>(b)];
+    switch (kind) {
+        case 1:
+            return NameCollation::Compare(manager->airports[static_cast<size_t>(a)].name,
+                                          manager->airports[static_cast<size_t>(b)].name, manager->language) > 0;
+        case 2:
+            return x.slots > y.slots;
+        case 3:
+            return x.slots - x.weeklyFlights > y.slots - y.weeklyFlights;
+        case 4:
+            return x.scratch > y.scratch;
+        case 5:
+            return x.utilisationA > y.utilisationA;
+        case 6:
+            return x.utilisationB > y.utilisationB;
+        default:
+            return false;
+    }
+}
+
+void PooledListView::FillRow(GameObject& row, int airport) {
+    auto* r = row.GetComponent<AirportListRow>();
+    if (!r) return;
+    const CompanyAirport& c =
+        manager->companyAirports[static_cast<size_t>(manager->viewedCompany)][static_cast<size_t>(airport)];
+    const auto index = static_cast<size_t>(airport);
+    auto count = [](int v, bool dash) { return dash ? std::string(Dash) : fmt::format("{}", v); };
+    r->texts[AirportListRow::Name]->SetText(manager->airports[index].name);
+    r->texts[AirportListRow::AirportText]->SetText(manager->airportStates[index].textA);
+    r->texts[AirportListRow::Slots]->SetText(count(c.slots, c.slots == 0));
+    r->texts[AirportListRow::FreeSlots]->SetText(count(c.slots - c.weeklyFlights, c.slots == c.weeklyFlights));
+    r->texts[AirportListRow::Further]->SetText(count(c.scratch, c.scratch == 0));
+    // Use above the company's threshold is shown as a warning.
+    const float threshold = static_cast<float>(manager->companyIntB[0] * 5 + 80);
+    auto use = [&](Text* text, float utilisation, int units) {
+        text->SetColor(utilisation > threshold ? Theme::Bad : Theme::Ink);
+        text->SetText(fmt::format("{}{}{}{}", static_cast<int>(utilisation), UseSeparator, units, UseSuffix));
+    };
+    use(r->texts[AirportListRow::UseA], c.utilisationA, c.facilityA);
+    use(r->texts[AirportListRow::UseB], c.utilisationB, c.facilityB);
+
+    const bool businesses = manager->airportListToggle == 1;
+    const bool shown[3] = {businesses ? c.businessA >= 1 : c.facilityD >= 1,
+                           businesses ? c.businessB == 1 : c.maintenanceBase == 1,
+                           businesses ? c.businessC == 1 : c.facilityC == 1};
+    for (size_t i = 0; i < 3; ++i) {
+        if (r->iconGlyphs[i])
+            r->iconGlyphs[i]->SetText(std::string(businesses ? BusinessGlyphs[i] : FacilityGlyphs[i]));
+        if (r->icons[i]) r->icons[i]->SetActive(shown[i]);
+    }
+}
+
+const engine::MessageTable& PooledListView::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<PooledListView>()
+                                                  .Include(ScreenBase::Messages())
+                                                  .On("Refresh", &PooledListView::Refresh)
+                                                  .On("ToggleIconSet", &PooledListView::ToggleIconSet)
+                                                  .On("TogglePanel", &PooledListView::TogglePanel)
+                                                  .On("Close", &PooledListView::Close)
+                                                  .On("RememberFirstRow", &PooledListView::RememberFirstRow)
+                                                  .On(std::string(OpenRoutineName), &PooledListView::OpenRoutine);
+    return table;
+}

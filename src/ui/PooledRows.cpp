@@ -1,0 +1,170 @@
+#include "ui/PooledRows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+
+using engine::GameObject;
+
+void PooledRows::CreateRows(const std::function<GameObject*(engine::Transform& parent)>& makeRow, int gap) {
+    if (!content) return;
+    contentStart = content->localPosition();
+    for (int k = 0; k < PoolSize; ++k) {
+        GameObject* row = makeRow(content->transform());
+        if (!row || !row->rectTransform()) continue;
+        if (k == 0) rowHeight = static_cast<int32_t>(row->rectTransform()->size().y) + gap;
+        row->SetActive(true);
+        rows.push_back(row);
+    }
+    firstRow = 0;
+}
+
+void PooledRows::Sort(int kind, bool descending) {
+    const int n = source ? source->ItemCount() : 0;
+    rankOfItem_.assign(static_cast<size_t>(std::max(n, 0)), -1);
+    itemOfRank_.clear();
+    for (int i = 0; i < n; ++i)
+        if (source->IsListed(i)) itemOfRank_.push_back(i);
+    std::stable_sort(itemOfRank_.begin(), itemOfRank_.end(),
+                     [&](int a, int b) { return source->SortsAfter(kind, b, a); });
+    if (descending) std::reverse(itemOfRank_.begin(), itemOfRank_.end());
+    for (size_t r = 0; r < itemOfRank_.size(); ++r)
+        rankOfItem_[static_cast<size_t>(itemOfRank_[r])] = static_cast<int>(r);
+    shownCount = static_cast<int32_t>(itemOfRank_.size());
+}
+
+void PooledRows::Name(GameObject& row, int rank) const { row.SetName(fmt::format("{}{}", rowNamePrefix, rank)); }
+
+void PooledRows::Place(GameObject& row, int rank) const {
+    engine::RectTransform* rt = row.rectTransform();
+    rt->SetParent(&content->transform(), false);
+    rt->SetLocalScale(engine::Vector3::one());
+    rt->SetAnchors({0.5f, 1});  // the row keeps its own size
+    rt->SetPivot({0.5f, 1});
+    rt->SetAnchoredPosition({0, -static_cast<float>(rank) * static_cast<float>(rowHeight)});
+}
+
+void PooledRows::Layout(int top) {
+    if (!content) return;
+    const float height = static_cast<float>(shownCount) * static_cast<float>(rowHeight);
+    content->SetSizeDelta({content->sizeDelta().x, height});
+    // As far down as the content lets the view go, in whole rows.
+    const float view = viewport ? viewport->rect().height : 0.0f;
+    const int lastTop =
+        rowHeight > 0 ? std::max(0, static_cast<int>(std::floor((height - view) / static_cast<float>(rowHeight)))) : 0;
+    firstRow = std::clamp(top, 0, lastTop);
+    content->SetLocalPosition(contentStart +
+                              engine::Vector3{0, static_cast<float>(firstRow) * static_cast<float>(rowHeight), 0});
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const int rank = firstRow + static_cast<int>(k);
+        Name(*rows[k], rank);
+        Place(*rows[k], rank);
+    }
+}
+
+void PooledRows::FillRows() {
+    for (GameObject* row : rows) {
+        const int rank = RankOf(*row);
+        const int item = rank >= 0 && rank < shownCount ? ItemAt(rank) : -1;
+        if (rank >= 0 && rank < shownCount && item < 0)
+            engine::Debug::LogWarning(fmt::format("pooled list: no item has rank {}", rank));
+        row->SetActive(item >= 0);
+        if (item >= 0 && source) source->FillRow(*row, item);
+    }
+}
+
+void PooledRows::ScrollCheck() {
+    if (rowHeight == 0 || !content || rows.empty()) return;
+    const double x = (content->localPosition().y - contentStart.y) / static_cast<double>(rowHeight);
+    const int pool = static_cast<int>(rows.size());
+    const int last = pool - 1;
+    if (firstRow + pool < shownCount && x > firstRow + 1) {
+        for (int n = static_cast<int>(x) - firstRow; n > 0 && firstRow + pool < shownCount; --n) {
+            RecycleRow(0, last);
+            firstRow = RankOf(*rows.front());
+        }
+    } else if (firstRow > 0 && x < firstRow) {
+        for (int n = firstRow - static_cast<int>(std::max(x, 0.0)); n > 0 && firstRow >= 1; --n) {
+            RecycleRow(last, 0);
+            firstRow = RankOf(*rows.front());
+        }
+    }
+}
+
+void PooledRows::RecycleRow(int from, int to) {
+    const int pool = static_cast<int>(rows.size());
+    if (from < 0 || from >= pool || to < 0 || to >= pool || from == to) return;
+    const int d = from < to ? 1 : -1;
+    GameObject* row = rows[static_cast<size_t>(from)];
+    const int rank = RankOf(*row) + d * pool;
+    Name(*row, rank);
+    Place(*row, rank);
+    if (setRowLook) setRowLook(*row, false);
+    rows.erase(rows.begin() + from);
+    if (d > 0)
+        rows.push_back(row);
+    else
+        rows.insert(rows.begin(), row);
+    FillRows();
+}
+
+int PooledRows::RankOf(const GameObject& row) const {
+    const std::string& name = row.name();
+    if (name.size() <= rowNamePrefix.size() || name.compare(0, rowNamePrefix.size(), rowNamePrefix) != 0) return -1;
+    int rank = -1;
+    const char* begin = name.data() + rowNamePrefix.size();
+    const char* end = name.data() + name.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, rank);
+    return ec == std::errc() && ptr == end ? rank : -1;
+}
+
+int PooledRows::ItemAt(int rank) const {
+    return rank >= 0 && rank < static_cast<int>(itemOfRank_.size()) ? itemOfRank_[static_cast<size_t>(rank)] : -1;
+}
+
+int PooledRows::RankOfItem(int item) const {
+    return item >= 0 && item < static_cast<int>(rankOfItem_.size()) ? rankOfItem_[static_cast<size_t>(item)] : -1;
+}
+
+bool PooledRows::IsRow(const GameObject* object) const {
+    return object && std::find(rows.begin(), rows.end(), object) != rows.end();
+}
+
+GameObject* PooledRows::TrackTouch() {
+    using engine::Input;
+    if (Input::touchCount() != 1) return nullptr;
+    const engine::Touch touch = Input::GetTouch(0);
+    GameObject* selected = engine::EventSystem::currentSelectedGameObject();
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            touchPosition = touch.position;
+            if (IsRow(selected)) {
+                if (GameObject* previous = tappedRow.get(); previous && setRowLook) setRowLook(*previous, false);
+                tappedRow = selected->handle();
+                if (setRowLook) setRowLook(*selected, true);
+            }
+            drag = {};
+            lastTouchPosition = touchPosition;
+            return nullptr;
+        case engine::TouchPhase::Moved:
+            // Window pixels into canvas units: the same gesture on any window.
+            drag += (touch.position - lastTouchPosition) / engine::Canvas::ScaleFactor();
+            lastTouchPosition = touch.position;
+            return nullptr;
+        default:
+            break;
+    }
+    if (!Input::GetButtonUp(Input::kPressButton)) return nullptr;
+    if (std::fabs(drag.x) >= TapThreshold || std::fabs(drag.y) >= TapThreshold || !rowsCreated()) return nullptr;
+    return IsRow(selected) ? selected : nullptr;
+}

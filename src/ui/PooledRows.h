@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+// What a pooled list lists: candidate items numbered 0 to ItemCount() - 1,
+// which of them are listed, their order by each sort kind, and how a row
+// shows one of them.
+class PooledRowSource {
+public:
+    virtual ~PooledRowSource() = default;
+    virtual int ItemCount() const = 0;
+    virtual bool IsListed(int item) const = 0;
+    // True when item a comes after item b in the ascending order of the kind;
+    // never true both ways. Items it does not tell apart keep their numbers' order.
+    virtual bool SortsAfter(int kind, int a, int b) const = 0;
+    virtual void FillRow(engine::GameObject& row, int item) = 0;
+};
+
+// The rows of a scrolled list: a fixed pool of row objects however many items
+// are listed. The rows stand in a content rectangle as tall as all the items
+// (a scroll view moves it); when the content has scrolled past a row, the row
+// that left the view at one end moves to the other end and is filled again.
+// Each row carries its rank (0 the first in the current order) in its name,
+// the prefix followed by the number, so any row tells which item it shows.
+//
+// The owner calls TrackTouch and ScrollCheck once a frame. Touches are read in
+// canvas units, so a tap is the same gesture on any window.
+class PooledRows {
+public:
+    static constexpr int PoolSize = 14;
+    // A press released within this many canvas units of where it began, on each axis, is a tap.
+    static constexpr float TapThreshold = 12;
+
+    std::string rowNamePrefix = "Row";
+    PooledRowSource* source = nullptr;
+    engine::RectTransform* content = nullptr;   // anchored at the top of the viewport, pivot at its top
+    engine::RectTransform* viewport = nullptr;  // what the scroll view shows
+    // A row's look: touched (the last row a press began on) or not.
+    std::function<void(engine::GameObject& row, bool touched)> setRowLook;
+
+    std::vector<engine::GameObject*> rows;  // top to bottom
+    engine::Vector3 contentStart;           // the content's place when scrolled to the top
+    int32_t firstRow = 0;                   // rank of the top row of the pool
+    int32_t rowHeight = 0;                  // a row's height and the gap below it
+    int32_t shownCount = 0;                 // items listed
+    engine::Handle<engine::GameObject> tappedRow;
+    engine::Vector2 touchPosition, lastTouchPosition;  // window pixels
+    engine::Vector2 drag;                              // canvas units since the press
+
+    bool rowsCreated() const { return !rows.empty(); }
+    // Makes the pool's rows under the content with the builder; `rowHeight`
+    // is the built row's height, truncated, plus `gap`. The content's place
+    // now is its top.
+    void CreateRows(const std::function<engine::GameObject*(engine::Transform& parent)>& makeRow, int gap);
+    // Ranks the listed items by the kind, ascending or descending; equal items
+    // keep their numbers' order (reversed when descending).
+    void Sort(int kind, bool descending);
+    // Sizes the content for the listed items and shows them from rank `top`
+    // on, or as near as the content's height allows; 0 is the top.
+    void Layout(int top = 0);
+    // Fills every row whose rank is listed; hides the others.
+    void FillRows();
+    // Moves rows from one end of the pool to the other as the content has scrolled.
+    void ScrollCheck();
+    // Moves row `from` of the pool beside row `to` (below it when from < to, else above).
+    void RecycleRow(int from, int to);
+
+    int RankOf(const engine::GameObject& row) const;  // -1 for an object without a rank
+    int ItemAt(int rank) const;                       // -1 when no item has that rank
+    int RankOfItem(int item) const;                   // -1 when not listed
+    bool IsRow(const engine::GameObject* object) const;
+
+    // Follows the one touch: the row pressed is shown touched, and a release
+    // within the tap threshold on a row returns that row (nullptr otherwise).
+    engine::GameObject* TrackTouch();
+
+private:
+    void Name(engine::GameObject& row, int rank) const;
+    void Place(engine::GameObject& row, int rank) const;
+    std::vector<int> rankOfItem_, itemOfRank_;
+};
