@@ -2,7 +2,6 @@
 // A missing data asset stops the loading with an error naming it; how a text
 // is read into its table is DataAssetReader's.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,28 +36,6 @@ std::shared_ptr<engine::TextAsset> LoadDataAsset(std::string_view asset) {
     return text;
 }
 
-// Builds a string table of the language, falling back to English when the
-// language has no usable table (only English is complete in this build), so
-// that a missing translation never leaves the game without texts.
-std::optional<TextTable> LocalTable(std::string_view asset, std::string_view prefix, int32_t language) {
-    const std::string element = fmt::format("{}{}", prefix, language);
-    try {
-        return TextTable(asset, element);
-    } catch (const TextTableError& error) {
-        if (language == 0) {
-            Debug::LogError(fmt::format("string tables: {}", error.what()));
-            return std::nullopt;
-        }
-        Debug::Log(fmt::format("string tables: {}; using the English table {}0", error.what(), prefix));
-    }
-    try {
-        return TextTable(asset, fmt::format("{}0", prefix));
-    } catch (const TextTableError& error) {
-        Debug::LogError(fmt::format("string tables: {}", error.what()));
-        return std::nullopt;
-    }
-}
-
 template <std::size_t N>
 void FillTexts(std::array<std::string, N>& target, const TextTable& table, std::string_view keyPrefix) {
     for (std::size_t i = 0; i < N; ++i) target[i] = table.Get(fmt::format("{}{}", keyPrefix, i));
@@ -85,24 +62,24 @@ bool GameManager::LoadLocalisedTables() {
     // Languages with long words or wide glyphs get smaller labels.
     textLayoutShift = (language == 1 || (language >= 4 && language <= 7)) ? 4 : 0;
 
-    const auto messages = LocalTable(TextsAsset, "Messages", language);
+    const auto messages = TextTable::ForLanguage(TextsAsset, "Messages", language);
     if (!messages) return false;
     FillTexts(messageTexts, *messages, "msg_");
 
-    const auto newsKinds = LocalTable(TextsAsset, "NewsKinds", language);
+    const auto newsKinds = TextTable::ForLanguage(TextsAsset, "NewsKinds", language);
     if (!newsKinds) return false;
     FillTexts(newsKindNames, *newsKinds, "news_");
 
-    const auto events = LocalTable(TextsAsset, "Events", language);
+    const auto events = TextTable::ForLanguage(TextsAsset, "Events", language);
     if (!events) return false;
     FillTexts(eventTitles, *events, "event_title_");
     FillTexts(eventTexts, *events, "event_text_");
 
-    const auto countries = LocalTable(PlacesAsset, "Country", language);
+    const auto countries = TextTable::ForLanguage(PlacesAsset, "Country", language);
     if (!countries) return false;
     FillTexts(countryNames, *countries, "country_");
 
-    const auto airportNames = LocalTable(PlacesAsset, "Airport", language);
+    const auto airportNames = TextTable::ForLanguage(PlacesAsset, "Airport", language);
     if (!airportNames) return false;
     for (std::size_t i = 0; i < airports.size(); ++i) airports[i].name = airportNames->Get(fmt::format("airport_{}", i));
 

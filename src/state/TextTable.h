@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
     TextTable(std::string_view assetName, std::string_view elementName);
 
     static void LoadXml(TextTable& table, std::string_view assetName, std::string_view elementName);
+    // The table `prefix` followed by the language index, or the English one
+    // (`prefix` 0) when that language has none, so that a missing translation
+    // never leaves a screen without texts; nothing when neither can be built.
+    // Both are logged, the English table's absence as an error.
+    static std::optional<TextTable> ForLanguage(std::string_view assetName, std::string_view prefix, int language);
     // LoadXml on the asset's text, already read; `assetName` only names it in the errors.
     static void ParseXml(TextTable& table, std::string_view assetName, std::string_view text,
                          std::string_view elementName);

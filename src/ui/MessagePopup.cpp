@@ -1,9 +1,6 @@
 #include "ui/MessagePopup.h"
 
-#include <fmt/format.h>
-
 #include "engine/Canvas.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "state/GameManager.h"
@@ -149,14 +146,7 @@ void MessagePopup::Assign(int newKind, int newMessageId) { assigned_ = std::make
 void MessagePopup::Start() {
     manager = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager);
     const int language = manager ? manager->language : 0;
-    for (const int table : {language, 0}) {
-        try {
-            labelTable.emplace(TextsAsset, fmt::format("{}{}", LabelTablePrefix, table));
-            break;
-        } catch (const TextTableError& error) {
-            engine::Debug::Log(fmt::format("message window: {}", error.what()));
-        }
-    }
+    labelTable = TextTable::ForLanguage(TextsAsset, LabelTablePrefix, language);
     if (manager) {
         if (language == 1 || language == 4 || language == 5 || language == 6) messageText->SetFontSize(26);
         Show();
