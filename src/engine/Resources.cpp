@@ -73,6 +73,8 @@ void Resources::RegisterPrefab(std::string path, Prefab::Builder builder) {
     Prefabs()[std::move(path)] = std::move(prefab);
 }
 
+bool Resources::HasPrefab(std::string_view path) { return Prefabs().find(path) != Prefabs().end(); }
+
 std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
     auto& prefabs = Prefabs();
     auto it = prefabs.find(path);

@@ -73,9 +73,7 @@ GameObject* BuildTitleScreen() {
     auto* newGame = MenuButton(*main, "NewGameButton", 0, &screen->captionA);
     screen->continueButton = MenuButton(*main, "ContinueButton", 1, &screen->captionB);
     screen->loadButton = MenuButton(*main, "LoadButton", 2, &screen->captionC);
-    Text* quitCaption = nullptr;
-    auto* quit = MenuButton(*main, "QuitButton", 3, &quitCaption);
-    quitCaption->SetText("Quit");
+    auto* quit = MenuButton(*main, "QuitButton", 3, &screen->quitCaption);
     newGame->onClick.AddListener(*screen, [screen] { screen->NewGame(); });
     screen->continueButton->onClick.AddListener(*screen, [screen] { screen->Continue(); });
     screen->loadButton->onClick.AddListener(*screen, [screen] { screen->Load(); });
@@ -117,10 +115,11 @@ void TitleScreen::Open() {
     RefreshSlots();
     const int language = manager->language;
     const int size = language == 1 || language > 3 ? 34 : 40;
-    for (Text* caption : {captionA, captionB, captionC})
+    for (Text* caption : {captionA, captionB, captionC, quitCaption})
         if (caption) caption->SetFontSize(size);
-    if (PlayerPrefs::GetInt(PrefKey::FirstLaunchNotice, PrefKey::FirstLaunchNoticeDefault) == 0) {
-        // The notice is shown once; it counts as shown only when its screen exists.
+    // The notice is shown once; it counts as shown only when its screen exists.
+    if (PlayerPrefs::GetInt(PrefKey::FirstLaunchNotice, PrefKey::FirstLaunchNoticeDefault) == 0 &&
+        engine::Resources::HasPrefab(InformationScreenPath)) {
         if (auto prefab = engine::Resources::LoadPrefab(InformationScreenPath)) {
             engine::Instantiate(*prefab);
             PlayerPrefs::SetInt(PrefKey::FirstLaunchNotice, 1);
@@ -136,18 +135,12 @@ engine::Coroutine TitleScreen::SubPanelRoutine() {
 }
 
 void TitleScreen::RefreshSlots() {
-    std::string texts[3] = {"New game", "Continue", "Load"};
-    try {
-        const TextTable table("strings/texts", fmt::format("{}{}", TablePrefix, manager ? manager->language : 0));
-        const char* keys[3] = {"new_game", "continue", "load"};
-        for (int i = 0; i < 3; ++i)
-            if (const std::string& t = table.Get(keys[i]); !t.empty()) texts[i] = t;
-    } catch (const TextTableError&) {
-        // No title table in this language's texts yet: the English captions stay.
+    if (const auto table = TextTable::ForLanguage(TextsAsset, TablePrefix, manager ? manager->language : 0)) {
+        const std::pair<Text*, const char*> captions[] = {
+            {captionA, "new_game"}, {captionB, "continue"}, {captionC, "load"}, {quitCaption, "quit"}};
+        for (const auto& [caption, key] : captions)
+            if (caption) caption->SetText(table->Get(key));
     }
-    if (captionA) captionA->SetText(texts[0]);
-    if (captionB) captionB->SetText(texts[1]);
-    if (captionC) captionC->SetText(texts[2]);
 
     ButtonLook::Disable(loadButton);
     for (int slot = 0; slot < LoadSlotCount; ++slot)

@@ -13,20 +13,23 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The menu of the title scene: New game, Continue, Load and Quit. On the very
-// first launch it clears every stored preference.
+// The menu of the title scene: New game, Continue, Load and Quit, captioned
+// from the title's string table in the player's language. On the very first
+// launch it clears every stored preference.
 class TitleScreen : public ScreenBase {
 public:
     static constexpr std::string_view PrefabPath = "ui/TitleScreen";
     static constexpr std::string_view SaveLoadScreenPath = "ui/SaveLoadScreen";
     static constexpr std::string_view InformationScreenPath = "ui/InformationScreen";
-    // The string table of the title: this prefix and the language index.
+    // The string table of the title: this prefix and the language index, in the texts asset.
+    static constexpr std::string_view TextsAsset = "strings/texts";
     static constexpr std::string_view TablePrefix = "Title";
     static constexpr int LoadSlotCount = 6;  // slots 0 to 5: the player's five and the autosave
 
     engine::Text* captionA = nullptr;  // New game
     engine::Text* captionB = nullptr;  // Continue
     engine::Text* captionC = nullptr;  // Load
+    engine::Text* quitCaption = nullptr;
     engine::GameObject* mainPanel = nullptr;
     engine::Button* loadButton = nullptr;
     engine::Button* continueButton = nullptr;

@@ -6,18 +6,22 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/GameScenes.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Selectable.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiHarness.h"
 #include "persistence/GameFiles.h"
@@ -146,7 +150,11 @@ TEST_F(TitleFlowTest, PersistentObjectsKeepTheirFirstInstancesAcrossSceneLoads) 
 TEST_F(TitleFlowTest, FirstRunClearsEveryPreferenceOnceAndTheCredentials) {
     PlayerPrefs::SetString(PrefKey::OnlineIdPrimary, "left-over");
     PlayerPrefs::SetInt(PrefKey::RouteSortOrder, 1);
+    engine::LogCapture log;
     GameManager& gm = BootToTitle();
+    // The first-launch notice waits for its screen without an error on every start.
+    EXPECT_FALSE(log.Contains(TitleScreen::InformationScreenPath));
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::FirstLaunchNotice));
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::PrefsInitialized, 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::RouteSortOrder));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::OnlineIdPrimary));
@@ -158,6 +166,53 @@ TEST_F(TitleFlowTest, FirstRunClearsEveryPreferenceOnceAndTheCredentials) {
     UiHarness::Step(5);
     ASSERT_NE(Title(), nullptr);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::RouteSortOrder, 0), 1);
+}
+
+TEST_F(TitleFlowTest, CaptionsComeFromTheTitleTableOfThePlayersLanguage) {
+    // The assets with a title table of language 2 besides the English one.
+    const std::string realAssets = engine::Application::assetsPath();
+    const fs::path assets = data_ / "assets";
+    fs::copy(realAssets, assets, fs::copy_options::recursive);
+    std::string texts;
+    {
+        std::ifstream in(assets / "strings/texts.xml");
+        texts.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    texts.replace(texts.rfind("</Texts>"), 8,
+                  "<Title2><new_game>Neues Spiel</new_game><continue>Weiter</continue><load>Laden</load>"
+                  "<quit>Beenden</quit></Title2></Texts>");
+    std::ofstream(assets / "strings/texts.xml") << texts;
+    engine::Application::SetAssetsPath(assets.string());
+
+    struct Case {
+        int language;
+        std::vector<std::string> captions;  // New game, Continue, Load, Quit
+        int size;
+    } cases[] = {
+        {2, {"Neues Spiel", "Weiter", "Laden", "Beenden"}, 40},
+        {1, {"New game", "Continue", "Load", "Quit"}, 34},  // no table of its own: the English one
+        {0, {"New game", "Continue", "Load", "Quit"}, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        TitleFlow::ResetForTests();
+        engine::Resources::UnloadUnusedAssets();
+        PlayerPrefs::SetInt(PrefKey::PrefsInitialized, 1);
+        PlayerPrefs::SetInt(PrefKey::Language, c.language);
+        BootToTitle();
+        TitleScreen* title = Title();
+        ASSERT_NE(title, nullptr);
+        std::vector<std::string> shown;
+        for (const engine::Text* t : {title->captionA, title->captionB, title->captionC, title->quitCaption}) {
+            shown.push_back(t->text());
+            EXPECT_EQ(t->fontSize(), c.size);
+        }
+        EXPECT_EQ(shown, c.captions);
+    }
+    engine::Application::SetAssetsPath(realAssets);
+    engine::Resources::UnloadUnusedAssets();
 }
 
 TEST_F(TitleFlowTest, LoadAndContinueFollowTheSlotFilesPresent) {
