@@ -2,23 +2,28 @@
 
 #include "engine/Image.h"
 #include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
 
-namespace {
-void Tint(engine::Button* button, engine::Color colour) {
-    if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic())) image->SetColor(colour);
+void ButtonLook::Paint(engine::Button* button, bool greyed) {
+    if (!button) return;
+    if (auto* face = dynamic_cast<engine::Image*>(button->targetGraphic()))
+        face->SetColor(greyed ? Theme::DisabledFace : Theme::ButtonFace);
+    if (engine::Text* caption = UiKit::Caption(*button))
+        caption->SetColor(greyed ? Theme::DisabledCaption : Theme::ButtonCaption);
 }
-}  // namespace
 
 void ButtonLook::Disable(engine::Button* button) {
     if (!button) return;
     button->SetEnabled(false);
-    Tint(button, {0.5f, 0.5f, 0.5f, 1.0f});
+    Paint(button, true);
 }
 
 void ButtonLook::Enable(engine::Button* button) {
     if (!button) return;
     button->SetEnabled(true);
-    Tint(button, engine::Color::white());
+    Paint(button, false);
 }
 
 void ButtonLook::Set(engine::Button* button, bool on) {

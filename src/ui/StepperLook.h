@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/Image.h"
 #include "engine/Selectable.h"
+#include "ui/ButtonLook.h"
 
 // The limit looks of the steppers: a button whose limit the value sits on is
 // not interactable and greyed; otherwise interactable and white.
@@ -12,8 +12,7 @@ struct StepperLook {
     static void One(engine::Button* button, bool atLimit) {
         if (!button) return;
         button->SetInteractable(!atLimit);
-        if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic()))
-            image->SetColor(atLimit ? engine::Color{0.5f, 0.5f, 0.5f, 1.0f} : engine::Color::white());
+        ButtonLook::Paint(button, atLimit);
     }
     // One step of `value` toward a limit, never past it. False when it already sat on that limit.
     static bool Step(int32_t& value, int direction, int32_t step, int32_t minValue, int32_t maxValue) {

@@ -18,6 +18,8 @@
 #include "ui/PressHoldButton.h"
 #include "ui/RepeatStepper.h"
 #include "ui/ScreenBase.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
 
 using engine::Button;
 using engine::Color;
@@ -30,7 +32,7 @@ namespace {
 
 // Frames of 5 ms: each wait ends on the first frame at or past its time, at most one frame late.
 constexpr double kDt = 0.005;
-const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const Color kGrey = Theme::DisabledFace;
 
 class StepperTest : public EngineTest {
 protected:
@@ -87,6 +89,16 @@ TEST_F(StepperTest, ButtonLookGreysAndDisables) {
     EXPECT_EQ(ColourOf(plus), Color::white());
     UiHarness::Click(plus->gameObject());
     EXPECT_EQ(clicks, 1);
+
+    // A button of the kit greys its caption with its face, so the caption still reads.
+    Button* kit = UiKit::Button(*canvas, "Kit", "Load");
+    engine::Text* caption = UiKit::Caption(*kit);
+    ButtonLook::Disable(kit);
+    EXPECT_EQ(caption->color(), Theme::DisabledCaption);
+    EXPECT_GE(Theme::Contrast(caption->color(), ColourOf(kit)), 4.5f);
+    ButtonLook::Enable(kit);
+    EXPECT_EQ(caption->color(), Theme::ButtonCaption);
+    EXPECT_EQ(ColourOf(kit), Theme::ButtonFace);
 }
 
 TEST_F(StepperTest, RepeatStepperStepsOncePausesFourTicksThenEveryTick) {
