@@ -14,6 +14,7 @@ struct PrefsState {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
+    bool unsaved = false;
 };
 
 PrefsState& State() {
@@ -24,6 +25,7 @@ PrefsState& State() {
 void Load(PrefsState& s) {
     s.values = nlohmann::json::object();
     s.loaded = true;
+    s.unsaved = false;
     const auto text = File::ReadAllText(s.path);
     if (!text) return;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -44,6 +46,13 @@ nlohmann::json& Values() {
         Load(s);
     }
     return s.values;
+}
+
+// The values, to be changed.
+nlohmann::json& Changed() {
+    nlohmann::json& v = Values();
+    State().unsaved = true;
+    return v;
 }
 
 const nlohmann::json* Find(std::string_view key) {
@@ -75,23 +84,30 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
+void PlayerPrefs::SetInt(std::string_view key, int value) { Changed()[std::string(key)] = value; }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Values()[std::string(key)] = static_cast<double>(value);
+    Changed()[std::string(key)] = static_cast<double>(value);
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Values()[std::string(key)] = std::string(value);
+    Changed()[std::string(key)] = std::string(value);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
-void PlayerPrefs::DeleteKey(std::string_view key) { Values().erase(std::string(key)); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Changed().erase(std::string(key)); }
 
-void PlayerPrefs::DeleteAll() { Values() = nlohmann::json::object(); }
+void PlayerPrefs::DeleteAll() { Changed() = nlohmann::json::object(); }
 
 bool PlayerPrefs::Save() {
     const std::string text = Values().dump(2) + "\n";
-    return File::WriteAllTextAtomic(State().path, text);
+    if (!File::WriteAllTextAtomic(State().path, text)) return false;
+    State().unsaved = false;
+    return true;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    Values();
+    return State().unsaved;
 }
 
 void PlayerPrefs::UseFile(std::string path) {

@@ -22,6 +22,8 @@ public:
     static void DeleteAll();
     // Writes the store to its file (atomically). False when it could not.
     static bool Save();
+    // Whether a value was set or deleted since the file was read or written.
+    static bool HasUnsavedChanges();
 
     // Uses this file from now on, reading what it holds (an unreadable file reads as empty).
     static void UseFile(std::string path);

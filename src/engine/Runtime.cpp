@@ -6,10 +6,12 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ObjectStore.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -78,11 +80,18 @@ void Runtime::Run(const Hooks& hooks) {
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 30;
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
     }
-    SendApplicationPause(true);
+    Shutdown();
 }
 
 void Runtime::SendApplicationPause(bool paused) {
     ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Runtime::Shutdown() {
+    SendApplicationPause(true);
+    // What the pause handlers stored goes to disk with the rest.
+    if (PlayerPrefs::HasUnsavedChanges() && !PlayerPrefs::Save())
+        Debug::LogWarning(fmt::format("the preferences could not be written to {}", PlayerPrefs::path()));
 }
 
 void Runtime::ResetForTests() {

@@ -18,13 +18,17 @@ public:
         std::function<bool()> pumpEvents;  // false: the window was closed
         std::function<void()> render;
     };
-    // Real-time loop at Application::targetFrameRate until Quit or the window closes.
+    // Real-time loop at Application::targetFrameRate until Quit or the window
+    // closes; then Shutdown.
     static void Run(const Hooks& hooks);
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
     // Sends OnApplicationPause to every behaviour (focus lost or regained, closing).
     static void SendApplicationPause(bool paused);
+    // The application ends: every behaviour hears OnApplicationPause(true),
+    // then the preferences changed while it ran are written to disk.
+    static void Shutdown();
 
     static bool inFrame() { return inFrame_; }
 

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Behaviour.h"
 #include "engine/File.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/Stopwatch.h"
 
 using namespace engine;
@@ -70,6 +73,34 @@ TEST_F(PrefsFile, AnInterruptedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::UseFile(path_);
     EXPECT_EQ(PlayerPrefs::GetInt("autosave"), 6);
+}
+
+// Stores a preference when told the application pauses, as a screen saving its state would.
+class StoresOnPause : public Behaviour {
+public:
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerPrefs::SetInt("pausedAt", 4);
+    }
+};
+
+TEST_F(PrefsFile, TheRuntimeWritesWhatChangedWhenTheApplicationEnds) {
+    Runtime::Hooks closedAtOnce;
+    closedAtOnce.pumpEvents = [] { return false; };
+    PlayerPrefs::SetInt("language", 2);
+    GameObject::Create("Screen")->AddComponent<StoresOnPause>();
+    Runtime::Step(0.02);
+    Runtime::Run(closedAtOnce);
+    Runtime::ResetForTests();
+    PlayerPrefs::UseFile(path_);
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("pausedAt"), 4) << "what the pause stored is written too";
+
+    // Nothing changed: the file stays as it was written, byte for byte.
+    ASSERT_TRUE(File::WriteAllTextAtomic(path_, "{\"language\":2}"));
+    PlayerPrefs::UseFile(path_);
+    EXPECT_EQ(PlayerPrefs::GetInt("language"), 2);
+    Runtime::Run(closedAtOnce);
+    EXPECT_EQ(File::ReadAllText(path_), "{\"language\":2}");
 }
 
 TEST_F(PrefsFile, ACorruptFileReadsAsEmpty) {
