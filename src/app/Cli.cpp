@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include "app/CliChecks.h"
 #include "app/GameScenes.h"
 #include "app/SimRunner.h"
 
@@ -19,6 +20,18 @@
 namespace velmora::app {
 
 namespace {
+
+// What each exit status means, for both helps.
+constexpr const char* ExitStatuses =
+    "Exit status:\n"
+    "  0        done\n"
+    "  1        the window or the world could not be set up, or the screenshot not written\n"
+    "  2        refused: a --load file that is missing, a folder or not a saved game, an empty\n"
+    "           file name, or game choices outside what the new-game setup allows\n"
+    "  3        sim: a world invariant broke (--check), or a round trip changed the world\n"
+    "  4        sim: the game could not be saved (--save, --round-trip-every)\n"
+    "  5        sim: the game period is over; the run stopped at its end month (--past-end plays on)\n"
+    "  100-127  the command line was not understood (the message names the option)";
 
 #ifdef VELMORA_HAS_SDL
 // The window starts the game at its first scene; --demo shows the engine's demo canvas instead.
@@ -74,7 +87,7 @@ int RunWindow(const std::string&, int, bool) {
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli{"Velmora: a turn-based airline-management game.", "velmora"};
     cli.set_version_flag("--version", std::string("Velmora ") + engine::Application::version());
-    cli.footer("Without a command, starts the game in a window.");
+    cli.footer(std::string("Without a command, starts the game in a window.\n\n") + ExitStatuses);
 
     std::string dataDir;
     std::string prefsFile;
@@ -88,9 +101,11 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Render frames in the window, write the last as a PNG file, and exit");
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo canvas instead of the game");
-    cli.add_option("--frames", frames, "Frames to render before the screenshot (default 3)")->check(CLI::Range(1, 100000));
+    cli.add_option("--frames", frames, "Frames to render before the screenshot (default 3)")
+        ->transform(CliChecks::WholeNumber(1, 100000));
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
+    sim->footer(ExitStatuses);
     SimOptions simOptions;
     AddSimOptions(*sim, simOptions);
 

@@ -67,7 +67,7 @@ protected:
         ASSERT_EQ(run.status, 0) << run.err;
         gm = GameManager::instance();
         ASSERT_NE(gm, nullptr);
-        ASSERT_TRUE(GameFiles::LoadFromFile(options.saveFile).ok());
+        ASSERT_TRUE(GameFiles::LoadFromFile(*options.saveFile).ok());
         // The rival with the most routes is viewed: its arcs in white, the network in grey.
         gm->viewedCompany = 1;
         for (int c = 1; c < gm->CompanyLimit(); ++c)

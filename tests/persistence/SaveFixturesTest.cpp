@@ -85,7 +85,7 @@ TEST_F(SaveFixturesTest, ACurrentSaveLoadedAndSavedAgainIsTheSameText) {
         options.saveFile = engine::Application::persistentDataPath() + "/fixture_again.dat";
         const SimRun run = RunSimFresh(options);
         ASSERT_EQ(run.status, 0) << file << ": " << run.err;
-        EXPECT_TRUE(GameFields(Plain(FixturePath(file))) == GameFields(Plain(options.saveFile))) << file;
+        EXPECT_TRUE(GameFields(Plain(FixturePath(file))) == GameFields(Plain(*options.saveFile))) << file;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,82 @@ TEST_F(HeadlessRunnerTest, OptionsOutsideTheSetupScreensAreRefused) {
         const Result r = Run(options);
         EXPECT_EQ(r.status, 2) << i;
         EXPECT_TRUE(r.out.empty()) << i;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, TheRunStopsAtTheEndOfThePeriodAndSaysSoUnlessToldToPlayOn) {
+    SimOptions options;
+    options.months = 30;
+    options.game.rivals = 2;
+    options.game.startYear = 2020;
+    options.game.endYear = 2022;
+    options.saveFile = engine::Application::persistentDataPath() + "/period_over.dat";
+    const Result stopped = Run(options);
+    EXPECT_EQ(stopped.status, velmora::app::SimStatus::PeriodOver) << stopped.err;
+    // The end month's row, the notice on a line of its own, and nothing played after it.
+    EXPECT_NE(stopped.out.find("\n2022-01 "), std::string::npos) << stopped.out;
+    EXPECT_NE(stopped.out.find("\n2022-01: the game period is over\ndigest: "), std::string::npos) << stopped.out;
+    EXPECT_EQ(stopped.out.find("\n2022-02"), std::string::npos) << stopped.out;
+    EXPECT_NE(stopped.err.find("stopped after 24 of 30 month turns"), std::string::npos) << stopped.err;
+
+    // A game saved at its end plays no further month when loaded.
+    SimOptions load;
+    load.loadFile = options.saveFile;
+    load.months = 6;
+    load.report = SimReport::None;
+    const Result reloaded = Run(load);
+    EXPECT_EQ(reloaded.status, velmora::app::SimStatus::PeriodOver) << reloaded.err;
+    EXPECT_EQ(reloaded.out, "2022-01: the game period is over\n" + stopped.digest());
+
+    // --past-end plays every month asked for, and says once that the period is over.
+    options.pastEnd = true;
+    options.saveFile.reset();
+    const Result played = Run(options);
+    EXPECT_EQ(played.status, velmora::app::SimStatus::Done) << played.err;
+    EXPECT_NE(played.out.find("\n2022-07 "), std::string::npos) << played.out;
+    EXPECT_EQ(played.out.find("the game period is over"), played.out.rfind("the game period is over"));
+    EXPECT_NE(played.out.find("\n2022-01: the game period is over\n"), std::string::npos) << played.out;
+    EXPECT_TRUE(played.err.empty()) << played.err;
+}
+
+TEST_F(HeadlessRunnerTest, ThePlayersBankruptcyIsAnnouncedOnceAndTheGamePlaysOn) {
+    SimOptions options;
+    options.months = 4;
+    options.report = SimReport::Month;
+    options.game.rivals = 2;
+    options.game.customStart = true;
+    options.game.money = 0;  // the first month's costs leave the player in debt with nothing to show
+    const Result r = Run(options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string notice = ": company 0, the player's, is bankrupt and out of play\n";
+    const std::size_t at = r.out.find(notice);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(at, r.out.rfind(notice));
+    EXPECT_EQ(r.out.substr(at - 7, 7), "1960-02") << r.out;
+    EXPECT_NE(r.out.find("\n1960-05 "), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunnerTest, FileNamesThatCannotBeASavedGameAreRefusedBeforeAnyMonth) {
+    const std::string folder = engine::Application::persistentDataPath();
+    struct Case {
+        std::optional<std::string> load, save;
+        std::string says;
+    } cases[] = {
+        {"", {}, "the game was not loaded: no file name was given"},
+        {folder, {}, "the game was not loaded: " + folder + ": is a folder, not a saved game"},
+        {folder + "/none.dat", {}, "the game was not loaded: " + folder + "/none.dat: no such file"},
+        {{}, "", "no file name was given to --save"},
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        options.loadFile = c.load;
+        options.saveFile = c.save;
+        int turns = 0;
+        const Result r = Run(options, [&](GameManager&, int) { ++turns; });
+        EXPECT_EQ(r.status, velmora::app::SimStatus::Refused) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.says;
+        EXPECT_EQ(turns, 0) << c.says;
     }
 }
 
