@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -135,18 +136,38 @@ private:
 
 bool mixerOpen = false;
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library writes every failed attempt at a device straight to
+// stderr, several lines a start on a machine without sound. SDL opens it by
+// its library name, so a handler set on that library beforehand keeps it
+// quiet; whether there is sound is logged once, by us.
+void QuietAlsa() {
+    static bool quiet = false;
+    if (quiet) return;
+    quiet = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA, no messages; the library stays loaded otherwise, and its handler with it
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaMessage);
+}
+
+bool Silent(const char* reason) {
+    Debug::Log(fmt::format("sound: no sound device ({}); the game plays silently", reason));
+    return false;
+}
+
 }  // namespace
 
 bool InstallAudioBackend() {
     if (!mixerOpen) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Debug::Log(std::string("sound: no audio: ") + SDL_GetError());
-            return false;
-        }
+        QuietAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
         if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            Debug::Log(std::string("sound: no device: ") + Mix_GetError());
+            const bool silent = Silent(Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
+            return silent;
         }
         Mix_AllocateChannels(kChannels);
         mixerOpen = true;

@@ -148,7 +148,7 @@ bool Window::Open(const WindowOptions& o) {
     UpdateScreenSize();
     SDL_StartTextInput();
     if (!InstallTextBackend()) Debug::LogWarning("window: the font could not be loaded; texts are not drawn");
-    if (!InstallAudioBackend()) Debug::Log("window: no sound device; playing silently");
+    InstallAudioBackend();  // without a device the game plays silently; it logs which
     return true;
 }
 
