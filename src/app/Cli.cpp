@@ -9,10 +9,14 @@
 #include <iostream>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
+#include "engine/Tween.h"
 #include "engine/UiDemo.h"
+#include "ui/SceneFader.h"
+#include "ui/SceneLoader.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
@@ -34,6 +38,39 @@ constexpr const char* ExitStatuses =
     "  100-127  the command line was not understood (the message names the option)";
 
 #ifdef VELMORA_HAS_SDL
+// The longest a screenshot waits for the scene to fade in: 20 s of frames.
+constexpr int FadeInFrameLimit = 600;
+
+// Nothing fades any more: the first scene's loader has finished bringing up
+// the title, no scene fade runs and no tween moves anything.
+bool FadedIn() {
+    return engine::GameObject::Find(SceneLoader::ObjectName) == nullptr && !SceneFader::IsFading() &&
+           engine::Tween::activeCount() == 0;
+}
+
+// Renders `frames` frames (0: until the scene has faded in) and writes the
+// last as a PNG file.
+int WriteScreenshot(const std::string& path, int frames, bool demo) {
+    if (demo) engine::UiDemo::PressFirstButton();
+    int drawn = 0;
+    for (bool last = false; !last;) {
+        engine::sdl::Window::PumpEvents();
+        engine::Runtime::Step(1.0 / 30.0);
+        engine::Renderer::RenderFrame();
+        ++drawn;
+        last = frames > 0 ? drawn == frames : FadedIn() || drawn == FadeInFrameLimit;
+        if (last && !engine::Renderer::SaveScreenshot(path)) {
+            std::fprintf(stderr, "velmora: the screenshot could not be written to %s\n", path.c_str());
+            return 1;
+        }
+        engine::sdl::Window::Present();
+    }
+    if (frames == 0 && !FadedIn())
+        std::fprintf(stderr, "velmora: the scene was still fading in after %d frames\n", drawn);
+    std::printf("velmora: wrote %s after %d frames\n", path.c_str(), drawn);
+    return 0;
+}
+
 // The window starts the game at its first scene; --demo shows the engine's demo canvas instead.
 int RunWindow(const std::string& screenshot, int frames, bool demo) {
     engine::sdl::WindowOptions options;
@@ -47,21 +84,8 @@ int RunWindow(const std::string& screenshot, int frames, bool demo) {
         GameScenes::Boot();
     int status = 0;
     if (!screenshot.empty()) {
-        if (demo) engine::UiDemo::PressFirstButton();
-        for (int i = 0; i < frames; ++i) {
-            engine::sdl::Window::PumpEvents();
-            engine::Runtime::Step(1.0 / 30.0);
-            engine::Renderer::RenderFrame();
-            if (i == frames - 1) {
-                if (engine::Renderer::SaveScreenshot(screenshot)) {
-                    std::printf("velmora: wrote %s after %d frames\n", screenshot.c_str(), frames);
-                } else {
-                    std::fprintf(stderr, "velmora: the screenshot could not be written to %s\n", screenshot.c_str());
-                    status = 1;
-                }
-            }
-            engine::sdl::Window::Present();
-        }
+        status = WriteScreenshot(screenshot, frames, demo);
+        engine::Runtime::Shutdown();
     } else {
         engine::Runtime::Hooks hooks;
         hooks.pumpEvents = [] { return engine::sdl::Window::PumpEvents(); };
@@ -97,11 +121,11 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--assets-dir", assetsDir, "Folder of the game's assets (default: the installed assets; $VELMORA_ASSETS)");
 
     std::string screenshot;
-    int frames = 3;
+    int frames = 0;
     cli.add_option("--screenshot", screenshot, "Render frames in the window, write the last as a PNG file, and exit");
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the engine's demo canvas instead of the game");
-    cli.add_option("--frames", frames, "Frames to render before the screenshot (default 3)")
+    cli.add_option("--frames", frames, "Frames to render before the screenshot (default: until the scene has faded in)")
         ->transform(CliChecks::WholeNumber(1, 100000));
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");

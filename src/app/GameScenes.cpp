@@ -85,7 +85,7 @@ void BuildBootScene() {
     if (!GameManager::instance()) GameManager::CreateSceneObject();
     TitleFlow::CreateSceneObject();
 
-    auto* root = GameObject::CreateUI("SceneLoader");
+    auto* root = GameObject::CreateUI(SceneLoader::ObjectName);
     root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
     auto* bg = GameObject::CreateUI("Background", &root->transform());
     bg->rectTransform()->Stretch();

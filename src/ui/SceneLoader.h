@@ -11,6 +11,9 @@ class Graphic;
 // fade out and the loader switches itself off.
 class SceneLoader : public engine::Behaviour {
 public:
+    // Its object's name; the object is active until the loader has finished.
+    static constexpr const char* ObjectName = "SceneLoader";
+
     engine::Graphic* background = nullptr;  // colour tweened to white first, alpha to 0 last
     engine::Graphic* foreground = nullptr;  // shown while the title scene loads
     float fadeDuration = 0.5f;
