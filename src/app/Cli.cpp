@@ -74,6 +74,7 @@ int WriteScreenshot(const std::string& path, int frames, bool demo) {
 // The window starts the game at its first scene; --demo shows the engine's demo canvas instead.
 int RunWindow(const std::string& screenshot, int frames, bool demo) {
     engine::sdl::WindowOptions options;
+    options.allowOffscreen = !screenshot.empty();
     if (!engine::sdl::Window::Open(options)) {
         std::fprintf(stderr, "velmora: the window could not be opened (see the log above)\n");
         return 1;

@@ -1,6 +1,6 @@
 // The game itself started as a player starts it, in a window under Xvfb: its
-// first picture, its preferences across two launches, and a start without a
-// sound device. Runs under the gl test, which names the binary in
+// first picture, its preferences across two launches, and starts without a
+// sound device or without a display. Runs under the gl test, which names the binary in
 // VELMORA_BINARY; elsewhere it is skipped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -43,9 +43,12 @@ protected:
     // Starts the game with these preferences until it has written its first
     // picture; the exit status, with what it printed in out_ and err_.
     int Launch(const std::string& prefs, const std::string& environment = "") {
+        return Start(prefs, environment, "--screenshot " + Quote(Picture()));
+    }
+    int Start(const std::string& prefs, const std::string& environment, const std::string& arguments) {
         const std::string command = environment + " " + Quote(binary_) + " --prefs " + Quote(prefs) +
-                                    " --data-dir " + Quote(dir_ + "/data") + " --screenshot " + Quote(Picture()) +
-                                    " > " + Quote(dir_ + "/out.txt") + " 2> " + Quote(dir_ + "/err.txt");
+                                    " --data-dir " + Quote(dir_ + "/data") + " " + arguments + " > " +
+                                    Quote(dir_ + "/out.txt") + " 2> " + Quote(dir_ + "/err.txt");
         const int status = std::system(command.c_str());
         out_ = engine::File::ReadAllText(dir_ + "/out.txt").value_or("");
         err_ = engine::File::ReadAllText(dir_ + "/err.txt").value_or("");
@@ -116,6 +119,12 @@ TEST_F(GameBinaryTest, WithoutASoundDeviceTheGameStartsSilentlyWithOneLineOfItsO
     for (std::string line; std::getline(lines, line);) sound += line.find("sound") != std::string::npos;
     EXPECT_EQ(sound, 1) << err_;
     EXPECT_NE(err_.find("no sound device"), std::string::npos) << err_;
+}
+
+TEST_F(GameBinaryTest, WithoutADisplayTheWindowSaysSoInsteadOfRunningUnseen) {
+    // (`timeout`: a game that ran on unseen would otherwise never end.)
+    EXPECT_EQ(Start(dir_ + "/prefs.json", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60", ""), 1);
+    EXPECT_NE(err_.find("there is no display to show it on"), std::string::npos) << err_;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/Audio.h"
 #include "engine/Debug.h"
 #include "engine/Font.h"
@@ -103,6 +106,15 @@ int MapButton(Uint8 b) {
     }
 }
 
+bool OffScreen(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool DriverChosenByHand() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
+}
+
 }  // namespace
 
 std::string LibraryVersion() {
@@ -116,6 +128,13 @@ bool Window::Open(const WindowOptions& o) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(fmt::format("window: no video: {}", SDL_GetError()));
+        return false;
+    }
+    if (!o.allowOffscreen && !DriverChosenByHand() && OffScreen(SDL_GetCurrentVideoDriver())) {
+        Debug::LogError(
+            "window: there is no display to show it on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "`velmora sim` plays without one, and --screenshot draws off screen");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

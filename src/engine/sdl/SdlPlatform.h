@@ -14,13 +14,16 @@ struct WindowOptions {
     int height = 720;
     bool hidden = false;  // for screenshots
     bool vsync = true;
+    // Without a display SDL draws off screen; only a screenshot wants that (or
+    // an SDL_VIDEODRIVER chosen by hand), a window nobody sees does not.
+    bool allowOffscreen = false;
 };
 
 class Window {
 public:
     // Opens the window and makes the OpenGL renderer, the font and (when a
     // device opens) the sound the engine's backends. False, with the reason
-    // logged, when there is no display or no OpenGL 3.3.
+    // logged, when there is no display (unless allowOffscreen) or no OpenGL 3.3.
     static bool Open(const WindowOptions& options = {});
     static bool isOpen();
     // Feeds the frame's events to the engine; false once the window was closed.
