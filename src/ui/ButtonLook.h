@@ -5,9 +5,9 @@ class Button;
 }
 
 // Switches a button between its usable and its greyed-out look. A greyed
-// button no longer reacts to clicks. The looks are the theme's button faces
-// with their captions (the child "Label" of a UiKit button): white with a teal
-// caption, or grey with a dark grey caption that still reads on it.
+// button no longer reacts to clicks. Greyed, its face and caption (the child
+// "Label" of a UiKit button) take the theme's grey face and the dark caption
+// that still reads on it; usable again, the colours it had before.
 class ButtonLook {
 public:
     static void Disable(engine::Button* button);

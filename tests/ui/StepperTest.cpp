@@ -90,15 +90,23 @@ TEST_F(StepperTest, ButtonLookGreysAndDisables) {
     UiHarness::Click(plus->gameObject());
     EXPECT_EQ(clicks, 1);
 
-    // A button of the kit greys its caption with its face, so the caption still reads.
-    Button* kit = UiKit::Button(*canvas, "Kit", "Load");
-    engine::Text* caption = UiKit::Caption(*kit);
-    ButtonLook::Disable(kit);
-    EXPECT_EQ(caption->color(), Theme::DisabledCaption);
-    EXPECT_GE(Theme::Contrast(caption->color(), ColourOf(kit)), 4.5f);
-    ButtonLook::Enable(kit);
-    EXPECT_EQ(caption->color(), Theme::ButtonCaption);
-    EXPECT_EQ(ColourOf(kit), Theme::ButtonFace);
+    // Buttons of the kit grey their caption with the face, so it still reads,
+    // and get their own look back, whichever it was.
+    for (Button* kit : {UiKit::Button(*canvas, "Kit", "Load"),
+                        UiKit::ColouredButton(*canvas, "Coloured", "Close", 30, Theme::SkyBlue)}) {
+        engine::Text* caption = UiKit::Caption(*kit);
+        const Color face = ColourOf(kit), ink = caption->color();
+        ButtonLook::Enable(kit);
+        EXPECT_EQ(ColourOf(kit), face) << kit->gameObject().name();
+        ButtonLook::Disable(kit);
+        EXPECT_EQ(ColourOf(kit), Theme::DisabledFace);
+        EXPECT_EQ(caption->color(), Theme::DisabledCaption);
+        EXPECT_GE(Theme::Contrast(caption->color(), ColourOf(kit)), 4.5f);
+        ButtonLook::Disable(kit);
+        ButtonLook::Enable(kit);
+        EXPECT_EQ(ColourOf(kit), face) << kit->gameObject().name();
+        EXPECT_EQ(caption->color(), ink) << kit->gameObject().name();
+    }
 }
 
 TEST_F(StepperTest, RepeatStepperStepsOncePausesFourTicksThenEveryTick) {
