@@ -41,6 +41,7 @@ protected:
         StateTest::SetUp();
         sdl::WindowOptions options;
         options.vsync = false;
+        options.allowOffscreen = true;  // it takes pictures: no display needed where SDL draws off screen
         if (const char* size = std::getenv("VELMORA_GL_SIZE")) std::sscanf(size, "%dx%d", &options.width, &options.height);
         ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
         Random::SeedForTests(7);

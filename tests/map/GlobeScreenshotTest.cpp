@@ -92,6 +92,7 @@ protected:
         window.width = width;
         window.height = height;
         window.vsync = false;
+        window.allowOffscreen = true;  // it takes pictures: no display needed where SDL draws off screen
         EXPECT_TRUE(engine::sdl::Window::Open(window)) << "no window under the gl test";
         GlobePrefabs::Register();
         root = engine::Instantiate(*engine::Resources::LoadPrefab(GlobeMap::PrefabPath));

@@ -35,6 +35,7 @@ protected:
         options.width = width;
         options.height = height;
         options.vsync = false;
+        options.allowOffscreen = true;  // it takes pictures: no display needed where SDL draws off screen
         ASSERT_TRUE(engine::sdl::Window::Open(options)) << "no window under the gl test";
         open_ = true;
         const int w = engine::Screen::width(), h = engine::Screen::height();

@@ -29,6 +29,7 @@ protected:
         if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
         sdl::WindowOptions options;
         options.vsync = false;
+        options.allowOffscreen = true;  // it takes pictures: no display needed where SDL draws off screen
         ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
         UiTest::SetUp();
     }
