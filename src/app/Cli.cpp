@@ -90,6 +90,7 @@ int RunWindow(const std::string& screenshot, int frames, bool demo) {
     } else {
         engine::Runtime::Hooks hooks;
         hooks.pumpEvents = [] { return engine::sdl::Window::PumpEvents(); };
+        hooks.keepResponsive = [] { engine::sdl::Window::KeepResponsive(); };
         hooks.render = [] {
             engine::Renderer::RenderFrame();
             engine::sdl::Window::Present();

@@ -46,7 +46,8 @@ private:
 };
 
 // A component with a life: Awake on creation, Start before its first Update,
-// Update and LateUpdate each frame, OnEnable/OnDisable, OnDestroy, OnApplicationPause.
+// Update and LateUpdate each frame, OnEnable/OnDisable, OnDestroy, OnApplicationPause
+// and OnApplicationQuit.
 class Behaviour : public Component {
 public:
     virtual void Awake() {}
@@ -58,6 +59,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The application is about to quit (the window closed, or Application::Quit);
+    // a behaviour that must not let it go yet calls Runtime::CancelQuit.
+    virtual void OnApplicationQuit() {}
     virtual const MessageTable& Messages() const;
 
     bool enabled() const { return enabled_; }

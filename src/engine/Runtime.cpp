@@ -67,20 +67,32 @@ void Runtime::StepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) Step(seconds);
 }
 
+namespace {
+std::function<void()> keepResponsiveHook;
+}
+
 void Runtime::Run(const Hooks& hooks) {
     using clock = std::chrono::steady_clock;
+    if (hooks.keepResponsive) SetKeepResponsive(hooks.keepResponsive);
+    FixedStep logic(Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 30);
     auto last = clock::now();
-    while (!quitRequested_) {
-        const auto frameStart = clock::now();
-        if (hooks.pumpEvents && !hooks.pumpEvents()) break;
-        const double dt = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        Step(dt);
-        if (hooks.render) hooks.render();
-        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 30;
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
+    bool first = true;
+    for (;;) {
+        const bool closed = hooks.pumpEvents && !hooks.pumpEvents();
+        if ((closed || quitRequested_) && SendApplicationQuit()) break;
+        if (Application::targetFrameRate() > 0) logic.SetRate(Application::targetFrameRate());
+        const auto now = clock::now();
+        int frames = logic.Advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (first) frames = frames > 0 ? frames : 1;
+        first = false;
+        for (int i = 0; i < frames && !quitRequested_; ++i) Step(logic.step());
+        // Nothing changes between logic frames, so there is nothing new to draw.
+        if (frames > 0 && hooks.render) hooks.render();
+        std::this_thread::sleep_for(std::chrono::duration<double>(logic.untilNext()));
     }
     Shutdown();
+    if (hooks.keepResponsive) SetKeepResponsive(nullptr);
 }
 
 void Runtime::SendApplicationPause(bool paused) {
@@ -94,6 +106,21 @@ void Runtime::Shutdown() {
         Debug::LogWarning(fmt::format("the preferences could not be written to {}", PlayerPrefs::path()));
 }
 
+bool Runtime::SendApplicationQuit() {
+    quitRequested_ = false;
+    quitCancelled_ = false;
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    const bool quit = !quitCancelled_;
+    quitCancelled_ = false;
+    return quit;
+}
+
+void Runtime::KeepResponsive() {
+    if (keepResponsiveHook) keepResponsiveHook();
+}
+
+void Runtime::SetKeepResponsive(std::function<void()> hook) { keepResponsiveHook = std::move(hook); }
+
 void Runtime::ResetForTests() {
     ObjectStore::DestroyAllNow();
     SceneManager::Reset();
@@ -103,6 +130,7 @@ void Runtime::ResetForTests() {
     EventSystem::Reset();
     Screen::ResetForTests();
     quitRequested_ = false;
+    quitCancelled_ = false;
     inFrame_ = false;
 }
 

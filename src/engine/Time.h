@@ -29,4 +29,29 @@ private:
     static inline int frameCount_ = 0;
 };
 
+// The game's frames run at a fixed logic rate (30 a second) whatever the
+// display's refresh, so everything that counts frames (a count-up over 20
+// frames, a fade of 0.1 a frame) takes the same time on every screen. Fed the
+// real time that passed, it says how many logic frames are due. After a
+// stall (a month turn, a dragged window) it runs at most `maxCatchUp` frames
+// and forgets the rest: the game pauses for the stall instead of racing.
+class FixedStep {
+public:
+    explicit FixedStep(int rate = 30, int maxCatchUp = 3);
+    // Frames due after `realSeconds` more of real time.
+    int Advance(double realSeconds);
+    // The length of one logic frame, in seconds.
+    double step() const { return 1.0 / rate_; }
+    int rate() const { return rate_; }
+    // A new rate (at least 1); the time already gathered is kept.
+    void SetRate(int rate);
+    // Real seconds until the next frame is due.
+    double untilNext() const;
+
+private:
+    int rate_;
+    int maxCatchUp_;
+    double pending_ = 0;
+};
+
 }  // namespace engine

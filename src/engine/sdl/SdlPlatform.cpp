@@ -229,6 +229,10 @@ bool Window::PumpEvents() {
     return open;
 }
 
+void Window::KeepResponsive() {
+    if (W().window) SDL_PumpEvents();
+}
+
 void Window::Present() {
     if (W().window) SDL_GL_SwapWindow(W().window);
 }

@@ -28,6 +28,9 @@ public:
     static bool isOpen();
     // Feeds the frame's events to the engine; false once the window was closed.
     static bool PumpEvents();
+    // Answers the window system (so a long frame does not look hung) and
+    // leaves the events queued for the next PumpEvents.
+    static void KeepResponsive();
     // Shows the frame drawn since the last call.
     static void Present();
     // Puts the null backends back and closes the window.
