@@ -45,6 +45,7 @@ public:
     static std::shared_ptr<TextAsset> LoadText(std::string_view name);
     static void RegisterPrefab(std::string path, Prefab::Builder builder);
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
+    // Whether a prefab is registered under the path (LoadPrefab logs an error when not).
     static bool HasPrefab(std::string_view path);
 
     // Sprites: a registered builder (drawn in code), else a PNG file of the assets ("name" or "name.png").

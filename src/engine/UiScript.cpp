@@ -1,0 +1,510 @@
+#include "engine/UiScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/UiHarness.h"
+#include "engine/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+using Kind = UiScriptCommand::Kind;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// The words of a line: bare words and quoted texts; a `#` outside quotes ends the line.
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+std::variant<std::vector<Token>, std::string> Tokenize(std::string_view line, std::string& source) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    size_t end = line.size();
+    while (i < line.size()) {
+        const char c = line[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (c == '#') {
+            end = i;
+            break;
+        }
+        Token t;
+        if (c == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char q = line[i++];
+                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    t.text += line[i++];
+                } else if (q == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    t.text += q;
+                }
+            }
+            if (!closed) return std::string("a quoted text is not closed");
+            if (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '#')
+                return std::string("a quoted text runs into a word");
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '#')
+                t.text += line[i++];
+        }
+        tokens.push_back(std::move(t));
+    }
+    source = std::string(Trim(line.substr(0, end)));
+    return tokens;
+}
+
+std::optional<double> Number(const Token& t) {
+    if (t.quoted || t.text.empty()) return std::nullopt;
+    double value = 0;
+    const char* first = t.text.data();
+    const char* last = first + t.text.size();
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+struct Spec {
+    const char* name;
+    Kind kind;
+};
+constexpr std::array<Spec, 13> Commands{{
+    {"click", Kind::Click},
+    {"click-at", Kind::ClickAt},
+    {"click-path", Kind::ClickPath},
+    {"drag", Kind::Drag},
+    {"wheel", Kind::Wheel},
+    {"type", Kind::Type},
+    {"key", Kind::Key},
+    {"wait", Kind::Wait},
+    {"wait-seconds", Kind::WaitSeconds},
+    {"screenshot", Kind::Screenshot},
+    {"expect-text", Kind::ExpectText},
+    {"expect-no-text", Kind::ExpectNoText},
+    {"expect", Kind::Expect},
+}};
+
+constexpr std::array<const char*, 6> Comparisons{"==", "!=", "<", "<=", ">", ">="};
+
+bool Compare(double a, const std::string& op, double b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+// The words after the command as one text: a single quoted text, or the bare rest of the line.
+std::optional<std::string> RestAsText(const std::vector<Token>& t) {
+    if (t.size() == 2 && t[1].quoted) return t[1].text;
+    if (t.size() < 2) return std::nullopt;
+    std::string joined;
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (t[i].quoted) return std::nullopt;
+        if (i > 1) joined += ' ';
+        joined += t[i].text;
+    }
+    return joined;
+}
+
+std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t, const std::vector<std::string>& figures) {
+    UiScriptCommand c;
+    const std::string name = t[0].quoted ? std::string() : Lower(t[0].text);
+    const auto spec = std::find_if(Commands.begin(), Commands.end(), [&](const Spec& s) { return name == s.name; });
+    if (spec == Commands.end()) return fmt::format("unknown command \"{}\"", t[0].text);
+    c.kind = spec->kind;
+    const size_t args = t.size() - 1;
+    auto numbers = [&](size_t count) -> std::optional<std::string> {
+        if (args != count) return fmt::format("{} takes {} number{}", spec->name, count, count == 1 ? "" : "s");
+        for (size_t i = 1; i <= count; ++i) {
+            const auto n = Number(t[i]);
+            if (!n) return fmt::format("\"{}\" is not a number", t[i].text);
+            c.numbers.push_back(*n);
+        }
+        return std::nullopt;
+    };
+    switch (c.kind) {
+        case Kind::Click:
+        case Kind::Type:
+        case Kind::ExpectText:
+        case Kind::ExpectNoText:
+            if (args != 1 || !t[1].quoted) return fmt::format("{} takes one quoted text", spec->name);
+            c.text = t[1].text;
+            if (c.kind != Kind::Type && Trim(c.text).empty()) return fmt::format("{} needs a text", spec->name);
+            break;
+        case Kind::ClickPath:
+        case Kind::Screenshot:
+        case Kind::Key: {
+            const auto rest = RestAsText(t);
+            if (!rest || rest->empty()) return fmt::format("{} takes one {}", spec->name, c.kind == Kind::Key ? "key name" : c.kind == Kind::Screenshot ? "file" : "path");
+            c.text = *rest;
+            if (c.kind == Kind::Key) {
+                c.key = UiScript::KeyFromName(c.text);
+                if (c.key == KeyCode::None) return fmt::format("unknown key \"{}\"", c.text);
+            }
+            break;
+        }
+        case Kind::ClickAt:
+            if (auto e = numbers(2)) return *e;
+            break;
+        case Kind::Drag:
+            if (auto e = numbers(4)) return *e;
+            break;
+        case Kind::Wheel:
+            if (auto e = numbers(1)) return *e;
+            break;
+        case Kind::Wait:
+            if (auto e = numbers(1)) return *e;
+            if (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]) || c.numbers[0] > 1e6)
+                return std::string("wait takes a whole number of frames");
+            break;
+        case Kind::WaitSeconds:
+            if (auto e = numbers(1)) return *e;
+            if (c.numbers[0] < 0 || c.numbers[0] > 1e5) return std::string("wait-seconds takes seconds, 0 or more");
+            break;
+        case Kind::Expect: {
+            if (args != 3) return std::string("expect takes a figure, a comparison and a number");
+            c.text = Lower(t[1].text);
+            if (t[1].quoted || std::find(figures.begin(), figures.end(), c.text) == figures.end()) {
+                std::string known;
+                for (const auto& f : figures) known += (known.empty() ? "" : ", ") + f;
+                return fmt::format("unknown figure \"{}\" (one of {})", t[1].text, known);
+            }
+            c.op = t[2].text;
+            if (t[2].quoted || std::find(Comparisons.begin(), Comparisons.end(), c.op) == Comparisons.end())
+                return fmt::format("unknown comparison \"{}\" (one of == != < <= > >=)", t[2].text);
+            const auto n = Number(t[3]);
+            if (!n) return fmt::format("\"{}\" is not a number", t[3].text);
+            c.numbers.push_back(*n);
+            break;
+        }
+    }
+    return c;
+}
+
+// Window pixels (origin at the lower left) of canvas units from the upper-left corner.
+Vector2 CanvasToWindow(double x, double y) {
+    const float scale = Canvas::ScaleFactor();
+    return {static_cast<float>(x) * scale, static_cast<float>(Screen::height()) - static_cast<float>(y) * scale};
+}
+
+bool OnScreen(const VisibleGraphic& v) {
+    const RectTransform* rt = v.graphic->rectTransform();
+    if (!rt) return false;
+    const auto c = rt->GetWorldCorners();
+    const float minX = std::min(c[0].x, c[2].x), maxX = std::max(c[0].x, c[2].x);
+    const float minY = std::min(c[0].y, c[2].y), maxY = std::max(c[0].y, c[2].y);
+    if (maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(Screen::width()) || minY >= static_cast<float>(Screen::height()))
+        return false;
+    if (v.clipped && (maxX <= v.clip.x || minX >= v.clip.x + v.clip.width || maxY <= v.clip.y ||
+                      minY >= v.clip.y + v.clip.height))
+        return false;
+    return true;
+}
+
+// The labels drawn now, in drawing order.
+std::vector<const Text*> ShownLabels() {
+    std::vector<const Text*> shown;
+    for (const VisibleGraphic& v : CollectVisibleGraphics()) {
+        const auto* text = dynamic_cast<const Text*>(v.graphic);
+        if (!text || !v.drawn || text->text().empty()) continue;
+        if (v.alpha * text->color().a <= 0.02f || !text->isActiveAndEnabled() || !OnScreen(v)) continue;
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+Selectable* SelectableAbove(const GameObject& o) {
+    for (Transform* t = &o.transform(); t; t = t->parent())
+        if (auto* s = t->gameObject().GetComponent<Selectable>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+bool IsUnder(const GameObject& o, const GameObject& ancestor) {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(std::string_view script,
+                                                                         const std::vector<std::string>& figures) {
+    std::vector<UiScriptCommand> commands;
+    int number = 0;
+    size_t start = 0;
+    while (start < script.size()) {
+        size_t nl = script.find('\n', start);
+        if (nl == std::string_view::npos) nl = script.size();
+        std::string_view line = script.substr(start, nl - start);
+        start = nl + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string source;
+        auto tokens = Tokenize(line, source);
+        if (auto* error = std::get_if<std::string>(&tokens)) return UiScriptError{number, *error};
+        const auto& words = std::get<std::vector<Token>>(tokens);
+        if (words.empty()) continue;
+        auto parsed = ParseLine(words, figures);
+        if (auto* error = std::get_if<std::string>(&parsed)) return UiScriptError{number, *error};
+        auto& command = std::get<UiScriptCommand>(parsed);
+        command.line = number;
+        command.source = std::move(source);
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+KeyCode UiScript::KeyFromName(std::string_view name) {
+    struct Named {
+        const char* name;
+        KeyCode key;
+    };
+    static constexpr Named keys[] = {
+        {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete},
+        {"tab", KeyCode::Tab},             {"return", KeyCode::Return},
+        {"escape", KeyCode::Escape},       {"space", KeyCode::Space},
+        {"left", KeyCode::Left},           {"right", KeyCode::Right},
+        {"up", KeyCode::Up},               {"down", KeyCode::Down},
+        {"home", KeyCode::Home},           {"end", KeyCode::End},
+        {"a", KeyCode::A},                 {"d", KeyCode::D},
+        {"s", KeyCode::S},                 {"w", KeyCode::W},
+        {"left shift", KeyCode::LeftShift}, {"right shift", KeyCode::RightShift},
+        {"left ctrl", KeyCode::LeftControl}, {"right ctrl", KeyCode::RightControl},
+    };
+    const std::string wanted = Lower(Trim(name));
+    for (const Named& k : keys)
+        if (wanted == k.name) return k.key;
+    return KeyCode::None;
+}
+
+std::vector<std::string> UiScript::ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Text* t : ShownLabels()) texts.push_back(t->text());
+    return texts;
+}
+
+GameObject* UiScript::FindInteractableByText(std::string_view text) {
+    const std::string_view wanted = Trim(text);
+    GameObject* found = nullptr;
+    for (const Text* label : ShownLabels()) {
+        if (Trim(label->text()) != wanted) continue;
+        Selectable* target = SelectableAbove(label->gameObject());
+        // A control made this frame has not been laid out by its screen yet.
+        if (!target || !target->started() || !target->IsInteractable() || !target->gameObject().rectTransform())
+            continue;
+        // Only what the pointer would reach: the topmost hit at the centre belongs to it.
+        const auto hits = EventSystem::RaycastAll(UiHarness::CenterOf(target->gameObject()));
+        if (hits.empty() || !IsUnder(*hits.front(), target->gameObject())) continue;
+        found = &target->gameObject();  // later in drawing order is on top
+    }
+    return found;
+}
+
+UiScriptPlayer::UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot)
+    : commands_(std::move(commands)), figures_(std::move(figures)), screenshot_(std::move(screenshot)) {}
+
+void UiScriptPlayer::Fail(const UiScriptCommand& c, const std::string& why) {
+    failure_ = fmt::format("line {}: {}: {}", c.line, c.source, why);
+    line_ = c.line;
+    done_ = true;
+    frames_.clear();
+    retry_ = nullptr;
+}
+
+void UiScriptPlayer::Press(Vector2 at) {
+    frames_.push_back([this, at] {
+        Input::QueuePointerMove(at);
+        Input::QueuePointerButton(0, true);
+        pointer_ = at;
+        pointerKnown_ = true;
+    });
+}
+
+void UiScriptPlayer::Release(Vector2 at) {
+    frames_.push_back([this, at] {
+        Input::QueuePointerMove(at);
+        Input::QueuePointerButton(0, false);
+        pointer_ = at;
+    });
+}
+
+bool UiScriptPlayer::Busy() {
+    if (!frames_.empty()) {
+        auto action = std::move(frames_.front());
+        frames_.pop_front();
+        action();
+        return true;
+    }
+    if (retry_) {
+        if (retry_()) {
+            retry_ = nullptr;
+            return Busy();
+        }
+        if (--retriesLeft_ <= 0) {
+            Fail(*retrying_, fmt::format("no interactable object shows \"{}\"", retrying_->text));
+            return true;
+        }
+        return true;  // a frame passes; try again
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return true;
+    }
+    if (waitUntil_ >= 0) {
+        if (Time::timeAsDouble() < waitUntil_) return true;
+        waitUntil_ = -1;
+    }
+    return false;
+}
+
+void UiScriptPlayer::BeforeFrame() {
+    while (!done_) {
+        if (Busy()) return;
+        if (next_ >= commands_.size()) {
+            done_ = true;
+            return;
+        }
+        const UiScriptCommand& c = commands_[next_++];
+        line_ = c.line;
+        Begin(c);
+    }
+}
+
+void UiScriptPlayer::Begin(const UiScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::Click:
+            retrying_ = &c;
+            retriesLeft_ = ClickWaitFrames;
+            retry_ = [this, &c] {
+                GameObject* target = UiScript::FindInteractableByText(c.text);
+                if (!target) return false;
+                const Vector2 at = UiHarness::CenterOf(*target);
+                Press(at);
+                Release(at);
+                return true;
+            };
+            break;
+        case Kind::ClickAt: {
+            const Vector2 at = CanvasToWindow(c.numbers[0], c.numbers[1]);
+            Press(at);
+            Release(at);
+            break;
+        }
+        case Kind::ClickPath: {
+            GameObject* target = UiHarness::Find(c.text);
+            if (!target || !target->rectTransform()) {
+                Fail(c, fmt::format("no object at \"{}\"", c.text));
+                return;
+            }
+            const Vector2 at = UiHarness::CenterOf(*target);
+            Press(at);
+            Release(at);
+            break;
+        }
+        case Kind::Drag: {
+            const Vector2 from = CanvasToWindow(c.numbers[0], c.numbers[1]);
+            const Vector2 to = CanvasToWindow(c.numbers[2], c.numbers[3]);
+            Press(from);
+            constexpr int steps = 5;
+            for (int i = 1; i <= steps; ++i) {
+                const Vector2 p = Vector2::Lerp(from, to, static_cast<float>(i) / steps);
+                frames_.push_back([this, p] {
+                    Input::QueuePointerMove(p);
+                    pointer_ = p;
+                });
+            }
+            Release(to);
+            break;
+        }
+        case Kind::Wheel: {
+            const Vector2 at = pointerKnown_ ? pointer_
+                                             : Vector2{Screen::width() * 0.5f, Screen::height() * 0.5f};
+            const float notches = static_cast<float>(c.numbers[0]);
+            frames_.push_back([at, notches] {
+                Input::QueuePointerMove(at);
+                Input::QueueWheel({0, notches});
+            });
+            break;
+        }
+        case Kind::Type:
+            frames_.push_back([text = c.text] { Input::QueueText(text); });
+            break;
+        case Kind::Key:
+            frames_.push_back([key = c.key] { Input::QueueKey(key, true); });
+            frames_.push_back([key = c.key] { Input::QueueKey(key, false); });
+            break;
+        case Kind::Wait:
+            waitFrames_ = static_cast<int>(c.numbers[0]);
+            break;
+        case Kind::WaitSeconds:
+            waitUntil_ = Time::timeAsDouble() + c.numbers[0];
+            break;
+        case Kind::Screenshot:
+            shot_ = c.text;
+            shooting_ = &c;
+            frames_.push_back([] {});  // the frame to be drawn and written
+            break;
+        case Kind::ExpectText:
+        case Kind::ExpectNoText: {
+            const auto texts = UiScript::ShownTexts();
+            const bool shown = std::any_of(texts.begin(), texts.end(),
+                                           [&](const std::string& t) { return t.find(c.text) != std::string::npos; });
+            if (shown != (c.kind == Kind::ExpectText))
+                Fail(c, shown ? "the text is shown" : "the text is not shown");
+            break;
+        }
+        case Kind::Expect: {
+            const std::optional<double> value = figures_ ? figures_(c.text) : std::nullopt;
+            if (!value) {
+                Fail(c, fmt::format("the figure {} is not available now", c.text));
+            } else if (!Compare(*value, c.op, c.numbers[0])) {
+                Fail(c, fmt::format("{} is {}", c.text, fmt::format("{:.15g}", *value)));
+            }
+            break;
+        }
+    }
+}
+
+void UiScriptPlayer::AfterFrame() {
+    if (!shot_) return;
+    const std::string file = *shot_;
+    shot_.reset();
+    if (!screenshot_ || !screenshot_(file)) Fail(*shooting_, fmt::format("the screenshot could not be written to {}", file));
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// One command of a UI script: a line of input for the running game, a wait,
+// a screenshot or an expectation.
+//
+//   click "TEXT"            the topmost interactable object showing that text
+//                           (waits up to 5 s of game time for it to appear)
+//   click-at X Y            canvas units from the upper-left corner
+//   click-path PATH         an object's path, "Root/Child/Grandchild"
+//   drag X1 Y1 X2 Y2        press, move over 5 frames, release
+//   wheel N                 notches of the wheel, where the pointer is
+//   type "TEXT"             text typed into the focused field
+//   key NAME                a key by its SDL name: Return, Escape, Left ...
+//   wait N                  frames
+//   wait-seconds S          seconds of game time
+//   screenshot FILE         the frame as drawn now, as a PNG file
+//   expect-text "TEXT"      some text shown now contains TEXT
+//   expect-no-text "TEXT"   no text shown now contains TEXT
+//   expect FIGURE OP NUMBER a figure of the game compared: == != < <= > >=
+//
+// One command a line; `#` starts a comment outside quotes; in quotes, \" and \\ escape.
+struct UiScriptCommand {
+    enum class Kind {
+        Click,
+        ClickAt,
+        ClickPath,
+        Drag,
+        Wheel,
+        Type,
+        Key,
+        Wait,
+        WaitSeconds,
+        Screenshot,
+        ExpectText,
+        ExpectNoText,
+        Expect
+    };
+    Kind kind = Kind::Wait;
+    int line = 0;             // 1 for the first line of the script
+    std::string source;       // the line as written, without its comment
+    std::string text;         // the text, path, file or figure
+    std::string op;           // the comparison of Expect
+    std::vector<double> numbers;
+    KeyCode key = KeyCode::None;
+};
+
+struct UiScriptError {
+    int line = 0;
+    std::string message;
+};
+
+class UiScript {
+public:
+    UiScript() = delete;
+    // The commands, or the first line that does not parse. `figures` are the
+    // names an Expect may compare.
+    static std::variant<std::vector<UiScriptCommand>, UiScriptError> Parse(std::string_view script,
+                                                                          const std::vector<std::string>& figures);
+    // A key by its SDL name (any letter case); KeyCode::None when the engine has no such key.
+    static KeyCode KeyFromName(std::string_view name);
+
+    // The texts the player can see now: the labels drawn by the active
+    // canvases, not faded out, inside the window.
+    static std::vector<std::string> ShownTexts();
+    // The topmost interactable object showing exactly `text` (its own label
+    // or a label below it) that the pointer would reach at its centre; null
+    // when none is shown, every one is covered, or it appeared only this frame.
+    static GameObject* FindInteractableByText(std::string_view text);
+};
+
+// Plays a script against the running game, one frame at a time. Whoever runs
+// the frames calls BeforeFrame, then steps the frame (Runtime::Step) and draws
+// it, then AfterFrame, until done(). A failing line stops the script.
+class UiScriptPlayer {
+public:
+    // The value of a named figure of the game (nullopt: not available now).
+    using Figures = std::function<std::optional<double>(std::string_view name)>;
+    // Writes the frame drawn last to the file; false when it cannot.
+    using Screenshot = std::function<bool(const std::string& file)>;
+
+    static constexpr int ClickWaitFrames = 150;  // 5 s at 30 frames a second
+
+    UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot);
+
+    void BeforeFrame();
+    void AfterFrame();
+    bool done() const { return done_; }
+    bool failed() const { return !failure_.empty(); }
+    // "line N: the command: what went wrong"; empty while nothing failed.
+    const std::string& failure() const { return failure_; }
+    // The line of the command running now (or of the failing one).
+    int line() const { return line_; }
+
+private:
+    void Begin(const UiScriptCommand& c);
+    void Fail(const UiScriptCommand& c, const std::string& why);
+    void Press(Vector2 at);
+    void Release(Vector2 at);
+    bool Busy();
+
+    std::vector<UiScriptCommand> commands_;
+    Figures figures_;
+    Screenshot screenshot_;
+    size_t next_ = 0;
+    int line_ = 0;
+    bool done_ = false;
+    std::string failure_;
+    // What the running command still does, one entry a frame.
+    std::deque<std::function<void()>> frames_;
+    int waitFrames_ = 0;
+    double waitUntil_ = -1;
+    // A command that waits for something to appear: tried once a frame.
+    std::function<bool()> retry_;
+    int retriesLeft_ = 0;
+    const UiScriptCommand* retrying_ = nullptr;
+    std::optional<std::string> shot_;
+    const UiScriptCommand* shooting_ = nullptr;
+    Vector2 pointer_;
+    bool pointerKnown_ = false;
+};
+
+}  // namespace engine

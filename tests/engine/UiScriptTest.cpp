@@ -1,0 +1,211 @@
+// The UI script: what parses and what does not (with its line), and the
+// player on a small canvas: clicks land on what the player would reach, waits
+// count frames and seconds, expectations fail naming their line.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/UiScript.h"
+#include "engine/UiSupport.h"
+#include "support/EngineTest.h"
+
+using engine::UiScript;
+using engine::UiScriptCommand;
+using engine::UiScriptError;
+using engine::UiScriptPlayer;
+
+namespace {
+
+const std::vector<std::string> Figures{"cash", "month"};
+
+std::vector<UiScriptCommand> Commands(const std::string& text) {
+    auto parsed = UiScript::Parse(text, Figures);
+    if (auto* e = std::get_if<UiScriptError>(&parsed)) ADD_FAILURE() << "line " << e->line << ": " << e->message;
+    return std::get_if<std::vector<UiScriptCommand>>(&parsed) ? std::get<std::vector<UiScriptCommand>>(parsed)
+                                                               : std::vector<UiScriptCommand>{};
+}
+
+TEST(UiScriptParseTest, EveryCommandWithItsArgumentsCommentsAndBlankLines) {
+    const auto commands = Commands(
+        "# a comment\n"
+        "click \"New game\"   # and one after a command\n"
+        "\n"
+        "click-at 640 360\r\n"
+        "click-path TitleScreen/MainPanel/NewGameButton\n"
+        "drag 10 20 30.5 40\n"
+        "wheel -2\n"
+        "type \"Air \\\"One\\\" \\\\ #1\"\n"
+        "key Return\n"
+        "key Left Shift\n"
+        "wait 12\n"
+        "wait-seconds 1.5\n"
+        "screenshot out/first.png\n"
+        "expect-text \"$300,000\"\n"
+        "expect-no-text \"Not available yet\"\n"
+        "expect cash >= -5e3\n");
+    ASSERT_EQ(commands.size(), 14u);
+    using K = UiScriptCommand::Kind;
+    EXPECT_EQ(commands[0].kind, K::Click);
+    EXPECT_EQ(commands[0].text, "New game");
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_EQ(commands[0].source, "click \"New game\"");
+    EXPECT_EQ(commands[1].numbers, (std::vector<double>{640, 360}));
+    EXPECT_EQ(commands[2].text, "TitleScreen/MainPanel/NewGameButton");
+    EXPECT_EQ(commands[3].numbers, (std::vector<double>{10, 20, 30.5, 40}));
+    EXPECT_EQ(commands[4].numbers[0], -2);
+    EXPECT_EQ(commands[5].text, "Air \"One\" \\ #1");
+    EXPECT_EQ(commands[6].key, engine::KeyCode::Return);
+    EXPECT_EQ(commands[7].key, engine::KeyCode::LeftShift);
+    EXPECT_EQ(commands[8].numbers[0], 12);
+    EXPECT_EQ(commands[9].numbers[0], 1.5);
+    EXPECT_EQ(commands[10].text, "out/first.png");
+    EXPECT_EQ(commands[11].text, "$300,000");
+    EXPECT_EQ(commands[12].kind, K::ExpectNoText);
+    EXPECT_EQ(commands[13].op, ">=");
+    EXPECT_EQ(commands[13].numbers[0], -5000);
+    EXPECT_EQ(commands[13].line, 16);
+}
+
+TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"wait 1\nfly \"away\"\n", 2, "unknown command"},
+        {"click New game\n", 1, "quoted"},
+        {"click \"New game\n", 1, "not closed"},
+        {"click \"a\"b\n", 1, "runs into"},
+        {"click \"  \"\n", 1, "needs a text"},
+        {"click-at 10\n", 1, "2 numbers"},
+        {"click-at 10 ten\n", 1, "not a number"},
+        {"drag 1 2 3 4 5\n", 1, "4 numbers"},
+        {"wait 1.5\n", 1, "whole number"},
+        {"wait -1\n", 1, "whole number"},
+        {"wait-seconds -1\n", 1, "0 or more"},
+        {"key Hyper\n", 1, "unknown key"},
+        {"key\n", 1, "key name"},
+        {"screenshot\n", 1, "file"},
+        {"expect money > 1\n", 1, "unknown figure \"money\" (one of cash, month)"},
+        {"expect cash => 1\n", 1, "unknown comparison"},
+        {"expect cash > lots\n", 1, "not a number"},
+        {"expect cash >\n", 1, "a figure, a comparison and a number"},
+        {"wheel inf\n", 1, "not a number"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = UiScript::Parse(c.script, Figures);
+        const auto* error = std::get_if<UiScriptError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.script;
+        EXPECT_EQ(error->line, c.line) << c.script;
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.script << " says " << error->message;
+    }
+}
+
+class UiScriptPlayerTest : public EngineTest {
+protected:
+    // Runs the frames as the app does, up to `limit`; the frames it took.
+    int Play(UiScriptPlayer& player, int limit = 400) {
+        int frames = 0;
+        while (frames < limit) {
+            player.BeforeFrame();
+            if (player.done()) break;
+            engine::Runtime::Step(1.0 / 30.0);
+            ++frames;
+            player.AfterFrame();
+            if (player.done()) break;
+        }
+        return frames;
+    }
+    UiScriptPlayer Player(const std::string& script, std::optional<double> cash = 100) {
+        return UiScriptPlayer(
+            Commands(script), [cash](std::string_view name) { return name == "cash" ? cash : std::nullopt; },
+            [this](const std::string& file) {
+                shots.push_back(file);
+                return file != "unwritable.png";
+            });
+    }
+    std::vector<std::string> shots;
+};
+
+TEST_F(UiScriptPlayerTest, AClickReachesTheButtonThePlayerCouldPressNotOneUnderAPanel) {
+    auto* canvas = uitest::MakeCanvas();
+    int covered = 0, open = 0, late = 0;
+    uitest::MakeButton(canvas, "OK", {-300, 0}, {200, 60}, &covered);
+    uitest::MakeButton(canvas, "OK", {300, 0}, {200, 60}, &open);
+    uitest::MakePanel(canvas, "Cover", {-300, 0}, {260, 120});  // made later: on top of the first
+    engine::Runtime::Step(1.0 / 30.0);
+    UiScriptPlayer player = Player("click \"OK\"\nwait 3\nclick \"Later\"\n");
+    for (int frame = 0; frame < 30; ++frame) {
+        player.BeforeFrame();
+        engine::Runtime::Step(1.0 / 30.0);
+        if (frame == 20) uitest::MakeButton(canvas, "Later", {0, -200}, {200, 60}, &late);
+    }
+    Play(player);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(late, 1) << "a click waits for its button to appear";
+}
+
+TEST_F(UiScriptPlayerTest, WaitsCountFramesAndGameSeconds) {
+    UiScriptPlayer frames = Player("wait 10\n");
+    EXPECT_EQ(Play(frames), 10);
+    engine::Time::SetTimeScale(0.5f);
+    UiScriptPlayer seconds = Player("wait-seconds 1\n");
+    EXPECT_EQ(Play(seconds), 60) << "game time runs at half speed";
+    EXPECT_FALSE(seconds.failed());
+}
+
+TEST_F(UiScriptPlayerTest, ExpectationsAndScreenshotsFailNamingTheirLine) {
+    auto* canvas = uitest::MakeCanvas();
+    uitest::MakeButton(canvas, "Cash: $100", {0, 0});
+    engine::Runtime::Step(1.0 / 30.0);
+    struct Case {
+        const char* script;
+        int failingLine;  // 0: all hold
+        const char* says;
+    } cases[] = {
+        {"expect-text \"$100\"\nexpect-no-text \"$200\"\nexpect cash == 100\nexpect cash < 101\n", 0, ""},
+        {"wait 1\nexpect-text \"$200\"\n", 2, "line 2: expect-text \"$200\": the text is not shown"},
+        {"expect-no-text \"Cash\"\n", 1, "the text is shown"},
+        {"expect cash > 100\n", 1, "line 1: expect cash > 100: cash is 100"},
+        {"expect month == 1\n", 1, "the figure month is not available now"},
+        {"click \"Nowhere\"\n", 1, "no interactable object shows \"Nowhere\""},
+        {"click-path Canvas/Missing\n", 1, "no object at"},
+        {"screenshot a.png\nscreenshot unwritable.png\nwait 1\n", 2, "could not be written to unwritable.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        UiScriptPlayer player = Player(c.script);
+        Play(player);
+        EXPECT_TRUE(player.done());
+        EXPECT_EQ(player.failed(), c.failingLine != 0) << player.failure();
+        if (c.failingLine) {
+            EXPECT_EQ(player.line(), c.failingLine);
+            EXPECT_NE(player.failure().find(c.says), std::string::npos) << player.failure();
+        }
+    }
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "unwritable.png"}));
+}
+
+TEST_F(UiScriptPlayerTest, KeysAndTextReachTheGame) {
+    UiScriptPlayer player = Player("type \"Air\"\nkey Return\n");
+    std::string typed;
+    bool returned = false;
+    for (int frame = 0; frame < 5 && !player.done(); ++frame) {
+        player.BeforeFrame();
+        engine::Runtime::Step(1.0 / 30.0);
+        typed += engine::Input::inputString();
+        returned = returned || engine::Input::GetKeyDown(engine::KeyCode::Return);
+    }
+    EXPECT_EQ(typed, "Air");
+    EXPECT_TRUE(returned);
+}
+
+}  // namespace
