@@ -5,6 +5,7 @@
 
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 
 using namespace GameConstants;
 
@@ -21,6 +22,7 @@ void HistoryTurnSteps::AddNews(GameManager& gm, int kind, int a, int b, int c, i
     item.month = month;
     news.insert(news.begin(), item);
     gm.newsUnread = true;
+    GlobalRegistry::Send(GlobalRegistry::statusBar, GlobalRegistry::NewsBadgeMessage);
 }
 
 void HistoryTurnSteps::AddEvent(GameManager& gm, int kind, int a, int b, int c, int month) {

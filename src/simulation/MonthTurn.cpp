@@ -19,6 +19,7 @@
 #include "simulation/WorldEventTurnSteps.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 #include "state/RouteOps.h"
 
 using engine::Debug;
@@ -193,5 +194,5 @@ void MonthTurn::Autosave() {
                                           gm->currentMonth));
         }
     }
-    // The HUD's date refresh belongs here once the HUD exists.
+    GlobalRegistry::Send(GlobalRegistry::gameHud, GlobalRegistry::ShowDateMessage);
 }

@@ -1,5 +1,7 @@
 #include "state/GlobalRegistry.h"
 
+#include "engine/GameObject.h"
+
 GlobalRegistry::Slot* GlobalRegistry::ByNumber(int number) {
     switch (number) {
         case 0:
@@ -47,4 +49,9 @@ void GlobalRegistry::ClearGameSlots() {
 void GlobalRegistry::ClearAll() {
     for (int n = 0; n < SlotCount; ++n)
         if (Slot* s = ByNumber(n)) s->reset();
+}
+
+void GlobalRegistry::Send(const Slot& slot, std::string_view method, const engine::MessageArg& arg) {
+    if (engine::Behaviour* holder = slot.get())
+        holder->gameObject().SendMessage(method, arg, engine::SendMessageOptions::DontRequireReceiver);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 
@@ -29,6 +31,11 @@ public:
 
     static constexpr int SlotCount = 17;
 
+    // What the month turn tells the screens through their slots: the HUD to
+    // show the new date, the status bar to show its news badge again.
+    static constexpr std::string_view ShowDateMessage = "ShowDate";
+    static constexpr std::string_view NewsBadgeMessage = "SetPanelActive";
+
     // The slot of that number; nullptr for 14 and numbers outside 0..16.
     static Slot* ByNumber(int number);
 
@@ -37,6 +44,10 @@ public:
     static T* Get(const Slot& slot) {
         return dynamic_cast<T*>(slot.get());
     }
+
+    // Sends the holder's object the message by name (receiver not required);
+    // nothing when the slot is empty. How a lower layer reaches a screen.
+    static void Send(const Slot& slot, std::string_view method, const engine::MessageArg& arg = {});
 
     // Empties the slots of the game scenes (0 to 7 and 9 to 13) for a new game;
     // the world state, the image cache and the title flow keep theirs.
