@@ -84,15 +84,48 @@ void ScreenBase::CloseDialog() {
     openPopup.reset();
 }
 
-void ScreenBase::BroadcastUi() {
-    engine::Behaviour* bar = GlobalRegistry::statusBar.get();
-    if (!bar) return;
-    bar->gameObject().SendMessage(RefreshMessage, engine::SendMessageOptions::DontRequireReceiver);
-}
+void ScreenBase::BroadcastUi() { GlobalRegistry::Send(GlobalRegistry::statusBar, RefreshMessage); }
 
 GameObject* ScreenBase::SpawnPrefab() {
     const auto prefab = Resources::LoadPrefab(ShopPath);
     return prefab ? engine::Instantiate(*prefab) : nullptr;
+}
+
+namespace {
+
+// Instantiates the prefab when it is registered; otherwise says which one is
+// missing: a screen still to be built is expected, any other is a fault.
+GameObject* InstantiateIfBuilt(std::string_view path, engine::Transform* parent, std::string_view opener) {
+    if (Resources::HasPrefab(path)) {
+        const auto prefab = Resources::LoadPrefab(path);
+        if (GameObject* object = prefab ? engine::Instantiate(*prefab, parent) : nullptr) return object;
+    }
+    const std::string line = fmt::format("{}: {} is not available yet", opener, path);
+    if (ScreenPaths::IsNotBuiltYet(path))
+        Debug::Log(line);
+    else
+        Debug::LogError(line + " (its prefab is not registered)");
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* ScreenBase::OpenScreen(std::string_view path, engine::Transform* parent) {
+    GameObject* object = InstantiateIfBuilt(path, parent, gameObject().name());
+    if (!object) ShowNotAvailable(path);
+    return object;
+}
+
+GameObject* ScreenBase::OpenScreenIfBuilt(std::string_view path, engine::Transform* parent) {
+    return InstantiateIfBuilt(path, parent, "game");
+}
+
+void ScreenBase::ShowNotAvailable(std::string_view what) {
+    Debug::Log(fmt::format("{}: notice \"{}\" for {}", gameObject().name(), NotAvailableText, what));
+    if (BarGrowAnimator* notice = NewNotice()) {
+        notice->holdTime = NotAvailableSeconds;
+        notice->Start(std::string(NotAvailableText));
+    }
 }
 
 BarGrowAnimator* ScreenBase::NewNotice() {

@@ -8,6 +8,11 @@
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "ui/ScreenPaths.h"
+
+namespace engine {
+class Transform;
+}
 
 class GameManager;
 class MessagePopup;
@@ -27,13 +32,16 @@ public:
     // Resource paths of the prefabs a screen opens.
     static constexpr std::string_view MessagePopupPath = "ui/MessagePopup";
     static constexpr std::string_view NoticePath = "ui/NoticePlate";
-    static constexpr std::string_view ShopPath = "ui/ShopPanel";
+    static constexpr std::string_view ShopPath = ScreenPaths::Shop;
     // The method the status bar answers with a refresh.
     static constexpr std::string_view RefreshMessage = "RefreshUi";
     // The delayed-dialog routine, started by this name.
     static constexpr std::string_view DelayedDialogRoutine = "DelayedDialog";
     // Seconds of game time before a delayed dialog opens.
     static constexpr float DelayedDialogSeconds = 0.3f;
+    // The notice of a screen the player asked for that is not built yet.
+    static constexpr std::string_view NotAvailableText = "Not available yet";
+    static constexpr float NotAvailableSeconds = 1.5f;
 
     // The world state; not owned; null when none was found.
     GameManager* manager = nullptr;
@@ -66,6 +74,16 @@ public:
     static void BroadcastUi();
     // Instantiates the shop panel; null when its prefab is not registered.
     static engine::GameObject* SpawnPrefab();
+
+    // Opens the screen whose prefab is registered under `path`, under `parent`
+    // when given. A screen that is not there (not built yet) shows the notice
+    // "Not available yet" instead, and the log says which; null then.
+    engine::GameObject* OpenScreen(std::string_view path, engine::Transform* parent = nullptr);
+    // The same for a screen that opens by itself rather than on the player's
+    // request: without it the game goes on, with a line in the log.
+    static engine::GameObject* OpenScreenIfBuilt(std::string_view path, engine::Transform* parent = nullptr);
+    // The notice plate "Not available yet" for `what`, logged.
+    void ShowNotAvailable(std::string_view what);
 
     // Notice plates: a new one replaces this screen's previous one at once.
     void StartBarGrow(const std::string& text);

@@ -179,11 +179,7 @@ void TitleScreen::Load() {
     if (!manager) return;
     manager->PlaySound(15);
     manager->saveListMode = 1;
-    if (auto prefab = engine::Resources::LoadPrefab(SaveLoadScreenPath)) {
-        engine::Instantiate(*prefab);
-    } else {
-        engine::Debug::LogError("title screen: the save and load screen is not built yet");
-    }
+    OpenScreen(SaveLoadScreenPath);
 }
 
 void TitleScreen::Quit() {

@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "persistence/FileResult.h"
 #include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 
 namespace engine {
 class Button;
@@ -19,8 +20,8 @@ class Text;
 class TitleScreen : public ScreenBase {
 public:
     static constexpr std::string_view PrefabPath = "ui/TitleScreen";
-    static constexpr std::string_view SaveLoadScreenPath = "ui/SaveLoadScreen";
-    static constexpr std::string_view InformationScreenPath = "ui/InformationScreen";
+    static constexpr std::string_view SaveLoadScreenPath = ScreenPaths::SaveLoad;
+    static constexpr std::string_view InformationScreenPath = ScreenPaths::Information;
     // The string table of the title: this prefix and the language index, in the texts asset.
     static constexpr std::string_view TextsAsset = "strings/texts";
     static constexpr std::string_view TablePrefix = "Title";

@@ -1,0 +1,21 @@
+#include "ui/ScreenPaths.h"
+
+#include <algorithm>
+
+namespace ScreenPaths {
+
+const std::vector<std::string_view>& NotBuiltYet() {
+    static const std::vector<std::string_view> paths{
+        CompanyReport, FinanceReport, RivalRanking, MonthReport, NewsList, RegionalOverview, PeriodEnd,
+        OwnedAirportList, RouteList, FleetByType, Staff, CompanyList, Tutorial, Settings, Information,
+        SaveLoad, RecordEntry, HelpPage, Shop,
+    };
+    return paths;
+}
+
+bool IsNotBuiltYet(std::string_view path) {
+    const auto& paths = NotBuiltYet();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+}  // namespace ScreenPaths

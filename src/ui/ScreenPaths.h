@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// The prefab paths of the screens that the HUD, the status bar and the month
+// end open by name. Each screen registers its prefab under its path; the folder
+// in the path is the folder of its code.
+namespace ScreenPaths {
+
+// Reports.
+inline constexpr std::string_view CompanyReport = "reports/CompanyReportScreen";
+inline constexpr std::string_view FinanceReport = "reports/FinanceReportScreen";
+inline constexpr std::string_view RivalRanking = "reports/RivalRankingScreen";
+inline constexpr std::string_view MonthReport = "reports/MonthReportScreen";
+inline constexpr std::string_view NewsList = "reports/NewsListScreen";
+inline constexpr std::string_view RegionalOverview = "reports/RegionalOverview";
+// The closing presentation of the player's company when the game period ends.
+inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";
+// Airports, routes and fleet.
+inline constexpr std::string_view CompanyAirportList = "ui/CompanyAirportList";
+inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
+inline constexpr std::string_view RouteList = "routes/RouteListScreen";
+inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
+inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
+inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
+// The company.
+inline constexpr std::string_view Staff = "company/StaffScreen";
+inline constexpr std::string_view CompanyList = "company/CompanyListScreen";
+// The game around it.
+inline constexpr std::string_view Tutorial = "ui/Tutorial";
+inline constexpr std::string_view Settings = "ui/SettingsScreen";
+inline constexpr std::string_view Information = "ui/InformationScreen";
+inline constexpr std::string_view SaveLoad = "ui/SaveLoadScreen";
+inline constexpr std::string_view RecordEntry = "ui/RecordEntryScreen";
+inline constexpr std::string_view HelpPage = "ui/WebPageScreen";
+inline constexpr std::string_view Shop = "ui/ShopPanel";
+// The month-transition window over the map after each month end.
+inline constexpr std::string_view MonthTransition = "map/MapViewController";
+
+// The screens above that are not built yet. Opening one shows the notice
+// "Not available yet" instead; the work that builds a screen registers its
+// prefab and takes its path off this list (a test keeps the two apart).
+const std::vector<std::string_view>& NotBuiltYet();
+bool IsNotBuiltYet(std::string_view path);
+
+}  // namespace ScreenPaths
