@@ -5,7 +5,6 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -15,12 +14,19 @@
 #include "map/GlobePrefabs.h"
 #include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
+#include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
+#include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/SceneNames.h"
 #include "ui/ChartPanel.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/GameHud.h"
+#include "ui/HudSwitcher.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
+#include "ui/MonthTransitionStandIn.h"
 #include "ui/PooledListView.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
@@ -36,22 +42,19 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// The globe's prefab, registered by the map when it is built.
+constexpr std::string_view GlobePrefabPath = "map/GlobeMap";
+
 // Plays the music of the scene it starts in.
 class SceneMusic : public engine::Behaviour {
 public:
-    bool freshWorldTrack = false;
     void Start() override {
-        GameManager* gm = GameManager::instance();
-        if (!gm) return;
-        if (freshWorldTrack) {
-            // The first world track starts from its beginning.
-            gm->EnsureAudio();
-            gm->musicSource->SetClip(nullptr);
-            gm->SetMusicTrack(engine::Random::Range(1, GameAudio::WorldTrackCount + 1));
-        }
-        gm->PlayMusic();
+        if (GameManager* gm = GameManager::instance()) gm->PlayMusic();
     }
 };
+
+// The airline the standard game gives the player while the setup screens are not built.
+constexpr const char* StandardAirlineName = "Velmora Air";
 
 // A screen of a part of the game that is not built yet: says so, and offers the way back.
 GameObject* Placeholder(const char* name, const std::string& heading, const std::string& note, Color top,
@@ -104,27 +107,41 @@ void BuildTitleScene() {
     if (auto prefab = engine::Resources::LoadPrefab(TitleScreen::PrefabPath)) engine::Instantiate(*prefab);
 }
 
+// Until the setup screens are built, New game offers the standard game: ten
+// rivals at the first difficulty, 1960 to 2030, from the blank world's home airport.
 void BuildNewGameScene() {
     GameObject* root = Placeholder("NewGameSetup", "New game",
-                                   "The new-game setup is not built yet.\nThere is no game to start here so far.",
+                                   "The new-game setup is not built yet.\nStart a standard game: ten rivals, 1960 to 2030.",
                                    Theme::SkyBlue, Theme::Teal);
     root->AddComponent<SceneMusic>();
+    GameObject* card = &root->transform().Find("Card")->gameObject();
+    card->transform().Find("BackButton")->gameObject().rectTransform()->Place({0.5f, 0}, {1, 0}, {-Theme::Gap, 32},
+                                                                              {320, 68});
+    engine::Button* start = UiKit::Button(*card, "StartButton", "Start", Theme::ButtonSize);
+    start->gameObject().rectTransform()->Place({0.5f, 0}, {0, 0}, {Theme::Gap, 32}, {320, 68});
+    start->onClick.AddListener([] {
+        GameManager* gm = GameManager::instance();
+        TitleFlow* flow = TitleFlow::instance();
+        if (!gm || !flow) return;
+        gm->PlaySound(12);
+        NewGameSetup::ApplyChoices(*gm, NewGameChoices{});
+        gm->companyNames[GameConstants::PlayerCompany] = StandardAirlineName;
+        flow->StartNewGame();
+    });
 }
 
+// The world under the HUD: the globe when it is there, else a sky.
 void BuildWorldScene() {
-    GameObject* root =
-        Placeholder("World", "World map", "The world map is not built yet.", Theme::Teal, {0.02f, 0.16f, 0.25f, 1});
-    root->AddComponent<SceneMusic>()->freshWorldTrack = true;
+    if (engine::Resources::HasPrefab(GlobePrefabPath)) {
+        engine::Instantiate(*engine::Resources::LoadPrefab(GlobePrefabPath));
+        return;
+    }
+    GameObject* root = GameObject::CreateUI("World");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(-10);
+    UiKit::Face(*UiKit::Node(*root, "Sky"), Theme::Teal, 0)->SetGradient({0.02f, 0.16f, 0.25f, 1});
 }
 
-void BuildHudScene() {
-    auto* root = GameObject::CreateUI("Hud");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
-    auto* bar = GameObject::CreateUI("Bar", &root->transform());
-    bar->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, 56});
-    UiKit::Face(*bar, {0.0f, 0.0f, 0.0f, 0.35f}, 0);
-    UiKit::Label(*bar, "Text", "HUD: not built yet", Theme::BodySize, Theme::OnDark);
-}
+void BuildHudScene() { HudSwitcher::BuildScene(); }
 
 }  // namespace
 
@@ -139,6 +156,11 @@ void GameScenes::RegisterAll() {
     ChartPanel::RegisterPrefab();
     LookAtHelper::RegisterPrefab();
     PooledListView::RegisterPrefab();
+    GameHud::RegisterPrefabs();
+    CompanyStatusBar::RegisterPrefab();
+    CompanyLevelPopup::RegisterPrefab();
+    // Until the map's month-transition window is built.
+    MonthTransitionStandIn::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

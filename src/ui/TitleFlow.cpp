@@ -11,7 +11,10 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "engine/Runtime.h"
 #include "persistence/GameFiles.h"
+#include "simulation/MonthTurn.h"
+#include "simulation/NewGameSetup.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
@@ -72,6 +75,48 @@ void TitleFlow::OnApplicationPause(bool paused) {
     manager->continueSaved = true;
     if (FileResult saved = GameFiles::Save(ContinueSlot); !saved)
         engine::Debug::LogWarning("pause: the game could not be saved into the continue slot: " + saved.error());
+}
+
+void TitleFlow::OnApplicationQuit() {
+    if (!kept_ || !manager) return;
+    const std::string scene = SceneNames::Active();
+    if (scene != SceneNames::World && scene != SceneNames::Airport) return;
+    if (manager->purchaseBusy) {
+        engine::Debug::LogWarning("quit: a purchase is running; the continue slot is not written");
+        return;
+    }
+    FileResult saved = GameFiles::Save(ContinueSlot);
+    if (saved) {
+        manager->continueSaved = true;
+        quitSaveFailed_ = false;
+        return;
+    }
+    engine::Debug::LogError("quit: the game could not be saved into the continue slot: " + saved.error());
+    if (quitSaveFailed_) return;  // the player was told and closes again: quit without it
+    quitSaveFailed_ = true;
+    engine::Runtime::CancelQuit();
+    ShowMessage(2, 7);
+}
+
+void TitleFlow::StartNewGame() {
+    if (!manager) return;
+    manager->titleFlag = false;
+    NewGameSetup();
+}
+
+void TitleFlow::NewGameSetup() {
+    if (!manager) return;
+    ::NewGameSetup::Run(*manager);
+    ShowWaitPanel();
+    StartCoroutine(PreRunMonths(), "PreRunMonths");
+}
+
+engine::Coroutine TitleFlow::PreRunMonths() {
+    while (manager && ::NewGameSetup::PreRunDue(*manager)) {
+        co_await engine::NextFrame{};
+        MonthTurn::RunMonthEnd(true);
+    }
+    EnterGameScenes();
 }
 
 void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndLoadTitle"); }
@@ -174,6 +219,8 @@ const engine::MessageTable& TitleFlow::Messages() const {
                                                   .On("ShowTitleModeMessage", &TitleFlow::ShowTitleModeMessage)
                                                   .On("EnterGameScenes", &TitleFlow::EnterGameScenes)
                                                   .On("ReturnToTitle", &TitleFlow::ReturnToTitle)
+                                                  .On("StartNewGame", &TitleFlow::StartNewGame)
+                                                  .On("PreRunMonths", &TitleFlow::PreRunMonths)
                                                   .On("ResetAndLoadTitle", &TitleFlow::ResetAndLoadTitle)
                                                   .On("FindWorldReceiver", &TitleFlow::FindWorldReceiver)
                                                   .On("ForwardMessage", &TitleFlow::ForwardMessage)

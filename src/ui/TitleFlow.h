@@ -39,12 +39,21 @@ public:
     void Awake() override { SingleInstanceGuard(); }
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    // A desktop game has no pause before it goes: leaving it in a game scene
+    // writes the continue slot first. When that fails the player is told and
+    // the game stays open; closing it once more quits without the save.
+    void OnApplicationQuit() override;
     const engine::MessageTable& Messages() const override;
 
     void SingleInstanceGuard();
     void EnterGameScenes();
     void ReturnToTitle();
     engine::Coroutine ResetAndLoadTitle();
+    // The new game from the choices the setup left in the freshly reset world:
+    // the first month set up, the pre-run played, then the game scenes.
+    void StartNewGame();
+    void NewGameSetup();
+    engine::Coroutine PreRunMonths();
     void FindWorldReceiver();
     void ForwardMessage(const std::string& method);
     // By GameManager::titleMode: 0 the question 14, 1 the error 75, 2 the error 196, else nothing.
@@ -63,4 +72,5 @@ public:
 private:
     static inline int instanceCounter_ = 0;
     bool kept_ = false;
+    bool quitSaveFailed_ = false;
 };

@@ -1,0 +1,166 @@
+// The status bar's prefab: the bar across the top of the 1280-unit canvas,
+// the part that shows only with the HUD, and the slide-out menu.
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::Button;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+constexpr float BarHeight = 64;
+// The figures start here; the value text stands at 401 from it in the own view, 582 in a rival's.
+constexpr float FiguresX = 300;
+constexpr float CaptionY = -51;
+constexpr float MenuWidth = 270;
+constexpr float EntryHeight = 40;
+
+engine::Text* Figure(GameObject& parent, const char* name, float x, float width) {
+    GameObject* o = UiKit::Node(parent, name);
+    o->rectTransform()->Place({0, 1}, {0, 0.5f}, {x, CompanyStatusBar::ValueY}, {width, 34});
+    // The text sits on the placed object itself, so that moving the text moves its box.
+    auto* t = o->AddComponent<engine::Text>();
+    t->SetFontSize(Theme::BodySize);
+    t->SetColor(Theme::OnDark);
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    t->SetFontStyle(engine::FontStyle::Bold);
+    t->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+void Caption(GameObject& parent, const char* text, float x, float width) {
+    GameObject* o = UiKit::Node(parent, std::string(text) + " caption");
+    o->rectTransform()->Place({0, 1}, {0, 0.5f}, {x, CaptionY}, {width, 22});
+    UiKit::Label(*o, "Text", text, Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
+}
+
+GameObject* BuildStatusBar() {
+    GameObject* root = GameObject::CreateUI("StatusBar");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(20);
+
+    GameObject* barObject = UiKit::Node(*root, "Bar");
+    barObject->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, BarHeight});
+    auto* bar = barObject->AddComponent<CompanyStatusBar>();
+    UiKit::Face(*UiKit::Node(*barObject, "Plate"), Theme::Plate, 0)->SetRaycastTarget(true);
+
+    // The viewed company: its emblem and name.
+    GameObject* logo = UiKit::Node(*barObject, "Logo");
+    logo->rectTransform()->Place({0, 1}, {0, 1}, {12, -10}, {44, 44});
+    bar->logoImage = UiKit::Face(*logo, Theme::Orange, 22);
+    bar->logoInitial = UiKit::Label(*logo, "Initial", "", Theme::BodySize, Theme::OnDark);
+    bar->logoInitial->SetFontStyle(engine::FontStyle::Bold);
+    GameObject* name = UiKit::Node(*barObject, "Name");
+    name->rectTransform()->Place({0, 1}, {0, 0.5f}, {66, -32}, {FiguresX - 66 - Theme::Gap, 44});
+    bar->nameText = UiKit::Label(*name, "Text", "", Theme::BodySize, Theme::OnDark, TextAnchor::MiddleLeft);
+    bar->nameText->SetFontStyle(engine::FontStyle::Bold);
+    bar->nameText->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
+
+    // The figures: the player's value, or a rival's rank, routes, passengers, freight and value.
+    GameObject* figures = UiKit::Node(*barObject, "Figures");
+    figures->rectTransform()->Place({0, 1}, {0, 1}, {FiguresX, 0}, {900, BarHeight});
+    bar->viewPanels[0] = UiKit::Node(*figures, "OwnCaptions");
+    Caption(*bar->viewPanels[0], "Company value", CompanyStatusBar::OwnValueX, 220);
+    bar->viewPanels[1] = UiKit::Node(*figures, "RivalCaptions");
+    Caption(*bar->viewPanels[1], "Rank", 0, 120);
+    Caption(*bar->viewPanels[1], "Routes", 140, 120);
+    Caption(*bar->viewPanels[1], "Passengers", 280, 150);
+    Caption(*bar->viewPanels[1], "Freight", 440, 130);
+    Caption(*bar->viewPanels[1], "Company value", CompanyStatusBar::RivalValueX, 220);
+    bar->viewPanels[1]->SetActive(false);
+    bar->valueText = Figure(*figures, "Value", CompanyStatusBar::OwnValueX, 230);
+    bar->rankText = Figure(*figures, "Rank", 0, 120);
+    bar->routeCountText = Figure(*figures, "Routes", 140, 130);
+    bar->passengersText = Figure(*figures, "Passengers", 280, 150);
+    bar->freightText = Figure(*figures, "Freight", 440, 130);
+    for (engine::Text* t : {bar->rankText, bar->routeCountText, bar->passengersText, bar->freightText})
+        t->gameObject().SetActive(false);
+
+    // The unread news.
+    bar->newsBadge = UiKit::Node(*barObject, "NewsBadge");
+    bar->newsBadge->rectTransform()->Place({1, 1}, {1, 0.5f}, {-76, -32}, {68, 30});
+    UiKit::Face(*bar->newsBadge, Theme::Orange, 15);
+    bar->newsBadgeText = UiKit::Label(*bar->newsBadge, "Text", "", Theme::SmallSize, Theme::Ink);
+    bar->newsBadgeText->SetFontStyle(engine::FontStyle::Bold);
+    bar->newsBadge->SetActive(false);
+
+    // The menu button and the menu that slides in from the right.
+    bar->menuSprites = {"\xE2\x98\xB0", "\xE2\x9C\x95"};  // three bars; a cross
+    bar->menuButton = UiKit::Button(*barObject, "MenuButton", bar->menuSprites[0], Theme::HeadingSize);
+    bar->menuButton->gameObject().rectTransform()->Place({1, 1}, {1, 0.5f}, {-12, -32}, {52, 48});
+    bar->menuButton->onClick.AddListener(*bar, [bar] { bar->OpenMenuPanel(); });
+
+    const struct Entry {
+        const char* name;
+        const char* caption;
+        int item;     // menu item, or -1
+        int subItem;  // sub-menu entry, or -1
+        int special;  // 1 records, 2 shop
+    } entries[] = {
+        {"Settings", "Settings", 0, -1, 0},      {"News", "News", 1, -1, 0},
+        {"Information", "Information", 2, -1, 0}, {"Save", "Save game", 3, -1, 0},
+        {"Load", "Load game", 4, -1, 0},         {"Records", "Records", -1, -1, 1},
+        {"Shop", "Shop", -1, -1, 2},             {"MonthReport", "Month report", -1, 1, 0},
+        {"Regions", "Regions", -1, 2, 0},        {"Help", "Help", -1, 0, 0},
+        {"Quit", "Quit to title", 5, -1, 0},
+    };
+    constexpr int entryCount = static_cast<int>(sizeof entries / sizeof entries[0]);
+    const float menuHeight = entryCount * EntryHeight + (entryCount + 1) * 6;
+    const float top = -BarHeight - 8;
+    auto anchor = [&](const char* anchorName, float x) {
+        GameObject* a = UiKit::Node(*barObject, anchorName);
+        a->rectTransform()->Place({1, 1}, {1, 1}, {x, top}, {MenuWidth, 1});
+        return &a->transform();
+    };
+    bar->menuAnchors = {anchor("MenuClosed", MenuWidth + 24), anchor("MenuOpen", -12)};
+    GameObject* menu = UiKit::Node(*barObject, "MenuPanel");
+    menu->rectTransform()->Place({1, 1}, {1, 1}, {MenuWidth + 24, top}, {MenuWidth, menuHeight});
+    UiKit::Face(*menu, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
+    bar->menuPanel = &menu->transform();
+    auto* collapse = menu->AddComponent<engine::Animator>();
+    collapse->AddState("Shown").AddState("Collapsed", [bar] { bar->CloseMenu(); });
+    collapse->AddTransition("*", "Collapsed", std::string(CompanyStatusBar::SubMenuCollapseTrigger));
+    bar->menuItemButtons.assign(6, nullptr);
+    bar->subMenuAnimators.assign(3, collapse);
+    for (int i = 0; i < entryCount; ++i) {
+        const Entry& e = entries[i];
+        Button* b = UiKit::Button(*menu, e.name, e.caption, Theme::BodySize);
+        b->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -6 - i * (EntryHeight + 6)},
+                                               {MenuWidth - 24, EntryHeight});
+        if (e.item >= 0) {
+            bar->menuItemButtons[static_cast<size_t>(e.item)] = b;
+            b->onClick.AddListener(*bar, [bar, item = e.item] { bar->OpenMenuItem(item); });
+        } else if (e.subItem >= 0) {
+            b->onClick.AddListener(*bar, [bar, index = e.subItem] { bar->OpenSubMenuItem(index); });
+        } else if (e.special == 1) {
+            b->onClick.AddListener(*bar, [bar] { bar->OpenRecordEntry(); });
+        } else {
+            b->onClick.AddListener(*bar, [bar] { bar->OpenShop(); });
+        }
+    }
+
+    // What shows only with the HUD, in the own view: the cash.
+    GameObject* own = UiKit::Node(*root, "OwnPanel");
+    own->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, BarHeight});
+    bar->ownPanel = own;
+    Caption(*own, "Cash", FiguresX + 140, 230);
+    bar->cashText = Figure(*own, "Cash", FiguresX + 140, 230);
+    return root;
+}
+
+}  // namespace
+
+void CompanyStatusBar::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildStatusBar); }

@@ -1,0 +1,537 @@
+#include "ui/GameHud.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Animator.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "simulation/MonthTurn.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "state/PrefKey.h"
+#include "state/SceneNames.h"
+#include "ui/ButtonLook.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/HudSwitcher.h"
+#include "ui/ScreenPaths.h"
+#include "ui/TitleFlow.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The month from which the airline menu opens: ten years into the century's first period.
+constexpr int AirlineMenuFirstMonth = 120;
+constexpr int AirportsGroup = 1;
+constexpr int AirlineGroup = 2;
+constexpr int AircraftGroup = 3;
+constexpr int TutorialAircraftStep = 6;
+constexpr int TutorialMonthEndStep = 30;
+// A request is tried five times with 5 s each: past this the HUD stops waiting.
+constexpr float ReplyTimeoutSeconds = 30.0f;
+// Tutorial steps advance by this message to the tutorial object.
+constexpr std::string_view TutorialAdvance = "Advance";
+
+
+void SetCaption(engine::Button* button, const std::string& text) {
+    if (!button) return;
+    if (engine::Text* caption = UiKit::Caption(*button)) caption->SetText(text);
+}
+
+void AdvanceTutorial() { GlobalRegistry::Send(GlobalRegistry::tutorial, TutorialAdvance); }
+
+}  // namespace
+
+GameHud* GameHud::instance() { return GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud); }
+
+void GameHud::Init() {
+    GlobalRegistry::gameHud = handle<engine::Behaviour>();
+    if (!manager) return;
+    SetCaption(qualityButton, qualitySprites[static_cast<size_t>(std::clamp(manager->qualityLevel, 0, 2))]);
+    SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
+    SetCaption(rivalViewButton, viewSprites[manager->viewedCompany > 0 ? 1 : 0]);
+    ShowMoneyPanel();
+    RefreshVisitBadge();
+    ApplyLanguage();
+    ShowDate();
+    if (manager->tutorialActive)
+        SetButtonsInteractable(true);
+    else if (manager->periodOver)
+        SetMenuButtonsInteractable();
+}
+
+void GameHud::ShowDate() {
+    if (!manager) return;
+    const int year = manager->currentMonth / 12 + 1960;
+    const int month = manager->currentMonth % 12 + 1;
+    auto format = [this](std::string_view key, std::string_view fallback) {
+        const std::string& text = labelTable ? labelTable->Get(key) : std::string();
+        return text.empty() ? std::string(fallback) : text;
+    };
+    if (yearText) yearText->SetText(TextTable::Insert(format("year_format", "{0}"), {std::to_string(year)}));
+    if (monthText) monthText->SetText(TextTable::Insert(format("month_format", "Month {0}"), {std::to_string(month)}));
+}
+
+void GameHud::ShowMoneyPanel() {
+    if (optionalPanel && manager) optionalPanel->SetActive(manager->hudToggle);
+}
+
+void GameHud::RefreshVisitBadge() {
+    if (!visitBadge || !manager) return;
+    const int visits = manager->companies[GameConstants::PlayerCompany].sceneVisits;
+    visitBadge->gameObject().SetActive(visits >= 1);
+    if (visitBadgeText) visitBadgeText->SetText(std::to_string(visits));
+}
+
+void GameHud::ApplyLanguage() {
+    if (!manager) return;
+    try {
+        labelTable.emplace("strings/texts", TextTable::Insert(LabelTableFormat, {std::to_string(manager->language)}));
+    } catch (const TextTableError&) {
+        // No HUD table in this language yet: the captions of the prefab stay.
+        labelTable.reset();
+        return;
+    }
+    for (size_t i = 0; i < menuLabels.size(); ++i) {
+        if (i == 4 || !menuLabels[i]) continue;  // caption 4 keeps the prefab's text
+        if (const std::string& t = labelTable->Get(fmt::format("menu_{}", i)); !t.empty()) menuLabels[i]->SetText(t);
+    }
+    for (size_t i = 0; i < extraLabels.size(); ++i)
+        if (extraLabels[i])
+            if (const std::string& t = labelTable->Get(fmt::format("extra_{}", i)); !t.empty())
+                extraLabels[i]->SetText(t);
+    ShowDate();
+}
+
+namespace {
+engine::Button* ButtonAbove(engine::Text* label) {
+    for (engine::Transform* t = label ? &label->transform() : nullptr; t; t = t->parent())
+        if (auto* b = t->gameObject().GetComponent<engine::Button>()) return b;
+    return nullptr;
+}
+}  // namespace
+
+void GameHud::SetButtonsInteractable(bool locked) {
+    for (engine::Button* b : menuButtons) ButtonLook::Set(b, !locked);
+    for (engine::Text* label : extraLabels) ButtonLook::Set(ButtonAbove(label), !locked);
+    for (engine::Button* b : {lockButton, qualityButton, highQualityButton}) ButtonLook::Set(b, !locked);
+    if (!visitBadge) return;
+    visitBadge->gameObject().SetActive(
+        !locked && manager && manager->companies[GameConstants::PlayerCompany].sceneVisits > 0);
+}
+
+void GameHud::SetMenuButtonsInteractable() {
+    for (size_t i : {0u, 6u, 7u, 8u, 9u})
+        if (i < menuButtons.size()) ButtonLook::Disable(menuButtons[i]);
+    if (visitBadge) visitBadge->gameObject().SetActive(false);
+}
+
+void GameHud::Collapse(int button) {
+    if (button < 0 || static_cast<size_t>(button) >= groupOfButton.size()) return;
+    const int g = groupOfButton[static_cast<size_t>(button)];
+    if (g >= 0 && static_cast<size_t>(g) < menuGroups.size() && menuGroups[static_cast<size_t>(g)])
+        menuGroups[static_cast<size_t>(g)]->SetTrigger(CollapseTrigger);
+}
+
+void GameHud::OpenPanel(int kind) {
+    auto open = [this](std::string_view path, engine::Transform* parent = nullptr) {
+        if (manager) manager->PlaySound(15);
+        OpenScreen(path, parent);
+    };
+    engine::Behaviour* root = GlobalRegistry::hudRoot.get();
+    switch (manager ? kind : NoPanel) {
+        case 0:
+            open(ScreenPaths::CompanyReport);
+            break;
+        case 1:
+            open(ScreenPaths::FinanceReport);
+            break;
+        case 2:
+        case 3:
+            manager->hudFlagB = false;
+            open(kind == 2 ? ScreenPaths::CompanyAirportList : ScreenPaths::OwnedAirportList,
+                 root ? &root->transform() : nullptr);
+            break;
+        case 4:
+            Collapse(2);
+            manager->routeListFiltered = false;
+            open(ScreenPaths::RouteList);
+            break;
+        case 5:
+            Collapse(3);
+            open(ScreenPaths::FleetByType);
+            break;
+        case 8:
+            Collapse(5);
+            open(ScreenPaths::RivalRanking);
+            break;
+        case 9:
+            Collapse(6);
+            open(ScreenPaths::Staff);
+            break;
+        case 10:
+            Collapse(7);
+            if (manager->firstRun == 1)
+                open(ScreenPaths::Shop);
+            else
+                ShowMessage(2, 207);
+            break;
+        case 11:
+        case 12:
+            manager->openedFromEditor = false;
+            open(kind == 11 ? ScreenPaths::AircraftPurchase : ScreenPaths::AircraftShop);
+            break;
+        case 13:
+            if (manager->fleetCount[GameConstants::PlayerCompany] < FleetLimit) {
+                open(ScreenPaths::AircraftPurchase);
+            } else {
+                manager->dialogArgument = std::to_string(FleetLimit);
+                ShowMessage(2, GameConstants::MessageFleetFull);
+            }
+            break;
+        case 14:
+            open(ScreenPaths::CompanyList);
+            break;
+        case 15:
+            AskNextMonth();
+            break;
+        default:  // 6, 7 and any other kind open nothing
+            break;
+    }
+    for (size_t g = 0; g < groupOpen.size(); ++g)
+        if (groupOpen[g]) ToggleMenuGroup(static_cast<int>(g));
+}
+
+void GameHud::ToggleMenuGroup(int group) {
+    if (group < 0 || static_cast<size_t>(group) >= menuGroups.size() || !menuGroups[static_cast<size_t>(group)]) return;
+    const size_t g = static_cast<size_t>(group);
+    engine::Animator* animator = menuGroups[g];
+    animator->ResetTrigger(OpenTrigger);
+    animator->ResetTrigger(CloseTrigger);
+    // The two gates apply to opening a group only: an open group always closes,
+    // even when its airports were sold meanwhile (otherwise closing it would open
+    // the airport list, whose opening closes the open groups, and so on for ever).
+    if (!groupOpen[g] && group == AirlineGroup && manager && manager->currentMonth < AirlineMenuFirstMonth) {
+        ShowMessage(2, 135);
+        return;
+    }
+    if (!groupOpen[g] && group == AirportsGroup && manager) {
+        const int owner = manager->viewedCompany + 1;
+        const bool ownsOne = std::any_of(manager->airportStates.begin(), manager->airportStates.end(),
+                                         [owner](const AirportState& s) { return s.owner == owner; });
+        if (!ownsOne) {
+            Collapse(1);
+            OpenPanel(2);
+            return;
+        }
+    }
+    if (groupOpen[g]) {
+        animator->SetTrigger(CloseTrigger);
+    } else {
+        if (manager) manager->PlaySound(17);
+        animator->SetTrigger(OpenTrigger);
+        for (size_t other = 0; other < groupOpen.size(); ++other)
+            if (other != g && groupOpen[other]) ToggleMenuGroup(static_cast<int>(other));
+        if (group == AircraftGroup && manager && manager->tutorialActive && manager->tutorialStep == TutorialAircraftStep)
+            AdvanceTutorial();
+    }
+    groupOpen[g] = !groupOpen[g];
+}
+
+void GameHud::ReopenOpenGroups() {
+    for (size_t g = 0; g < groupOpen.size() && g < menuGroups.size(); ++g) {
+        if (!groupOpen[g] || !menuGroups[g]) continue;
+        menuGroups[g]->ResetTrigger(OpenTrigger);
+        menuGroups[g]->ResetTrigger(CloseTrigger);
+        menuGroups[g]->SetTrigger(OpenTrigger);
+    }
+}
+
+void GameHud::SetMenuButtonShown(size_t index, bool shown) {
+    if (index < menuButtons.size() && menuButtons[index]) menuButtons[index]->gameObject().SetActive(shown);
+    if (index < menuButtonFrames.size() && menuButtonFrames[index]) menuButtonFrames[index]->SetActive(shown);
+    if (index < menuLabels.size() && menuLabels[index]) menuLabels[index]->gameObject().SetActive(shown);
+}
+
+void GameHud::ToggleRivalView() {
+    OpenPanel(NoPanel);
+    if (CompanyStatusBar* bar = CompanyStatusBar::instance(); bar && bar->IsMenuOpen()) bar->CloseMenu();
+    if (!manager) return;
+    GameManager& gm = *manager;
+    if (gm.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
+    gm.PlaySound(13);
+    if (gm.viewedCompany == 0) {
+        // The rival last looked at, or the first still in play when none was chosen
+        // (or that one has gone): the rival view never shows the player's own airline.
+        int rival = gm.lastViewedRival;
+        if (rival < gm.FirstRival() || rival >= gm.CompanyLimit() || !gm.CompanyActive(rival)) {
+            rival = 0;
+            for (int c = gm.FirstRival(); c < gm.CompanyLimit() && rival == 0; ++c)
+                if (gm.CompanyActive(c)) rival = c;
+        }
+        if (rival == 0) {
+            engine::Debug::Log("HUD: no rival in play to view");
+            return;
+        }
+        gm.viewedCompany = rival;
+        gm.lastViewedRival = rival;
+        if (visitBadge) visitBadge->gameObject().SetActive(false);
+        if (!menuButtons.empty()) ButtonLook::Disable(menuButtons[0]);
+        for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, false);
+        if (!rivalBanner)
+            if (auto prefab = engine::Resources::LoadPrefab(RivalBannerPath)) {
+                engine::Behaviour* root = GlobalRegistry::hudRoot.get();
+                if (GameObject* banner = engine::Instantiate(*prefab, root ? &root->transform() : nullptr))
+                    rivalBanner = banner->handle();
+            }
+    } else {
+        gm.viewedCompany = 0;
+        if (visitBadge) visitBadge->gameObject().SetActive(gm.companies[GameConstants::PlayerCompany].sceneVisits > 0);
+        if (!menuButtons.empty()) ButtonLook::Enable(menuButtons[0]);
+        for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, true);
+        if (GameObject* banner = rivalBanner.get()) GameObject::Destroy(banner);
+        rivalBanner.reset();
+    }
+    SetCaption(rivalViewButton, viewSprites[gm.viewedCompany > 0 ? 1 : 0]);
+    if (CompanyStatusBar* bar = CompanyStatusBar::instance()) bar->Refresh();
+    GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshMarkerColours);
+    GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshRoutes);
+    GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraRefreshLabels);
+    gm.StartUnloadUnusedAssets();
+}
+
+void GameHud::CycleQualityLevel() {
+    if (!manager || manager->hudFlagA) return;
+    manager->PlaySound(13);
+    manager->qualityLevel = manager->qualityLevel < 0 || manager->qualityLevel >= 2 ? 0 : manager->qualityLevel + 1;
+    SetCaption(qualityButton, qualitySprites[static_cast<size_t>(manager->qualityLevel)]);
+    manager->StartUnloadUnusedAssets();
+    GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshRoutes);
+    engine::PlayerPrefs::SetInt(PrefKey::QualityLevel, manager->qualityLevel);
+}
+
+void GameHud::ToggleHighQuality() {
+    if (!manager || manager->hudFlagA) return;
+    manager->PlaySound(13);
+    manager->highQuality = !manager->highQuality;
+    SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
+    manager->StartUnloadUnusedAssets();
+    GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeFadeRouteLabels);
+    engine::PlayerPrefs::SetInt(PrefKey::HighQuality, manager->highQuality ? 1 : 0);
+}
+
+float GameHud::ZoomOutTarget(float f) {
+    if (f < 15) return 15;
+    if (f < 30) return 30;
+    if (f < 45) return 45;
+    return 60;
+}
+
+void GameHud::ZoomOutStep() {
+    if (!manager || manager->hudFlagA) return;
+    manager->PlaySound(17);
+    if (!GlobalRegistry::mapCamera || !cameraFieldOfView) return;
+    GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraZoomTo, ZoomOutTarget(cameraFieldOfView()));
+}
+
+void GameHud::AskNextMonth() {
+    if (monthEndRunning_) return;
+    ShowMessage(3, 8);
+}
+
+void GameHud::AskOnlineAccount() { ShowMessage(3, 22); }
+
+void GameHud::AskAirportScene() { ShowMessage(3, 204); }
+
+void GameHud::ShowWaitPanel() {
+    if (waitPanel) return;
+    if (auto prefab = engine::Resources::LoadPrefab(WaitPanelPath))
+        if (GameObject* panel = engine::Instantiate(*prefab)) waitPanel = panel->handle();
+}
+
+void GameHud::HideWaitPanel() {
+    if (GameObject* panel = waitPanel.get()) GameObject::Destroy(panel);
+    waitPanel.reset();
+}
+
+engine::Coroutine GameHud::MonthEndRoutine() {
+    monthEndRunning_ = true;
+    // The waiting panel is drawn in the frames of this wait, before the turn holds up one.
+    co_await engine::WaitForSeconds{MonthEndDelay};
+    engine::Runtime::KeepResponsive();
+    MonthTurn::RunMonthEnd(false);
+    engine::Runtime::KeepResponsive();
+    if (manager) manager->companies[GameConstants::PlayerCompany].sceneVisits = 1;
+    if (GameHud* hud = instance()) hud->RefreshVisitBadge();
+    BroadcastUi();
+    OpenScreenIfBuilt(ScreenPaths::MonthTransition);
+    MonthTurn::Autosave();
+    HideWaitPanel();
+    monthEndRunning_ = false;
+}
+
+void GameHud::ReturnToMap() {
+    if (!manager) return;
+    manager->mapFocusRoute = false;
+    manager->PlaySound(23);
+    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
+    if (manager->globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
+}
+
+void GameHud::StartNamedCoroutine(int direction) {
+    StartCoroutine(SlideRoutine(direction), "SlideRoutine");
+}
+
+engine::Coroutine GameHud::SlideRoutine(int d) {
+    co_await engine::EndOfFrame{};
+    co_await engine::NextFrame{};
+    engine::RectTransform* badge = visitBadge ? visitBadge->gameObject().rectTransform() : nullptr;
+    const float fd = static_cast<float>(d);
+    for (int frame = 0; frame < 20; ++frame) {
+        if (slidePanelA) slidePanelA->SetAnchoredPosition(slidePanelA->anchoredPosition() + engine::Vector2{6 * fd, 0});
+        if (slidePanelB) slidePanelB->SetAnchoredPosition(slidePanelB->anchoredPosition() + engine::Vector2{20 * fd, 0});
+        if (badge) badge->SetAnchoredPosition(badge->anchoredPosition() + engine::Vector2{20 * fd, 0});
+        if (slidePanelC) slidePanelC->SetAnchoredPosition(slidePanelC->anchoredPosition() + engine::Vector2{0, 7 * fd});
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameHud::SendRequestOfKind(int kind, std::string_view path, const std::string& body) {
+    // One request at a time: a reply is only ever matched to the request it answers.
+    if (awaitingReply_ && engine::Time::unscaledTime() - replySentAt_ <= ReplyTimeoutSeconds) {
+        engine::Debug::LogWarning(fmt::format("HUD: request {} not sent, an earlier one is still waiting", path));
+        return;
+    }
+    requestKind = kind;
+    awaitingReply_ = true;
+    replySentAt_ = engine::Time::unscaledTime();
+    SendRequest(std::string(path), body);
+}
+
+void GameHud::OnMessageYes() {
+    PanelBase::OnMessageYes();
+    if (!manager) return;
+    auto credentials = [this] {
+        return manager->onlineIdPrimary + std::string(GameConstants::NetSeparator) + manager->onlineIdSecondary;
+    };
+    switch (manager->dialogMessageId) {
+        case 8:
+            if (monthEndRunning_) return;
+            if (manager->tutorialActive && manager->tutorialStep == TutorialMonthEndStep) AdvanceTutorial();
+            manager->PlaySound(15);
+            ShowWaitPanel();
+            StartCoroutine(MonthEndRoutine(), "MonthEndRoutine");
+            break;
+        case 22:
+            SendRequestOfKind(1, AccountRequestPath, std::string(AccountRequestPrefix) + credentials());
+            break;
+        case 58:
+            OpenScreen(ScreenPaths::Shop);
+            break;
+        case 78:
+            if (manager->secondBalance < 2)
+                StartDelayedCall(3, 58);
+            else
+                SendRequestOfKind(0, ChargeRequestPath, credentials());
+            break;
+        case 181:
+            // The phone's settings page of the game: a desktop has none.
+            ShowNotAvailable("the system settings page");
+            break;
+        case 204:
+            requestKind = 2;
+            GoToAirportScene();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameHud::OnMessageClosed() {
+    PanelBase::OnMessageClosed();
+    if (!manager) return;
+    const int id = manager->dialogMessageId;
+    if (id != 117 && id != 23) return;
+    manager->titleMode = 4;
+    if (GameObject* flow = GameObject::FindWithTag(TitleFlow::Tag))
+        flow->SendMessage(TitleFlowMessage, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void GameHud::OnReply(const std::string& reply) {
+    const bool expected = awaitingReply_ && engine::Time::unscaledTime() - replySentAt_ <= ReplyTimeoutSeconds &&
+                          (requestKind == 0 || requestKind == 1);
+    if (!expected) {
+        engine::Debug::LogWarning("HUD: a server reply that no request of the HUD waits for is ignored");
+        return;
+    }
+    awaitingReply_ = false;
+    if (!manager) return;
+    if (requestKind == 0) {
+        if (reply == ChargeOkReply) {
+            manager->secondBalance -= 2;
+            BroadcastUi();
+            manager->screenStateC = true;
+            OpenPanel(pendingPanelKind);
+        } else {
+            manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
+            ShowMessage(2, 15);
+        }
+        return;
+    }
+    if (reply == AccountOkReply) {
+        engine::PlayerPrefs::SetInt(PrefKey::JoinedEntryId, -1);
+        engine::PlayerPrefs::Save();
+        ScreenBase::StartNamedCoroutine(1, manager->periodOver ? 117 : 23, 1);
+    } else {
+        manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
+        StartDelayedCall(2, 15);
+    }
+}
+
+void GameHud::GoToAirportScene() {
+    if (requestKind != 2 || !manager) return;
+    if (!engine::SceneManager::HasScene(SceneNames::Airport)) {
+        ShowNotAvailable("the 3D airport scene");
+        return;
+    }
+    ShowWaitPanel();
+    manager->companies[GameConstants::PlayerCompany].sceneVisits -= 1;
+    manager->tappedAirport = -1;
+    manager->hudFlagA = false;
+    manager->globeMode = false;
+    for (GlobalRegistry::Slot* slot : {&GlobalRegistry::openPopup, &GlobalRegistry::openPopupB,
+                                       &GlobalRegistry::financeReport, &GlobalRegistry::monthReport,
+                                       &GlobalRegistry::smallWindow, &GlobalRegistry::tutorial})
+        slot->reset();
+    manager->PauseMusic();
+    engine::SceneManager::LoadSceneAsync(SceneNames::Airport);
+}
+
+const engine::MessageTable& GameHud::Messages() const {
+    static const engine::MessageTable table =
+        engine::MessageTable::For<GameHud>()
+            .Include(ScreenBase::Messages())
+            .On("ShowDate", &GameHud::ShowDate)
+            .On("ShowMoneyPanel", &GameHud::ShowMoneyPanel)
+            .On("RefreshVisitBadge", &GameHud::RefreshVisitBadge)
+            .On("ApplyLanguage", &GameHud::ApplyLanguage)
+            .On("SetMenuButtonsInteractable", &GameHud::SetMenuButtonsInteractable)
+            .On("OpenPanel", &GameHud::OpenPanel)
+            .On("ToggleRivalView", &GameHud::ToggleRivalView)
+            .On("ReturnToMap", &GameHud::ReturnToMap)
+            .On("StartNamedCoroutine", static_cast<void (GameHud::*)(int)>(&GameHud::StartNamedCoroutine))
+            .On("StopWorker", &GameHud::StopWorker);
+    return table;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "state/TextTable.h"
+#include "ui/PanelBase.h"
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+// The overlay of the world scene (registry slot 6): the date, the menu
+// buttons in their animated groups, the map buttons, the switch between the
+// player's company and a rival, the 3D-scene visit badge and the month end.
+// It opens most screens of the game by a panel kind.
+class GameHud : public PanelBase {
+public:
+    // Resource paths of the HUD's own prefabs.
+    static constexpr std::string_view PrefabPath = "ui/GameHud";
+    static constexpr std::string_view WaitPanelPath = "ui/HudWaitPanel";
+    static constexpr std::string_view RivalBannerPath = "ui/RivalBanner";
+    // The HUD's captions: this element format applied to the language index.
+    static constexpr std::string_view LabelTableFormat = "GameHud{0}";
+    // Animator triggers of a menu group.
+    static constexpr std::string_view OpenTrigger = "Open";
+    static constexpr std::string_view CloseTrigger = "Close";
+    static constexpr std::string_view CollapseTrigger = "Collapse";
+    // Seconds the waiting panel is on screen before the month turn holds up the frame.
+    static constexpr float MonthEndDelay = 1.0f;
+    static constexpr int FleetLimit = 7000;
+    // Panel kind that only closes the open menu groups.
+    static constexpr int NoPanel = -2;
+    // Messages to the globe and the world-map camera (registry slots 5 and 4).
+    static constexpr std::string_view GlobeShowPanel = "ShowPanel";
+    static constexpr std::string_view GlobeRefreshRoutes = "RefreshRoutes";
+    static constexpr std::string_view GlobeRefreshMarkerColours = "RefreshMarkerColours";
+    static constexpr std::string_view GlobeFadeRouteLabels = "FadeRouteLabels";
+    static constexpr std::string_view CameraRefreshLabels = "RefreshLabels";
+    static constexpr std::string_view CameraZoomTo = "ZoomTo";
+    // Server requests: where they go and what an accepted one answers.
+    static constexpr std::string_view AccountRequestPath = "account/leave";
+    static constexpr std::string_view AccountRequestPrefix = "leave";
+    static constexpr std::string_view ChargeRequestPath = "account/charge";
+    static constexpr std::string_view AccountOkReply = "OK";
+    static constexpr std::string_view ChargeOkReply = "OK";
+    // Sent to the title flow when the player has left an online game.
+    static constexpr std::string_view TitleFlowMessage = "ShowTitleModeMessage";
+    static constexpr std::string_view ReplyErrorFormat = "{0}";
+
+    // Menu buttons by index; an index whose button is not in the HUD is empty.
+    std::vector<engine::Button*> menuButtons;
+    // A frame behind each menu button, shown and hidden with it (none for 9).
+    std::vector<engine::GameObject*> menuButtonFrames;
+    // Captions of menu buttons 0 to 8.
+    std::vector<engine::Text*> menuLabels;
+    // Two further captions; their buttons are locked with the menu.
+    std::array<engine::Text*, 2> extraLabels{};
+    // The menu groups, each with its animator.
+    std::vector<engine::Animator*> menuGroups;
+    std::vector<bool> groupOpen;
+    // Shown only while GameManager::hudToggle is set.
+    engine::GameObject* optionalPanel = nullptr;
+    // The parts moved by the HUD slide.
+    engine::RectTransform* slidePanelC = nullptr;
+    engine::RectTransform* slidePanelB = nullptr;
+    engine::RectTransform* slidePanelA = nullptr;
+    // The pictures of three buttons, drawn as captions: the rival-view button
+    // (own company, rival), the route display by level, the detail (on, off).
+    std::array<std::string, 2> viewSprites{};
+    std::array<std::string, 3> qualitySprites{};
+    std::array<std::string, 2> highQualitySprites{};
+    engine::Button* rivalViewButton = nullptr;
+    engine::Button* lockButton = nullptr;
+    engine::Button* qualityButton = nullptr;
+    engine::Button* highQualityButton = nullptr;
+    engine::Button* visitBadge = nullptr;
+    engine::Text* visitBadgeText = nullptr;
+    engine::Text* yearText = nullptr;
+    engine::Text* monthText = nullptr;
+    std::optional<TextTable> labelTable;
+    engine::Handle<engine::GameObject> rivalBanner;
+    // The panel kind to open once an accepted charge request comes back.
+    int pendingPanelKind = NoPanel;
+    // Which request the next reply answers: 0 charge, 1 account, 2 the 3D scene.
+    int requestKind = 0;
+
+    void Start() override { Init(); }
+    const engine::MessageTable& Messages() const override;
+
+    void Init();
+    void ShowDate();
+    void ShowMoneyPanel();
+    void RefreshVisitBadge();
+    void ApplyLanguage();
+    void SetButtonsInteractable(bool locked);
+    void SetMenuButtonsInteractable();
+    void OpenPanel(int kind);
+    void ToggleMenuGroup(int group);
+    void ToggleRivalView();
+    void CycleQualityLevel();
+    void ToggleHighQuality();
+    void ZoomOutStep();
+    void AskNextMonth();
+    void AskOnlineAccount();
+    void AskAirportScene();
+    void ShowWaitPanel();
+    void HideWaitPanel();
+    void StopWorker() { HideWaitPanel(); }
+    void ReturnToMap();
+    void StartNamedCoroutine(int direction);
+    using ScreenBase::StartNamedCoroutine;
+    void OnMessageYes() override;
+    void OnMessageClosed() override;
+    void OnReply(const std::string& reply) override;
+    void GoToAirportScene();
+    // Sets the open trigger again on every open group (the HUD came back).
+    void ReopenOpenGroups();
+
+    // The target field of view of the zoom-out button from the camera's field of view now.
+    static float ZoomOutTarget(float fieldOfView);
+    // The field of view of the world-map camera; the camera fills it in when it wakes.
+    static inline std::function<float()> cameraFieldOfView;
+
+    // The menu group that holds menu button n, or -1.
+    std::vector<int> groupOfButton;
+    // True while a server request of this HUD waits for its reply.
+    bool awaitingReply() const { return awaitingReply_; }
+
+    // The registered HUD, if any.
+    static GameHud* instance();
+    // The HUD, its waiting panel and the rival-view banner.
+    static void RegisterPrefabs();
+
+private:
+    engine::Coroutine MonthEndRoutine();
+    engine::Coroutine SlideRoutine(int direction);
+    void Collapse(int button);
+    void SendRequestOfKind(int kind, std::string_view path, const std::string& body);
+    void SetMenuButtonShown(size_t index, bool shown);
+
+    bool awaitingReply_ = false;
+    float replySentAt_ = 0;
+    bool monthEndRunning_ = false;
+};

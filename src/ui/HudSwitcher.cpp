@@ -1,0 +1,124 @@
+#include "ui/HudSwitcher.h"
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "state/GameAudio.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "state/PrefKey.h"
+#include "state/SceneNames.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/GameHud.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
+
+using engine::GameObject;
+
+HudSwitcher* HudSwitcher::instance() { return GlobalRegistry::Get<HudSwitcher>(GlobalRegistry::hudRoot); }
+
+void HudSwitcher::Start() {
+    GlobalRegistry::hudRoot = handle<engine::Behaviour>();
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    if (gm->tutorialActive && !ScreenBase::OpenScreenIfBuilt(ScreenPaths::Tutorial)) {
+        // Without its screen the tutorial cannot guide the player, and its locks
+        // would leave the HUD unusable: the game starts as it does after it.
+        engine::Debug::Log("HUD: the tutorial is not built yet; the game starts without it");
+        gm->tutorialActive = false;
+    }
+    if (!gm->tutorialActive && gm->currentSceneName != SceneNames::Airport) {
+        gm->periodOver = gm->currentMonth >= gm->endMonth;
+        if (auto prefab = engine::Resources::LoadPrefab(CompanyLevelPopup::PrefabPath)) engine::Instantiate(*prefab);
+        const int reportMonth = engine::PlayerPrefs::GetInt(PrefKey::ReportMonth, PrefKey::ReportMonthDefault);
+        if (reportMonth != gm->currentMonth && gm->eventUnread >= 1 && !gm->periodOver)
+            ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
+    }
+    gm->currentSceneName = SceneNames::Active();
+    gm->EnsureAudio();
+    gm->musicSource->SetClip(nullptr);
+    gm->SetMusicTrack(engine::Random::Range(1, GameAudio::WorldTrackCount + 1));
+    gm->PlayMusic();
+}
+
+void HudSwitcher::SetVisible(bool show, bool closePopups) {
+    gameObject().SetActive(show);
+    if (auto* bar = CompanyStatusBar::instance(); bar && bar->ownPanel) bar->ownPanel->SetActive(show);
+    GameManager* gm = GameManager::instance();
+    if (show) {
+        if (closePopups) {
+            for (GlobalRegistry::Slot* slot : {&GlobalRegistry::openPopup, &GlobalRegistry::openPopupB})
+                if (engine::Behaviour* popup = slot->get()) GameObject::Destroy(&popup->gameObject());
+        }
+        GlobalRegistry::openPopup.reset();
+        GlobalRegistry::openPopupB.reset();
+        if (routesDirty) {
+            GlobalRegistry::Send(GlobalRegistry::globeMap, RefreshRoutesMessage);
+            routesDirty = false;
+        }
+        if (GameHud* hud = GameHud::instance()) hud->ReopenOpenGroups();
+    } else {
+        GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraModeMessage, 0);
+        if (gm) gm->StartUnloadUnusedAssets();
+    }
+}
+
+namespace {
+// The registry keeps behaviours: a popup is registered by the first behaviour
+// on its object (every screen has one).
+GlobalRegistry::Slot SlotOf(GameObject* popup) {
+    if (!popup) return {};
+    auto* b = popup->GetComponent<engine::Behaviour>();
+    return b ? b->handle<engine::Behaviour>() : GlobalRegistry::Slot{};
+}
+}  // namespace
+
+void HudSwitcher::HideForPopup(GameObject* popup) {
+    GlobalRegistry::openPopup = SlotOf(popup);
+    SetVisible(false, false);
+}
+
+void HudSwitcher::HideForPopups(GameObject* first, GameObject* second) {
+    GlobalRegistry::openPopupB = SlotOf(second);
+    GlobalRegistry::openPopup = SlotOf(first);
+    SetVisible(false, false);
+}
+
+void HudSwitcher::ShowChildren() {
+    for (const auto& child : {childA, childB, childC})
+        if (GameObject* o = child.get()) o->SetActive(true);
+}
+
+void HudSwitcher::HideChildren() {
+    for (const auto& child : {childA, childB, childC})
+        if (GameObject* o = child.get()) o->SetActive(false);
+}
+
+const engine::MessageTable& HudSwitcher::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<HudSwitcher>()
+                                                  .Include(Behaviour::Messages())
+                                                  .On("ShowChildren", &HudSwitcher::ShowChildren)
+                                                  .On("HideChildren", &HudSwitcher::HideChildren);
+    return table;
+}
+
+void HudSwitcher::BuildScene() {
+    GameObject* root = GameObject::CreateUI(std::string(ObjectName));
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    // The switcher comes first, so that it starts (and settles the tutorial) before the HUD does.
+    auto* switcher = root->AddComponent<HudSwitcher>();
+    if (auto prefab = engine::Resources::LoadPrefab(GameHud::PrefabPath))
+        if (GameObject* hud = engine::Instantiate(*prefab, &root->transform())) {
+            for (auto [child, name] : {std::pair{&switcher->childA, "MenuBar"}, std::pair{&switcher->childB, "MapButtons"},
+                                       std::pair{&switcher->childC, "Badges"}})
+                if (engine::Transform* t = hud->transform().Find(name)) *child = t->gameObject().handle();
+        }
+    if (auto prefab = engine::Resources::LoadPrefab(CompanyStatusBar::PrefabPath)) engine::Instantiate(*prefab);
+}

@@ -1,0 +1,283 @@
+// The HUD in the running world scene: the date, the panel kinds, the menu
+// groups, the rival view, the map buttons, the locks and the server replies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Selectable.h"
+#include "engine/Time.h"
+#include "state/GlobalRegistry.h"
+#include "state/PrefKey.h"
+#include "ui/ScreenPaths.h"
+#include "ui/WorldFixture.h"
+
+using engine::UiHarness;
+
+namespace {
+
+class GameHudTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        gm = &NewStandardGame();
+        Step(1);
+    }
+    bool GroupShown(int g) { return Hud().menuGroups[static_cast<size_t>(g)]->currentState() == "Open"; }
+    GameManager* gm = nullptr;
+};
+
+TEST_F(GameHudTest, TheDateIsTheYearAndTheMonthOfTheGameMonth) {
+    struct Case {
+        int month;
+        const char* year;
+        const char* monthText;
+    } cases[] = {{0, "1960", "Month 1"}, {11, "1960", "Month 12"}, {120, "1970", "Month 1"}, {131, "1970", "Month 12"}};
+    for (const Case& c : cases) {
+        gm->currentMonth = c.month;
+        Hud().ShowDate();
+        EXPECT_EQ(Hud().yearText->text(), c.year) << c.month;
+        EXPECT_EQ(Hud().monthText->text(), c.monthText) << c.month;
+    }
+}
+
+TEST_F(GameHudTest, EachPanelKindOpensItsScreenOrItsQuestionAndClosesTheOpenGroups) {
+    struct Case {
+        int kind;
+        std::string_view screen;  // the screen asked for (none built yet: the notice names it)
+        int message;              // or the message shown
+    } cases[] = {
+        {0, ScreenPaths::CompanyReport, 0},     {1, ScreenPaths::FinanceReport, 0},
+        {2, ScreenPaths::CompanyAirportList, 0}, {3, ScreenPaths::OwnedAirportList, 0},
+        {4, ScreenPaths::RouteList, 0},         {5, ScreenPaths::FleetByType, 0},
+        {8, ScreenPaths::RivalRanking, 0},      {9, ScreenPaths::Staff, 0},
+        {10, {}, 207},                          {11, ScreenPaths::AircraftPurchase, 0},
+        {12, ScreenPaths::AircraftShop, 0},     {13, ScreenPaths::AircraftPurchase, 0},
+        {14, ScreenPaths::CompanyList, 0},      {15, {}, 8},
+        {6, {}, 0},                             {7, {}, 0},
+        {GameHud::NoPanel, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Hud().ToggleMenuGroup(0);
+        ASSERT_TRUE(Hud().groupOpen[0]);
+        gm->hudFlagB = gm->routeListFiltered = gm->openedFromEditor = true;
+        gm->firstRun = 0;  // the shop opens only on a first run
+        gm->dialogMessageId = -1;
+        engine::LogCapture log;
+        Hud().OpenPanel(c.kind);
+        Step(2);
+        EXPECT_FALSE(Hud().groupOpen[0]) << "every kind closes the open groups";
+        EXPECT_FALSE(GroupShown(0));
+        if (!c.screen.empty()) {
+            EXPECT_TRUE(log.Contains(std::string(c.screen) + " is not available yet"));
+            EXPECT_TRUE(Shown("Not available yet"));
+        } else {
+            EXPECT_FALSE(log.Contains("not available yet"));
+        }
+        EXPECT_EQ(gm->dialogMessageId, c.message ? c.message : -1);
+        Hud().CloseDialog();
+        EXPECT_EQ(gm->hudFlagB, c.kind != 2 && c.kind != 3);
+        EXPECT_EQ(gm->routeListFiltered, c.kind != 4);
+        EXPECT_EQ(gm->openedFromEditor, c.kind != 11 && c.kind != 12);
+        Step(60);  // the notice has gone
+    }
+}
+
+TEST_F(GameHudTest, TheFleetLimitAndTheShopGuardTheirKinds) {
+    gm->fleetCount[0] = 7000;
+    Hud().OpenPanel(13);
+    EXPECT_EQ(gm->dialogMessageId, 73);
+    EXPECT_EQ(gm->dialogArgument, "7000");
+    Hud().CloseDialog();
+    gm->fleetCount[0] = 6999;
+    engine::LogCapture log;
+    Hud().OpenPanel(13);
+    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::AircraftPurchase)));
+    gm->firstRun = 1;
+    Hud().OpenPanel(10);
+    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::Shop) + " is not available yet"));
+}
+
+TEST_F(GameHudTest, MenuGroupsOpenOneAtATimeTheAirlineGroupFrom1970AndAirportsOnlyWithOne) {
+    gm->currentMonth = 119;
+    Hud().ToggleMenuGroup(2);
+    EXPECT_EQ(gm->dialogMessageId, 135);
+    EXPECT_FALSE(Hud().groupOpen[2]);
+    Hud().CloseDialog();
+    gm->currentMonth = 120;
+    Hud().ToggleMenuGroup(2);
+    Step(6);
+    EXPECT_TRUE(Hud().groupOpen[2]);
+    EXPECT_TRUE(GroupShown(2));
+    EXPECT_TRUE(Shown("Staff"));
+
+    // Without an airport of its own, the airports group opens the airport list instead.
+    {
+        engine::LogCapture log;
+        Hud().ToggleMenuGroup(1);
+        Step(1);
+        EXPECT_FALSE(Hud().groupOpen[1]);
+        EXPECT_TRUE(log.Contains(std::string(ScreenPaths::CompanyAirportList)));
+        EXPECT_FALSE(Hud().groupOpen[2]) << "and the open group closes";
+    }
+    gm->airportStates[7].owner = 1;
+    Hud().ToggleMenuGroup(1);
+    Hud().ToggleMenuGroup(3);
+    Step(1);
+    EXPECT_FALSE(Hud().groupOpen[1]);
+    EXPECT_TRUE(Hud().groupOpen[3]);
+    EXPECT_FALSE(GroupShown(1));
+    EXPECT_TRUE(GroupShown(3));
+    Hud().ToggleMenuGroup(3);
+    Step(1);
+    EXPECT_FALSE(GroupShown(3));
+
+    // An open airports group closes even when its airports were sold meanwhile,
+    // without opening the airport list (whose opening would close it again, for ever).
+    Hud().ToggleMenuGroup(1);
+    ASSERT_TRUE(Hud().groupOpen[1]);
+    gm->airportStates[7].owner = 0;
+    {
+        engine::LogCapture log;
+        Hud().OpenPanel(6);
+        EXPECT_FALSE(Hud().groupOpen[1]);
+        EXPECT_FALSE(log.Contains(std::string(ScreenPaths::CompanyAirportList)));
+    }
+
+    // Hidden and shown again, an open group comes back open.
+    Hud().ToggleMenuGroup(0);
+    HudSwitcher::instance()->SetVisible(false, false);
+    Step(1);
+    HudSwitcher::instance()->SetVisible(true, true);
+    Step(1);
+    EXPECT_TRUE(GroupShown(0));
+}
+
+TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
+    ASSERT_EQ(gm->lastViewedRival, 0) << "no rival chosen yet";
+    gm->companies[1].active = 0;
+    Hud().ToggleRivalView();
+    Step(1);
+    EXPECT_EQ(gm->viewedCompany, 2) << "the first rival still in play, never the player's own airline";
+    EXPECT_TRUE(Shown(gm->companyNames[2]));
+    EXPECT_TRUE(Shown("Passengers"));
+    EXPECT_FALSE(Shown("Cash"));
+    EXPECT_FALSE(Hud().menuButtons[9]->gameObject().activeSelf()) << "the month ends only in the own view";
+    EXPECT_FALSE(Hud().menuButtons[0]->IsInteractable());
+    EXPECT_TRUE(Hud().rivalBanner);
+    EXPECT_TRUE(Shown("Own airline"));
+
+    Hud().ToggleRivalView();
+    Step(1);
+    EXPECT_EQ(gm->viewedCompany, 0);
+    EXPECT_TRUE(Shown("Velmora Air"));
+    EXPECT_TRUE(Shown("Cash"));
+    EXPECT_TRUE(Hud().menuButtons[9]->gameObject().activeSelf());
+    EXPECT_TRUE(Hud().menuButtons[0]->IsInteractable());
+    EXPECT_FALSE(Hud().rivalBanner);
+
+    for (int c = 1; c < 25; ++c) gm->companies[c].active = 0;
+    Hud().ToggleRivalView();
+    EXPECT_EQ(gm->viewedCompany, 0) << "with no rival left there is nothing to view";
+}
+
+TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
+    gm->qualityLevel = 2;
+    Hud().CycleQualityLevel();
+    EXPECT_EQ(gm->qualityLevel, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::QualityLevel, -1), 0);
+    EXPECT_TRUE(Shown("All routes"));
+    const bool high = gm->highQuality;
+    Hud().ToggleHighQuality();
+    EXPECT_NE(gm->highQuality, high);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::HighQuality, -1), gm->highQuality ? 1 : 0);
+    gm->hudFlagA = true;
+    Hud().CycleQualityLevel();
+    Hud().ToggleHighQuality();
+    EXPECT_EQ(gm->qualityLevel, 0);
+    EXPECT_NE(gm->highQuality, high);
+
+    struct Zoom {
+        float fov, target;
+    } zooms[] = {{14.9f, 15}, {15, 30}, {29.9f, 30}, {30, 45}, {45, 60}, {80, 60}};
+    for (const Zoom& z : zooms) EXPECT_EQ(GameHud::ZoomOutTarget(z.fov), z.target) << z.fov;
+}
+
+TEST_F(GameHudTest, TheTutorialLocksEveryButtonAndTheEndOfThePeriodTheMenusThatPlayOn) {
+    Hud().SetButtonsInteractable(true);
+    for (engine::Button* b : Hud().menuButtons)
+        if (b) {
+            EXPECT_FALSE(b->enabled());
+        }
+    EXPECT_FALSE(Hud().visitBadge->gameObject().activeSelf());
+    Hud().SetButtonsInteractable(false);
+    for (engine::Button* b : Hud().menuButtons)
+        if (b) {
+            EXPECT_TRUE(b->enabled());
+        }
+    EXPECT_TRUE(Hud().visitBadge->gameObject().activeSelf()) << "a visit is left this month";
+
+    Hud().SetMenuButtonsInteractable();
+    for (size_t i = 0; i < Hud().menuButtons.size(); ++i) {
+        if (!Hud().menuButtons[i]) continue;
+        const bool locked = i == 0 || i == 6 || i == 7 || i == 8 || i == 9;
+        EXPECT_EQ(Hud().menuButtons[i]->enabled(), !locked) << i;
+    }
+    EXPECT_FALSE(Hud().visitBadge->gameObject().activeSelf());
+}
+
+TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
+    gm->secondBalance = 5;
+    Hud().pendingPanelKind = 14;
+    // A reply no request asked for changes nothing.
+    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    EXPECT_EQ(gm->secondBalance, 5);
+
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    EXPECT_TRUE(Hud().awaitingReply());
+    EXPECT_EQ(Hud().requestKind, 0);
+    gm->dialogMessageId = 22;
+    Hud().OnMessageYes();
+    EXPECT_EQ(Hud().requestKind, 0) << "a second request waits until the first is answered";
+    {
+        engine::LogCapture log;
+        Hud().OnReply(std::string(GameHud::ChargeOkReply));
+        EXPECT_EQ(gm->secondBalance, 3);
+        EXPECT_TRUE(log.Contains(std::string(ScreenPaths::CompanyList))) << "the panel paid for opens";
+    }
+    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    EXPECT_EQ(gm->secondBalance, 3) << "one reply per request";
+
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    Hud().OnReply("refused");
+    EXPECT_EQ(gm->secondBalance, 3);
+    EXPECT_EQ(gm->dialogMessageId, 15);
+    EXPECT_EQ(gm->dialogArgument, "refused");
+    Hud().CloseDialog();
+
+    // A reply that comes after the HUD stopped waiting is not taken.
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    Step(31 * 30);
+    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    EXPECT_EQ(gm->secondBalance, 3);
+}
+
+TEST_F(GameHudTest, TheVisitBadgeAsksForTheAirportSceneWhichIsNotBuiltYet) {
+    EXPECT_TRUE(Hud().visitBadge->gameObject().activeSelf());
+    Hud().visitBadge->Press();
+    Step(1);
+    EXPECT_EQ(gm->dialogMessageId, 204);
+    ASSERT_TRUE(ClickText("Yes"));
+    Step(1);
+    EXPECT_EQ(gm->companies[0].sceneVisits, 1) << "nothing is spent on a scene that cannot open";
+    EXPECT_TRUE(Shown("Not available yet"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::World));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameScenes.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/UiHarness.h"
+#include "engine/UiScript.h"
+#include "state/GameManager.h"
+#include "state/SceneNames.h"
+#include "state/StateTest.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/GameHud.h"
+#include "ui/HudSwitcher.h"
+#include "ui/TitleFlow.h"
+
+// The game as it boots, with the standard game started from the title: the
+// world and HUD scenes running on the real assets, headless.
+class WorldTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        TitleFlow::ResetForTests();
+        velmora::app::GameScenes::RegisterAll();
+        engine::Random::SeedForTests(21);
+    }
+
+    static void Step(int frames = 1) { engine::UiHarness::Step(frames); }
+
+    GameManager& BootToTitle() {
+        velmora::app::GameScenes::Boot();
+        Step(100);
+        return *GameManager::instance();
+    }
+
+    // Title, New game, Start: returns once the world and the HUD have started.
+    GameManager& NewStandardGame() {
+        GameManager& gm = BootToTitle();
+        EXPECT_TRUE(engine::UiHarness::Click("TitleScreen/MainPanel/NewGameButton"));
+        Step(2);
+        EXPECT_TRUE(engine::UiHarness::Click("NewGameSetup/Card/StartButton"));
+        Step(3);
+        EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::World));
+        EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::Hud));
+        return gm;
+    }
+
+    static GameHud& Hud() { return *GameHud::instance(); }
+    static CompanyStatusBar& Bar() { return *CompanyStatusBar::instance(); }
+
+    // Presses the button showing exactly this text, as the pointer would.
+    static bool ClickText(const std::string& text) {
+        engine::GameObject* target = engine::UiScript::FindInteractableByText(text);
+        return target && engine::UiHarness::Click(*target);
+    }
+    static bool Shown(const std::string& text) {
+        for (const std::string& t : engine::UiScript::ShownTexts())
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+};

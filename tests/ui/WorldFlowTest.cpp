@@ -1,0 +1,181 @@
+// The world as the player meets it, headless: from the title into the world
+// and the HUD, a month ended through the HUD, the quit to the title and the
+// closing of the window, each with the continue and autosave slots on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/Selectable.h"
+#include "persistence/GameFiles.h"
+#include "support/FileResultAssert.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/WorldFixture.h"
+
+using engine::SceneManager;
+using engine::UiHarness;
+namespace fs = std::filesystem;
+
+namespace {
+
+class WorldFlowTest : public WorldTest {};
+
+TEST_F(WorldFlowTest, NewGameAndContinueBothLandOnTheWorldWithTheHud) {
+    GameManager& gm = NewStandardGame();
+    EXPECT_NE(GameHud::instance(), nullptr);
+    EXPECT_NE(CompanyStatusBar::instance(), nullptr);
+    EXPECT_NE(HudSwitcher::instance(), nullptr);
+    EXPECT_FALSE(gm.tutorialActive) << "the tutorial is not built: the game starts without it";
+    EXPECT_TRUE(Shown("Velmora Air"));
+    EXPECT_TRUE(Shown("$300,000"));
+    EXPECT_EQ(Hud().yearText->text(), "1960");
+    EXPECT_EQ(Hud().monthText->text(), "Month 1");
+    EXPECT_NE(CompanyLevelPopup::instance(), nullptr) << "every month of play opens with the level window";
+    EXPECT_EQ(gm.currentSceneName, SceneNames::World);
+    ASSERT_NE(gm.musicSource->clip(), nullptr);
+    EXPECT_NE(gm.musicSource->clip()->name().find("world"), std::string::npos);
+
+    // Continue: the continue slot brings the same game back.
+    ASSERT_TRUE(Done(GameFiles::Save(GameFiles::ContinueSlot)));
+    TitleFlow::instance()->ReturnToTitle();
+    Step(5);
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/MainPanel/ContinueButton"));
+    Step(3);
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Hud));
+    EXPECT_TRUE(Shown("Velmora Air"));
+    EXPECT_EQ(Hud().yearText->text(), "1960");
+}
+
+TEST_F(WorldFlowTest, EndingAMonthShowsTheWaitFirstThenTurnsRefreshesCountsUpAndAutosaves) {
+    GameManager& gm = NewStandardGame();
+    int pumps = 0;
+    int monthAtFirstPump = -1;
+    engine::Runtime::SetKeepResponsive([&] {
+        if (++pumps == 1) monthAtFirstPump = gm.currentMonth;
+    });
+    ASSERT_TRUE(ClickText("Next month"));
+    Step(1);
+    EXPECT_EQ(gm.dialogMessageId, 8);
+    ASSERT_TRUE(ClickText("Yes"));
+    EXPECT_TRUE(Shown("Ending the month")) << "the waiting panel is up at once";
+    EXPECT_FALSE(ClickText("Next month")) << "and takes every click";
+    Step(25);
+    EXPECT_EQ(gm.currentMonth, 0) << "the turn waits a second so that the panel is drawn";
+    EXPECT_FALSE(GameFiles::SlotExists(GameFiles::AutosaveSlot));
+
+    const int64_t cashBefore = Bar().shownCash;
+    Step(6);
+    EXPECT_EQ(gm.currentMonth, 1);
+    EXPECT_EQ(pumps, 2) << "the window is kept answering before and after the turn";
+    EXPECT_EQ(monthAtFirstPump, 0);
+    EXPECT_EQ(Hud().monthText->text(), "Month 2") << "the autosave's date refresh";
+    EXPECT_TRUE(GameFiles::SlotExists(GameFiles::AutosaveSlot)) << "month 1 is due with every interval";
+    EXPECT_FALSE(Shown("Ending the month"));
+    EXPECT_EQ(gm.companies[0].sceneVisits, 1);
+
+    // The money counts towards the new figures over 20 frames.
+    const int64_t cash = gm.companyMoney[0];
+    ASSERT_NE(cash, cashBefore) << "a month costs the airline something";
+    int frames = 0;
+    while (Bar().shownCash != cash && frames < 40) {
+        const int64_t shown = Bar().shownCash;
+        Step(1);
+        ++frames;
+        EXPECT_TRUE(cash < cashBefore ? Bar().shownCash <= shown : Bar().shownCash >= shown) << "no overshoot";
+    }
+    EXPECT_EQ(Bar().shownCash, cash);
+    EXPECT_GE(frames, 15);
+    EXPECT_LE(frames, 21);
+
+    // The month transition hides the HUD's parts a moment, then opens the next level window.
+    Step(40);
+    EXPECT_TRUE(HudSwitcher::instance()->childA->activeSelf());
+    EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
+    EXPECT_FALSE(gm.mapInputLock);
+    engine::Runtime::SetKeepResponsive(nullptr);
+}
+
+TEST_F(WorldFlowTest, NoButtonOfTheHudEndsAMonthWithoutTheQuestion) {
+    GameManager& gm = NewStandardGame();
+    gm.currentMonth = 130;  // every group can open
+    // Every button the player can reach, pressed in turn, a few rounds so that
+    // the items of the groups opened in one round are pressed in the next.
+    std::function<void(engine::Transform&, std::vector<engine::Button*>&)> collect =
+        [&](engine::Transform& t, std::vector<engine::Button*>& out) {
+            if (!t.gameObject().activeInHierarchy()) return;
+            if (auto* b = t.gameObject().GetComponent<engine::Button>(); b && b->IsInteractable()) out.push_back(b);
+            for (int i = 0; i < t.childCount(); ++i) collect(*t.GetChild(i), out);
+        };
+    int pressed = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<engine::Button*> buttons;
+        collect(Hud().transform(), buttons);
+        for (engine::Button* b : buttons) {
+            b->Press();
+            ++pressed;
+            Step(2);
+            Hud().CloseDialog();
+            Step(1);
+        }
+    }
+    EXPECT_GT(pressed, 20);
+    Step(60);
+    EXPECT_EQ(gm.currentMonth, 130);
+    EXPECT_EQ(Hud().Messages().Lookup("NextMonth"), nullptr);
+}
+
+TEST_F(WorldFlowTest, QuitToTitleSavesTheGameFirstAndKeepsItWhenTheSaveFails) {
+    GameManager& gm = NewStandardGame();
+    // The continue slot cannot be written while a folder stands in its place.
+    fs::remove(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    fs::create_directories(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    gm.currentMonth = 5;
+    Bar().OpenMenuItem(5);
+    Step(1);
+    ASSERT_TRUE(ClickText("Yes"));
+    Step(15);
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::World)) << "a game that was not saved stays";
+    EXPECT_EQ(gm.currentMonth, 5);
+    EXPECT_EQ(gm.dialogMessageId, 7);
+    EXPECT_TRUE(Shown("could not be saved"));
+
+    Bar().CloseDialog();
+    fs::remove_all(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    Step(1);
+    Bar().OpenMenuItem(5);
+    Step(1);
+    ASSERT_TRUE(ClickText("Yes"));
+    Step(5);
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title));
+    EXPECT_TRUE(GameFiles::SlotExists(GameFiles::ContinueSlot));
+    ASSERT_TRUE(Done(GameFiles::Load(GameFiles::ContinueSlot)));
+    EXPECT_EQ(gm.currentMonth, 5) << "the game saved is the game left";
+}
+
+TEST_F(WorldFlowTest, LeavingTheGameWritesTheContinueSlotAndSaysSoWhenItCannot) {
+    GameManager& gm = NewStandardGame();
+    gm.continueSaved = true;  // a pause earlier in the game wrote it once already
+    gm.currentMonth = 9;
+    EXPECT_TRUE(engine::Runtime::SendApplicationQuit());
+    ASSERT_TRUE(Done(GameFiles::Load(GameFiles::ContinueSlot)));
+    EXPECT_EQ(gm.currentMonth, 9);
+
+    fs::remove(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    fs::create_directories(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    EXPECT_FALSE(engine::Runtime::SendApplicationQuit()) << "the game stays open";
+    Step(1);
+    EXPECT_EQ(gm.dialogMessageId, 7);
+    EXPECT_TRUE(Shown("could not be saved"));
+    EXPECT_TRUE(engine::Runtime::SendApplicationQuit()) << "closing once more quits without the save";
+
+    // Nothing to save on the title.
+    TitleFlow::instance()->ReturnToTitle();
+    Step(5);
+    fs::remove_all(GameFiles::SlotPath(GameFiles::ContinueSlot));
+    EXPECT_TRUE(engine::Runtime::SendApplicationQuit());
+    EXPECT_FALSE(GameFiles::SlotExists(GameFiles::ContinueSlot));
+}
+
+}  // namespace

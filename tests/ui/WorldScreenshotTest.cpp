@@ -1,0 +1,168 @@
+// The world scene with the HUD and the status bar drawn by OpenGL under Xvfb
+// (the gl test, which sets VELMORA_GL_TEST=1; skipped elsewhere), in a window
+// of 1280 x 720 and of 1920 x 1080: every text of the HUD and the bar fits its
+// box in the real font, and the picture shows the bar, the figures and the
+// buttons. The PNG files are kept in the data folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Render.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/WorldFixture.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+using namespace engine;
+
+namespace {
+
+#ifdef VELMORA_HAS_SDL
+
+struct Size {
+    int width, height;
+};
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class WorldScreenshotTest : public WorldTest, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        const char* on = std::getenv("VELMORA_GL_TEST");
+        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+        sdl::WindowOptions options;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.vsync = false;
+        ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
+        WorldTest::SetUp();
+        // The engine's reset puts the headless screen size back; the window's is this.
+        Screen::SetSize(GetParam().width, GetParam().height);
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        sdl::Window::Close();
+    }
+
+    std::shared_ptr<Texture2D> Shoot(const std::string& file) {
+        for (int i = 0; i < 3; ++i) {
+            sdl::Window::PumpEvents();
+            Runtime::Step(1.0 / 30.0);
+            Renderer::RenderFrame();
+            if (i == 2) {
+                EXPECT_TRUE(Renderer::SaveScreenshot(file));
+            }
+            sdl::Window::Present();
+        }
+        std::printf("wrote %s\n", file.c_str());
+        return Texture2D::LoadPng(file);
+    }
+};
+
+int Luma(const Texture2D& t, Vector2 p) {
+    const Color c = t.GetPixel(static_cast<int>(p.x), t.height() - 1 - static_cast<int>(p.y));
+    return static_cast<int>((c.r * 0.3f + c.g * 0.6f + c.b * 0.1f) * 255);
+}
+
+// The bright and the dark pixels inside an object's box: text shows as both.
+std::pair<int, int> Ink(const Texture2D& t, const GameObject& o) {
+    const auto c = o.rectTransform()->GetWorldCorners();
+    int bright = 0, dark = 0;
+    for (int y = static_cast<int>(c[0].y) + 1; y < static_cast<int>(c[2].y) - 1; ++y)
+        for (int x = static_cast<int>(c[0].x) + 1; x < static_cast<int>(c[2].x) - 1; ++x) {
+            const int l = Luma(t, {static_cast<float>(x), static_cast<float>(y)});
+            bright += l > 200;
+            dark += l < 110;
+        }
+    return {bright, dark};
+}
+
+TEST_P(WorldScreenshotTest, DateCashValueNameAndEveryButtonAreLegibleAndUnclipped) {
+    NewStandardGame();
+    Step(20);  // the level window has faded in
+    ASSERT_EQ(Screen::width(), GetParam().width);
+
+    // Every label drawn fits its box: at the start of the month, with every
+    // menu group open in turn, with the bar's menu out, in a rival's view and
+    // while the month ends.
+    int labels = 0;
+    auto labelsFit = [&](const char* state) {
+        SCOPED_TRACE(state);
+        for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+            std::vector<Text*> texts;
+            std::function<void(Transform&)> walk = [&](Transform& t) {
+                if (!t.gameObject().activeInHierarchy()) return;
+                if (auto* text = t.gameObject().GetComponent<Text>()) texts.push_back(text);
+                for (int i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+            };
+            walk(canvas->transform());
+            for (Text* text : texts) {
+                if (text->text().empty()) continue;
+                const float scale = Canvas::ScaleFactor();
+                const TextLayout layout = text->Layout(scale);
+                const Vector2 box = text->rectTransform()->size() * scale;
+                EXPECT_EQ(layout.lines.size(), 1u) << text->text() << " wraps";
+                EXPECT_LE(layout.width, box.x + 1) << text->text() << " is wider than its box";
+                EXPECT_LE(layout.height, box.y + 1) << text->text() << " is taller than its box";
+                ++labels;
+            }
+        }
+    };
+    labelsFit("the month begins");
+    for (int g = 0; g < static_cast<int>(Hud().menuGroups.size()); ++g) {
+        GameManager::instance()->currentMonth = 120;
+        GameManager::instance()->airportStates[3].owner = 1;
+        Hud().ToggleMenuGroup(g);
+        Step(2);
+        labelsFit("a menu group open");
+    }
+    Hud().OpenPanel(GameHud::NoPanel);
+    Bar().OpenMenuPanel();
+    Step(10);
+    labelsFit("the bar's menu out");
+    Bar().CloseMenu();
+    Hud().ToggleRivalView();
+    Step(2);
+    labelsFit("a rival's view");
+    Hud().ToggleRivalView();
+    Hud().ShowWaitPanel();
+    Step(2);
+    labelsFit("the month ending");
+    Hud().HideWaitPanel();
+    GameManager::instance()->currentMonth = 0;
+    GameManager::instance()->airportStates[3].owner = 0;
+    Step(2);
+    EXPECT_GT(labels, 100);
+
+    const std::string file = Application::persistentDataPath() + "/world-" + std::to_string(GetParam().width) + ".png";
+    auto png = Shoot(file);
+    ASSERT_TRUE(png);
+    // The bar's dark plate behind white figures; white buttons with teal captions.
+    for (const char* path : {"StatusBar/Bar/Name", "StatusBar/OwnPanel/Cash", "StatusBar/Bar/Figures/Value"}) {
+        const auto [bright, dark] = Ink(*png, *UiHarness::Find(path));
+        EXPECT_GT(bright, 60) << path << ": white text";
+        EXPECT_GT(dark, 200) << path << ": on the dark bar";
+    }
+    for (const char* path : {"HudRoot/GameHud/MenuBar/NextMonth", "HudRoot/GameHud/Date/Year",
+                             "HudRoot/GameHud/MapButtons/RouteDisplay", "HudRoot/GameHud/MenuBar/Network/Header"}) {
+        const auto [bright, dark] = Ink(*png, *UiHarness::Find(path));
+        EXPECT_GT(bright, 100) << path;
+        EXPECT_GT(dark, 60) << path << ": the caption is drawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WorldScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); });
+
+#endif
+
+}  // namespace
