@@ -2,6 +2,7 @@
 
 #include "app/CliChecks.h"
 #include "app/GameScenes.h"
+#include "app/ScriptRunner.h"
 #include "app/SimRunner.h"
 
 #include <CLI/CLI.hpp>
@@ -130,6 +131,17 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--frames", frames, "Frames to render before the screenshot (default: until the scene has faded in)")
         ->transform(CliChecks::WholeNumber(1, 100000));
 
+    std::string script;
+    cli.add_option("--script", script,
+                   "Play a script of input against the game in its window, then exit: 0 when every line ran and\n"
+                   "held, 1 naming the line that failed, 2 when the script does not parse. One command a line,\n"
+                   "# starts a comment; X Y are canvas units (1280 wide) from the upper-left corner:\n"
+                   "  click \"TEXT\"  click-at X Y  click-path PATH  drag X1 Y1 X2 Y2  wheel N  type \"TEXT\"\n"
+                   "  key NAME (Return, Escape, Left ...)  wait FRAMES  wait-seconds S  screenshot FILE\n"
+                   "  expect-text \"TEXT\"  expect-no-text \"TEXT\"\n"
+                   "  expect cash|value|month|routes|aircraft|rivals ==|!=|<|<=|>|>= NUMBER")
+        ->type_name("FILE");
+
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
     sim->footer(ExitStatuses);
     SimOptions simOptions;
@@ -150,6 +162,7 @@ int RunCommandLine(int argc, char** argv) {
         engine::Runtime::ResetForTests();  // the world goes before the process ends
         return status;
     }
+    if (!script.empty()) return ScriptRunner::RunInWindow(script, std::cout, std::cerr);
     return RunWindow(screenshot, frames, demo);
 }
 

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
 
+#include "app/ScriptRunner.h"
+#include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/Selectable.h"
 #include "persistence/GameFiles.h"
@@ -176,6 +180,38 @@ TEST_F(WorldFlowTest, LeavingTheGameWritesTheContinueSlotAndSaysSoWhenItCannot) 
     fs::remove_all(GameFiles::SlotPath(GameFiles::ContinueSlot));
     EXPECT_TRUE(engine::Runtime::SendApplicationQuit());
     EXPECT_FALSE(GameFiles::SlotExists(GameFiles::ContinueSlot));
+}
+
+// The script player on the real game, headless: the frames run as in the
+// window, without pictures; a line that fails or a script that does not
+// parse gives its own status and names the line.
+TEST_F(WorldFlowTest, AScriptPlaysTheFirstMonthAsAPlayerWould) {
+    const std::string file = std::string(VELMORA_TEST_FIXTURES) + "/../scripts/first-month.script";
+    std::ostringstream out, err;
+    velmora::app::ScriptRunner::Hooks hooks;
+    hooks.screenshot = [](const std::string&) { return true; };
+    EXPECT_EQ(velmora::app::ScriptRunner::Run(file, hooks, out, err), velmora::app::ScriptRunner::Passed) << err.str();
+
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"wait 1\nexpect month == 3\n", velmora::app::ScriptRunner::Failed, "line 2: expect month == 3: month is"},
+        {"wait 1\nexpect value = 3\n", velmora::app::ScriptRunner::Unparsable, ":2: unknown comparison"},
+        {nullptr, velmora::app::ScriptRunner::Unparsable, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = engine::Application::persistentDataPath() + "/case.script";
+        fs::remove(path);
+        if (c.script) {
+            fs::create_directories(engine::Application::persistentDataPath());
+            std::ofstream(path) << c.script;
+        }
+        std::ostringstream caseOut, caseErr;
+        EXPECT_EQ(velmora::app::ScriptRunner::Run(path, hooks, caseOut, caseErr), c.status) << caseErr.str();
+        EXPECT_NE(caseErr.str().find(c.says), std::string::npos) << caseErr.str();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <ostream>
+#include <variant>
+
+#include "app/GameScenes.h"
+#include "engine/File.h"
+#include "engine/Render.h"
+#include "engine/Runtime.h"
+#include "engine/UiScript.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+namespace velmora::app {
+
+const std::vector<std::string>& ScriptRunner::FigureNames() {
+    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals"};
+    return names;
+}
+
+std::optional<double> ScriptRunner::Figure(std::string_view name) {
+    const GameManager* gm = GameManager::instance();
+    if (!gm) return std::nullopt;
+    constexpr int player = GameConstants::PlayerCompany;
+    if (name == "cash") return static_cast<double>(gm->companyMoney[player]);
+    if (name == "value") return static_cast<double>(gm->companyValue[player]);
+    if (name == "month") return gm->currentMonth;
+    if (name == "routes") return gm->routeCount[player];
+    if (name == "aircraft") return gm->fleetCount[player];
+    if (name == "rivals") {
+        int active = 0;
+        for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) active += gm->CompanyActive(c) ? 1 : 0;
+        return active;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(const std::string& file, std::ostream& err) {
+    const auto text = engine::File::ReadAllText(file);
+    if (!text) {
+        err << "velmora: the script " << file << " cannot be read\n";
+        return std::nullopt;
+    }
+    auto parsed = engine::UiScript::Parse(*text, FigureNames());
+    if (const auto* error = std::get_if<engine::UiScriptError>(&parsed)) {
+        err << "velmora: " << file << ":" << error->line << ": " << error->message << "\n";
+        return std::nullopt;
+    }
+    return std::move(std::get<std::vector<engine::UiScriptCommand>>(parsed));
+}
+
+int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err) {
+    auto commands = Load(file, err);
+    if (!commands) return Unparsable;
+    engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot);
+    GameScenes::Boot();
+    bool closed = false;
+    for (;;) {
+        if (hooks.pumpEvents && !hooks.pumpEvents()) {
+            closed = true;
+            break;
+        }
+        player.BeforeFrame();
+        if (player.done()) break;
+        engine::Runtime::Step(1.0 / 30.0);
+        if (hooks.render) hooks.render();
+        player.AfterFrame();
+        if (hooks.present) hooks.present();
+        if (player.done()) break;
+    }
+    // Leaving the game as a player does when the window closes.
+    engine::Runtime::SendApplicationQuit();
+    if (closed) {
+        err << "velmora: " << file << ": the window was closed at line " << player.line() << "\n";
+        return Failed;
+    }
+    if (player.failed()) {
+        err << "velmora: " << file << ": " << player.failure() << "\n";
+        return Failed;
+    }
+    out << "velmora: " << file << ": every line ran and held\n";
+    return Passed;
+}
+
+#ifdef VELMORA_HAS_SDL
+int ScriptRunner::RunInWindow(const std::string& file, std::ostream& out, std::ostream& err) {
+    if (!Load(file, err)) return Unparsable;
+    if (!engine::sdl::Window::Open()) {
+        err << "velmora: the window could not be opened (see the log above)\n";
+        return Failed;
+    }
+    engine::Runtime::SetKeepResponsive([] { engine::sdl::Window::KeepResponsive(); });
+    Hooks hooks;
+    hooks.pumpEvents = [] { return engine::sdl::Window::PumpEvents(); };
+    hooks.render = [] { engine::Renderer::RenderFrame(); };
+    hooks.present = [] { engine::sdl::Window::Present(); };
+    hooks.screenshot = [](const std::string& path) { return engine::Renderer::SaveScreenshot(path); };
+    const int status = Run(file, hooks, out, err);
+    engine::Runtime::SetKeepResponsive(nullptr);
+    engine::Runtime::ResetForTests();  // the scene goes before the backends
+    engine::sdl::Window::Close();
+    return status;
+}
+#else
+int ScriptRunner::RunInWindow(const std::string& file, std::ostream&, std::ostream& err) {
+    if (!Load(file, err)) return Unparsable;
+    err << "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n";
+    return Failed;
+}
+#endif
+
+}  // namespace velmora::app

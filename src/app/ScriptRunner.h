@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+struct UiScriptCommand;
+}
+
+namespace velmora::app {
+
+// `velmora --script FILE`: plays a script of input against the real game (see
+// engine/UiScript.h for its commands), so that any screen can be tried from
+// outside as a player meets it.
+class ScriptRunner {
+public:
+    // Exit statuses: every line ran and held; a line failed; the script does not parse.
+    static constexpr int Passed = 0;
+    static constexpr int Failed = 1;
+    static constexpr int Unparsable = 2;
+
+    // What an `expect` line may compare: company 0's cash, value, routes and
+    // aircraft, the game month, and the rivals still in play.
+    static const std::vector<std::string>& FigureNames();
+    static std::optional<double> Figure(std::string_view name);
+
+    // How the frames are run: the window's events (false once it was closed),
+    // the drawing of a frame, the writing of the frame just drawn, and its
+    // showing (after any screenshot of it).
+    struct Hooks {
+        std::function<bool()> pumpEvents;
+        std::function<void()> render;
+        std::function<bool(const std::string& file)> screenshot;
+        std::function<void()> present;
+    };
+    // Boots the game and plays the script file frame by frame, at the game's
+    // fixed frame rate and as fast as the frames go; the exit status, with the
+    // failing line or the parse error on `err`.
+    static int Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err);
+
+    // Run in the game's window (status 1 when there is none); a script that
+    // does not parse is refused before the window opens.
+    static int RunInWindow(const std::string& file, std::ostream& out, std::ostream& err);
+
+private:
+    // The script's commands, or nothing with the reason on `err`.
+    static std::optional<std::vector<engine::UiScriptCommand>> Load(const std::string& file, std::ostream& err);
+};
+
+}  // namespace velmora::app
