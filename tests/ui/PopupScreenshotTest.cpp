@@ -3,7 +3,6 @@
 // checked for its plate, its buttons and the ink of its text.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/Application.h"
@@ -12,9 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/UiHarness.h"
 #include "ui/UiFixture.h"
-#ifdef VELMORA_HAS_SDL
-#include "engine/sdl/SdlPlatform.h"
-#endif
+#include "support/GlWindow.h"
 
 using namespace engine;
 
@@ -25,12 +22,8 @@ namespace {
 class PopupScreenshotTest : public UiTest {
 protected:
     void SetUp() override {
-        const char* on = std::getenv("VELMORA_GL_TEST");
-        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        sdl::WindowOptions options;
-        options.vsync = false;
-        options.allowOffscreen = true;  // it takes pictures: no display needed where SDL draws off screen
-        ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
+        if (!gltest::Enabled()) GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+        ASSERT_TRUE(gltest::OpenWindow()) << "no window under the gl test";
         UiTest::SetUp();
     }
     void TearDown() override {
@@ -38,18 +31,7 @@ protected:
         sdl::Window::Close();
     }
 
-    std::shared_ptr<Texture2D> Shoot(const std::string& file) {
-        for (int i = 0; i < 3; ++i) {
-            sdl::Window::PumpEvents();
-            Runtime::Step(1.0 / 30.0);
-            Renderer::RenderFrame();
-            if (i == 2) {
-                EXPECT_TRUE(Renderer::SaveScreenshot(file));
-            }
-            sdl::Window::Present();
-        }
-        return Texture2D::LoadPng(file);
-    }
+    std::shared_ptr<Texture2D> Shoot(const std::string& file) { return gltest::Shoot(file); }
 };
 
 struct Rgb {

@@ -5,7 +5,6 @@
 // buttons. The PNG files are kept in the data folder for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,9 +18,7 @@
 #include "engine/Text.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/WorldFixture.h"
-#ifdef VELMORA_HAS_SDL
-#include "engine/sdl/SdlPlatform.h"
-#endif
+#include "support/GlWindow.h"
 
 using namespace engine;
 
@@ -37,13 +34,8 @@ void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.heigh
 class WorldScreenshotTest : public WorldTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        const char* on = std::getenv("VELMORA_GL_TEST");
-        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        sdl::WindowOptions options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.vsync = false;
-        ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
+        if (!gltest::Enabled()) GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+        ASSERT_TRUE(gltest::OpenWindow(GetParam().width, GetParam().height)) << "no window under the gl test";
         WorldTest::SetUp();
         // The engine's reset puts the headless screen size back; the window's is this.
         Screen::SetSize(GetParam().width, GetParam().height);
@@ -54,17 +46,9 @@ protected:
     }
 
     std::shared_ptr<Texture2D> Shoot(const std::string& file) {
-        for (int i = 0; i < 3; ++i) {
-            sdl::Window::PumpEvents();
-            Runtime::Step(1.0 / 30.0);
-            Renderer::RenderFrame();
-            if (i == 2) {
-                EXPECT_TRUE(Renderer::SaveScreenshot(file));
-            }
-            sdl::Window::Present();
-        }
+        auto png = gltest::Shoot(file);
         std::printf("wrote %s\n", file.c_str());
-        return Texture2D::LoadPng(file);
+        return png;
     }
 };
 
