@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
+#include "ui/CompanyLevelPopup.h"
 #include "ui/ScreenPaths.h"
 #include "ui/WorldFixture.h"
 
@@ -266,6 +267,40 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     Step(31 * 30);
     Hud().OnReply(std::string(GameHud::ChargeOkReply));
     EXPECT_EQ(gm->secondBalance, 3);
+}
+
+TEST_F(GameHudTest, TheHudSceneOpensTheLevelWindowAndTheMonthReportOnlyWhenTheyAreDue) {
+    struct Case {
+        const char* how;
+        std::string scene;  // the scene the world and HUD scenes are entered from
+        int reportMonth;
+        int unread;
+        int month;
+        bool levelWindow, monthReport;
+    } cases[] = {
+        {"a new month with news", std::string(SceneNames::Title), 0, 2, 5, true, true},
+        {"its report already seen", std::string(SceneNames::Title), 5, 2, 5, true, false},
+        {"nothing unread", std::string(SceneNames::Title), 0, 0, 5, true, false},
+        {"the period over", std::string(SceneNames::Title), 0, 2, 840, true, false},
+        {"back from the airport scene", std::string(SceneNames::Airport), 0, 2, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        engine::PlayerPrefs::SetInt(PrefKey::ReportMonth, c.reportMonth);
+        gm->eventUnread = c.unread;
+        gm->currentMonth = c.month;
+        gm->endMonth = 840;
+        gm->currentSceneName = c.scene;
+        gm->periodOver = false;
+        engine::LogCapture log;
+        engine::SceneManager::LoadScene(SceneNames::World);
+        engine::SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
+        Step(2);
+        EXPECT_EQ(CompanyLevelPopup::instance() != nullptr, c.levelWindow);
+        EXPECT_EQ(log.Contains(std::string(ScreenPaths::MonthReport)), c.monthReport);
+        EXPECT_EQ(gm->periodOver, c.month >= 840);
+        EXPECT_EQ(gm->currentSceneName, SceneNames::World);
+    }
 }
 
 TEST_F(GameHudTest, TheVisitBadgeAsksForTheAirportSceneWhichIsNotBuiltYet) {
