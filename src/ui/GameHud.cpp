@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -342,8 +343,10 @@ float GameHud::ZoomOutTarget(float f) {
 void GameHud::ZoomOutStep() {
     if (!manager || manager->hudFlagA) return;
     manager->PlaySound(17);
-    if (!GlobalRegistry::mapCamera || !cameraFieldOfView) return;
-    GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraZoomTo, ZoomOutTarget(cameraFieldOfView()));
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    // The world-map camera zooms out towards the target at its zoom-out speed.
+    GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraZoomTo, ZoomOutTarget(camera->fieldOfView()));
 }
 
 void GameHud::AskNextMonth() {

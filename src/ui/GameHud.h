@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,8 +127,6 @@ public:
 
     // The target field of view of the zoom-out button from the camera's field of view now.
     static float ZoomOutTarget(float fieldOfView);
-    // The field of view of the world-map camera; the camera fills it in when it wakes.
-    static inline std::function<float()> cameraFieldOfView;
 
     // The menu group that holds menu button n, or -1.
     std::vector<int> groupOfButton;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Selectable.h"
@@ -18,6 +21,18 @@
 using engine::UiHarness;
 
 namespace {
+
+// Stands where the world-map camera will be, and keeps what it is asked to zoom to.
+class ZoomRecorder : public engine::Behaviour {
+public:
+    std::vector<float> targets;
+    void ZoomTo(float target) { targets.push_back(target); }
+    const engine::MessageTable& Messages() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable::For<ZoomRecorder>().On("ZoomTo", &ZoomRecorder::ZoomTo);
+        return table;
+    }
+};
 
 class GameHudTest : public WorldTest {
 protected:
@@ -205,6 +220,18 @@ TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
         float fov, target;
     } zooms[] = {{14.9f, 15}, {15, 30}, {29.9f, 30}, {30, 45}, {45, 60}, {80, 60}};
     for (const Zoom& z : zooms) EXPECT_EQ(GameHud::ZoomOutTarget(z.fov), z.target) << z.fov;
+
+    // The zoom-out button reads the main camera and asks the world-map camera.
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr) << "the globe's camera";
+    auto* recorder = engine::GameObject::Create("MapCamera")->AddComponent<ZoomRecorder>();
+    GlobalRegistry::mapCamera = recorder->handle<engine::Behaviour>();
+    camera->SetFieldOfView(45);
+    Hud().ZoomOutStep();
+    EXPECT_TRUE(recorder->targets.empty()) << "not while the HUD is busy";
+    gm->hudFlagA = false;
+    Hud().ZoomOutStep();
+    EXPECT_EQ(recorder->targets, (std::vector<float>{60}));
 }
 
 TEST_F(GameHudTest, TheTutorialLocksEveryButtonAndTheEndOfThePeriodTheMenusThatPlayOn) {
