@@ -2,6 +2,7 @@
 // groups, the rival view, the map buttons, the locks and the server replies.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ protected:
         Step(1);
     }
     bool GroupShown(int g) { return Hud().menuGroups[static_cast<size_t>(g)]->currentState() == "Open"; }
+    // The screens `open` made: the root objects there afterwards that were not before (notices and
+    // message windows aside).
+    template <class F>
+    std::vector<engine::GameObject*> Opened(F&& open) {
+        auto roots = [] {
+            std::set<engine::GameObject*> found;
+            for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+                if (!o->transform().parent() && !o->isDestroyed() && o->name() != "NoticePlate" &&
+                    o->name() != "MessagePopup")
+                    found.insert(o);
+            return found;
+        };
+        const auto before = roots();
+        open();
+        Step(2);
+        std::vector<engine::GameObject*> made;
+        for (engine::GameObject* o : roots())
+            if (!before.count(o)) made.push_back(o);
+        return made;
+    }
     GameManager* gm = nullptr;
 };
 
@@ -83,21 +104,27 @@ TEST_F(GameHudTest, EachPanelKindOpensItsScreenOrItsQuestionAndClosesTheOpenGrou
         gm->firstRun = 0;  // the shop opens only on a first run
         gm->dialogMessageId = -1;
         engine::LogCapture log;
-        Hud().OpenPanel(c.kind);
-        Step(2);
+        const auto opened = Opened([&] { Hud().OpenPanel(c.kind); });
         EXPECT_FALSE(Hud().groupOpen[0]) << "every kind closes the open groups";
         EXPECT_FALSE(GroupShown(0));
-        if (!c.screen.empty()) {
+        if (!c.screen.empty() && ScreenPaths::IsNotBuiltYet(c.screen)) {
             EXPECT_TRUE(log.Contains(std::string(c.screen) + " is not available yet"));
             EXPECT_TRUE(Shown("Not available yet"));
         } else {
             EXPECT_FALSE(log.Contains("not available yet"));
         }
+        EXPECT_EQ(opened.empty(), c.screen.empty() || ScreenPaths::IsNotBuiltYet(c.screen)) << "a screen built opens";
+        for (engine::GameObject* o : opened) engine::GameObject::Destroy(o);
         EXPECT_EQ(gm->dialogMessageId, c.message ? c.message : -1);
         Hud().CloseDialog();
-        EXPECT_EQ(gm->hudFlagB, c.kind != 2 && c.kind != 3);
-        EXPECT_EQ(gm->routeListFiltered, c.kind != 4);
-        EXPECT_EQ(gm->openedFromEditor, c.kind != 11 && c.kind != 12);
+        // What the kind clears before its screen opens (a screen that opened may change them again).
+        if (opened.empty()) {
+            EXPECT_EQ(gm->hudFlagB, c.kind != 2 && c.kind != 3);
+            EXPECT_EQ(gm->routeListFiltered, c.kind != 4);
+        }
+        if (opened.empty() || c.kind == 11 || c.kind == 12) {
+            EXPECT_EQ(gm->openedFromEditor, c.kind != 11 && c.kind != 12);
+        }
         Step(60);  // the notice has gone
     }
 }
@@ -110,8 +137,8 @@ TEST_F(GameHudTest, TheFleetLimitAndTheShopGuardTheirKinds) {
     Hud().CloseDialog();
     gm->fleetCount[0] = 6999;
     engine::LogCapture log;
-    Hud().OpenPanel(13);
-    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::AircraftPurchase)));
+    EXPECT_EQ(Opened([&] { Hud().OpenPanel(13); }).size(), 1u) << "the purchase screen";
+    EXPECT_FALSE(log.Contains("not available yet"));
     gm->firstRun = 1;
     Hud().OpenPanel(10);
     EXPECT_TRUE(log.Contains(std::string(ScreenPaths::Shop) + " is not available yet"));
