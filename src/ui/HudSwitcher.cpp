@@ -17,6 +17,7 @@
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
+#include "ui/PooledListView.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
 
@@ -114,6 +115,10 @@ void HudSwitcher::BuildScene() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
     // The switcher comes first, so that it starts (and settles the tutorial) before the HUD does.
     auto* switcher = root->AddComponent<HudSwitcher>();
+    // The airport list covers the HUD while it shows an airport on the map.
+    PooledListView::hideHudForPopup = [](GameObject& popup) {
+        if (HudSwitcher* hud = instance()) hud->HideForPopup(&popup);
+    };
     if (auto prefab = engine::Resources::LoadPrefab(GameHud::PrefabPath))
         if (GameObject* hud = engine::Instantiate(*prefab, &root->transform())) {
             for (auto [child, name] : {std::pair{&switcher->childA, "MenuBar"}, std::pair{&switcher->childB, "MapButtons"},

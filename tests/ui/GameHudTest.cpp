@@ -16,6 +16,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "ui/CompanyLevelPopup.h"
+#include "ui/PooledListView.h"
 #include "ui/ScreenPaths.h"
 #include "ui/WorldFixture.h"
 
@@ -43,15 +44,17 @@ protected:
         Step(1);
     }
     bool GroupShown(int g) { return Hud().menuGroups[static_cast<size_t>(g)]->currentState() == "Open"; }
-    // The screens `open` made: the root objects there afterwards that were not before (notices and
-    // message windows aside).
+    // The screens `open` made: the root objects, and the objects right under the HUD root (where
+    // the airport lists open), there afterwards that were not before (notices and message windows aside).
     template <class F>
     std::vector<engine::GameObject*> Opened(F&& open) {
         auto roots = [] {
+            const engine::Behaviour* hudRoot = GlobalRegistry::hudRoot.get();
+            const engine::Transform* under = hudRoot ? &hudRoot->transform() : nullptr;
             std::set<engine::GameObject*> found;
             for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
-                if (!o->transform().parent() && !o->isDestroyed() && o->name() != "NoticePlate" &&
-                    o->name() != "MessagePopup")
+                if ((!o->transform().parent() || o->transform().parent() == under) && !o->isDestroyed() &&
+                    o->name() != "NoticePlate" && o->name() != "MessagePopup")
                     found.insert(o);
             return found;
         };
@@ -159,12 +162,13 @@ TEST_F(GameHudTest, MenuGroupsOpenOneAtATimeTheAirlineGroupFrom1970AndAirportsOn
 
     // Without an airport of its own, the airports group opens the airport list instead.
     {
-        engine::LogCapture log;
-        Hud().ToggleMenuGroup(1);
-        Step(1);
+        const auto opened = Opened([&] { Hud().ToggleMenuGroup(1); });
         EXPECT_FALSE(Hud().groupOpen[1]);
-        EXPECT_TRUE(log.Contains(std::string(ScreenPaths::CompanyAirportList)));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0]->name(), "CompanyAirportList");
         EXPECT_FALSE(Hud().groupOpen[2]) << "and the open group closes";
+        engine::GameObject::Destroy(opened[0]);
+        Step(1);
     }
     gm->airportStates[7].owner = 1;
     Hud().ToggleMenuGroup(1);
@@ -183,12 +187,8 @@ TEST_F(GameHudTest, MenuGroupsOpenOneAtATimeTheAirlineGroupFrom1970AndAirportsOn
     Hud().ToggleMenuGroup(1);
     ASSERT_TRUE(Hud().groupOpen[1]);
     gm->airportStates[7].owner = 0;
-    {
-        engine::LogCapture log;
-        Hud().OpenPanel(6);
-        EXPECT_FALSE(Hud().groupOpen[1]);
-        EXPECT_FALSE(log.Contains(std::string(ScreenPaths::CompanyAirportList)));
-    }
+    EXPECT_TRUE(Opened([&] { Hud().OpenPanel(6); }).empty());
+    EXPECT_FALSE(Hud().groupOpen[1]);
 
     // Hidden and shown again, an open group comes back open.
     Hud().ToggleMenuGroup(0);
@@ -197,6 +197,22 @@ TEST_F(GameHudTest, MenuGroupsOpenOneAtATimeTheAirlineGroupFrom1970AndAirportsOn
     HudSwitcher::instance()->SetVisible(true, true);
     Step(1);
     EXPECT_TRUE(GroupShown(0));
+}
+
+TEST_F(GameHudTest, TheAirportListCoversTheHudUntilTheHudComesBackAndClosesIt) {
+    const auto opened = Opened([&] { Hud().OpenPanel(2); });
+    ASSERT_EQ(opened.size(), 1u);
+    engine::GameObject* list = opened[0];
+    ASSERT_TRUE(PooledListView::hideHudForPopup) << "the HUD scene joins the list to the switcher";
+    PooledListView::hideHudForPopup(*list);  // as a tap on an airport row does
+    EXPECT_FALSE(HudSwitcher::instance()->gameObject().activeSelf());
+    ASSERT_TRUE(GlobalRegistry::openPopup.get());
+    EXPECT_EQ(&GlobalRegistry::openPopup.get()->gameObject(), list);
+    HudSwitcher::instance()->SetVisible(true, true);
+    Step(1);
+    EXPECT_TRUE(HudSwitcher::instance()->gameObject().activeSelf());
+    EXPECT_TRUE(Opened([] {}).empty());
+    EXPECT_EQ(engine::GameObject::Find("CompanyAirportList"), nullptr) << "the list went with the HUD's return";
 }
 
 TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
