@@ -5,6 +5,7 @@
 // buttons. The PNG files are kept in the data folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -127,7 +128,10 @@ TEST_P(WorldScreenshotTest, DateCashValueNameAndEveryButtonAreLegibleAndUnclippe
     Step(2);
     EXPECT_GT(labels, 100);
 
-    const std::string file = Application::persistentDataPath() + "/world-" + std::to_string(GetParam().width) + ".png";
+    // Into $VELMORA_SCREENSHOT_DIR (the build folder under ctest) when set, to be looked at.
+    const char* kept = std::getenv("VELMORA_SCREENSHOT_DIR");
+    const std::string folder = kept && *kept ? kept : Application::persistentDataPath();
+    const std::string file = folder + "/world-" + std::to_string(GetParam().width) + ".png";
     auto png = Shoot(file);
     ASSERT_TRUE(png);
     // The bar's dark plate behind white figures; white buttons with teal captions.
