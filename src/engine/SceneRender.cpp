@@ -77,10 +77,26 @@ class Projector {
 public:
     Projector(const Camera& camera)
         : view_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()), near_(camera.nearClipPlane),
-          width_(static_cast<float>(Screen::width())), height_(static_cast<float>(Screen::height())) {}
+          width_(static_cast<float>(Screen::width())), height_(static_cast<float>(Screen::height())),
+          occluderCentre_(view_.MultiplyPoint3x4(camera.lineOccluder.centre)),
+          occluderRadius_(camera.lineOccluder.radius) {
+        // From inside the sphere it hides nothing that the depth test would.
+        if (occluderCentre_.sqrMagnitude() <= occluderRadius_ * occluderRadius_) occluderRadius_ = 0;
+    }
 
     Vector3 ToView(Vector3 world) const { return view_.MultiplyPoint3x4(world); }
     float nearPlane() const { return near_; }
+    // Whether the ray from the eye to a point of view space meets the
+    // occluding sphere before the point. The points behind a sphere form a
+    // convex set, so a segment whose two ends are hidden is hidden whole.
+    bool Occluded(Vector3 v) const {
+        if (occluderRadius_ <= 0) return false;
+        const float distance = v.magnitude();
+        if (distance <= 1e-6f) return false;
+        const float along = Vector3::Dot(v, occluderCentre_) / distance;
+        const float disc = along * along - (occluderCentre_.sqrMagnitude() - occluderRadius_ * occluderRadius_);
+        return along > 0 && disc > 0 && along - std::sqrt(disc) < distance;
+    }
     // A point of view space at or beyond the near plane.
     Projected FromView(Vector3 v) const {
         float clip[4];
@@ -92,6 +108,15 @@ public:
 private:
     Matrix4x4 view_, projection_;
     float near_, width_, height_;
+    Vector3 occluderCentre_;  // view space
+    float occluderRadius_;
+};
+
+// The points of a line in view space and whether each is occluded, kept from
+// line to line so that a frame of thousands of lines allocates them once.
+struct LineScratch {
+    std::vector<Vector3> view;
+    std::vector<char> occluded;
 };
 
 // Adds a quad to the current overlay batch (made when the texture changes).
@@ -110,17 +135,25 @@ void AddOverlayQuad(DrawList& list, std::size_t firstBatch, const std::shared_pt
     list.batches.back().indexCount += 6;
 }
 
-void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const Line3D& line, float alpha) {
+void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const Line3D& line, float alpha,
+             LineScratch& scratch) {
     const auto& points = line.points();
     if (points.size() < 2) return;
     const Color c = line.color();
     const float a = c.a * alpha;
     if (a <= 0) return;
     const float width = std::fmax(line.width(), 0.5f);
-    std::vector<Vector3> view(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) view[i] = p.ToView(points[i]);
+    std::vector<Vector3>& view = scratch.view;
+    std::vector<char>& occluded = scratch.occluded;
+    view.resize(points.size());
+    occluded.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        view[i] = p.ToView(points[i]);
+        occluded[i] = p.Occluded(view[i]);
+    }
     SegmentCapsule quad;
     for (std::size_t i = 1; i < view.size(); ++i) {
+        if (occluded[i - 1] && occluded[i]) continue;
         Vector3 from = view[i - 1], to = view[i];
         const float near = p.nearPlane();
         if (from.z < near && to.z < near) continue;
@@ -216,6 +249,7 @@ void BuildCameraPasses(DrawList& list) {
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return;
     const SceneItems items = CollectScene();
+    LineScratch scratch;
     for (Camera* camera : cameras) {
         CameraPass pass;
         pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -248,7 +282,7 @@ void BuildCameraPasses(DrawList& list) {
 
         pass.firstBatch = list.batches.size();
         for (const auto& [line, alpha] : items.lines)
-            if (InMask(*camera, line->gameObject())) AddLine(list, pass.firstBatch, projector, *line, alpha);
+            if (InMask(*camera, line->gameObject())) AddLine(list, pass.firstBatch, projector, *line, alpha, scratch);
         for (const auto& [text, alpha] : items.texts)
             if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha);
         pass.batchCount = list.batches.size() - pass.firstBatch;

@@ -194,6 +194,33 @@ TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {
     EXPECT_FLOAT_EQ(Renderer::BuildFrame().vertices.back().a, 0.5f);
 }
 
+TEST_F(SceneRenderTest, SegmentsWhollyBehindTheLineOccluderAreLeftOut) {
+    Camera* camera = MakeCamera();
+    auto line = [](const char* name, Vector3 a, Vector3 b) {
+        auto* l = GameObject::Create(name)->AddComponent<Line3D>();
+        l->SetPoints({a, b});
+        l->Draw();
+    };
+    line("Behind", {-0.2f, 0, 4}, {0.2f, 0, 4});
+    line("InFront", {-0.2f, 0, 0}, {0.2f, 0, 0});
+    line("OneEndBehind", {0, 0, 4}, {3, 0, 4});  // the far end is seen beside the sphere
+    struct Case {
+        const char* what;
+        Camera::Occluder occluder;
+        std::size_t quads;
+    };
+    const Case cases[] = {
+        {"a sphere between the camera and the far line", {{0, 0, 2}, 1}, 2},
+        {"no occluder", {{0, 0, 2}, 0}, 3},
+        {"a sphere around the camera", {{0, 0, -3}, 10}, 3},
+        {"a sphere behind the camera", {{0, 0, -6}, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        camera->lineOccluder = c.occluder;
+        EXPECT_EQ(Renderer::BuildFrame().vertices.size(), c.quads * 4) << c.what;
+    }
+}
+
 TEST_F(SceneRenderTest, ACurveTakesTheBezierPointsAtEvenSteps) {
     GameObject* o = GameObject::Create("Arc");
     auto* l = o->AddComponent<Line3D>();
