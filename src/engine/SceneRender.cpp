@@ -161,7 +161,11 @@ void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const L
         if (from.z < near) from = Vector3::Lerp(from, to, (near - from.z) / (to.z - from.z));
         if (to.z < near) to = Vector3::Lerp(to, from, (near - to.z) / (from.z - to.z));
         const Projected pa = p.FromView(from), pb = p.FromView(to);
-        if (!quad.Build(pa.pixel, pb.pixel, width, 1)) continue;
+        // The smoothed edge fades out half a pixel past the capsule (see the
+        // rounded-rectangle cut of the renderer); a wider quad would only
+        // rasterise pixels of no cover, which costs a software renderer dearly
+        // on thousands of thin arcs.
+        if (!quad.Build(pa.pixel, pb.pixel, width, 0.5f)) continue;
         UiVertex v[4];
         for (int k = 0; k < 4; ++k)
             v[k] = {quad.corners[k].x, quad.corners[k].y, 0.5f, 0.5f, c.r, c.g, c.b, a,

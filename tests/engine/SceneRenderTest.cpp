@@ -177,7 +177,7 @@ TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {
             xMin = std::min(xMin, list.vertices[static_cast<size_t>(l * 4 + k)].x);
             xMax = std::max(xMax, list.vertices[static_cast<size_t>(l * 4 + k)].x);
         }
-        EXPECT_NEAR(xMax - xMin, 4 + 2, 1e-3f) << l;  // the width and a pixel of smoothing each side
+        EXPECT_NEAR(xMax - xMin, 4 + 1, 1e-3f) << l;  // the width and half a pixel of smoothing each side
     }
     EXPECT_LT(list.vertices[0].depth, list.vertices[4].depth);  // nearer, smaller depth
     for (size_t k = 8; k < 12; ++k) {
