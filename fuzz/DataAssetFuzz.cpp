@@ -1,9 +1,11 @@
 // libFuzzer target for the readers of the game-data text assets. One binary
 // per asset: build with -DVELMORA_FUZZ_ASSET='"airports"' (or airport_levels,
 // countries, world_events, aircraft_types). Whatever the text, a reader must
-// stay inside its tables, and a refusal must be one error line naming the
-// asset and a line such that every line before it reads.
+// stay inside its tables, store no index or count outside the range the game
+// can use, and a refusal must be one error line naming the asset and a line
+// such that every line before it reads.
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "engine/Debug.h"
 #include "state/DataAssetReader.h"
 #include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 #ifndef VELMORA_FUZZ_ASSET
 #error "build with -DVELMORA_FUZZ_ASSET='\"<asset>\"'"
@@ -59,11 +62,38 @@ const Reader& Selected() {
     return *reader;
 }
 
+bool Within(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+
+// Every index and count a reader stored lies in the range its readers check.
+bool StoredValuesFit(const Tables& t) {
+    using namespace ValueLimits;
+    for (const Airport& a : t.airports)
+        if (!Within(a.country, 0, CountryCount - 1) || !Within(a.state, 0, 1) || !(a.demandA >= 0.0f) ||
+            !(a.demandB >= 0.0f) || !(a.scale >= 0.0f) || !std::isfinite(a.demandAScaled) ||
+            !std::isfinite(a.demandBScaled))
+            return false;
+    for (const AirportState& s : t.states)
+        if (!Within(s.level, LowestAirportLevel, TopAirportLevel)) return false;
+    for (const WorldEvent& e : t.events)
+        if (!Within(e.airport, 0, AirportSlots - 1) || !Within(e.kind, 0, WorldEventKindMax) ||
+            !Within(e.startMonth, 0, LastMonth) || !Within(e.duration, 0, LastMonth))
+            return false;
+    for (int32_t region : t.countryRegion)
+        if (!Within(region, 0, RegionCount - 1)) return false;
+    for (const AircraftType& a : t.types)
+        if (!Within(a.groupIndex, 0, LabelGridRows - 1) || !Within(a.seriesIndex, 0, LabelGridColumns - 1) ||
+            !Within(a.seats, 0, SeatLimit) || !Within(a.cabinClasses, 0, SeatClassCount) ||
+            !(a.speed > 0.0f || a.name.empty()))
+            return false;
+    return true;
+}
+
 // Reads `text` and returns the log lines it wrote.
 std::vector<std::string> Read(std::string_view text, bool& ok) {
     Tables tables;
     engine::LogCapture log;
     ok = Selected().read(std::string("data/") + Selected().name, text, tables);
+    if (!StoredValuesFit(tables)) std::abort();
     return log.lines();
 }
 

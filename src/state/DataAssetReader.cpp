@@ -2,9 +2,10 @@
 // at "\n" and each line into fields at "\t". The piece after the last line
 // separator is not a line, so every line ends with a separator and an asset
 // without the final one loses its last line. A line with too few fields, a
-// value that does not parse or more lines than the table holds stop the
-// reading at that line with an error naming the asset and the line; the lines
-// before it stay stored. Nothing is repaired or skipped.
+// value that does not parse or lies outside what the game can use, or more
+// lines than the table holds stop the reading at that line with an error
+// naming the asset, the line and the column; the lines before it stay stored.
+// Nothing is repaired or skipped.
 #include "state/DataAssetReader.h"
 
 #include <algorithm>
@@ -17,8 +18,12 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 using engine::Debug;
+using namespace GameConstants;
+using namespace ValueLimits;
 
 namespace {
 
@@ -34,12 +39,12 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-// Thrown by a line reader for a field that does not parse; the asset reader
-// turns it into the error line that names the asset and the line.
+// Thrown by a line reader for a field it cannot store; the asset reader turns
+// it into the error line that names the asset, the line and the column.
 struct BadField {
     int column;
     std::string_view text;
-    const char* kind;
+    std::string why;  // "is not an integer", "is outside 0..5", ...
 };
 
 // One line of an asset, its fields by position. Numbers are read the same in
@@ -53,7 +58,15 @@ public:
         const std::string_view s = fields_[column];
         int32_t value = 0;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) throw BadField{column, s, "an integer"};
+        if (s.empty() || ec != std::errc{} || end != s.data() + s.size())
+            throw BadField{column, s, "is not an integer"};
+        return value;
+    }
+    // A value that later indexes a table or counts something must lie within min..max.
+    int32_t Int(int column, int32_t min, int32_t max) const {
+        const int32_t value = Int(column);
+        if (value < min || value > max)
+            throw BadField{column, fields_[column], fmt::format("is outside {}..{}", min, max)};
         return value;
     }
     float Float(int column) const {
@@ -61,8 +74,22 @@ public:
         float value = 0.0f;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
         if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
-            throw BadField{column, s, "a number"};
+            throw BadField{column, s, "is not a number"};
         return value;
+    }
+    float FloatAtLeast(int column, float min) const {
+        const float value = Float(column);
+        if (value < min) throw BadField{column, fields_[column], fmt::format("is below {}", min)};
+        return value;
+    }
+    float FloatAbove(int column, float min) const {
+        const float value = Float(column);
+        if (!(value > min)) throw BadField{column, fields_[column], fmt::format("is not above {}", min)};
+        return value;
+    }
+    // A product of two columns must stay finite; `column` is the one named.
+    void Finite(float product, int column, const char* what) const {
+        if (!std::isfinite(product)) throw BadField{column, fields_[column], fmt::format("makes {} overflow", what)};
     }
     std::string String(int column) const { return std::string(fields_[column]); }
 
@@ -94,8 +121,8 @@ bool ReadLines(std::string_view asset, std::string_view text, std::size_t capaci
         try {
             store(k, fields);
         } catch (const BadField& bad) {
-            Debug::LogError(fmt::format("game data: asset {}, line {}, column {}: \"{}\" is not {}", asset, lineNumber,
-                                        bad.column, bad.text, bad.kind));
+            Debug::LogError(fmt::format("game data: asset {}, line {}, column {}: \"{}\" {}", asset, lineNumber,
+                                        bad.column, bad.text, bad.why));
             return false;
         }
     }
@@ -104,24 +131,31 @@ bool ReadLines(std::string_view asset, std::string_view text, std::size_t capaci
 
 }  // namespace
 
-// Column 1 (the airport's location code) is not read.
+// Column 1 (the airport's location code) is not read. The country indexes the
+// country tables; state, demand and scale become saved figures of the game,
+// so they keep the ranges a save is checked against (demand below 0 would
+// make the world's economy index, a power of the demand, undefined).
 bool DataAssetReader::ReadAirports(std::string_view asset, std::string_view text, std::span<Airport> airports,
                                    std::span<AirportState> states) {
     const std::size_t capacity = std::min(airports.size(), states.size());
     return ReadLines(asset, text, capacity, 14, [&](std::size_t k, const Fields& f) {
-        const int32_t country = f.Int(0);
+        const int32_t country = f.Int(0, 0, CountryCount - 1);
         const float longitude = f.Float(2);
         const float latitude = f.Float(3);
         const int32_t valueFour = f.Int(4);
         std::string textA = f.String(5);
         std::string textB = f.String(6);
-        const int32_t state = f.Int(7);
-        const float demandA = f.Float(8) * 0.75f;
-        const float demandB = f.Float(9) * 0.75f;
-        const float scale = f.Float(10);
+        const int32_t state = f.Int(7, 0, 1);
+        const float demandA = f.FloatAtLeast(8, 0.0f) * 0.75f;
+        const float demandB = f.FloatAtLeast(9, 0.0f) * 0.75f;
+        const float scale = f.FloatAtLeast(10, 0.0f);
         const int32_t eleven = f.Int(11);
         const int32_t twelve = f.Int(12);
         const int32_t thirteen = f.Int(13);
+        const float scaledA = demandA * scale;
+        const float scaledB = demandB * scale;
+        f.Finite(scaledA, 10, "demand A x scale");
+        f.Finite(scaledB, 10, "demand B x scale");
 
         Airport& airport = airports[k];
         airport.country = country;
@@ -130,8 +164,6 @@ bool DataAssetReader::ReadAirports(std::string_view asset, std::string_view text
         airport.demandA = demandA;
         airport.demandB = demandB;
         airport.scale = scale;
-        const float scaledA = demandA * scale;
-        const float scaledB = demandB * scale;
         airport.demandAScaled = std::trunc(scaledA);
         airport.demandBScaled = std::trunc(scaledB);
         airport.assetValueEleven = eleven;
@@ -145,43 +177,53 @@ bool DataAssetReader::ReadAirports(std::string_view asset, std::string_view text
     });
 }
 
-// AirportState::level from column 1 (column 0 is the code).
+// AirportState::level from column 1 (column 0 is the code): the price and
+// capacity tables are looked up by it.
 bool DataAssetReader::ReadAirportLevels(std::string_view asset, std::string_view text, std::span<AirportState> states) {
-    return ReadLines(asset, text, states.size(), 2,
-                     [&](std::size_t k, const Fields& f) { states[k].level = f.Int(1); });
+    return ReadLines(asset, text, states.size(), 2, [&](std::size_t k, const Fields& f) {
+        states[k].level = f.Int(1, LowestAirportLevel, TopAirportLevel);
+    });
 }
 
-// Entries past the last line keep kind 0.
+// Entries past the last line keep kind 0. The airport indexes the airport
+// tables and the kind the event texts; an event spans its months from the
+// start, which both lie in the calendar.
 bool DataAssetReader::ReadWorldEvents(std::string_view asset, std::string_view text, std::span<WorldEvent> events) {
     return ReadLines(asset, text, events.size(), 4, [&](std::size_t k, const Fields& f) {
-        const WorldEvent event{.airport = f.Int(0), .kind = f.Int(1), .startMonth = f.Int(2), .duration = f.Int(3)};
+        const WorldEvent event{.airport = f.Int(0, 0, AirportSlots - 1),
+                               .kind = f.Int(1, 0, WorldEventKindMax),
+                               .startMonth = f.Int(2, 0, LastMonth),
+                               .duration = f.Int(3, 0, LastMonth)};
         events[k] = event;
     });
 }
 
-// The region of each country from column 1 (column 0 is the code).
+// The region of each country from column 1 (column 0 is the code); it indexes
+// the region tables.
 bool DataAssetReader::ReadCountries(std::string_view asset, std::string_view text, std::span<int32_t> countryRegion) {
     return ReadLines(asset, text, countryRegion.size(), 2,
-                     [&](std::size_t k, const Fields& f) { countryRegion[k] = f.Int(1); });
+                     [&](std::size_t k, const Fields& f) { countryRegion[k] = f.Int(1, 0, RegionCount - 1); });
 }
 
 bool DataAssetReader::ReadAircraftTypes(std::string_view asset, std::string_view text, std::span<AircraftType> types) {
     return ReadLines(asset, text, types.size(), 23, [&](std::size_t k, const Fields& f) {
         AircraftType t;
         t.name = f.String(0);
-        t.groupIndex = f.Int(1);
-        t.seriesIndex = f.Int(2);
+        // Row and column of the purchase list's label grid.
+        t.groupIndex = f.Int(1, 0, LabelGridRows - 1);
+        t.seriesIndex = f.Int(2, 0, LabelGridColumns - 1);
         t.announceMonth = f.Int(3);
         t.availableFromMonth = f.Int(4);
         t.availableUntilMonth = f.Int(5);
         t.price = f.Int(6);
         t.leasable = f.Int(7) > 0;
         t.fuelEfficiency = f.Float(8);
-        t.seats = f.Int(9);
-        t.cabinClasses = f.Int(10);
+        t.seats = f.Int(9, 0, SeatLimit);
+        t.cabinClasses = f.Int(10, 0, SeatClassCount);
         t.columnEleven = f.Int(11);
         t.range = f.Int(12);
-        t.speed = f.Float(13);
+        // Flights a week are worked out from the speed: at 0 or below they mean nothing.
+        t.speed = f.FloatAbove(13, 0.0f);
         t.sceneValueB = f.Float(14);
         t.sceneValueA = f.Float(15);
         t.sceneValueC = f.Float(16);

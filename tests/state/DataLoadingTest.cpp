@@ -11,6 +11,7 @@
 #include "engine/File.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "state/DataAssetReader.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/PrefKey.h"
@@ -242,7 +243,7 @@ TEST_F(DataLoadingTest, ABrokenAssetStopsAtItsLine) {
 // an int column; anything else stops the loading.
 TEST_F(DataLoadingTest, AValueThatDoesNotParseStopsTheCountries) {
     const std::vector<std::pair<const char*, bool>> values = {
-        {"5", true}, {"-3", true}, {"1.5", false}, {"12x", false}, {"", false},
+        {"5", true}, {"-0", true}, {"1.5", false}, {"12x", false}, {"", false},
         {" 4", false}, {"+4", false}, {"99999999999", false}, {"0x10", false},
     };
     for (const auto& [value, parses] : values) {
@@ -372,6 +373,91 @@ TEST_F(DataLoadingTest, StringTablesThatCannotBeBuiltStopTheLoading) {
 }
 
 // A start-up whose data cannot be read says so.
+// Values that later index a table or count something are refused where they
+// are read, with the asset, the line and the column; so are a demand or scale
+// below 0, a demand x scale that overflows and a speed that gives no flights.
+TEST(DataAssetReaderTest, HostileValuesAreRefusedAtTheirColumn) {
+    using Read = bool (*)(std::string_view, std::string_view);
+    static std::vector<Airport> airports(AirportSlots);
+    static std::vector<AirportState> states(AirportSlots);
+    static std::vector<WorldEvent> events(WorldEventCapacity);
+    static std::vector<int32_t> regions(CountryCount);
+    static std::vector<AircraftType> types(AircraftTypeCount);
+    const Read readAirports = [](std::string_view a, std::string_view t) {
+        return DataAssetReader::ReadAirports(a, t, airports, states);
+    };
+    const Read readLevels = [](std::string_view a, std::string_view t) {
+        return DataAssetReader::ReadAirportLevels(a, t, states);
+    };
+    const Read readEvents = [](std::string_view a, std::string_view t) {
+        return DataAssetReader::ReadWorldEvents(a, t, events);
+    };
+    const Read readCountries = [](std::string_view a, std::string_view t) {
+        return DataAssetReader::ReadCountries(a, t, regions);
+    };
+    const Read readTypes = [](std::string_view a, std::string_view t) {
+        return DataAssetReader::ReadAircraftTypes(a, t, types);
+    };
+    // One good line of each asset, and a line made from it with column `c` replaced.
+    const auto line = [](std::vector<std::string> fields, int c, const char* v) {
+        fields[c] = v;
+        std::string text;
+        for (const std::string& x : fields) text += (text.empty() ? "" : "\t") + x;
+        return text + "\n";
+    };
+    const std::vector<std::string> airportLine = {"7", "XXXX", "0.5", "-0.25", "2", "Test Field", "TST",
+                                                  "1", "100",  "40",  "1.0",   "1", "2",          "3"};
+    const std::vector<std::string> typeLine = {"T",    "0",   "0", "0", "0", "10", "1000", "1", "0.7", "30", "2", "4",
+                                               "5000", "0.8", "1", "1", "1", "0",  "0",    "0", "0",   "3",  "40"};
+    const auto airport = [&](int c, const char* v) { return line(airportLine, c, v); };
+    const auto type = [&](int c, const char* v) { return line(typeLine, c, v); };
+    struct Case {
+        Read read;
+        std::string good, bad;
+        const char* column;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {readAirports, airport(0, "7"), airport(0, "165"), "column 0", "is outside 0..164"},
+        {readAirports, airport(0, "7"), airport(0, "-1"), "column 0", "is outside 0..164"},
+        {readAirports, airport(0, "7"), airport(7, "2"), "column 7", "is outside 0..1"},
+        {readAirports, airport(0, "7"), airport(8, "-1"), "column 8", "is below 0"},
+        {readAirports, airport(0, "7"), airport(10, "-0.5"), "column 10", "is below 0"},
+        {readAirports, airport(0, "7"),
+         "7\tXXXX\t0.5\t-0.25\t2\tTest Field\tTST\t1\t300000000000000000000000000000000000000\t40\t2.0\t1\t2\t3\n",
+         "column 10", "makes demand A x scale overflow"},
+        {readLevels, "AAA\t7\n", "BBB\t8\n", "column 1", "is outside -2..7"},
+        {readLevels, "AAA\t-2\n", "BBB\t-3\n", "column 1", "is outside -2..7"},
+        {readCountries, "DZ\t5\n", "AO\t6\n", "column 1", "is outside 0..5"},
+        {readCountries, "DZ\t0\n", "AO\t-1\n", "column 1", "is outside 0..5"},
+        {readEvents, "486\t5\t10\t2\n", "487\t1\t10\t2\n", "column 0", "is outside 0..486"},
+        {readEvents, "5\t0\t10\t2\n", "5\t6\t10\t2\n", "column 1", "is outside 0..5"},
+        {readEvents, "5\t1\t0\t2\n", "5\t1\t-1\t2\n", "column 2", "is outside 0..96479"},
+        {readEvents, "5\t1\t10\t2\n", "5\t1\t10\t2147483647\n", "column 3", "is outside 0..96479"},
+        {readTypes, type(1, "12"), type(1, "13"), "column 1", "is outside 0..12"},
+        {readTypes, type(2, "8"), type(2, "9"), "column 2", "is outside 0..8"},
+        {readTypes, type(9, "10000"), type(9, "2147483647"), "column 9", "is outside 0..10000"},
+        {readTypes, type(10, "3"), type(10, "4"), "column 10", "is outside 0..3"},
+        {readTypes, type(13, "0.4"), type(13, "0"), "column 13", "is not above 0"},
+        {readTypes, type(13, "0.4"), type(13, "-0.8"), "column 13", "is not above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        for (Airport& a : airports) a = Airport{};
+        for (AircraftType& t : types) t = AircraftType{};
+        events.assign(WorldEventCapacity, WorldEvent{});
+        regions.assign(CountryCount, -9);
+        states.assign(AirportSlots, AirportState{});
+        LogCapture log;
+        ASSERT_TRUE(c.read("data/test", c.good)) << "the good line reads";
+        EXPECT_FALSE(c.read("data/test", c.good + c.bad));
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string("data/test, line 2, ") + c.column), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+    }
+}
+
 TEST_F(DataLoadingTest, AStartUpWithABrokenAssetReportsIt) {
     Write("data/aircraft_types.txt", "broken\n");
     GameManager::ResetStaticsForTests();
