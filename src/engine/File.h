@@ -6,9 +6,13 @@
 
 namespace engine {
 
-// Whole-file reading and writing. Writes go to a temporary file in the same
-// folder, are flushed to disk and then renamed over the target, so a crash or
-// a full disk never leaves a half-written file in its place.
+// Whole-file reading and writing. Writes go to a temporary file of their own
+// in the same folder (target.tmp.<16 hex digits>), are flushed to disk and
+// then renamed over the target, so a crash or a full disk never leaves a
+// half-written file in its place, and two writers of one file, in one process
+// or two, never mix their bytes. A failed write removes its temporary file; a
+// temporary file left by a write that never finished (a killed process) is
+// removed by the next write of the same target.
 class File {
 public:
     static std::optional<std::string> ReadAllText(const std::string& path);

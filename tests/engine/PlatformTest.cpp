@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
@@ -108,6 +114,74 @@ TEST_F(PrefsFile, ACorruptFileReadsAsEmpty) {
     PlayerPrefs::UseFile(path_);
     EXPECT_FALSE(PlayerPrefs::HasKey("language"));
     EXPECT_EQ(PlayerPrefs::GetInt("language", 1), 1);
+}
+
+// A folder of its own for one test of the atomic writes.
+class AtomicWrite : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = Application::persistentDataPath() + "/atomic-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string dir_;
+};
+
+// Two processes saving one file at once: every write is done, the file holds
+// one of the two texts whole, and no temporary file is left.
+TEST_F(AtomicWrite, TwoProcessesWritingOneFileNeverMixTheirBytes) {
+    const std::string path = dir_ + "/savedgame_5.dat";
+    const std::string texts[2] = {std::string(256 * 1024, 'a'), std::string(200 * 1024, 'b')};
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        ASSERT_GE(children[k], 0);
+        if (children[k] == 0) {
+            int failed = 0;
+            for (int i = 0; i < 40; ++i) failed += !File::WriteAllTextAtomic(path, texts[k]);
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write of one process failed";
+    }
+    const std::string written = File::ReadAllText(path).value_or("");
+    EXPECT_TRUE(written == texts[0] || written == texts[1]) << written.size() << " bytes";
+    EXPECT_EQ(Names(), std::vector<std::string>{"savedgame_5.dat"});
+}
+
+// A temporary file left by a write that never finished goes at the next write
+// of the same file, in this build's form and the fixed form of older builds;
+// those of other files stay. A write that fails removes its own.
+TEST_F(AtomicWrite, TemporaryFilesNeverStayBehind) {
+    const std::string path = dir_ + "/savedgame_1.dat";
+    File::SimulateCrashAfterBytesForTests(2);
+    EXPECT_FALSE(File::WriteAllTextAtomic(path, "killed half way"));
+    ASSERT_EQ(Names().size(), 1u) << "a killed write leaves its temporary file";
+    for (const char* name : {"savedgame_1.dat.tmp", "savedgame_1.dat.tmp.00112233445566ff", "savedgame_2.dat.tmp",
+                             "savedgame_1.dat.tmp.notours"})
+        std::ofstream(dir_ + "/" + name) << "left";
+
+    EXPECT_TRUE(File::WriteAllTextAtomic(path, "saved"));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"savedgame_1.dat", "savedgame_1.dat.tmp.notours", "savedgame_2.dat.tmp"}));
+    EXPECT_EQ(File::ReadAllText(path), "saved");
+
+    // A folder where the file should be: the rename fails, the temporary file goes.
+    std::filesystem::create_directories(dir_ + "/savedgame_3.dat/inside");
+    EXPECT_FALSE(File::WriteAllTextAtomic(dir_ + "/savedgame_3.dat", "nowhere"));
+    EXPECT_EQ(Names().size(), 4u);
 }
 
 TEST(RandomTest, TheSameSeedGivesTheSameDraws) {

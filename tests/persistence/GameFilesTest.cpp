@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -481,8 +482,17 @@ TEST_F(GameFilesTest, AnInterruptedWriteLeavesTheOldSaveReadable) {
     EXPECT_EQ(ReadBytes(GameFiles::SlotPath(GameFiles::AutosaveSlot)), old);
     ASSERT_TRUE(Done(GameFiles::Load(GameFiles::AutosaveSlot)));
     EXPECT_EQ(gm.currentMonth, 130);
-    // A later save goes through again.
+    // The killed save's temporary file is there until the slot's next save,
+    // which goes through again and removes it.
+    const auto temporaries = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(engine::Application::persistentDataPath()))
+            n += e.path().filename().string().rfind("savedgame_5.dat.tmp", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(temporaries(), 1);
     EXPECT_TRUE(Done(GameFiles::Save(GameFiles::AutosaveSlot)));
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(GameFilesTest, TheRunnerRefusesAFileThatDoesNotLoadWithOneLine) {
