@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -179,6 +180,13 @@ FileResult GameFiles::LoadFromFile(const std::string& path) {
     if (!engine::File::Exists(path)) {
         Debug::Log(fmt::format("load: there is no saved game at {}", path));
         return FileResult::Failed(fmt::format("{}: no such file", path));
+    }
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > MaxSaveBytes) {
+        Debug::Log(fmt::format("load: {} is {} bytes, more than a saved game can be", path, size));
+        return FileResult::Failed(
+            fmt::format("{}: {} bytes, more than a saved game can be ({} MB)", path, size, MaxSaveBytes >> 20));
     }
     const std::optional<std::string> bytes = engine::File::ReadAllText(path);
     if (!bytes) return FileResult::Failed(fmt::format("{}: the file could not be read", path));

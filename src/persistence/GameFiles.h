@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ public:
     GameFiles() = delete;
 
     static constexpr int SlotCount = 7;
+    // A file larger than this is refused before it is read: a world of 25
+    // companies with full fleets and route tables is about 30 MB of text, a
+    // thirty-year game with 24 rivals under 2 MB.
+    static constexpr std::uintmax_t MaxSaveBytes = 64u << 20;
     static constexpr int AutosaveSlot = 5;
     static constexpr int ContinueSlot = 6;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <type_traits>
 #include <vector>
 
 using namespace GameConstants;
@@ -130,7 +131,13 @@ bool ParseDateTime(std::string_view s, std::chrono::system_clock::time_point& ou
     const std::time_t t = std::mktime(&tm);
     // mktime normalises the fields: a date it carries past year 9999 would not be written back in this form.
     if (t == static_cast<std::time_t>(-1) || tm.tm_year + 1900 > 9999) return false;
-    out = std::chrono::system_clock::from_time_t(t);
+    // The clock's time points hold some 292 years either side of 1970 (to
+    // April 2262 in nanoseconds): a date beyond them does not fit.
+    using Clock = std::chrono::system_clock;
+    constexpr auto latest = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max()).time_since_epoch();
+    constexpr auto earliest = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min()).time_since_epoch();
+    if (t > latest.count() || t < earliest.count()) return false;
+    out = Clock::from_time_t(t);
     return true;
 }
 
@@ -207,15 +214,39 @@ public:
         list.resize(static_cast<std::size_t>(Count(count, max, what)));
         return count;
     }
-    void Index(const int32_t& v, int32_t min, int32_t max, const char* what) {
-        if (!ok() || (v >= min && v <= max)) return;
-        Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
-             std::to_string(max));
+    // A field with its range is read, then refused when it lies outside (a
+    // float also when it is not finite): no value the game cannot produce
+    // reaches the world.
+    template <class T>
+    void Index(T& field, int32_t min, int32_t max, const char* what) {
+        Range(field, min, max, what);
+    }
+    template <class T, class Bound>
+    void Range(T& field, Bound min, Bound max, const char* what) {
+        (*this)(field);
+        Within(field, min, max, what);
     }
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:
+    template <class U, std::size_t N, class Bound>
+    void Within(const std::array<U, N>& values, Bound min, Bound max, const char* what) {
+        for (const U& v : values) Within(v, min, max, what);
+    }
+    template <class U, class Bound>
+    void Within(const U& v, Bound min, Bound max, const char* what) {
+        if (!ok()) return;
+        if constexpr (std::is_floating_point_v<U>) {
+            if (std::isfinite(v) && v >= min && v <= max) return;
+            const auto shown = [](double x) { return FormatFloat(static_cast<float>(x)); };
+            Fail(std::string(what) + " " + FormatFloat(v) + " is outside " + shown(min) + ".." + shown(max));
+        } else {
+            if (v >= min && v <= max) return;
+            Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
+                 std::to_string(max));
+        }
+    }
     bool Next(std::string_view& s) {
         if (!ok()) return false;
         if (ended_) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -173,10 +174,17 @@ Result CheckWorldIndexes(const GameManager& gm) {
     return std::nullopt;
 }
 
-// Every float of the saved world, found by the walk of the save and named by
-// the part of the file it is in and its place there, and the floats of the
-// data assets beside them.
-class FloatCheck : public ValueWalk<FloatCheck> {
+// How many values of the walk one element of a (nested) array is.
+template <class U>
+constexpr long long LeafCount = 1;
+template <class U, std::size_t N>
+constexpr long long LeafCount<std::array<U, N>> = static_cast<long long>(N) * LeafCount<U>;
+
+// Every value of the saved world against the range its walk declares, and
+// every float of it and of the data assets beside it finite: found by the walk
+// of the save and named by the part of the file it is in, its place there and
+// its name. A world in play that breaks a range would be refused when loaded.
+class SavedValueCheck : public ValueWalk<SavedValueCheck> {
 public:
     using ValueWalk::operator();
     void Section(std::string_view name, int company = -1) {
@@ -185,11 +193,21 @@ public:
         place_ = 0;
     }
     void operator()(const float& v) {
-        Check(v, [&] { return Where(); });
+        Finite(v, [&] { return Where(place_); });
     }
     template <class T>
     void operator()(const T&) {
         ++place_;
+    }
+    template <class T>
+    void Index(const T& field, int32_t min, int32_t max, const char* what) {
+        Range(field, min, max, what);
+    }
+    template <class T, class Bound>
+    void Range(const T& field, Bound min, Bound max, const char* what) {
+        const long long at = place_;
+        (*this)(field);
+        Within(field, min, max, what, at);
     }
 
     template <std::size_t N>
@@ -197,20 +215,37 @@ public:
         for (std::size_t k = 0; k < N; ++k) Assets(values[k], what, i, static_cast<int>(k));
     }
     void Assets(float v, const char* what, int i = -1, int j = -1) {
-        Check(v, [&] { return fmt::format("{}[{}][{}]", what, i, j); });
+        Finite(v, [&] { return fmt::format("{}[{}][{}]", what, i, j); });
     }
     Result result() const { return found_; }
 
 private:
     template <class Name>
-    void Check(float v, Name where) {
+    void Finite(float v, Name where) {
         if (!found_ && !std::isfinite(v))
             found_ = WorldViolation{"float not finite", fmt::format("{} = {}", where(), v)};
         ++place_;
     }
-    std::string Where() const {
-        if (company_ < 0) return fmt::format("{}, value {}", section_, place_);
-        return fmt::format("{} of company {}, value {}", section_, company_, place_);
+    template <class U, std::size_t N, class Bound>
+    void Within(const std::array<U, N>& values, Bound min, Bound max, const char* what, long long at) {
+        for (const U& v : values) {
+            Within(v, min, max, what, at);
+            at += LeafCount<U>;
+        }
+    }
+    template <class U, class Bound>
+    void Within(const U& v, Bound min, Bound max, const char* what, long long at) {
+        if (found_) return;
+        if constexpr (std::is_floating_point_v<U>) {
+            if (!std::isfinite(v)) return;  // reported as not finite
+        }
+        if (v >= min && v <= max) return;
+        found_ = WorldViolation{"value outside its saved range",
+                                fmt::format("{} ({}) = {} outside {}..{}", Where(at), what, v, min, max)};
+    }
+    std::string Where(long long place) const {
+        if (company_ < 0) return fmt::format("{}, value {}", section_, place);
+        return fmt::format("{} of company {}, value {}", section_, company_, place);
     }
 
     Result found_;
@@ -219,8 +254,8 @@ private:
     long long place_ = 0;
 };
 
-Result CheckFloats(const GameManager& gm) {
-    FloatCheck f;
+Result CheckSavedValues(const GameManager& gm) {
+    SavedValueCheck f;
     SavedWorld::Visit(static_cast<const SavedWorld&>(gm), f);
     f.Assets(gm.classFareFactor, "classFareFactor");
     for (int a = 0; a < static_cast<int>(gm.airports.size()); ++a)
@@ -248,5 +283,5 @@ std::optional<WorldViolation> WorldInvariants::FirstViolation(const GameManager&
         if (auto broken = CheckLegs(gm, c)) return broken;
     }
     if (auto broken = CheckWorldIndexes(gm)) return broken;
-    return CheckFloats(gm);
+    return CheckSavedValues(gm);
 }

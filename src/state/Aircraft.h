@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+
 #include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 // One aircraft of a company's fleet. The arrays are the record's own values,
 // so copying a record never leaves two aircraft sharing a cabin layout.
@@ -25,28 +28,37 @@ struct Aircraft {
     int32_t leaseRate = 0;
     int32_t refitMonth = 0;
 
-    // The saved fields in the order of the save (see state/WorldWalk.h).
+    // The saved fields in the order of the save (see state/WorldWalk.h), each
+    // with the range the rules give it.
     template <class Self, class V>
     static void Visit(Self& a, V& v) {
-        v(a.id);
-        v(a.typeIndex);
-        v.Index(a.typeIndex, 0, GameConstants::AircraftTypeCount - 1, "aircraft type");
-        v(a.deliveryMonths);
-        v(a.bookValue);
-        v(a.serviceLifeMonths);
+        using namespace GameConstants;
+        using namespace ValueLimits;
+        v.Range(a.id, 1, AircraftIdLimit - 1, "aircraft id");
+        v.Index(a.typeIndex, 0, AircraftTypeCount - 1, "aircraft type");
+        // An order is delivered after at most 3 month ends; below 0 is a waiting
+        // state the fleet list shows, of any depth.
+        v.Range(a.deliveryMonths, std::numeric_limits<int32_t>::min(), 3, "months to delivery");
+        v.Range(a.bookValue, 0, std::numeric_limits<int32_t>::max(), "book value");
+        // 240 months at purchase, counted down to the end of the grace period.
+        v.Range(a.serviceLifeMonths, -60, 240, "service life");
+        // A comfort rating from the type's data, the cabin and the years: any value.
         v(a.condition);
-        v(a.engineOption);
-        v(a.extraOption);
-        for (int k = 0; k < GameConstants::SeatClassCount; ++k) {
-            v(a.seats[k]);
-            v(a.seatPitch[k]);
-            v(a.classC[k]);
+        v.Range(a.engineOption, 0, 3, "engine option");
+        v.Range(a.extraOption, 0, 1, "extra option");
+        for (int k = 0; k < SeatClassCount; ++k) {
+            v.Range(a.seats[k], 0, SeatLimit, "seats");
+            // From the class's standard pitch to 1.4 times it (62 x 1.4 for
+            // first class); 0 for a class the cabin lacks.
+            v.Range(a.seatPitch[k], 0, 87, "seat pitch");
+            // A service level (0-7) and four option flags, in 7 bits.
+            v.Range(a.classC[k], 0, 127, "service code");
         }
-        v(a.routeSerial);
-        v(a.range);
-        v(a.speed);
-        v(a.fuelEfficiency);
-        v(a.leaseRate);
-        v(a.refitMonth);
+        v.Range(a.routeSerial, -1, RouteSerialLimit - 1, "route of the aircraft");
+        v.Range(a.range, 0, std::numeric_limits<int32_t>::max(), "range");
+        v.Range(a.speed, SmallestPositive, FloatMax, "speed");
+        v.Range(a.fuelEfficiency, SmallestPositive, FloatMax, "fuel efficiency");
+        v.Range(a.leaseRate, 0, std::numeric_limits<int32_t>::max(), "lease rate");
+        v.Range(a.refitMonth, 0, LastMonth, "refit month");
     }
 };

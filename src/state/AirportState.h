@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+
 #include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 // The changing state of one airport: owner, level, prices and the owner's
 // incomes. The field order is the order of the save: 27 ints, two texts, six ints.
@@ -43,44 +46,55 @@ struct AirportState {
     int32_t upgradeCountdown = 0;
     int32_t busyMonths = 0;
 
-    // Every field, in the order of the save (see state/WorldWalk.h).
+    // Every field, in the order of the save (see state/WorldWalk.h), each with
+    // the range the rules give it.
     template <class Self, class V>
     static void Visit(Self& s, V& v) {
-        v(s.owner);
+        using namespace ValueLimits;
+        constexpr int32_t Any = std::numeric_limits<int32_t>::max();
         v.Index(s.owner, 0, GameConstants::CompanyCapacity, "airport owner");
-        v(s.level);
-        v(s.upgradeParityFlag);
+        // An upgrade completed on a top-level airport lifts it one past the
+        // top until the next month turn cuts it back.
+        v.Range(s.level, LowestAirportLevel, TopAirportLevel + 1, "airport level");
+        v.Range(s.upgradeParityFlag, -1, 1, "upgrade parity");
+        // The scenery kind of the airports asset: every value shows one.
         v(s.assetValueFour);
-        v(s.sizeTier);
-        v(s.capacity);
-        v(s.slotsHeld);
-        v(s.passengersThrough);
-        v(s.freightThrough);
-        v(s.routeEnds);
-        v(s.slotFee);
+        v.Range(s.sizeTier, 0, 3, "size tier");
+        // The capacity of a level: 0 below level 0, at most 2600.
+        v.Range(s.capacity, 0, 2600, "slot capacity");
+        v.Range(s.slotsHeld, 0, Any, "slots held");
+        v.Range(s.passengersThrough, 0, Any, "passengers through");
+        v.Range(s.freightThrough, 0, Any, "freight through");
+        v.Range(s.routeEnds, 0, Any, "route ends");
+        // The prices an owner sets, never below 0; those of facility D and the
+        // maintenance bases follow the level: (n + 40) x 7.5 and 2n + 70 for
+        // n = the level up to 6 (0 while the airport is out of play).
+        v.Range(s.slotFee, 0, Any, "slot fee");
         v(s.figureG);
-        v(s.facilityBPrice);
-        v(s.facilityAPrice);
-        v(s.facilityCPrice);
-        v(s.facilityDPrice);
-        v(s.maintenanceBasePrice);
-        v(s.facilityEPrice);
-        v(s.slotIncome);
-        v(s.facilityBIncome);
-        v(s.facilityAIncome);
-        v(s.facilityCIncome);
-        v(s.facilityEIncome);
-        v(s.maintenanceBaseIncome);
-        v(s.facilityDIncome);
-        v(s.otherIncome);
+        v.Range(s.facilityBPrice, 0, Any, "facility B price");
+        v.Range(s.facilityAPrice, 0, Any, "facility A price");
+        v.Range(s.facilityCPrice, 0, Any, "facility C price");
+        v.Range(s.facilityDPrice, 0, 82, "facility D price");
+        v.Range(s.maintenanceBasePrice, 0, 345, "maintenance base price");
+        v.Range(s.facilityEPrice, 0, Any, "facility E price");
+        // The owner's incomes: counts times prices, held inside 32 bits.
+        v.Range(s.slotIncome, 0, Any, "slot income");
+        v.Range(s.facilityBIncome, 0, Any, "facility B income");
+        v.Range(s.facilityAIncome, 0, Any, "facility A income");
+        v.Range(s.facilityCIncome, 0, Any, "facility C income");
+        v.Range(s.facilityEIncome, 0, Any, "facility E income");
+        v.Range(s.maintenanceBaseIncome, 0, Any, "maintenance base income");
+        v.Range(s.facilityDIncome, 0, Any, "facility D income");
+        v.Range(s.otherIncome, 0, Any, "other income");
         v(s.figureH);
         v(s.textA);
         v(s.textB);
         v(s.figureI);
-        v(s.upgradeDueMonth);
+        // An upgrade ordered in a month is due three months on.
+        v.Range(s.upgradeDueMonth, 0, LastMonth + 3, "upgrade due month");
         v(s.figureJ);
-        v(s.lastUpgradeMonth);
-        v(s.upgradeCountdown);
-        v(s.busyMonths);
+        v.Range(s.lastUpgradeMonth, 0, LastMonth, "last upgrade month");
+        v.Range(s.upgradeCountdown, 0, 3, "upgrade countdown");
+        v.Range(s.busyMonths, 0, Any, "busy months");
     }
 };

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "state/GameConstants.h"
 #include "state/SaveVersion.h"
+#include "state/ValueLimits.h"
 
 // One company of the world: its standing, its monthly profit-and-loss lines and
 // its 60-month histories. Created once with the world and cleared in place by a
@@ -82,46 +84,55 @@ struct Company {
         &Company::depreciation,
     };
 
-    // The saved fields in the order of the save (see state/WorldWalk.h); the
-    // month's carried figures come in the file's tail.
+    // The saved fields in the order of the save (see state/WorldWalk.h), each
+    // with the range the rules give it; the month's carried figures come in
+    // the file's tail. The profit-and-loss lines are 32-bit figures that
+    // saturate at their limits: any value.
     template <class Self, class V>
     static void Visit(Self& c, V& v) {
-        v(c.active);
-        v(c.level);
-        v(c.ranks);
-        v(c.grade);
+        using namespace ValueLimits;
+        constexpr int32_t Any = std::numeric_limits<int32_t>::max();
+        // Rank 1 is best; a company out of play ranks one below the 25 there can be.
+        constexpr int32_t LastRank = GameConstants::CompanyCapacity + 1;
+        v.Range(c.active, 0, 1, "company in play");
+        v.Range(c.level, 0, 5, "company level");
+        v.Range(c.ranks, 0, LastRank, "rank");
+        v.Range(c.grade, 0, 4, "grade");
         v(c.counterB);
-        v(c.onlineSlotCount);
-        if (v.Since(SaveVersion::AutoAssign)) v(c.autoAssign);
+        v.Range(c.onlineSlotCount, 0, Any, "online slots");
+        if (v.Since(SaveVersion::AutoAssign)) v.Range(c.autoAssign, 0, 1, "automatic assignment");
         for (int j = 0; j < GameConstants::HistoryMonths; ++j) {
-            v(c.valueHistory[j]);
-            v(c.passengerHistory[j]);
-            v(c.freightHistory[j]);
+            v.Range(c.valueHistory[j], -MoneyLimit, MoneyLimit, "company value history");
+            v.Range(c.passengerHistory[j], 0, Any, "passenger history");
+            v.Range(c.freightHistory[j], 0, Any, "freight history");
         }
         for (int j = 0; j < 2; ++j) {
-            v(c.monthEndCash[j]);
+            v.Range(c.monthEndCash[j], -MoneyLimit, MoneyLimit, "month-end cash");
             for (auto line : pairLines) {
                 if (line == &Company::depreciation && !v.Since(SaveVersion::Depreciation)) continue;
                 v((c.*line)[j]);
             }
         }
         v(c.fuelSaving);
-        v(c.maintenanceSaving);
-        v(c.ownedAirportValue);
-        v(c.takeoverMark);
-        v(c.landingWins);
-        v(c.sceneVisits);
+        v.Range(c.maintenanceSaving, 0, Any, "maintenance saving");
+        v.Range(c.ownedAirportValue, int64_t{0}, MoneyLimit, "owned airport value");
+        v.Range(c.takeoverMark, -1, 0, "take-over mark");
+        v.Range(c.landingWins, 0, Any, "landing wins");
+        v.Range(c.sceneVisits, 0, Any, "scene visits");
         if (v.Since(SaveVersion::MonthProfit)) v(c.monthProfit);
-        v(c.freightEnabled);
+        v.Range(c.freightEnabled, 0, 1, "freight flown");
     }
     template <class Self, class V>
     static void VisitTail(Self& c, V& v) {
-        v(c.previousRanks);
-        v(c.reserveCash);
-        v(c.fuelUsed);
-        v(c.passengersCarried);
-        v(c.freightCarried);
-        v(c.profitBeforeLeases);
-        v(c.stockFuelValue);
+        constexpr int32_t Any = std::numeric_limits<int32_t>::max();
+        // The month's result with the leases added back: two 32-bit figures.
+        constexpr int64_t TwoLines = int64_t{2} * Any + 1;
+        v.Range(c.previousRanks, 0, GameConstants::CompanyCapacity + 1, "previous rank");
+        v.Range(c.reserveCash, 0, Any, "reserve cash");
+        v.Range(c.fuelUsed, 0.0f, std::numeric_limits<float>::max(), "fuel used");
+        v.Range(c.passengersCarried, 0, Any, "passengers carried");
+        v.Range(c.freightCarried, 0, Any, "freight carried");
+        v.Range(c.profitBeforeLeases, -TwoLines, TwoLines, "profit before leases");
+        v.Range(c.stockFuelValue, 0, Any, "stock fuel value");
     }
 };

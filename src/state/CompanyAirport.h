@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+
+#include "state/GameConstants.h"
 
 // One company at one airport: slots, facilities, businesses and traffic.
 struct CompanyAirport {
@@ -25,32 +28,39 @@ struct CompanyAirport {
     int32_t freightTraffic = 0;
     int32_t routeCount = 0;
 
-    // The saved fields in the order of the save (see state/WorldWalk.h); the
-    // scratch figure comes in the file's tail.
+    // The saved fields in the order of the save (see state/WorldWalk.h), each
+    // with the range the rules give it; the scratch figure comes in the file's
+    // tail. Slots, facilities and traffic are counts: never below 0, summed
+    // by the month turn in 64 bits.
     template <class Self, class V>
     static void Visit(Self& a, V& v) {
-        v(a.slots);
-        v(a.weeklyFlights);
-        v(a.facilityA);
-        v(a.utilisationA);
-        v(a.facilityB);
-        v(a.utilisationB);
-        v(a.facilityC);
-        v(a.facilityD);
-        v(a.maintenanceBase);
-        v(a.facilityE);
-        v(a.businessA);
-        v(a.businessB);
-        v(a.businessC);
+        constexpr int32_t Any = std::numeric_limits<int32_t>::max();
+        constexpr float FloatMax = std::numeric_limits<float>::max();
+        v.Range(a.slots, 0, Any, "slots");
+        v.Range(a.weeklyFlights, 0, Any, "weekly flights at the airport");
+        v.Range(a.facilityA, 0, Any, "facility A");
+        v.Range(a.utilisationA, 0.0f, FloatMax, "use of facility A");
+        v.Range(a.facilityB, 0, Any, "facility B");
+        v.Range(a.utilisationB, 0.0f, FloatMax, "use of facility B");
+        v.Range(a.facilityC, 0, Any, "facility C");
+        v.Range(a.facilityD, 0, Any, "facility D");
+        v.Range(a.maintenanceBase, 0, Any, "maintenance bases");
+        v.Range(a.facilityE, 0, Any, "facility E");
+        v.Range(a.businessA, 0, 1, "business A");
+        v.Range(a.businessB, 0, 1, "business B");
+        v.Range(a.businessC, 0, 1, "business C");
+        // A business earns a return on its price, and B and C lose money below
+        // their traffic thresholds: 32-bit figures of any value.
         v(a.businessAIncome);
         v(a.businessBIncome);
         v(a.businessCIncome);
-        v(a.traffic);
-        v(a.freightTraffic);
-        v(a.routeCount);
+        v.Range(a.traffic, 0, Any, "passengers at the airport");
+        v.Range(a.freightTraffic, 0, Any, "freight at the airport");
+        // One per end of the company's routes there: at most both ends of every route.
+        v.Range(a.routeCount, 0, 2 * GameConstants::PlayerRouteCapacity, "route ends at the airport");
     }
     template <class Self, class V>
     static void VisitTail(Self& a, V& v) {
-        v(a.scratch);
+        v.Range(a.scratch, 0, std::numeric_limits<int32_t>::max(), "further slots");
     }
 };

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "state/GameConstants.h"
 #include "state/SaveVersion.h"
+#include "state/ValueLimits.h"
 
 // One route of a company's route table with its monthly figures.
 struct Route {
@@ -31,41 +33,51 @@ struct Route {
     int32_t legIndex = 0;  // 0 single; 1 or 2 the legs of a two-leg service
     int32_t userTag = 0;
 
-    // The saved fields in the order of the save (see state/WorldWalk.h); the
-    // month's carried figures come in the file's tail.
+    // The saved fields in the order of the save (see state/WorldWalk.h), each
+    // with the range the rules give it; the month's carried figures come in
+    // the file's tail.
     template <class Self, class V>
     static void Visit(Self& r, V& v) {
-        v(r.serial);
-        v(r.kind);
+        using namespace GameConstants;
+        using namespace ValueLimits;
+        v.Range(r.serial, 1, RouteSerialLimit - 1, "route serial");
         v.Index(r.kind, 0, 1, "route kind");
-        v(r.weeklyFlights);
-        v(r.serviceOption);
-        v(r.money);
-        v(r.serviceSpend);
-        v(r.serviceLevel);
-        v(r.quality);
-        v(r.openMonth);
-        v(r.legIndex);
-        if (v.Since(SaveVersion::MonthProfit)) v(r.userTag);
+        v.Range(r.weeklyFlights, 0, WeeklyFlightsLimit, "weekly flights");
+        // A mask of the route service screen's 14 options.
+        v.Range(r.serviceOption, 0, (1 << 14) - 1, "service options");
+        // The six catering slots packed as base-50 digits.
+        v.Range(r.money, int64_t{0}, int64_t{50} * 50 * 50 * 50 * 50 * 50 - 1, "catering slots");
+        // Spending per passenger: a rival's review gives at most 69, the player
+        // what the service screen's options and catering cost, tens of units.
+        // The bound keeps a route's monthly result far inside 32 bits.
+        v.Range(r.serviceSpend, 0, 10'000, "service spend");
+        v.Range(r.serviceLevel, 0.0f, 100.0f, "service level");
+        // 0 without aircraft, else at least 10.
+        v.Range(r.quality, 0, std::numeric_limits<int32_t>::max(), "route quality");
+        v.Range(r.openMonth, 0, LastMonth, "opening month");
+        v.Index(r.legIndex, 0, 2, "leg");
+        if (v.Since(SaveVersion::MonthProfit)) v.Range(r.userTag, 0, 5, "route tag");
         for (int j = 0; j < 2; ++j) {
-            v(r.airports[j]);
-            v.Index(r.airports[j], 0, GameConstants::AirportSlots - 1, "route airport");
-            v(r.pairB[j]);
+            v.Index(r.airports[j], 0, AirportSlots - 1, "route airport");
+            // The pick value of the airport search: -1 unusable, else 0 to 9.
+            v.Range(r.pairB[j], -1, 9, "airport pick");
         }
-        v(r.aircraftIds);
-        for (int k = 0; k < GameConstants::SeatClassCount; ++k) {
-            v(r.fares[k]);
-            v(r.classValues[k]);
-            v(r.loadFactor[k]);
+        v.Range(r.aircraftIds, -1, AircraftIdLimit - 1, "route aircraft");
+        for (int k = 0; k < SeatClassCount; ++k) {
+            v.Range(r.fares[k], 0, FareLimit, "fare");
+            v.Range(r.classValues[k], -ClassValueLimit, ClassValueLimit, "class base fare");
+            v.Range(r.loadFactor[k], 0, 100, "load factor");
         }
-        for (int j = 0; j < GameConstants::RouteHistoryMonths; ++j) {
+        // Packed traffic and the monthly result: 32-bit figures of any value.
+        for (int j = 0; j < RouteHistoryMonths; ++j) {
             v(r.trafficHistory[j]);
             v(r.resultHistory[j]);
         }
     }
     template <class Self, class V>
     static void VisitTail(Self& r, V& v) {
-        v(r.passengers);
-        v(r.seatsOffered);
+        using namespace ValueLimits;
+        v.Range(r.passengers, 0, MonthlySeatsLimit, "passengers");
+        v.Range(r.seatsOffered, 0, MonthlySeatsLimit, "seats offered");
     }
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/ValueLimits.h"
+
 // Last month's frequency and fares of one route position.
 struct RouteSnapshot {
     int32_t count = 0;
@@ -10,7 +12,7 @@ struct RouteSnapshot {
 
     template <class Self, class V>
     static void Visit(Self& s, V& v) {
-        v(s.values);
-        v(s.count);
+        v.Range(s.values, 0, ValueLimits::FareLimit, "last month's fare");
+        v.Range(s.count, 0, ValueLimits::WeeklyFlightsLimit, "last month's weekly flights");
     }
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/Route.h"
 #include "state/RouteSnapshot.h"
 #include "state/SaveVersion.h"
+#include "state/ValueLimits.h"
 #include "state/WorldWalk.h"
 
 // Everything a save file keeps of a game, and the one walk that declares it:
@@ -115,36 +117,40 @@ struct SavedWorld {
     template <class Self, class V>
     static void Visit(Self& w, V& v) {
         using namespace GameConstants;
+        using namespace ValueLimits;
         v.Section("header");
         v(w.saveTime);
-        v(w.currentMonth);
-        v(w.scenarioChoice);
+        v.Range(w.currentMonth, 0, LastMonth, "current month");
+        v.Range(w.scenarioChoice, 0, 2, "difficulty");
         v(w.companyNames[PlayerCompany]);
-        v(w.endMonth);
-        v(w.tutorialDone);
-        v(w.customStart);
-        v(w.firstRivalIndex);
-        v(w.rivalCount);
+        v.Range(w.endMonth, 0, LastMonth, "end month");
+        v.Range(w.tutorialDone, 0, 1, "tutorial done");
+        v.Range(w.customStart, 0, 1, "custom start");
+        v.Range(w.firstRivalIndex, 0, CompanyCapacity, "first rival");
+        v.Range(w.rivalCount, 0, CompanyCapacity - 1, "rivals");
         const int32_t companies = v.Count(w.companyCount, CompanyCapacity, "companies");
         v(w.gameSetupB);
-        v(w.periodStartYear);
-        v(w.periodEndYear);
-        v(w.preRunYears);
-        v(w.gameSetupC);
-        v(w.economyGrowth);
-        v(w.recessionActive);
-        v(w.recessionStartMonth);
-        v(w.recessionLength);
-        v(w.recoveryLength);
-        v(w.fuelPrice);
-        v(w.fuelPriceTrend);
-        v(w.fuelShockActive);
-        v(w.fuelShockStartMonth);
-        v(w.fuelShockLength);
+        v.Range(w.periodStartYear, 0, 9999, "first year of the period");
+        v.Range(w.periodEndYear, 0, 9999, "last year of the period");
+        v.Range(w.preRunYears, 0, LastMonth / 12, "pre-run years");
+        v.Range(w.gameSetupC, 0, AirportSlots, "airports in play");
+        // A recession's decline is at most 15 x 0.35 / 5 a month; the recovery mirrors it.
+        v.Range(w.economyGrowth, -1.1f, 1.1f, "economy growth");
+        v.Range(w.recessionActive, 0, 1, "recession");
+        // The setup dates the last recession and fuel shock 20 months before the start.
+        v.Range(w.recessionStartMonth, -20, LastMonth, "recession start");
+        v.Range(w.recessionLength, 0, 10, "recession length");
+        v.Range(w.recoveryLength, 0, 11, "recovery length");
+        v.Range(w.fuelPrice, 0.0f, FuelPriceLimit, "fuel price");
+        // A shock's trend is at most 1.3, the band's 0.26 either way.
+        v.Range(w.fuelPriceTrend, -1.5f, 1.5f, "fuel price trend");
+        v.Range(w.fuelShockActive, 0, 1, "fuel shock");
+        v.Range(w.fuelShockStartMonth, -20, LastMonth, "fuel shock start");
+        v.Range(w.fuelShockLength, 0, 7, "fuel shock length");
 
         v.Section("airports");
         for (int a = 0; a < AirportSlots; ++a) {
-            v(w.airportFlag[a]);
+            v.Range(w.airportFlag[a], 0, 1, "airport in play");
             Airport::Visit(w.airports[a], v);
         }
         v.Section("airport states");
@@ -154,19 +160,25 @@ struct SavedWorld {
 
         v.Section("world histories");
         for (int j = 0; j < HistoryMonths; ++j) {
-            v(w.economyHistory[j]);
-            v(w.fuelPriceHistory[j]);
+            v.Range(w.economyHistory[j], 0.0f, FloatMax, "economy index");
+            v.Range(w.fuelPriceHistory[j], 0.0f, FuelPriceLimit, "fuel price history");
         }
         v.Section("event log");
         const int32_t events = v.Count(w.eventCount, EventLogCapacity, "event-log entries");
-        v(w.eventUnread);
+        v.Range(w.eventUnread, 0, std::numeric_limits<int32_t>::max(), "unread events");
         for (int e = 0; e < events && v.ok(); ++e) EventEntry::Visit(w.eventLog[e], v);
         v.Section("news");
         const int32_t items = v.List(w.news, w.newsCount, NewsCapacity, "news items");
         v(w.newsUnread);
         for (int i = 0; i < items && v.ok(); ++i) NewsItem::Visit(w.news[i], v);
         v.Section("counters");
-        v(w.globalCounters);
+        // The first three count the claimed milestones of the three reward tracks (0 to 5).
+        for (int k = 0; k < GlobalCounterCount; ++k) {
+            if (k < 3)
+                v.Range(w.globalCounters[k], 0, 5, "claimed milestones");
+            else
+                v(w.globalCounters[k]);
+        }
 
         if (v.Since(SaveVersion::Tail)) VisitTail(w, v, companies);
     }
@@ -175,26 +187,31 @@ private:
     template <class Self, class V>
     static void VisitCompany(Self& w, V& v, int c) {
         using namespace GameConstants;
+        using namespace ValueLimits;
+        constexpr int32_t Any = std::numeric_limits<int32_t>::max();
         v.Section("company values", c);
         v(w.companyNames[c]);
-        v(w.companyClassTable[c]);
-        v(w.companyLogo[c]);
-        v(w.companyMoney[c]);
-        v(w.companyValue[c]);
-        v(w.companyHomeAirport[c]);
+        v.Range(w.companyClassTable[c], 0, 255, "livery colour");
+        // One of the 199 emblems, or -1 for none.
+        v.Range(w.companyLogo[c], -1, 199, "emblem");
+        v.Range(w.companyMoney[c], -MoneyLimit, MoneyLimit, "cash");
+        v.Range(w.companyValue[c], -MoneyLimit, MoneyLimit, "company value");
         v.Index(w.companyHomeAirport[c], 0, AirportSlots - 1, "home airport");
+        // The service standards drift toward 110 above staff level 2 and down
+        // to their floors (10 and 20) below; 0 before a new game sets them.
         for (int r = 0; r < RegionCount; ++r) {
-            v(w.companyRegionFloat[c][r]);
-            v(w.companyRegionStaffLevel[c][r]);
+            v.Range(w.companyRegionFloat[c][r], 0.0f, 110.0f, "regional service standard");
+            v.Range(w.companyRegionStaffLevel[c][r], 0, 7, "regional staff level");
         }
-        v(w.companyFloatA[c]);
-        v(w.companyStaffLevel[c]);
-        v(w.companyFuelStock[c]);
-        v(w.companyFuelStockPrice[c]);
-        v(w.companyIntA[c]);
-        v(w.companyIntB[c]);
-        v(w.costItemPrice[c]);
-        v(w.costItemQuantity[c]);
+        v.Range(w.companyFloatA[c], 0.0f, 110.0f, "service standard");
+        v.Range(w.companyStaffLevel[c], 0, 7, "staff level");
+        v.Range(w.companyFuelStock[c], 0.0f, FloatMax, "fuel stock");
+        v.Range(w.companyFuelStockPrice[c], 0, Any, "fuel stock price");
+        v.Range(w.companyIntA[c], 0, 4, "pay level");
+        v.Range(w.companyIntB[c], 0, 4, "staffing level");
+        // Base prices (at most 5000) raised by a tenth per pay level.
+        v.Range(w.costItemPrice[c], 0, 7000, "cost item price");
+        v.Range(w.costItemQuantity[c], 0, Any, "cost item quantity");
 
         v.Section("company record", c);
         Company::Visit(w.companies[c], v);
@@ -216,10 +233,11 @@ private:
     static void VisitTail(Self& w, V& v, int32_t companies) {
         using namespace GameConstants;
         v.Section("tail");
-        v(w.startMonth);
+        v.Range(w.startMonth, 0, ValueLimits::LastMonth, "start month");
         v(w.periodOver);
-        v(w.seasonalEventTargets);
-        v(w.seasonalEventValues);
+        v.Range(w.seasonalEventTargets, -1, AirportSlots - 1, "seasonal event airport");
+        // The share of passengers a seasonal event takes: 9 to 18 %.
+        v.Range(w.seasonalEventValues, 0.0f, 0.2f, "seasonal event share");
         for (int a = 0; a < AirportSlots; ++a) Airport::VisitTail(w.airports[a], v);
         for (int c = 0; c < companies && v.ok(); ++c) {
             v.Section("tail", c);

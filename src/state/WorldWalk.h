@@ -26,10 +26,19 @@
 //                                 number of entries that follow (0..max)
 //   v.List(list, count, max, what)  the same for a list, whose own length is
 //                                 what a file keeps; a reader also sets count
-//   v.Index(value, min, max, what)  the field just walked must lie within
-//                                 min..max before anything uses it (checked by
-//                                 the reader; a world in play is checked by
-//                                 its invariants instead)
+//   v.Index(field, min, max, what)  a field that indexes a table, walked as
+//                                 v(field), that must lie within min..max
+//   v.Range(field, min, max, what)  a number (int32_t, int64_t, float, or a
+//                                 std::array of them), walked as v(field), that
+//                                 must lie within min..max: the range the
+//                                 game's rules can produce. A float must also
+//                                 be finite. The reader refuses a file with a
+//                                 value outside, naming the field, before the
+//                                 world is touched; the invariant check finds
+//                                 such a value in a world in play. A field
+//                                 walked without a range takes any value of
+//                                 its type (a 32-bit line that saturates at
+//                                 its limits, a text).
 //   v.ok()                        false once a reader has failed: walks stop early
 //
 // ValueWalk is the base of the walkers that only look at the values: each
@@ -42,8 +51,18 @@ public:
     int32_t version() const { return version_; }
     bool Since(int32_t layout) const { return version_ >= layout; }
     void Section(std::string_view, int = -1) {}
-    void Index(const int32_t&, int32_t, int32_t, const char*) {}
     bool ok() const { return true; }
+
+    // A field with its range is walked as any field; the walkers that look
+    // at the ranges declare their own Index and Range.
+    template <class T>
+    void Index(const T& field, int32_t, int32_t, const char*) {
+        self()(field);
+    }
+    template <class T, class Bound>
+    void Range(const T& field, Bound, Bound, const char*) {
+        self()(field);
+    }
 
     // A count outside its table is walked as the nearest count that fits, so a
     // damaged world is walked, never overrun.

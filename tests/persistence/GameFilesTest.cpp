@@ -19,6 +19,7 @@
 #include "persistence/SaveText.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/WorldDigest.h"
+#include "state/SaveVersion.h"
 #include "state/StateTest.h"
 #include "support/FileResultAssert.h"
 #include "support/GrownWorld.h"
@@ -106,6 +107,7 @@ protected:
                 a.id = i + 1;
                 a.typeIndex = 40 + i;
                 a.speed = 0.82f + 0.01f * i;
+                a.fuelEfficiency = 0.9f;
                 a.seats = {100, 20, 0};
                 a.routeSerial = i < 2 ? i + 1 : -1;
             }
@@ -436,7 +438,7 @@ TEST_F(GameFilesTest, DamagedAndForeignFilesAreRefusedAndTheWorldStaysAsItWas) {
         {"foreign", "<html>not a save</html>"},
         {"random bytes", randomBytes, false},
         {"version 99", with(0, "99")},
-        {"a newer version", with(0, "138")},
+        {"a newer version", with(0, std::to_string(SaveVersion::Current + 1))},
         {"26 companies", with(CompanyCountField, "26")},
         {"negative companies", with(CompanyCountField, "-1")},
         {"a rival fleet of 3501", with(fleet1, "3501")},
@@ -463,8 +465,80 @@ TEST_F(GameFilesTest, DamagedAndForeignFilesAreRefusedAndTheWorldStaysAsItWas) {
     EXPECT_TRUE(Done(GameFiles::Load(5)));
 }
 
+// A file whose values no game could produce is refused with the field named,
+// before the world is touched: non-finite floats, ints at their type's limits,
+// a save time the clock cannot hold.
+TEST_F(GameFilesTest, ValuesNoGameCanProduceAreRefusedWithTheFieldNamed) {
+    GameManager& gm = SmallWorld();
+    ASSERT_TRUE(Done(GameFiles::Save(0)));
+    const std::vector<std::string> fields = Fields(Plain(GameFiles::SlotPath(0)));
+    const int company0 = FirstCompanyField - 1;                       // + the position in the company block, from 1
+    const int fleet0 = FirstCompanyField + CompanyFieldsBeforeFleet;  // + the field of aircraft 0, from 1
+    const int routes0 = fleet0 + 1 + 3 * 23;                          // + the field of route 0, from 1
+    const int events = routes0 + 1 + 2 * 59 + CompanyFieldsBeforeFleet + 1 + 3 * 23 + 1 + 2 * 59 + 120;
+    const int airport0 = 26;  // flag, state, demand A, demand B, scale, growing
+    ASSERT_EQ(fields[events], "2");
+    struct Case {
+        int at;
+        const char* value;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {1, "01/01/2263 00:00:00", "a date and time"},
+        {1, "12/31/9999 23:59:59", "a date and time"},
+        {2, "2147483647", "current month"},
+        {2, "-1", "current month"},
+        {16, "-Infinity", "economy growth"},
+        {21, "NaN", "fuel price"},
+        {21, "Infinity", "fuel price"},
+        {21, "-260", "fuel price"},
+        {airport0 + 2, "-5", "demand A"},
+        {airport0 + 4, "NaN", "airport scale"},
+        {company0 + 27, "9223372036854775807", "cash"},
+        {company0 + 28, "-9223372036854775808", "company value"},
+        {company0 + 42, "Infinity", "service standard"},
+        {fleet0 + 9, "2147483647", "seats"},
+        {fleet0 + 20, "0", "speed"},
+        {fleet0 + 5, "-2147483648", "service life"},
+        {routes0 + 3, "2147483647", "weekly flights"},
+        {routes0 + 6, "-2147483648", "service spend"},
+        {routes0 + 7, "NaN", "service level"},
+        {routes0 + 9, "2147483647", "opening month"},
+        {routes0 + 21, "2147483647", "fare"},
+        {events + 2, "23", "event kind"},
+        {events + 2 + 2 * 6 + 2, "20", "news kind"},
+    };
+    const uint64_t before = WorldDigest(gm);
+    for (const Case& c : cases) {
+        std::vector<std::string> broken = fields;
+        broken[c.at] = c.value;
+        WritePlain(GameFiles::SlotPath(5), Join(broken));
+        const FileResult loaded = GameFiles::Load(5);
+        EXPECT_FALSE(loaded) << c.named << " " << c.value;
+        EXPECT_NE(loaded.error().find(c.named), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find("field " + std::to_string(c.at) + " "), std::string::npos) << loaded.error();
+        EXPECT_EQ(WorldDigest(gm), before) << c.named;
+    }
+}
+
+// A file beyond any save's size is refused before it is read.
+TEST_F(GameFilesTest, AFileBeyondASavesSizeIsRefusedUnread) {
+    SmallWorld();
+    const std::string path = Path("huge.dat");
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, GameFiles::MaxSaveBytes + 1);  // sparse: nothing is written
+    const FileResult loaded = GameFiles::LoadFromFile(path);
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("more than a saved game can be"), std::string::npos) << loaded.error();
+    std::filesystem::remove(path);
+}
+
 TEST_F(GameFilesTest, AFullPlayerFleetLoads) {
     GameManager& gm = SmallWorld();
+    for (int i = 3; i < GameConstants::PlayerFleetCapacity; ++i) {
+        gm.fleets[0][i] = gm.fleets[0][2];
+        gm.fleets[0][i].id = i + 1;
+    }
     gm.fleetCount[0] = GameConstants::PlayerFleetCapacity;
     ASSERT_TRUE(Done(GameFiles::Save(0)));
     gm.fleetCount[0] = 0;

@@ -271,9 +271,13 @@ protected:
         const auto broken = WorldInvariants::FirstViolation(*gm);
         return broken ? broken->rule : std::string();
     }
+    std::string Violation() const {
+        const auto broken = WorldInvariants::FirstViolation(*gm);
+        return broken ? broken->ToString() : std::string();
+    }
 };
 
-TEST_F(WorldInvariantsTest, AConsistentWorldKeepsEveryRule) { EXPECT_EQ(Rule(), ""); }
+TEST_F(WorldInvariantsTest, AConsistentWorldKeepsEveryRule) { EXPECT_EQ(Violation(), ""); }
 
 TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
     struct Case {
@@ -300,6 +304,9 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
         {"route serial index wrong", [](GameManager& g) { g.companyRouteIndex[0][1] = 5; }},
         {"float not finite", [](GameManager& g) { g.airports[8].demandBScaled = INFINITY; }},
         {"float not finite", [](GameManager& g) { g.fleets[0][0].speed = NAN; }},
+        {"value outside its saved range", [](GameManager& g) { g.routes[0][0].weeklyFlights = 1'000'000; }},
+        {"value outside its saved range", [](GameManager& g) { g.companyMoney[1] = INT64_MAX; }},
+        {"value outside its saved range", [](GameManager& g) { g.fleets[0][1].speed = 0.0f; }},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -80,6 +80,7 @@ protected:
         a.bookValue = gm->aircraftTypes[type].price;
         a.condition = 100;
         a.speed = Mach;
+        a.fuelEfficiency = 1.0f;
         a.range = 10'000;
         a.seats = {gm->aircraftTypes[type].seats, 0, 0};
         return i;

@@ -57,8 +57,8 @@ void SetUpCompanies(GameManager& gm, Dice& dice, int companies) {
         company.grade = dice.Int(0, 4);
         company.takeoverMark = dice.Chance(0.1f) ? -1 : 0;
         gm.companyMoney[c] = 4'000'000'000'000LL;
-        gm.companyFloatA[c] = dice.Real(60.0f, 115.0f);
-        for (float& standard : gm.companyRegionFloat[c]) standard = dice.Real(30.0f, 115.0f);
+        gm.companyFloatA[c] = dice.Real(60.0f, 110.0f);
+        for (float& standard : gm.companyRegionFloat[c]) standard = dice.Real(30.0f, 110.0f);
         gm.companyIntA[c] = dice.Int(0, 4);
         gm.companyIntB[c] = dice.Int(0, 4);
         gm.fleetCount[c] = 0;
@@ -142,7 +142,7 @@ void GrowCompany(GameManager& gm, Dice& dice, const Types& types, int c, int tar
             for (int32_t& fare : route.fares) fare = static_cast<int32_t>(static_cast<float>(fare) * dice.Real(0.3f, 1.2f));
             route.openMonth = gm.currentMonth - dice.Int(0, 120);
             route.serviceOption = dice.Int(0, 3);
-            route.serviceLevel = dice.Real(40.0f, 120.0f);
+            route.serviceLevel = dice.Real(40.0f, 100.0f);
         }
     }
     for (int i = 0; i < gm.fleetCount[c]; ++i) gm.fleets[c][i].condition = dice.Int(40, 100);
@@ -169,7 +169,7 @@ void Decorate(GameManager& gm, Dice& dice) {
         e.duration = dice.Int(1, 6);
     }
     gm.seasonalEventTargets = {dice.Int(0, 485), dice.Int(0, 485)};
-    gm.seasonalEventValues = {dice.Real(0.05f, 0.4f), dice.Real(0.05f, 0.4f)};
+    gm.seasonalEventValues = {dice.Real(0.09f, 0.18f), dice.Real(0.09f, 0.18f)};
 }
 
 }  // namespace
