@@ -6,6 +6,8 @@
 
 #include "engine/Debug.h"
 #include "simulation/AirlineAiDetail.h"
+#include "state/Saturating.h"
+#include "state/Truncate.h"
 
 using namespace GameConstants;
 
@@ -16,12 +18,7 @@ bool DebugLinesWanted() {
     return v != nullptr && v[0] != '\0' && !(v[0] == '0' && v[1] == '\0');
 }
 
-int32_t Trunc(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+int32_t Trunc(float v) { return TruncateToInt(v); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "simulation/AirlineAiDetail.h"
 #include "state/ConstantData.h"
+#include "state/Saturating.h"
 
 using namespace GameConstants;
 using ConstantData::ClassFactorTable;
@@ -145,8 +146,9 @@ void Upkeep(Turn& t) {
         });
     }
 
-    // 2. Storage the company holds, 40 units of fuel per facility D.
-    int32_t storage = 0;
+    // 2. Storage the company holds, 40 units of fuel per facility D; a count
+    // per airport, summed over them in 64 bits.
+    int64_t storage = 0;
     for (int a = 0; a < AirportSlots; ++a)
         if (t.OpenAirport(a)) storage += cell(a).facilityD;
 
@@ -173,7 +175,7 @@ void Upkeep(Turn& t) {
                 Trunc((static_cast<float>(gm.companyFuelStockPrice[t.c]) * stock + price * 0.8f * added) /
                       (stock + added));
             const float factor = sc == 0 ? 0.8f : sc == 1 ? 0.7f : HardestFuelRefillFactor;
-            t.Cash() -= static_cast<int64_t>(added * price * factor);
+            t.Cash() -= Saturating::Truncate64(added * price * factor);
             stock = cap;
         }
     }

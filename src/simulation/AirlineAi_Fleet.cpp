@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "simulation/AirlineAiDetail.h"
 #include "state/RouteOps.h"
+#include "state/Saturating.h"
 
 using namespace GameConstants;
 using engine::Debug;
@@ -41,7 +42,7 @@ int FindReplacement(Turn& t, int32_t d, int32_t seats, int kind, float low, floa
 void Sell(Turn& t, int k, float share) {
     const int32_t amount = Trunc(static_cast<float>(t.Fleet()[k].bookValue) * share);
     t.Cash() += amount;
-    t.gm.companies[t.c].aircraftSales[1] += amount;
+    Saturating::Add(t.gm.companies[t.c].aircraftSales[1], amount);
     RouteOps::RemoveAircraft(t.gm, t.c, k);
 }
 
@@ -141,7 +142,8 @@ void BuyForExpansion(Turn& t) {
     GameManager& gm = t.gm;
     const Company& co = gm.companies[t.c];
     if (t.FleetCount() > 3489 || t.RouteCount() > 1989) return;
-    if (gm.currentMonth - gm.startMonth >= 300 && co.valueHistory[0] - co.valueHistory[12] < 301) return;
+    if (gm.currentMonth - gm.startMonth >= 300 && Saturating::Difference(co.valueHistory[0], co.valueHistory[12]) < 301)
+        return;
     const int batch = gm.scenarioChoice == 0 ? 2 : gm.scenarioChoice == 1 ? 4 : 6;
     const int32_t cap = ExpansionPriceCap(gm.currentMonth, gm.scenarioChoice);
     int kind = 0;

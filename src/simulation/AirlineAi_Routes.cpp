@@ -6,6 +6,7 @@
 
 #include "simulation/AirlineAiDetail.h"
 #include "state/RouteOps.h"
+#include "state/Saturating.h"
 
 using namespace GameConstants;
 
@@ -24,7 +25,7 @@ void ReleaseAircraft(Turn& t, const Route& R, float share) {
         if (!t.oldAircraft) continue;
         const int32_t amount = Trunc(static_cast<float>(t.Fleet()[k].bookValue) * share);
         t.Cash() += amount;
-        t.gm.companies[t.c].aircraftSales[1] += amount;
+        Saturating::Add(t.gm.companies[t.c].aircraftSales[1], amount);
         RouteOps::RemoveAircraft(t.gm, t.c, k);
     }
 }

@@ -12,6 +12,7 @@
 #include "simulation/HistoryTurnSteps.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/Saturating.h"
 
 using GameConstants::AirportSlots;
 using GameConstants::CompanyCapacity;
@@ -53,13 +54,13 @@ void ApplyLevelPrices(AirportState& s, const AirportTurnSteps::LevelPriceSet& p)
 
 // Use of facility A: the share of 20,000 passengers a month per unit, in percent.
 float UseA(const CompanyAirport& cell) {
-    return static_cast<float>(cell.traffic) / static_cast<float>(cell.facilityA * 200);
+    return static_cast<float>(cell.traffic) / static_cast<float>(int64_t{cell.facilityA} * 200);
 }
 // Use of facility B: the share of 40,000 a month per unit, every route end
 // counting as 5,000.
 float UseB(const CompanyAirport& cell) {
     const int64_t load = static_cast<int64_t>(cell.traffic) + cell.freightTraffic + static_cast<int64_t>(cell.routeCount) * 5000;
-    return static_cast<float>(load) / static_cast<float>(cell.facilityB * 400);
+    return static_cast<float>(load) / static_cast<float>(int64_t{cell.facilityB} * 400);
 }
 
 }  // namespace
@@ -333,16 +334,17 @@ void AirportTurnSteps::AirportCompanyReview(GameManager& gm) {
             const int32_t to = route.airports[1];
             if (!IsAirport(from) || !IsAirport(to)) continue;
             const auto& p = route.passengers;
+            // Summed over every route of the airport, in 64 bits.
             for (const int32_t end : {from, to}) {
                 AirportState& s = gm.airportStates[end];
                 CompanyAirport& cell = cells[end];
                 if (route.kind == 0) {
-                    const int32_t carried = p[0] + p[1] + p[2];
-                    s.passengersThrough += carried;
-                    cell.traffic += carried;
+                    const int64_t carried = int64_t{p[0]} + p[1] + p[2];
+                    Saturating::Add(s.passengersThrough, carried);
+                    Saturating::Add(cell.traffic, carried);
                 } else {
-                    s.freightThrough += p[0];
-                    cell.freightTraffic += p[0];
+                    Saturating::Add(s.freightThrough, p[0]);
+                    Saturating::Add(cell.freightTraffic, p[0]);
                 }
                 ++cell.routeCount;
                 ++s.routeEnds;

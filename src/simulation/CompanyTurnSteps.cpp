@@ -63,16 +63,16 @@ void CompanyTurnSteps::UpdateCostItems(GameManager& gm) {
             price[k] = Trunc(static_cast<float>(ConstantTables::CostItemBasePrice[k]) * payFactor);
 
         std::array<int32_t, Items> q = RawQuantities(gm, c);
-        int32_t total = 0;
+        int64_t total = 0;
         for (int k = 0; k < Items; ++k) total += q[k];
         // Economy of scale: larger operations need proportionally more, up to 3.5 times.
         const float scale = std::min(powf(static_cast<float>(total) / 900.0f, 0.93f) / 10.0f + 1.0f, 3.5f);
         const float staffing = static_cast<float>(gm.companyIntB[c]) * 0.15f + 0.85f;
-        int32_t sum = 0;
+        int64_t sum = 0;
         for (int k = 0; k < Items; ++k) {
             quantity[k] = Trunc(scale * (static_cast<float>(q[k]) * staffing));
             sum += quantity[k];
         }
-        quantity[Items] = sum;
+        quantity[Items] = ToLine(sum);
     }
 }

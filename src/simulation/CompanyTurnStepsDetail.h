@@ -9,6 +9,8 @@
 
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/Saturating.h"
+#include "state/Truncate.h"
 
 namespace company_steps_detail {
 
@@ -36,24 +38,11 @@ inline bool OwnsAirport(const GameManager& gm, int c, int a) {
 
 // A money amount summed in 64 bits, stored into a 32-bit line: a sum beyond
 // the line's range stops at its limit instead of wrapping into the wrong sign.
-inline int32_t ToLine(int64_t amount) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+inline int32_t ToLine(int64_t amount) { return Saturating::ToInt32(amount); }
 
 // Truncation toward zero of a float amount, held inside the range of the result.
-inline int32_t Trunc(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-inline int64_t Trunc64(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9223372036854775808.0f) return std::numeric_limits<int64_t>::max();
-    if (value <= -9223372036854775808.0f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(value);
-}
+inline int32_t Trunc(float value) { return TruncateToInt(value); }
+inline int64_t Trunc64(float value) { return Saturating::Truncate64(value); }
 
 // Seats a type carries: a freighter's hold counts five times its seat figure.
 inline int32_t Capacity(const AircraftType& t) { return t.cabinClasses > 0 ? t.seats : 5 * t.seats; }

@@ -88,7 +88,7 @@ void CompanyTurnSteps::SumFleetValues(GameManager& gm) {
         int64_t value = gm.companyMoney[c];
         const int fleet = gm.FleetSize(c);
         for (int i = 0; i < fleet; ++i) value += gm.fleets[c][i].bookValue;
-        value += Trunc64(gm.companyFuelStock[c] * static_cast<float>(gm.companyFuelStockPrice[c]) * 0.8f);
+        const int64_t fuel = Trunc64(gm.companyFuelStock[c] * static_cast<float>(gm.companyFuelStockPrice[c]) * 0.8f);
 
         int64_t owned = 0;
         for (int a = 0; a < Airports; ++a) {
@@ -109,7 +109,10 @@ void CompanyTurnSteps::SumFleetValues(GameManager& gm) {
                                        400;
         }
         gm.companies[c].ownedAirportValue = owned;
-        gm.companyValue[c] = value + owned;
+        // The fuel stock's worth has no bound of its own: the value stops at the 64-bit limit.
+        Saturating::Add(value, fuel);
+        Saturating::Add(value, owned);
+        gm.companyValue[c] = value;
     }
 }
 

@@ -287,10 +287,11 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
             if (carried > static_cast<float>(cap)) {
                 s.carried = cap;
                 spill = spill + (carried - static_cast<float>(cap)) / s.h;
-                d = d - static_cast<float>(static_cast<int32_t>(static_cast<float>(cap) / s.h));
+                d = d - static_cast<float>(Truncate(static_cast<float>(cap) / s.h));
                 s.competing = false;
             } else {
-                s.carried = static_cast<int32_t>(carried);
+                // Below the seats, but NaN where a pair's figures overflowed.
+                s.carried = Truncate(carried);
             }
         }
         settled = spill < 5.0f;

@@ -6,6 +6,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/Saturating.h"
 
 using namespace GameConstants;
 
@@ -41,7 +42,7 @@ void HistoryTurnSteps::AddEvent(GameManager& gm, int kind, int a, int b, int c, 
     log[0].args = {a, b, c};
     log[0].month = month;
     gm.eventCount += 1;
-    gm.eventUnread += 1;
+    Saturating::Add(gm.eventUnread, 1);
 }
 
 void HistoryTurnSteps::DropOldNews(GameManager& gm) {

@@ -14,6 +14,8 @@
 
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/Saturating.h"
+#include "state/Truncate.h"
 
 namespace route_sim_detail {
 
@@ -41,12 +43,7 @@ inline int CurveIndex(int month) { return std::clamp(month, 0, CurveMonths - 1);
 // Truncation toward zero as the shared formulas do it: a value out of the int
 // range saturates and NaN (an aircraft without speed on a zero-length leg)
 // counts as 0, so that a bad record cannot make the conversion undefined.
-inline int32_t Truncate(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
+inline int32_t Truncate(float v) { return TruncateToInt(v); }
 
 // Weekly flights of one aircraft over a path of d kilometres: the shared
 // frequency formula on a distance already known.

@@ -6,6 +6,7 @@
 #include "simulation/RouteSimulation.h"
 #include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantData.h"
+#include "state/Saturating.h"
 
 using namespace route_sim_detail;
 using ConstantData::ClassFactorTable;
@@ -64,10 +65,11 @@ void RouteSimulation::PackRouteCounters(GameManager& gm) {
             const int32_t carried = Low(cell);
             const int32_t lf = seats == 0 ? 0 : Percent(carried, seats);
             cell = WithHigh(cell, lf);
+            // Summed over the whole route table.
             if (route.kind == 0)
-                company.passengersCarried += pax;
+                Saturating::Add(company.passengersCarried, pax);
             else
-                company.freightCarried += carried;
+                Saturating::Add(company.freightCarried, carried);
         }
     }
 }
@@ -86,7 +88,7 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
             const int a0 = route.airports[0];
             const int a1 = route.airports[1];
             const int32_t dist = ValidAirport(a0) && ValidAirport(a1) ? pf.Distance(a0, a1) : 0;
-            int32_t result = 0;
+            int64_t result = 0;
 
             // Ticket revenue, less the service spending per passenger scaled
             // by the class; 0.001 turns fare units into money units.
@@ -94,18 +96,18 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
                 if (route.seatsOffered[k] < 1) continue;
                 const float net = static_cast<float>(route.fares[k]) -
                                   static_cast<float>(route.serviceSpend) * ClassFactorTable[k];
-                result += static_cast<int32_t>(static_cast<float>(route.passengers[k]) * net * 0.001f);
+                result += Truncate(static_cast<float>(route.passengers[k]) * net * 0.001f);
             }
             if (route.kind == 0 && route.serviceOption % 2 == 1) {
                 const float p = static_cast<float>(Low(route.trafficHistory[0]));
-                result += static_cast<int32_t>(static_cast<float>(dist + 30000) / 2000.0f * p / 1000.0f);
+                result += Truncate(static_cast<float>(dist + 30000) / 2000.0f * p / 1000.0f);
             }
 
             // Airport charges and fuel from the type's nominal seats and the
             // monthly flights each aircraft covers; fuel over the leg's own distance.
             const bool freight = route.kind != 0;
             int32_t remaining = route.weeklyFlights;
-            int32_t charges = 0;
+            int64_t charges = 0;
             float fuel = 0.0f;
             for (int s = 0; s < Slots; ++s) {
                 const int id = route.aircraftIds[s];
@@ -127,13 +129,13 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
                 fuel = std::max(fuel + seats * k * static_cast<float>(g) * (static_cast<float>(dist) * 0.001f) /
                                            aircraft->fuelEfficiency,
                                 0.0f);
-                charges += static_cast<int32_t>(charge);
+                charges += Truncate(charge);
                 if (f < remaining)
                     remaining -= f;
                 else
                     break;
             }
-            route.resultHistory[0] = result - charges;
+            route.resultHistory[0] = Saturating::ToInt32(result - charges);
             company.fuelUsed += fuel;
         }
     }

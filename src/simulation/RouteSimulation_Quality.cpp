@@ -34,7 +34,7 @@ void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm.routes[c][r];
-            int32_t sum = 0;
+            int64_t sum = 0;  // conditions are ratings of any size
             int n = 0;
             for (; n < Slots && route.aircraftIds[n] >= 0; ++n)
                 if (const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[n])) sum += aircraft->condition;
@@ -63,14 +63,15 @@ void RouteSimulation::ApplyStaffShortage(GameManager& gm) {
         for (int r = 0; r < count; ++r) {
             Route& route = gm.routes[c][r];
             if (route.quality <= 0) continue;
-            int32_t quality = route.quality;
+            // The cuts of an overworked airport have no bound of their own.
+            int64_t quality = route.quality;
             for (const int a : route.airports) {
                 if (!ValidAirport(a)) continue;
                 const CompanyAirport& cell = gm.companyAirports[c][a];
-                if (cell.utilisationA > threshold) quality -= static_cast<int32_t>(cell.utilisationA - threshold);
-                if (cell.utilisationB > threshold) quality -= static_cast<int32_t>(cell.utilisationB - threshold);
+                if (cell.utilisationA > threshold) quality -= Truncate(cell.utilisationA - threshold);
+                if (cell.utilisationB > threshold) quality -= Truncate(cell.utilisationB - threshold);
             }
-            route.quality = AtLeastTen(quality);
+            route.quality = AtLeastTen(Saturating::ToInt32(quality));
         }
         if (gm.companyIntA[c] < company.grade) {
             for (int r = 0; r < count; ++r) {

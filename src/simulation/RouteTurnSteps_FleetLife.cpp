@@ -10,6 +10,7 @@
 #include "simulation/RouteTurnSteps.h"
 #include "simulation/RouteTurnStepsDetail.h"
 #include "state/RouteOps.h"
+#include "state/Saturating.h"
 
 using namespace route_turn_detail;
 using engine::Debug;
@@ -68,9 +69,10 @@ void RemoveFromFleet(GameManager& gm, int c, int k) {
 
 int32_t SaleValue(int32_t bookValue) { return static_cast<int32_t>(static_cast<float>(bookValue) * 0.6f); }
 
+// The month's sales over a whole fleet can pass 32 bits.
 void CreditSale(GameManager& gm, int c, int32_t value) {
     gm.companyMoney[c] += value;
-    gm.companies[c].aircraftSales[1] += value;
+    Saturating::Add(gm.companies[c].aircraftSales[1], value);
 }
 
 // Grace period over: the aircraft leaves its route (both legs of a service) and
@@ -113,10 +115,12 @@ void RouteTurnSteps::Depreciation(GameManager& gm) {
             if (static_cast<float>(aircraft.bookValue) > price * 0.01f) {
                 const int32_t d = static_cast<int32_t>(price * 0.0041f);
                 aircraft.bookValue -= d;
-                company.depreciation[0] += d;
+                Saturating::Add(company.depreciation[0], d);
             }
-            aircraft.condition -= ConditionLossPerMonth;
-            if (aircraft.condition < MinimumCondition) aircraft.condition = MinimumCondition;
+            // Written so that no condition, however low, is taken below the int range.
+            aircraft.condition = aircraft.condition < MinimumCondition + ConditionLossPerMonth
+                                     ? MinimumCondition
+                                     : aircraft.condition - ConditionLossPerMonth;
         }
     }
 }
@@ -150,7 +154,7 @@ void RouteTurnSteps::DeliveryCountdown(GameManager& gm) {
             bool counted = false;
             for (NewsItem& item : gm.news) {
                 if (item.kind == NewsDelivered && item.args[0] == aircraft.typeIndex && item.month == month) {
-                    item.args[1] += 1;
+                    Saturating::Add(item.args[1], 1);
                     counted = true;
                     break;
                 }

@@ -66,17 +66,18 @@ struct AirportState {
         v.Range(s.passengersThrough, 0, Any, "passengers through");
         v.Range(s.freightThrough, 0, Any, "freight through");
         v.Range(s.routeEnds, 0, Any, "route ends");
-        // The prices an owner sets, never below 0; those of facility D and the
-        // maintenance bases follow the level: (n + 40) x 7.5 and 2n + 70 for
-        // n = the level up to 6 (0 while the airport is out of play).
-        v.Range(s.slotFee, 0, Any, "slot fee");
+        // The prices follow the level, n being the level up to 6: slot fee
+        // n + 2, facility B 13n + 26, A 9n + 18, C 24n + 288, E (n + 3) x 7.5,
+        // D 2n + 70, maintenance bases (n + 40) x 7.5. An owner sets the first
+        // five from 0 up to their level-6 figures. 0 while out of play.
+        v.Range(s.slotFee, 0, 8, "slot fee");
         v(s.figureG);
-        v.Range(s.facilityBPrice, 0, Any, "facility B price");
-        v.Range(s.facilityAPrice, 0, Any, "facility A price");
-        v.Range(s.facilityCPrice, 0, Any, "facility C price");
+        v.Range(s.facilityBPrice, 0, 104, "facility B price");
+        v.Range(s.facilityAPrice, 0, 72, "facility A price");
+        v.Range(s.facilityCPrice, 0, 432, "facility C price");
         v.Range(s.facilityDPrice, 0, 82, "facility D price");
         v.Range(s.maintenanceBasePrice, 0, 345, "maintenance base price");
-        v.Range(s.facilityEPrice, 0, Any, "facility E price");
+        v.Range(s.facilityEPrice, 0, 67, "facility E price");
         // The owner's incomes: counts times prices, held inside 32 bits.
         v.Range(s.slotIncome, 0, Any, "slot income");
         v.Range(s.facilityBIncome, 0, Any, "facility B income");

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "state/GameManager.h"
+#include "state/Saturating.h"
+#include "state/Truncate.h"
 
 namespace {
 
@@ -19,12 +21,7 @@ constexpr float EarthDiameterKm = 12756.0f;
 // Conversion to int by truncation toward zero. A value that does not fit (an
 // aircraft without speed gives infinities, 0/0 gives NaN) would make the cast
 // undefined; it saturates instead, and NaN counts as 0.
-int32_t Trunc(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
+int32_t Trunc(float v) { return TruncateToInt(v); }
 
 int32_t WeeklyFlightsOver(int32_t distance, float speed) {
     const float d = static_cast<float>(distance);

@@ -12,6 +12,7 @@
 #include "state/CabinMaths.h"
 #include "state/ConstantData.h"
 #include "state/GameManager.h"
+#include "state/Saturating.h"
 #include "state/Truncate.h"
 
 using namespace GameConstants;
@@ -247,7 +248,8 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
     x.fuelEfficiency = t.fuelEfficiency * 1.2f;
 
     gm.companyMoney[company] -= price;
-    gm.companies[company].aircraftPurchases[1] += price;
+    // The month's purchases over a whole fleet can pass 32 bits.
+    Saturating::Add(gm.companies[company].aircraftPurchases[1], price);
     gm.fleetCount[company] = index + 1;
     return true;
 }
