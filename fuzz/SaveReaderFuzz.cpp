@@ -1,7 +1,16 @@
-// libFuzzer target for the save reader: the plain-text parser and the header
-// reader must refuse anything that is not a save, with a reason, and never read
-// or write outside a table. Half of the inputs are taken as they come, half are
-// spliced into a valid save text so that the fuzzer reaches its inner blocks.
+// libFuzzer target for the save reader and for what a save that loads can do
+// to the month turn. The plain-text parser and the header reader must refuse
+// anything that is not a save, with a reason, and never read or write outside
+// a table; a text they accept is loaded into the game like any saved game and
+// one month turn is played on it, so that a value the reader lets through and
+// the month turn cannot take (an overflow, a float that does not fit an int)
+// is found by the sanitizers. Seed the corpus with real saves (the save
+// fixtures): a scrambled file is unscrambled first. An input that is neither
+// a plain nor a scrambled save text is spliced into a small valid save text,
+// so that short inputs reach the inner blocks too.
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +18,17 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/logger.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/File.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "persistence/GameFiles.h"
 #include "persistence/SaveText.h"
+#include "simulation/MonthTurn.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -21,17 +40,42 @@ SavedWorld& NewWorld() {
     return *worlds.back();
 }
 
+// A small world of two companies with two aircraft and two routes each, every
+// value inside its range.
 const std::string& ValidText() {
     static const std::string text = [] {
         SavedWorld& w = NewWorld();
         w.companyCount = 2;
+        w.firstRivalIndex = 1;
+        w.rivalCount = 1;
+        w.currentMonth = 130;
+        w.endMonth = 840;
+        w.fuelPrice = 338.0f;
         for (int c = 0; c < 2; ++c) {
             w.companyNames[c] = c == 0 ? "Fuzz Air" : "Company";
             w.companyHomeAirport[c] = 10 + c;
+            w.companyMoney[c] = 300000;
             w.fleetCount[c] = 2;
             w.routeCount[c] = 2;
-            w.routes[c][1].kind = 1;
-            w.routes[c][1].airports = {3, 4};
+            for (int i = 0; i < 2; ++i) {
+                Aircraft& a = w.fleets[c][i];
+                a.id = i + 1;
+                a.typeIndex = 40 + i;
+                a.serviceLifeMonths = 200;
+                a.condition = 700;
+                a.seats = {120, 12, 0};
+                a.routeSerial = i + 1;
+                a.speed = 0.8f;
+                a.fuelEfficiency = 0.9f;
+                Route& r = w.routes[c][i];
+                r.serial = i + 1;
+                r.kind = i;
+                r.airports = {3 + i, 40 + i};
+                r.aircraftIds = {i + 1, -1, -1, -1, -1};
+                r.weeklyFlights = 10;
+                r.fares = {300, 700, 0};
+                r.serviceLevel = 100.0f;
+            }
         }
         w.eventCount = 2;
         w.news.resize(2);
@@ -40,19 +84,44 @@ const std::string& ValidText() {
     return text;
 }
 
+std::string& LoadPath() {
+    static std::string path;
+    return path;
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Keep the month turn's log lines off the fuzzer's output.
+    engine::Debug::logger().sinks().clear();
+    char folder[] = "/tmp/velmora-save-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) std::abort();
+    engine::Application::SetPersistentDataPath(folder);
+    engine::PlayerPrefs::UseFile(std::string(folder) + "/prefs.json");
+    LoadPath() = std::string(folder) + "/fuzz.dat";
+    engine::Random::SeedForTests(1);
+    if (!GameManager::CreateSceneObject() || !GameManager::instance()) std::abort();
+    ValidText();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SavedWorld& parsed = NewWorld();
     static SavedWorld& again = NewWorld();
     std::string text(reinterpret_cast<const char*>(data), size);
-    if (size >= 4 && (data[0] & 1)) {
-        // Replace a span of the valid text, chosen by the first bytes, with the rest.
-        const std::string& base = ValidText();
-        const size_t at = ((size_t{data[1]} << 16) | (size_t{data[2]} << 8) | data[3]) % base.size();
-        const size_t cut = std::min<size_t>(data[0] >> 1, base.size() - at);
-        text =
-            base.substr(0, at) + std::string(reinterpret_cast<const char*>(data + 4), size - 4) + base.substr(at + cut);
+    const auto digitFirst = [](const std::string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; };
+    if (!digitFirst(text)) {
+        // A save file as the game writes it is scrambled; anything else that is
+        // long enough replaces a span of the valid text, chosen by its first bytes.
+        if (std::string plain = save::Unscramble(text, GameFiles::ScrambleKey()); digitFirst(plain)) {
+            text = std::move(plain);
+        } else if (size >= 4) {
+            const std::string& base = ValidText();
+            const size_t at = ((size_t{data[1]} << 16) | (size_t{data[2]} << 8) | data[3]) % base.size();
+            const size_t cut = std::min<size_t>(data[0] >> 1, base.size() - at);
+            text = base.substr(0, at) + std::string(reinterpret_cast<const char*>(data + 4), size - 4) +
+                   base.substr(at + cut);
+        }
     }
     int32_t version = 0;
     const FileResult read = save::Read(text, parsed, version);
@@ -65,6 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 parsed.routeCount[c] < 0 || parsed.routeCount[c] > GameConstants::RouteCapacityFor(c))
                 std::abort();
         if (!save::Read(save::Write(parsed, version), again, version)) std::abort();
+        // Loaded into the game as a saved game is, and played for a month.
+        if (engine::File::WriteAllTextAtomic(LoadPath(), save::Scramble(text, GameFiles::ScrambleKey())) &&
+            GameFiles::LoadFromFile(LoadPath()))
+            MonthTurn::RunMonthEnd(false);
     }
     save::Header header;
     save::ReadHeader(std::string_view(text).substr(0, save::HeaderWindow), header);
