@@ -177,7 +177,9 @@ void RouteTurnSteps::RetireAircraft(GameManager& gm) {
             if (s > 0) continue;
             const int32_t type = aircraft.typeIndex;
 
-            if (aircraft.routeSerial < 0) {
+            // A serial of 0 names no route: such an aircraft is idle, as the
+            // other steps count it (flying takes a serial of 1 or more).
+            if (aircraft.routeSerial <= 0) {
                 // Idle and overdue: sold, unless an incident wrote it off.
                 if (aircraft.bookValue != 1) {
                     if (player) HistoryTurnSteps::AddNews(gm, NewsOverdueSold, c, type, 0, month);

@@ -190,13 +190,18 @@ TEST_F(FleetLifeTest, IdleOverdueAircraftAreSoldAndWrittenOffOnesJustLeave) {
     EXPECT_EQ(gm->companyMoney[0], 600'000);
 }
 
-// Serial 0 names no route; the aircraft still leaves the fleet at the end of
-// its grace period, and nothing is read outside the route table.
-TEST_F(FleetLifeTest, AnAircraftNamingNoRouteIsRetiredWithoutARouteLookup) {
+// Serial 0 names no route: an overdue aircraft naming it is idle, sold at
+// once with its notice, never reminded month after month as if it flew.
+TEST_F(FleetLifeTest, AnOverdueAircraftNamingSerialZeroIsSoldAsAnIdleOne) {
+    AddAircraft(0, 1, TypeA, 0, -5);
     AddAircraft(1, 1, TypeA, 0, -60);
     Reindex();
     RouteTurnSteps::RetireAircraft(*gm);
+    EXPECT_EQ(gm->fleetCount[0], 0);
     EXPECT_EQ(gm->fleetCount[1], 0);
+    EXPECT_EQ(NewsCount(2), 0);
+    EXPECT_EQ(NewsCount(3), 1);
+    EXPECT_EQ(gm->companyMoney[0], 600'000);
     EXPECT_EQ(gm->companyMoney[1], 600'000);
 }
 
