@@ -89,7 +89,9 @@ void ReviewService(Turn& t) {
         if (R.kind != 0 || R.weeklyFlights < 1 || R.openMonth + 7 >= gm.currentMonth) continue;
         const int32_t d = gm.GetDistance(R.airports[0], R.airports[1]);
         const float f = std::min(static_cast<float>(d) / 12000.0f + 0.01f, 1.0f);
-        const int32_t L = GameManager::SplitPackedValue(true, R.trafficHistory[0]);
+        // The load factor in percent: a figure above 100 (a packed value that
+        // spilled over) counts as a full route, not as a negative spend.
+        const int32_t L = std::clamp(GameManager::SplitPackedValue(true, R.trafficHistory[0]), 0, 100);
         const int32_t tt = std::min(100 - L, 30);
         const float share = static_cast<float>(tt) / 30.0f;
         R.serviceSpend = Trunc(f * static_cast<float>(top) * share);

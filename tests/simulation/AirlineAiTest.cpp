@@ -458,8 +458,11 @@ TEST_F(AirlineAiTest, ServiceReviewSpendsMoreOnEmptierRoutesAndLeavesFreightAlon
         int spend;
         float level;
     };
+    // A load factor above 100 (a packed value whose count spilled into it) is a
+    // full route: no spending, never a negative one.
     for (const Case c : {Case{100, 0, 0.0f}, Case{85, static_cast<int>(f * 69.0f * 0.5f), 50.0f},
-                         Case{70, static_cast<int>(f * 69.0f), 100.0f}, Case{20, static_cast<int>(f * 69.0f), 100.0f}}) {
+                         Case{70, static_cast<int>(f * 69.0f), 100.0f}, Case{20, static_cast<int>(f * 69.0f), 100.0f},
+                         Case{150, 0, 0.0f}}) {
         RouteAt(Rival, j).trafficHistory[0] = c.load * 1'000'000 + 500;
         Turn t = NewTurn();
         ReviewService(t);
