@@ -22,6 +22,7 @@ void HistoryTurnSteps::AddNews(GameManager& gm, int kind, int a, int b, int c, i
     item.args = {a, b, c};
     item.month = month;
     news.insert(news.begin(), item);
+    gm.newsCount = static_cast<int32_t>(news.size());
     gm.newsUnread = true;
     GlobalRegistry::Send(GlobalRegistry::statusBar, GlobalRegistry::NewsBadgeMessage);
 }
@@ -48,6 +49,7 @@ void HistoryTurnSteps::AddEvent(GameManager& gm, int kind, int a, int b, int c, 
 void HistoryTurnSteps::DropOldNews(GameManager& gm) {
     const int32_t oldest = gm.currentMonth - 4;
     std::erase_if(gm.news, [&](const NewsItem& n) { return n.month < oldest; });
+    gm.newsCount = static_cast<int32_t>(gm.news.size());
 }
 
 void HistoryTurnSteps::TrimEventLog(GameManager& gm) {

@@ -41,6 +41,7 @@ TEST_F(HistoryTurnStepsTest, TheSameNoticePostedAgainLeavesOneCopyAtTheFront) {
 TEST_F(HistoryTurnStepsTest, TheListKeepsFiftyItemsAndDropsTheOldest) {
     for (int i = 0; i < 51; ++i) HistoryTurnSteps::AddNews(*gm, 1, i, 0, 0, 101);
     ASSERT_EQ(gm->news.size(), 50u);
+    EXPECT_EQ(gm->newsCount, 50) << "the count follows the list";
     EXPECT_EQ(gm->news.front().args[0], 50);
     EXPECT_EQ(gm->news.back().args[0], 1);  // item 0, the oldest, is gone
     // A repeat of an item in a full list replaces it: still 50, nothing else lost.
@@ -52,8 +53,10 @@ TEST_F(HistoryTurnStepsTest, TheListKeepsFiftyItemsAndDropsTheOldest) {
 
 TEST_F(HistoryTurnStepsTest, NewsOlderThanFourMonthsIsDroppedHoweverManyInARow) {
     for (int month : {101, 96, 95, 94, 94, 90, 97, 60}) HistoryTurnSteps::AddNews(*gm, 1, month, 0, 0, month);
+    EXPECT_EQ(gm->newsCount, 7) << "the two notices alike are one";
     HistoryTurnSteps::DropOldNews(*gm);
     EXPECT_EQ(NewsMonths(), (std::vector<int>{97, 96, 101}));
+    EXPECT_EQ(gm->newsCount, 3) << "the count follows the list";
 }
 
 TEST_F(HistoryTurnStepsTest, AFullEventLogOverwritesItsOldestEntryInPlace) {
