@@ -156,7 +156,7 @@ template <class Match, class Apply>
 void WalkFromRandomStart(GameManager& gm, Match match, Apply apply) {
     int m = Random::Range(0, AirportSlots);
     for (int k = 0; k < AirportSlots; ++k, m = (m + 1) % AirportSlots) {
-        if (match(gm.airports[m])) {
+        if (match(m, gm.airports[m])) {
             apply(gm.airports[m]);
             return;
         }
@@ -177,12 +177,15 @@ void SetHomePresence(GameManager& gm) {
 
 void GrowWorldSince1960(GameManager& gm) {
     for (int f = 0; f < gm.currentMonth; ++f) {
+        // Only an airport that takes part in the game opens: the empty slot
+        // after the last airport, and those left out of play, stay closed.
         if (f % 3 == 0)
             WalkFromRandomStart(
-                gm, [](const Airport& a) { return a.state == 0; }, [](Airport& a) { a.state = 1; });
+                gm, [&](int m, const Airport& a) { return a.state == 0 && gm.airportFlag[m] == 1; },
+                [](Airport& a) { a.state = 1; });
         if (f % 10 == 0)
             WalkFromRandomStart(
-                gm, [](const Airport& a) { return a.scale < 1.0f; }, [](Airport& a) { a.scale = 1.0f; });
+                gm, [](int, const Airport& a) { return a.scale < 1.0f; }, [](Airport& a) { a.scale = 1.0f; });
     }
     const float g = 1.0f + std::min(static_cast<float>(gm.currentMonth) / 120.0f * 0.09f, 0.4f);
     for (Airport& a : gm.airports) {

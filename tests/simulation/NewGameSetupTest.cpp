@@ -123,9 +123,17 @@ TEST_F(NewGameSetupTest, TheWorldGrowsFrom1960ToTheStartMonth) {
         ASSERT_TRUE(gm->NewGameReset());
         NewGameSetup::ApplyChoices(*gm, NewGameChoices{});
         gm->currentMonth = k.month;
+        // Only airports in play open: one closed airport is left out of play,
+        // and the empty slot after the last airport never takes part.
+        const int left = static_cast<int>(
+            std::find_if(gm->airports.begin(), gm->airports.end(), [](const Airport& a) { return a.state == 0; }) -
+            gm->airports.begin());
+        ASSERT_LT(left, AirportsInUse);
+        gm->airportFlag[left] = 0;
         auto closed = [&] {
-            return std::count_if(gm->airports.begin(), gm->airports.end(),
-                                 [](const Airport& a) { return a.state == 0; });
+            long n = 0;
+            for (int a = 0; a < AirportSlots; ++a) n += gm->airportFlag[a] == 1 && gm->airports[a].state == 0;
+            return n;
         };
         auto small = [&] {
             return std::count_if(gm->airports.begin(), gm->airports.end(),
@@ -136,6 +144,8 @@ TEST_F(NewGameSetupTest, TheWorldGrowsFrom1960ToTheStartMonth) {
         const float demandBefore = gm->airports[0].demandA;
         NewGameSetup::Run(*gm);
         EXPECT_EQ(closedBefore - closed(), std::min<long>(k.openings, closedBefore)) << k.month;
+        EXPECT_EQ(gm->airports[left].state, 0) << k.month;
+        EXPECT_EQ(gm->airports[AirportSlots - 1].state, 0) << k.month;
         EXPECT_EQ(smallBefore - small(), std::min<long>(k.scalings, smallBefore)) << k.month;
         if (k.factor > 0) {
             EXPECT_EQ(gm->airports[0].demandA, demandBefore * k.factor) << k.month;
