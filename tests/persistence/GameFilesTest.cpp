@@ -519,6 +519,12 @@ TEST_F(GameFilesTest, ValuesNoGameCanProduceAreRefusedWithTheFieldNamed) {
         EXPECT_NE(loaded.error().find("field " + std::to_string(c.at) + " "), std::string::npos) << loaded.error();
         EXPECT_EQ(WorldDigest(gm), before) << c.named;
     }
+    // Scaled demand below 0 would make the economy index, a power of it, NaN.
+    gm.airports[5].demandAScaled = -1.0f;
+    ASSERT_TRUE(Done(GameFiles::Save(4)));
+    const FileResult negative = GameFiles::Load(4);
+    EXPECT_FALSE(negative);
+    EXPECT_NE(negative.error().find("scaled demand A -1 is outside"), std::string::npos) << negative.error();
 }
 
 // A file beyond any save's size is refused before it is read.
