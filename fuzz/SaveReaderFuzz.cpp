@@ -8,14 +8,24 @@
 // fixtures): a scrambled file is unscrambled first. An input that is neither
 // a plain nor a scrambled save text is spliced into a small valid save text,
 // so that short inputs reach the inner blocks too.
+//
+// An input "#" b (n e)... pushes a save to the edges of what the reader
+// admits before the month is played: save b (the small valid one, or a file
+// of the folder VELMORA_FUZZ_SAVES) is loaded, and every field of the n-th
+// name the walk of the save gives goes to the low (e even) or high end of its
+// range.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <spdlog/logger.h>
@@ -29,6 +39,11 @@
 #include "persistence/SaveText.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameManager.h"
+#include "support/RangeEdges.h"
+
+#ifndef VELMORA_FUZZ_SAVES
+#define VELMORA_FUZZ_SAVES ""
+#endif
 
 namespace {
 
@@ -89,6 +104,60 @@ std::string& LoadPath() {
     return path;
 }
 
+// The saves the edge inputs start from: the small valid one and the files of
+// VELMORA_FUZZ_SAVES, as plain texts.
+const std::vector<std::string>& EdgeBases() {
+    static const std::vector<std::string> bases = [] {
+        std::vector<std::string> texts{ValidText()};
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(VELMORA_FUZZ_SAVES, ec))
+            if (auto bytes = engine::File::ReadAllText(entry.path().string()))
+                texts.push_back(save::Unscramble(*bytes, GameFiles::ScrambleKey()));
+        return texts;
+    }();
+    return bases;
+}
+
+// The names of the saved fields in the order the walk first meets them, ""
+// standing for the 32-bit figures without a range.
+const std::vector<std::string>& FieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> seen;
+        EdgeWalk collect([&seen](std::string_view what) {
+            if (std::find(seen.begin(), seen.end(), what) == seen.end()) seen.emplace_back(what);
+            return EdgeWalk::End::Keep;
+        });
+        SavedWorld& w = NewWorld();
+        int32_t version = 0;
+        if (!save::Read(ValidText(), w, version)) std::abort();
+        SavedWorld::Visit(w, collect);
+        return seen;
+    }();
+    return names;
+}
+
+bool LoadIntoTheGame(const std::string& plain) {
+    return engine::File::WriteAllTextAtomic(LoadPath(), save::Scramble(plain, GameFiles::ScrambleKey())) &&
+           GameFiles::LoadFromFile(LoadPath());
+}
+
+// "#" b (n e)...: save b loaded, the fields of the chosen names at their
+// chosen ends, one month played.
+void PlayAtTheEdges(const uint8_t* data, size_t size) {
+    if (size < 2) return;
+    const std::vector<std::string>& bases = EdgeBases();
+    if (!LoadIntoTheGame(bases[data[1] % bases.size()])) return;
+    std::map<std::string_view, EdgeWalk::End> ends;
+    for (size_t i = 2; i + 1 < size; i += 2)
+        ends[FieldNames()[data[i] % FieldNames().size()]] = data[i + 1] % 2 ? EdgeWalk::End::High : EdgeWalk::End::Low;
+    EdgeWalk edges([&ends](std::string_view what) {
+        const auto it = ends.find(what);
+        return it == ends.end() ? EdgeWalk::End::Keep : it->second;
+    });
+    SavedWorld::Visit(static_cast<SavedWorld&>(*GameManager::instance()), edges);
+    MonthTurn::RunMonthEnd(false);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -102,12 +171,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Random::SeedForTests(1);
     if (!GameManager::CreateSceneObject() || !GameManager::instance()) std::abort();
     ValidText();
+    EdgeBases();
+    FieldNames();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SavedWorld& parsed = NewWorld();
     static SavedWorld& again = NewWorld();
+    if (size >= 1 && data[0] == '#') {
+        PlayAtTheEdges(data, size);
+        return 0;
+    }
     std::string text(reinterpret_cast<const char*>(data), size);
     const auto digitFirst = [](const std::string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; };
     if (!digitFirst(text)) {
@@ -135,9 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
         if (!save::Read(save::Write(parsed, version), again, version)) std::abort();
         // Loaded into the game as a saved game is, and played for a month.
-        if (engine::File::WriteAllTextAtomic(LoadPath(), save::Scramble(text, GameFiles::ScrambleKey())) &&
-            GameFiles::LoadFromFile(LoadPath()))
-            MonthTurn::RunMonthEnd(false);
+        if (LoadIntoTheGame(text)) MonthTurn::RunMonthEnd(false);
     }
     save::Header header;
     save::ReadHeader(std::string_view(text).substr(0, save::HeaderWindow), header);
