@@ -112,8 +112,11 @@ void AddSimOptions(CLI::App& sim, SimOptions& o) {
     sim.add_option("--months", o.months, "Month turns to play (default 12); the run stops earlier at the period's end")
         ->transform(CliChecks::WholeNumber(0, 100000));
     sim.add_flag("--past-end", o.pastEnd, "Play on past the end month of the period instead of stopping there");
-    sim.add_option("--seed", o.seed, "Seed of every random draw; the same seed plays the same game (default 1)")
-        ->transform(CliChecks::WholeNumber<uint32_t>());
+    sim.add_option("--seed", o.seed,
+                   "Seed of every random draw; the same seed plays the same game (default 1). A game loaded with "
+                   "--load goes on with the draws it was saved with, unless --seed is given")
+        ->transform(CliChecks::WholeNumber<uint32_t>())
+        ->each([&o](const auto&) { o.seedGiven = true; });
     sim.add_option("--report", o.report, "Report lines: year (default), month or none")
         ->transform(CliChecks::OneOf({{"year", static_cast<int>(SimReport::Year)},
                                       {"month", static_cast<int>(SimReport::Month)},
@@ -206,8 +209,12 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err, cons
             return SimStatus::Refused;
         }
     }
-    // A loaded game draws from the seed on, as a new one does from its start.
-    if (options.loadFile) engine::Random::SeedForTests(options.seed);
+    // A loaded game draws on from where the saved one stood, so the same seed
+    // plays the same game across saves too; with --seed, or from a file that
+    // kept no position (an older layout, a game played unseeded), it draws
+    // from the seed on, as a new one does from its start.
+    if (options.loadFile && (options.seedGiven || !gm->randomStream.seeded))
+        engine::Random::SeedForTests(options.seed);
 
     if (options.report != SimReport::None) {
         WriteHeader(out);

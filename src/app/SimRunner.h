@@ -30,6 +30,9 @@ inline constexpr int PeriodOver = 5;   // the game period is over: the run stopp
 struct SimOptions {
     int months = 12;
     std::uint32_t seed = 1;
+    // --seed was given: a loaded game then draws from it instead of going on
+    // from where the saved game's draws stood.
+    bool seedGiven = false;
     SimReport report = SimReport::Year;
     bool check = false;
     bool verbose = false;

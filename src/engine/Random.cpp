@@ -73,4 +73,15 @@ void Random::ClearTestSeed() {
 
 bool Random::seededForTests() { return State().testSeed.has_value(); }
 
+Random::Position Random::position() {
+    const RandomState& s = State();
+    return {s.testSeed.has_value(), s.testSeed.value_or(0), s.created};
+}
+
+void Random::Resume(const Position& position) {
+    if (!position.seeded) return;
+    SeedForTests(position.seed);
+    State().created = position.created;
+}
+
 }  // namespace engine

@@ -36,6 +36,21 @@ public:
     static void ClearTestSeed();
     static bool seededForTests();
 
+    // Where the stream of SystemRandom generators stands: the test seed in
+    // force and how many generators were made from it. A game saved with it
+    // and resumed from it draws on exactly as if it had never been saved.
+    // Without a test seed the generators come from the clock and there is no
+    // position to keep.
+    struct Position {
+        bool seeded = false;
+        std::uint32_t seed = 0;
+        std::uint64_t created = 0;
+    };
+    static Position position();
+    // Seeds the stream as SeedForTests(seed) would and moves it on by the
+    // generators created; a position without a seed changes nothing.
+    static void Resume(const Position& position);
+
 private:
     friend class SystemRandom;
     static std::uint32_t NextSeed();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
+#include "engine/Random.h"
 #include "persistence/SaveText.h"
 #include "simulation/CompanyOps.h"
 #include "simulation/RouteSimulation.h"
@@ -49,6 +51,10 @@ void CompleteLoadedWorld(GameManager& gm, int32_t version) {
     }
     // The list's own length is what the file kept.
     gm.newsCount = static_cast<int32_t>(gm.news.size());
+    // A file that kept where the random draws stood goes on drawing from there.
+    if (version >= SaveVersion::RandomStream && gm.randomStream.seeded)
+        engine::Random::Resume(
+            {true, static_cast<uint32_t>(gm.randomStream.seed), static_cast<uint64_t>(gm.randomStream.created)});
     RouteSimulation::RebuildPairTable(gm);
     RouteOps::RecountAll(gm);
     if (!tail) CompanyOps::BuildRankTable(gm);
@@ -166,6 +172,9 @@ FileResult GameFiles::SaveToFile(const std::string& path) {
     GameManager* gm = GameManager::instance();
     if (!gm) return FileResult::Failed("there is no world to save");
     gm->saveTime = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const engine::Random::Position draws = engine::Random::position();
+    gm->randomStream = {draws.seeded, draws.seed,
+                        static_cast<int64_t>(std::min<uint64_t>(draws.created, std::numeric_limits<int64_t>::max()))};
     const std::string text = save::Write(*gm);
     // Only the size: the plain save text never goes to the log.
     Debug::Log(fmt::format("save: {} bytes of month {} to {}", text.size(), gm->currentMonth, path));

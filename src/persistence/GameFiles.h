@@ -29,10 +29,12 @@ public:
     static constexpr int AutosaveSlot = 5;
     static constexpr int ContinueSlot = 6;
 
-    // Writes the whole game into the slot (the save time set to now).
+    // Writes the whole game into the slot (the save time set to now, and
+    // where the random draws stand).
     static FileResult Save(int slot);
-    // Reads the slot into the world and rebuilds the derived tables. A missing,
-    // unreadable or refused file fails, and the world then is as it was.
+    // Reads the slot into the world and rebuilds the derived tables; a file
+    // that kept where the random draws stood resumes them from there. A
+    // missing, unreadable or refused file fails, and the world then is as it was.
     static FileResult Load(int slot);
     // Reads only the first 200 bytes of the slot and sets the world's saveTime,
     // slotHeaderMonth, slotHeaderValue and slotHeaderName; fails without a usable header.

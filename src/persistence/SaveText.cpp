@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -153,6 +154,11 @@ public:
     void operator()(const float& v) { Put(FormatFloat(v)); }
     void operator()(const bool& v) { Put(v ? "True" : "False"); }
     void operator()(const std::chrono::system_clock::time_point& v) { Put(FormatDateTime(v)); }
+    void operator()(const RandomStream& r) {
+        (*this)(r.seeded);
+        (*this)(r.seed);
+        (*this)(r.created);
+    }
     void operator()(const std::string& v) {
         if (v.find(SaveSeparator) == std::string::npos) {
             Put(v);
@@ -194,6 +200,11 @@ public:
     void operator()(std::string& v) {
         std::string_view s;
         if (Next(s)) v.assign(s);
+    }
+    void operator()(RandomStream& r) {
+        (*this)(r.seeded);
+        Range(r.seed, int64_t{0}, int64_t{std::numeric_limits<uint32_t>::max()}, "random seed");
+        Range(r.created, int64_t{0}, std::numeric_limits<int64_t>::max(), "random generators made");
     }
     template <class T, std::size_t N>
     void operator()(std::array<T, N>& values) {

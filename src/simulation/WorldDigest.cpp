@@ -23,8 +23,10 @@ public:
         U64(s.size(), 4);
         Bytes(reinterpret_cast<const unsigned char*>(s.data()), s.size());
     }
-    // When a game was saved is not part of the game.
+    // When a game was saved is not part of the game, nor where the random
+    // draws stood at its last save or load.
     void operator()(const std::chrono::system_clock::time_point&) {}
+    void operator()(const RandomStream&) {}
 
     uint64_t value() const { return hash_; }
 

@@ -146,6 +146,7 @@ bool GameManager::NewGameReset() {
     eventCount = 0;
     eventUnread = 0;
     newsCount = 0;
+    randomStream = RandomStream{};
 
     // 6. Airport pairs.
     std::fill(airportPairs.begin(), airportPairs.end(), AirportPair{});

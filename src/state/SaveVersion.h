@@ -22,7 +22,11 @@ inline constexpr int32_t AutoAssign = 136;
 // carried figures), so that a loaded game plays on exactly as the saved one.
 inline constexpr int32_t Tail = 137;
 
+// The random stream's position, at the end of the tail: a loaded game draws
+// on from where the saved one stood.
+inline constexpr int32_t RandomStream = 138;
+
 // The layout this build writes.
-inline constexpr int32_t Current = Tail;
+inline constexpr int32_t Current = RandomStream;
 
 }  // namespace SaveVersion

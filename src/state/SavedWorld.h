@@ -17,6 +17,7 @@
 #include "state/FixedTable.h"
 #include "state/GameConstants.h"
 #include "state/NewsItem.h"
+#include "state/RandomStream.h"
 #include "state/Route.h"
 #include "state/RouteSnapshot.h"
 #include "state/SaveVersion.h"
@@ -109,6 +110,9 @@ struct SavedWorld {
     std::vector<NewsItem> news;  // newest first, at most 50 (room for them is reserved at start)
     int32_t newsCount = 0;
     bool newsUnread = false;
+
+    // ---- the random draws, as the last save or load left them ----
+    RandomStream randomStream;
 
     // Creates every table at its full size, once.
     void AllocateSavedTables();
@@ -246,6 +250,10 @@ private:
             // The routes the company's block walked: its count was read or fitted there.
             const int32_t routes = std::clamp(w.routeCount[c], 0, RouteCapacityFor(c));
             for (int r = 0; r < routes; ++r) Route::VisitTail(w.routes[c][r], v);
+        }
+        if (v.Since(SaveVersion::RandomStream)) {
+            v.Section("random stream");
+            v(w.randomStream);
         }
     }
 };

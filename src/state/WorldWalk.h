@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/RandomStream.h"
 #include "state/SaveVersion.h"
 
 // A walk over the saved world: every saved field once, in the order of the
@@ -18,7 +19,8 @@
 //
 // What a walker offers:
 //   v(field)                      one field: int32_t, int64_t, float, bool,
-//                                 std::string, a time point, or a std::array of them
+//                                 std::string, a time point, the random
+//                                 stream's position, or a std::array of them
 //   v.Since(version)              whether the walk holds the fields that layout
 //                                 brought on (SaveVersion)
 //   v.Section(name, company)      names the part of the file the next fields are in

@@ -199,24 +199,35 @@ TEST_F(GameFilesTest, ASavedGameLoadsBackToTheSameWorldAndTheSameBytes) {
     EXPECT_TRUE(first == second);
 }
 
+// The save keeps where the random draws stood: a game loaded without a seed
+// of its own goes on exactly as the one that was never saved; one loaded with
+// --seed draws from that seed on.
 TEST_F(GameFilesTest, AWorldPlayedOnAfterALoadEqualsOneThatWasNeverSaved) {
     const std::string file = Path("midway.dat");
     constexpr int Before = 14, After = 5;
-    constexpr uint32_t SecondSeed = 77;
     SimOptions straight = Grown(Before + After);
     const Result through = Run(straight, [&](GameManager&, int turn) {
-        if (turn != Before) return;
-        ASSERT_TRUE(Done(GameFiles::SaveToFile(file)));
-        engine::Random::SeedForTests(SecondSeed);
+        if (turn == Before) {
+            ASSERT_TRUE(Done(GameFiles::SaveToFile(file)));
+        }
     });
     ASSERT_EQ(through.status, 0) << through.err;
-
     SimOptions resumed = Grown(After);
     resumed.loadFile = file;
-    resumed.seed = SecondSeed;
+    resumed.seed = 77;  // not given: the saved draws go on
     const Result loaded = Run(resumed);
     ASSERT_EQ(loaded.status, 0) << loaded.err;
     EXPECT_EQ(loaded.digest(), through.digest());
+
+    constexpr uint32_t SecondSeed = 77;
+    const Result reseeded = Run(straight, [&](GameManager&, int turn) {
+        if (turn == Before) engine::Random::SeedForTests(SecondSeed);
+    });
+    resumed.seedGiven = true;
+    const Result loadedWithSeed = Run(resumed);
+    ASSERT_EQ(loadedWithSeed.status, 0) << loadedWithSeed.err;
+    EXPECT_EQ(loadedWithSeed.digest(), reseeded.digest());
+    EXPECT_NE(loadedWithSeed.digest(), loaded.digest());
 }
 
 // Twenty years of fleets and routes, two-leg services and freight among them.

@@ -12,6 +12,7 @@
 #include "engine/File.h"
 #include "persistence/GameFiles.h"
 #include "persistence/SaveText.h"
+#include "state/SaveVersion.h"
 #include "state/StateTest.h"
 #include "support/SimRun.h"
 
@@ -75,8 +76,10 @@ TEST_F(SaveFixturesTest, EachOldSaveLoadsIntoItsGameAndPlaysOnAsItDid) {
     }
 }
 
-// A file of the current layout, loaded and saved again, gives back its own text.
-TEST_F(SaveFixturesTest, ACurrentSaveLoadedAndSavedAgainIsTheSameText) {
+// A file of the layout before the random stream's position, loaded and saved
+// again, gives back its own text: the layout's number and the position at the
+// end are all the newer layout adds. Saved once more, the text stays the same.
+TEST_F(SaveFixturesTest, ASaveLoadedAndSavedAgainIsTheSameText) {
     for (const char* file : {"three_rivals_1963.dat", "ten_rivals_1968.dat", "custom_start_1980.dat"}) {
         SimOptions options;
         options.loadFile = FixturePath(file);
@@ -85,7 +88,21 @@ TEST_F(SaveFixturesTest, ACurrentSaveLoadedAndSavedAgainIsTheSameText) {
         options.saveFile = engine::Application::persistentDataPath() + "/fixture_again.dat";
         const SimRun run = RunSimFresh(options);
         ASSERT_EQ(run.status, 0) << file << ": " << run.err;
-        EXPECT_TRUE(GameFields(Plain(FixturePath(file))) == GameFields(Plain(*options.saveFile))) << file;
+        std::vector<std::string> was = GameFields(Plain(FixturePath(file)));
+        std::vector<std::string> now = GameFields(Plain(*options.saveFile));
+        ASSERT_EQ(was[0], "137");
+        ASSERT_EQ(now[0], std::to_string(SaveVersion::Current));
+        ASSERT_EQ(now.size(), was.size() + 3) << file;
+        EXPECT_EQ(std::vector<std::string>(now.end() - 3, now.end()), (std::vector<std::string>{"True", "1", "0"}))
+            << "the runner's draws from its seed, none made yet";
+        now.resize(was.size());
+        was[0] = now[0];
+        EXPECT_TRUE(was == now) << file;
+
+        options.loadFile = options.saveFile;
+        options.saveFile = engine::Application::persistentDataPath() + "/fixture_again_twice.dat";
+        ASSERT_EQ(RunSimFresh(options).status, 0) << file;
+        EXPECT_TRUE(GameFields(Plain(*options.loadFile)) == GameFields(Plain(*options.saveFile))) << file;
     }
 }
 

@@ -32,6 +32,7 @@ public:
     void operator()(const bool& v) { Add(v); }
     void operator()(const std::string& v) { Add(v); }
     void operator()(const std::chrono::system_clock::time_point& v) { Add(v); }
+    void operator()(const RandomStream& v) { Add(v); }
     // The count fields themselves, not the fitted copies a walk passes on.
     int32_t Count(const int32_t& count, int32_t max, const char*) {
         Add(count);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/RandomStream.h"
+
 // A walker of the saved world (state/WorldWalk.h) that puts saved numbers at
 // the low or the high end of what the save reader admits: a field with a
 // range at one of its bounds, a 32-bit figure without one at its type's
@@ -34,6 +36,7 @@ public:
     void operator()(bool&) {}
     void operator()(std::string&) {}
     void operator()(std::chrono::system_clock::time_point&) {}
+    void operator()(RandomStream&) {}
     template <class T, std::size_t N>
     void operator()(std::array<T, N>& values) {
         for (T& v : values) (*this)(v);
