@@ -167,13 +167,15 @@ void OpenRoutes(Turn& t) {
         if (!longRange) {
             const int32_t minimum = A.range > 7000 ? Trunc(static_cast<float>(A.range) * 0.4f) : 200;
             int destination = -1;
-            int32_t bestScore = 0;
+            int64_t bestScore = 0;
             VisitCandidates(t, origin, kind, {origin, -1}, breadth, [&](int a) {
                 if (t.HasRoute(origin, a, kind)) return;
                 const int32_t d = gm.GetDistance(origin, a);
                 const int32_t w = gm.GetWeeklyFlights(origin, a, A.speed);
                 if (d <= minimum || A.range < d || w >= t.FreeSlots(a)) return;
-                const int32_t score = DemandScore(gm.airports[a], kind) + Trunc(static_cast<float>(d) * 0.02f);
+                // In 64 bits: the scaled demand has no bound of its own.
+                const int64_t score =
+                    int64_t{DemandScore(gm.airports[a], kind)} + Trunc(static_cast<float>(d) * 0.02f);
                 if (score > bestScore) {
                     destination = a;
                     bestScore = score;
