@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 // One company at one airport: slots, facilities, businesses and traffic.
 struct CompanyAirport {
@@ -30,13 +31,18 @@ struct CompanyAirport {
 
     // The saved fields in the order of the save (see state/WorldWalk.h), each
     // with the range the rules give it; the scratch figure comes in the file's
-    // tail. Slots, facilities and traffic are counts: never below 0, summed
-    // by the month turn in 64 bits.
+    // tail. Facilities and traffic are counts: never below 0, summed by the
+    // month turn in 64 bits.
     template <class Self, class V>
     static void Visit(Self& a, V& v) {
         constexpr int32_t Any = std::numeric_limits<int32_t>::max();
         constexpr float FloatMax = std::numeric_limits<float>::max();
-        v.Range(a.slots, 0, Any, "slots");
+        // Slots too, but a rival's pruning gives back each closed route's
+        // weekly flights at both its ends, which can take a cell below 0 until
+        // the month's pass lifts it to the flights flown again; a company that
+        // drops out before that pass keeps the figure. At most a whole route
+        // table of flights can be given back at one airport in one month.
+        v.Range(a.slots, -GameConstants::PlayerRouteCapacity * ValueLimits::WeeklyFlightsLimit, Any, "slots");
         v.Range(a.weeklyFlights, 0, Any, "weekly flights at the airport");
         v.Range(a.facilityA, 0, Any, "facility A");
         v.Range(a.utilisationA, 0.0f, FloatMax, "use of facility A");

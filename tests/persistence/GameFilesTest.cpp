@@ -21,6 +21,7 @@
 #include "simulation/WorldDigest.h"
 #include "state/SaveVersion.h"
 #include "state/StateTest.h"
+#include "state/ValueLimits.h"
 #include "support/FileResultAssert.h"
 #include "support/GrownWorld.h"
 #include "support/SimRun.h"
@@ -561,6 +562,28 @@ TEST_F(GameFilesTest, AFullPlayerFleetLoads) {
     gm.fleetCount[0] = 0;
     ASSERT_TRUE(Done(GameFiles::Load(0)));
     EXPECT_EQ(gm.fleetCount[0], GameConstants::PlayerFleetCapacity);
+}
+
+// A rival's pruning gives back a closed route's flights before the month's
+// pass lifts the slots again, so a company that dropped out in between keeps
+// a cell below 0: such a game loads; a figure past a whole route table's
+// flights does not.
+TEST_F(GameFilesTest, SlotsAPruningLeftBelowZeroLoad) {
+    GameManager& gm = SmallWorld();
+    const int32_t lowest = -GameConstants::PlayerRouteCapacity * ValueLimits::WeeklyFlightsLimit;
+    for (const int32_t slots : {-14, lowest, lowest - 1}) {
+        gm.companyAirports[1][9].slots = slots;
+        ASSERT_TRUE(Done(GameFiles::Save(0)));
+        gm.companyAirports[1][9].slots = 0;
+        const FileResult loaded = GameFiles::Load(0);
+        if (slots >= lowest) {
+            ASSERT_TRUE(Done(loaded)) << slots;
+            EXPECT_EQ(gm.companyAirports[1][9].slots, slots);
+        } else {
+            EXPECT_FALSE(loaded);
+            EXPECT_NE(loaded.error().find("slots"), std::string::npos) << loaded.error();
+        }
+    }
 }
 
 TEST_F(GameFilesTest, AnInterruptedWriteLeavesTheOldSaveReadable) {
