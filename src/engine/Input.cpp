@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -27,11 +28,17 @@ struct Wheel {
 struct Key {
     KeyCode key;
     bool down;
+    bool repeat = false;
 };
 struct TextTyped {
     std::string text;
 };
-using RawEvent = std::variant<PointerMove, PointerButton, Wheel, Key, TextTyped>;
+struct PinchStep {
+    Vector2 centre;
+    float spread;
+    float twist;
+};
+using RawEvent = std::variant<PointerMove, PointerButton, Wheel, Key, TextTyped, PinchStep>;
 
 struct Edges {
     bool held = false, down = false, up = false;
@@ -43,6 +50,7 @@ struct InputState {
     Edges keys[kKeys];
     Vector2 position, lastFramePosition;
     Vector2 wheel;
+    Pinch gesture;  // the queued pinch steps of the frame, without the wheel
     std::string typed;
     bool mousePresent = true;
     Vector2 tilt;
@@ -67,6 +75,18 @@ bool Input::GetMouseButtonUp(int b) { return MouseEdges(b) && MouseEdges(b)->up;
 Vector2 Input::mousePosition() { return S().position; }
 Vector2 Input::mouseScrollDelta() { return S().wheel; }
 bool Input::mousePresent() { return S().mousePresent; }
+
+Pinch Input::pinch() {
+    const InputState& s = S();
+    Pinch p = s.gesture;
+    if (s.wheel.y != 0) {
+        // A gesture of the frame keeps its own centre; the wheel pinches about the pointer.
+        if (!p.active) p.centre = s.position;
+        p.active = true;
+        p.spread += s.wheel.y * kWheelNotchSpread * Canvas::ScaleFactor();
+    }
+    return p;
+}
 
 int Input::touchCount() {
     const Edges& m = S().mouse[0];
@@ -120,6 +140,10 @@ void Input::QueuePointerMove(Vector2 p) { S().queue.emplace_back(PointerMove{p})
 void Input::QueuePointerButton(int button, bool down) { S().queue.emplace_back(PointerButton{button, down}); }
 void Input::QueueWheel(Vector2 delta) { S().queue.emplace_back(Wheel{delta}); }
 void Input::QueueKey(KeyCode key, bool down) { S().queue.emplace_back(Key{key, down}); }
+void Input::QueueKeyRepeat(KeyCode key) { S().queue.emplace_back(Key{key, true, true}); }
+void Input::QueuePinch(Vector2 centre, float spread, float twist) {
+    S().queue.emplace_back(PinchStep{centre, spread, twist});
+}
 void Input::QueueText(std::string utf8) { S().queue.emplace_back(TextTyped{std::move(utf8)}); }
 void Input::SetMousePresent(bool present) { S().mousePresent = present; }
 
@@ -128,6 +152,7 @@ void Input::BeginFrame(float dt) {
     for (auto& m : s.mouse) m.down = m.up = false;
     for (auto& k : s.keys) k.down = k.up = false;
     s.wheel = {};
+    s.gesture = {};
     s.typed.clear();
     s.lastFramePosition = s.position;
 
@@ -152,7 +177,19 @@ void Input::BeginFrame(float dt) {
                 } else if constexpr (std::is_same_v<T, Wheel>) {
                     s.wheel += ev.delta;
                 } else if constexpr (std::is_same_v<T, Key>) {
-                    if (Edges* e = KeyEdges(ev.key)) apply(*e, ev.down);
+                    if (Edges* e = KeyEdges(ev.key)) {
+                        if (ev.repeat && e->held) {
+                            e->down = true;  // pressed again without ever coming up
+                            changed = true;
+                        } else {
+                            apply(*e, ev.down);
+                        }
+                    }
+                } else if constexpr (std::is_same_v<T, PinchStep>) {
+                    s.gesture.centre = ev.centre;
+                    s.gesture.spread += ev.spread;
+                    s.gesture.twist += ev.twist;
+                    s.gesture.active = true;
                 } else {
                     s.typed += ev.text;
                 }

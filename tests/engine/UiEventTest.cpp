@@ -185,4 +185,52 @@ TEST_F(UiEventTest, ArrowKeysAndTheRightDraggedMouseTiltTheDevice) {
     EXPECT_NEAR(Input::acceleration().y, 0.5f, 1e-3);
 }
 
+// The wheel pinches about the pointer by a fixed spread in canvas units, so a
+// window of twice the pixels gets twice the pixels; gesture steps add up.
+TEST_F(UiEventTest, WheelNotchesAndGestureStepsAreTheFramesPinch) {
+    for (const int width : {1280, 2560}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, width * 9 / 16);
+        const float scale = static_cast<float>(width) / 1280.0f;
+        UiHarness::Wheel({300, 200}, 2);
+        Pinch p = Input::pinch();
+        EXPECT_TRUE(p.active);
+        EXPECT_EQ(p.centre, Vector2(300, 200));
+        EXPECT_FLOAT_EQ(p.spread, 2 * Input::kWheelNotchSpread * scale);
+        UiHarness::Step();
+        EXPECT_FALSE(Input::pinch().active) << "a pinch lasts only while it moves";
+
+        Input::QueuePinch({50, 60}, 12, 3);
+        Input::QueuePinch({52, 61}, -4, 1.5f);
+        UiHarness::Step();
+        p = Input::pinch();
+        EXPECT_TRUE(p.active);
+        EXPECT_EQ(p.centre, Vector2(52, 61));
+        EXPECT_FLOAT_EQ(p.spread, 8);
+        EXPECT_FLOAT_EQ(p.twist, 4.5f);
+    }
+}
+
+// The system's repeats of a held key are fresh presses, but the key never
+// reads as up in between: what turns while a key is held turns smoothly.
+TEST_F(UiEventTest, KeyRepeatsPressAgainWhileTheKeyStaysHeld) {
+    Input::QueueKey(KeyCode::Plus, true);
+    UiHarness::Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Plus));
+    for (int i = 0; i < 3; ++i) {
+        Input::QueueKeyRepeat(KeyCode::Plus);
+        UiHarness::Step();
+        EXPECT_TRUE(Input::GetKey(KeyCode::Plus));
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::Plus));
+        EXPECT_FALSE(Input::GetKeyUp(KeyCode::Plus));
+        UiHarness::Step();
+        EXPECT_TRUE(Input::GetKey(KeyCode::Plus));
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::Plus));
+    }
+    Input::QueueKey(KeyCode::Plus, false);
+    UiHarness::Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Plus));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Plus));
+}
+
 }  // namespace

@@ -88,6 +88,13 @@ KeyCode MapKey(SDL_Keycode k) {
             return KeyCode::LeftControl;
         case SDLK_RCTRL:
             return KeyCode::RightControl;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // + on the same key, shifted
+        case SDLK_KP_PLUS:
+            return KeyCode::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return KeyCode::Minus;
         default:
             return KeyCode::None;
     }
@@ -214,11 +221,22 @@ bool Window::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
-                    // A held key's repeats come as fresh presses, so a held Backspace keeps deleting.
-                    if (e.type == SDL_KEYDOWN && e.key.repeat) Input::QueueKey(k, false);
-                    Input::QueueKey(k, e.type == SDL_KEYDOWN);
+                    // A held key's repeats come as fresh presses, so a held Backspace keeps
+                    // deleting, while the key stays held for what turns as long as it is down.
+                    if (e.type == SDL_KEYDOWN && e.key.repeat)
+                        Input::QueueKeyRepeat(k);
+                    else
+                        Input::QueueKey(k, e.type == SDL_KEYDOWN);
                 }
                 break;
+            case SDL_MULTIGESTURE: {
+                // In the touch device's own square (0..1, y down): a spread across
+                // the whole pad is one across the window's width.
+                const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+                Input::QueuePinch({e.mgesture.x * w, (1 - e.mgesture.y) * h}, e.mgesture.dDist * w,
+                                  -e.mgesture.dTheta * math::kRad2Deg);
+                break;
+            }
             case SDL_TEXTINPUT:
                 Input::QueueText(e.text.text);
                 break;
