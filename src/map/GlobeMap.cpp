@@ -14,6 +14,7 @@
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
 #include "map/GlobePrefabs.h"
+#include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
@@ -127,11 +128,19 @@ void GlobeMap::FaceHomeAirport() {
     const auto home = MarkerPosition(manager->companyHomeAirport[GameConstants::PlayerCompany]);
     if (!home) return;
     engine::Transform* rig = nullptr;
-    if (auto* camera = GlobalRegistry::mapCamera.get())
+    auto* camera = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
+    if (camera)
         rig = &camera->transform();
     else if (GameObject* pivot = cameraPivot.get())
         rig = &pivot->transform();
-    if (rig) rig->SetRotation(engine::Quaternion::LookRotation(-*home));
+    if (!rig) return;
+    rig->SetRotation(engine::Quaternion::LookRotation(-*home));
+    // The camera's own pitch and yaw follow, or its next drag would jump back.
+    // (A camera that wakes after this reads them from the rig itself.)
+    if (camera) {
+        const Vector3 euler = rig->eulerAngles();
+        camera->WrapAngles(euler.x, euler.y);
+    }
 }
 
 Vector3 GlobeMap::AirportToSphere(int airport) const {

@@ -14,6 +14,7 @@
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
 #include "map/GlobeMap.h"
+#include "map/WorldMapCamera.h"
 #include "ui/Theme.h"
 
 using engine::Color;
@@ -177,6 +178,10 @@ GameObject* BuildGlobeMap() {
     map->globeMaterials = {EarthMaterial("textures/earth_plain", false), EarthMaterial("textures/earth_detail", true)};
     map->labelParent = labels->handle();
     map->cameraPivot = pivot->handle();
+
+    auto* control = pivot->AddComponent<WorldMapCamera>();
+    control->labelGroups = {labels->GetComponent<engine::CanvasGroup>()->handle<engine::CanvasGroup>()};
+    control->globe = map->handle<GlobeMap>();
     return root;
 }
 

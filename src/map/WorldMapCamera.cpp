@@ -1,0 +1,431 @@
+#include "map/WorldMapCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
+#include "engine/Physics.h"
+#include "engine/Time.h"
+#include "engine/TweenKit.h"
+#include "map/GlobeMap.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "state/SceneNames.h"
+#include "ui/TutorialTarget.h"
+
+using engine::GameObject;
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchPhase;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The HUD's panel kind that only closes its open menu groups.
+constexpr int CloseMenusPanelKind = -2;
+
+// Window pixels to canvas units.
+Vector2 Units(Vector2 pixels) { return pixels / engine::Canvas::ScaleFactor(); }
+float Units(float pixels) { return pixels / engine::Canvas::ScaleFactor(); }
+
+bool OverInterface(Vector2 windowPixel) { return !engine::EventSystem::RaycastAll(windowPixel).empty(); }
+
+void Send(const GlobalRegistry::Slot& slot, std::string_view method, const engine::MessageArg& arg = {}) {
+    if (engine::Behaviour* b = slot.get())
+        b->gameObject().SendMessage(method, arg, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// The keys belong to a text field while one has the focus.
+bool Typing() {
+    GameObject* selected = engine::EventSystem::currentSelectedGameObject();
+    const auto* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
+bool TutorialRuns(const GameManager* gm) { return gm && gm->tutorialActive; }
+
+// Both components of a velocity below one unit: the inertia has run out.
+bool AtRest(Vector2 v) { return static_cast<int>(v.x) == 0 && static_cast<int>(v.y) == 0; }
+
+}  // namespace
+
+const engine::MessageTable& WorldMapCamera::Messages() const {
+    static const engine::MessageTable table =
+        engine::MessageTable::For<WorldMapCamera>()
+            .On("RefreshLabels", &WorldMapCamera::ForcePlaceLabels)
+            .On("SetMode", &WorldMapCamera::SetModeMessage)
+            .On("ZoomTo", &WorldMapCamera::ZoomOutTo)
+            .On("TurnToAirport", &WorldMapCamera::TurnToAirportMessage);
+    return table;
+}
+
+void WorldMapCamera::Start() {
+    GlobalRegistry::mapCamera = handle<engine::Behaviour>();
+    inputSuspended = false;
+    visibleAirports.clear();
+    visibleAirports.reserve(LabelLimit);
+    if (engine::Camera* camera = engine::Camera::main()) mapCamera = camera->handle<engine::Camera>();
+    labelScalePerFov = {0.00005f, 0.00005f, 0.00008f};
+    panSpeed = 2.5f;
+    pinchSensitivity = 1.0f;
+    // The label type suits a phone held close; a desktop screen is read from farther away.
+    labelFontSmall += DesktopFontBonus;
+    labelFontLarge += DesktopFontBonus;
+    engine::Debug::Log("map camera: label type enlarged for a desktop screen");
+    // The rig may have been turned before this camera woke (the globe faces the home airport).
+    const Vector3 euler = transform().eulerAngles();
+    WrapAngles(euler.x, euler.y);
+}
+
+float WorldMapCamera::FieldOfView() const {
+    const engine::Camera* camera = mapCamera.get();
+    return camera ? camera->fieldOfView() : MaxFieldOfView;
+}
+
+void WorldMapCamera::SetFieldOfView(float fov) {
+    if (engine::Camera* camera = mapCamera.get()) camera->SetFieldOfView(fov);
+}
+
+bool WorldMapCamera::LabelsShown() const {
+    const engine::CanvasGroup* reference = labelGroups.empty() ? nullptr : labelGroups.front().get();
+    return reference && reference->alpha() == 1;
+}
+
+void WorldMapCamera::Update() {
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->tutorialActive && gm->tutorialStep < TutorialHomeStep) return;
+    AnimateCursors();
+    panStep = panSpeed * engine::Time::deltaTime() * FieldOfView() / 60;
+
+    TouchBegan(gm);
+    TouchMoved(gm);
+    KeyDrag(gm);
+    TouchEnded(gm);
+    Pinch(gm);
+    CollectVisibleAirports(gm);
+    FieldOfViewChange();
+
+    if (AtRest(panVelocity) && !inputSuspended) return;
+    // The inertia also runs in a frame that a drag has just turned.
+    if (panVelocity != Vector2{}) {
+        panVelocity = panVelocity / 1.1f;
+        Turn(panVelocity);
+    }
+    SwitchLabels();
+    if (gm && !gm->hudFlagA) PlaceLabels(false);
+}
+
+// The selection cursors pulse with the zoom and spin.
+void WorldMapCamera::AnimateCursors() const {
+    const GlobeMap* map = globe.get();
+    if (!map) return;
+    const float scale = (FieldOfView() - 3) / 57 + 1;
+    for (const auto& handle : map->cursors)
+        if (GameObject* cursor = handle.get()) {
+            cursor->transform().SetLocalScale({scale, scale, scale});
+            cursor->transform().RotateSelf({0, 0, 1}, 50 * engine::Time::deltaTime());
+        }
+}
+
+void WorldMapCamera::Turn(Vector2 step) {
+    pitch = engine::math::Clamp(std::fmod(pitch + step.y * panStep, 360.0f), -PitchLimit, PitchLimit);
+    // The step is capped both ways: one fast flick never spins the globe round.
+    yaw = std::fmod(yaw + engine::math::Clamp(step.x * panStep, -YawStepLimit, YawStepLimit), 360.0f);
+    transform().SetEulerAngles({-pitch, yaw, 0});
+}
+
+void WorldMapCamera::WrapAngles(float x, float y) {
+    pitch = std::fmod(-x, 360.0f);
+    yaw = std::fmod(y, 360.0f);
+    if (pitch < -PitchLimit && pitch + 360 < PitchLimit)
+        pitch += 360;
+    else if (pitch > PitchLimit && pitch - 360 > -PitchLimit)
+        pitch -= 360;
+}
+
+void WorldMapCamera::StartDrag() {
+    backgroundTapStart = touchPosition;
+    lastPanPosition = touchPosition;
+    panning = true;
+}
+
+void WorldMapCamera::TouchBegan(const GameManager* gm) {
+    if (inputSuspended || Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Began) return;
+    engine::Camera* camera = mapCamera.get();
+    if (!camera) return;
+    tapRay = camera->ScreenPointToRay(touch.position);
+    touchPosition = touch.position;
+    if (engine::EventSystem::IsPointerOverGameObject()) return;
+
+    Send(GlobalRegistry::gameHud, "OpenPanel", CloseMenusPanelKind);
+    Send(GlobalRegistry::statusBar, "CloseMenu");
+    panVelocity = {};
+
+    std::vector<GameObject*> hits;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(tapRay, std::numeric_limits<float>::infinity(),
+                                                                     engine::Physics::kDefaultLayerMask))
+        if (hit.transform) hits.push_back(&hit.transform->gameObject());
+    tapHits.clear();
+    for (GameObject* o : hits) tapHits.push_back(o->handle());
+
+    if (hits.empty()) {
+        if (!TutorialRuns(gm)) StartDrag();
+        return;
+    }
+    const GameObject& first = *hits.front();
+    if (first.CompareTag(GlobeMap::GlobeTag)) {
+        if (!TutorialRuns(gm)) StartDrag();
+        return;
+    }
+    if (!first.CompareTag(GlobeMap::MarkerTag)) return;
+    if (!gm || gm->viewedCompany == GameConstants::PlayerCompany) {
+        if (gm && gm->mapInputLock) return;
+        ChooseMarkerUnderTouch(hits);
+        if (LabelsShown()) markerTapStart = touchPosition;
+        // A drag may start on a marker; it is then no tap on the globe.
+        lastPanPosition = touchPosition;
+        panning = true;
+    } else if (!TutorialRuns(gm)) {
+        StartDrag();
+    }
+}
+
+// Of the markers the ray meets before it enters the globe, the one drawn
+// nearest to the finger, which need not be the nearest in depth: markers
+// crowd where the globe curves away.
+void WorldMapCamera::ChooseMarkerUnderTouch(const std::vector<GameObject*>& hits) {
+    const engine::Camera* camera = mapCamera.get();
+    size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < hits.size() && !hits[i]->CompareTag(GlobeMap::GlobeTag); ++i) {
+        if (!hits[i]->CompareTag(GlobeMap::MarkerTag)) continue;
+        const Vector3 s = camera->WorldToScreenPoint(hits[i]->transform().position());
+        const float d = (Vector2(s.x, s.y) - touchPosition).sqrMagnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    std::rotate(tapHits.begin(), tapHits.begin() + static_cast<std::ptrdiff_t>(best),
+                tapHits.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+}
+
+void WorldMapCamera::TouchMoved(const GameManager* gm) {
+    if (inputSuspended || TutorialRuns(gm) || Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Moved) return;
+    touchPosition = touch.position;
+    if (!panning) return;
+    panVelocity = Units(touchPosition - lastPanPosition);
+    if (panVelocity == Vector2{}) return;
+    Turn(panVelocity);
+    lastPanPosition = touchPosition;
+}
+
+// The arrow keys drag the globe as a finger would, and leave it gliding.
+void WorldMapCamera::KeyDrag(const GameManager* gm) {
+    if (inputSuspended || TutorialRuns(gm) || Typing()) return;
+    const auto held = [](KeyCode k) { return Input::GetKey(k) ? 1.0f : 0.0f; };
+    const Vector2 step{(held(KeyCode::Left) - held(KeyCode::Right)) * KeyDragStep,
+                       (held(KeyCode::Down) - held(KeyCode::Up)) * KeyDragStep};
+    if (step == Vector2{}) return;
+    panVelocity = step;
+    Turn(step);
+}
+
+void WorldMapCamera::TouchEnded(GameManager* gm) {
+    if (inputSuspended || Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Ended) return;
+    panning = false;
+    touchPosition = touch.position;
+    if (engine::EventSystem::IsPointerOverGameObject()) return;
+
+    const bool playerViewed = !gm || gm->viewedCompany == GameConstants::PlayerCompany;
+    if (markerTapStart && Units((touchPosition - *markerTapStart).magnitude()) <= MarkerTapRadius && playerViewed &&
+        !tapHits.empty()) {
+        GameObject* marker = tapHits.front().get();
+        if (marker && marker->CompareTag(GlobeMap::MarkerTag) && LabelsShown()) {
+            const int airport = GlobeMap::AirportFromName(marker->name());
+            if (airport < 0) {
+                engine::Debug::LogError("map camera: a marker is named " + marker->name());
+                return;
+            }
+            if (gm && !TutorialAllows(*gm, airport)) return;
+            SelectMarker(gm, *marker, airport);
+        }
+    } else if (backgroundTapStart &&
+               Units((touchPosition - *backgroundTapStart).magnitude()) <= BackgroundTapRadius) {
+        if (!TutorialRuns(gm) && !pinching && gm && gm->globeMode) Send(GlobalRegistry::globeMap, "ShowPanel", 0);
+    }
+    pinching = false;
+    markerTapStart.reset();
+    backgroundTapStart.reset();
+}
+
+// While the tutorial runs, a tap selects only the airport it asks for.
+bool WorldMapCamera::TutorialAllows(const GameManager& gm, int airport) const {
+    if (!gm.tutorialActive) return true;
+    if (gm.tutorialStep <= TutorialHomeStep) return airport == gm.companyHomeAirport[GameConstants::PlayerCompany];
+    const std::optional<int> target = TutorialTarget::Current();
+    return target && *target == airport;
+}
+
+void WorldMapCamera::SelectMarker(GameManager* gm, GameObject& marker, int airport) {
+    if (gm) gm->PlaySound(TapSound);
+    GlobeMap* map = globe.get();
+    if (map) marker.transform().SetLocalScale(map->MarkerScale());
+    StartCoroutine(MarkerPop(marker.handle()));
+    if (SceneNames::Active() == SceneNames::NewGame) {
+        if (map) map->ForwardSelection(airport);
+    } else {
+        Send(GlobalRegistry::globeMap, "SelectAirport", airport);
+    }
+}
+
+engine::Coroutine WorldMapCamera::MarkerPop(engine::Handle<GameObject> marker) {
+    const GlobeMap* map = globe.get();
+    const Vector3 base = map ? map->MarkerScale() : Vector3::one();
+    for (const float grow : {0.1f, 0.2f, 0.1f, 0.0f}) {
+        GameObject* m = marker.get();
+        if (!m) co_return;
+        m->transform().SetLocalScale(base + Vector3{grow, grow, grow});
+        if (grow != 0) co_await engine::NextFrame{};
+    }
+}
+
+// Two fingers as the desktop makes them: the wheel and a trackpad pinch, and
+// + and - as a pinch about the middle of the window.
+void WorldMapCamera::Pinch(const GameManager* gm) {
+    if (inputSuspended || TutorialRuns(gm)) return;
+    engine::Pinch p = Input::pinch();
+    if (p.active && OverInterface(p.centre)) p = {};
+    if (!Typing()) {
+        const float keys = (Input::GetKey(KeyCode::Plus) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::Minus) ? 1.0f : 0.0f);
+        if (keys != 0) {
+            if (!p.active) p.centre = gesturing_ ? lastPanPosition : Input::mousePosition();
+            p.active = true;
+            p.spread += keys * KeyPinchStep * engine::Canvas::ScaleFactor();
+        }
+    }
+
+    if (p.active && !gesturing_) {
+        panVelocity = {};
+        lastPanPosition = p.centre;
+        pinchStartFov = FieldOfView();
+        pinching = true;
+    }
+    if (p.active) {
+        pinchDelta = Units(p.spread) * pinchSensitivity;
+        if (pinchDelta != 0) {
+            const float fov = FieldOfView();
+            SetFieldOfView(engine::math::Clamp(fov - 0.15f * pinchDelta * std::sin(fov * engine::math::kDeg2Rad), MinFieldOfView,
+                                       MaxFieldOfView));
+        }
+        const Vector2 moved = Units(p.centre - lastPanPosition);
+        if (moved != Vector2{}) {
+            panVelocity = moved;
+            Turn(moved);
+            lastPanPosition = p.centre;
+        }
+    } else if (gesturing_) {
+        // The fingers are off: redraw the route lines if the zoom crossed into the other band.
+        const float fov = FieldOfView();
+        if (pinchStartFov > fov && pinchStartFov > ThinLinesFieldOfView && fov <= ThinLinesFieldOfView && !thinLines) {
+            if (GlobeMap* map = globe.get()) map->ApplyLineWidths();
+            thinLines = true;
+        } else if (pinchStartFov < ThickLinesFieldOfView && fov >= ThickLinesFieldOfView && thinLines) {
+            if (GlobeMap* map = globe.get()) map->ApplyLineWidths();
+            thinLines = false;
+        }
+        lastPanPosition = Input::mousePosition();
+        pinching = false;
+    }
+    gesturing_ = p.active;
+}
+
+void WorldMapCamera::FieldOfViewChange() {
+    const float fov = FieldOfView();
+    if (fov != lastFov) {
+        SwitchLabels();
+        PlaceLabels(true);
+    }
+    lastFov = fov;
+}
+
+// All labels show, or none: a crowded view (or a wide one) would bury the globe in names.
+void WorldMapCamera::SwitchLabels() {
+    const engine::CanvasGroup* reference = labelGroups.empty() ? nullptr : labelGroups.front().get();
+    if (!reference) return;
+    float alpha = reference->alpha();
+    if (visibleAirportCount <= LabelLimit && alpha == 0)
+        alpha = 1;
+    else if (visibleAirportCount > LabelLimit && alpha == 1)
+        alpha = 0;
+    else
+        return;
+    for (const auto& group : labelGroups)
+        if (engine::CanvasGroup* g = group.get()) g->SetAlpha(alpha);
+}
+
+// ---- zoom and turn ----
+
+void WorldMapCamera::ZoomTo(float target, float maxSpeed) {
+    const float fov = FieldOfView();
+    if (static_cast<int>(fov) == static_cast<int>(target)) return;
+    zoomDirection = static_cast<int>(fov) < static_cast<int>(target) ? 1 : -1;
+    zoomTarget = target;
+    // Two zooms at once would pull the one field of view two ways.
+    if (zoom_) StopCoroutine(zoom_);
+    zoom_ = StartCoroutine(ZoomRoutine(0, (fov - target) / 3, maxSpeed));
+}
+
+engine::Coroutine WorldMapCamera::ZoomRoutine(float speed, float third, float maxSpeed) {
+    for (;;) {
+        const float fov = FieldOfView();
+        const float next = fov + static_cast<float>(zoomDirection) * speed;
+        if (zoomDirection < 0 ? next <= zoomTarget : next >= zoomTarget) {
+            SetFieldOfView(zoomTarget);
+            co_await engine::NextFrame{};
+            if (auto* map = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap)) map->ApplyLineWidths();
+            zoom_ = {};
+            co_return;
+        }
+        SetFieldOfView(next);
+        const bool lastThird = zoomDirection > 0 ? next > zoomTarget + third : next < zoomTarget + third;
+        if (lastThird)
+            speed -= 1;
+        else if (speed < maxSpeed)
+            speed += 1;
+        speed = engine::math::Clamp(speed, 1, maxSpeed);
+        co_await engine::NextFrame{};
+    }
+}
+
+void WorldMapCamera::TurnToAirport(int airport, float seconds) {
+    const auto* map = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
+    const std::optional<Vector3> marker = map ? map->MarkerPosition(airport) : std::nullopt;
+    if (!marker) return;
+    inputSuspended = true;
+    const Vector3 euler = engine::Quaternion::LookRotation(-*marker).eulerAngles();
+    // A second turn takes over: the first must not hand the input back halfway through it.
+    if (turn_) StopCoroutine(turn_);
+    turn_ = StartCoroutine(TurnRoutine(euler, seconds));
+    if (!turn_) inputSuspended = false;  // an inactive rig turns nothing
+}
+
+engine::Coroutine WorldMapCamera::TurnRoutine(Vector3 euler, float seconds) {
+    engine::TweenKit::VectorTweenFromState(&gameObject(), euler, seconds);
+    co_await engine::WaitForSeconds{seconds};
+    inputSuspended = false;
+    const Vector3 reached = transform().eulerAngles();
+    WrapAngles(reached.x, reached.y);
+    turn_ = {};
+}
