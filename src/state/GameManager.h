@@ -203,6 +203,8 @@ public:
     bool globeMode = false;
     bool hudToggle = false;
     bool mapInputLock = false;
+    // A dialog is open over the 3D airport view, which then ignores touches.
+    bool airportDialogOpen = false;
     int32_t panelKind = 0;
     int32_t chartSeries = 0;
     Array<Array<int64_t, GameConstants::HistoryMonths>, GameConstants::ChartSeriesCount> chartBuffer{};

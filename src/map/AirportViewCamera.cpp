@@ -1,0 +1,118 @@
+#include "map/AirportViewCamera.h"
+
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "state/GameManager.h"
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+Vector2 Units(Vector2 pixels) { return pixels / engine::Canvas::ScaleFactor(); }
+}  // namespace
+
+float AirportViewCamera::FieldOfView() const {
+    const engine::Camera* camera = viewCamera.get();
+    return camera ? camera->fieldOfView() : maxFov;
+}
+
+void AirportViewCamera::Update() {
+    const GameManager* gm = GameManager::instance();
+    if (!gm || !gm->airportDialogOpen) {
+        panStep = engine::Time::deltaTime() * 4 * FieldOfView() / 40;
+        TouchBegan();
+        TouchMoved();
+        TouchEnded();
+        Pinch();
+    }
+    // The glide runs out whatever is open over the view.
+    if (static_cast<int>(panVelocity.x) == 0 && static_cast<int>(panVelocity.y) == 0) return;
+    panVelocity = panVelocity * 0.9f;
+    Move(panVelocity);
+}
+
+void AirportViewCamera::TouchBegan() {
+    if (Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Began) return;
+    touchPosition = touch.position;
+    if (engine::EventSystem::IsPointerOverGameObject()) return;
+    panVelocity = {};
+    lastPanPosition = touchPosition;
+    panning = true;
+}
+
+void AirportViewCamera::TouchMoved() {
+    if (Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Moved) return;
+    touchPosition = touch.position;
+    if (!panning) return;
+    panVelocity = Units(touchPosition - lastPanPosition);
+    if (panVelocity == Vector2{}) return;
+    Move(panVelocity);
+    lastPanPosition = touchPosition;
+}
+
+void AirportViewCamera::TouchEnded() {
+    if (Input::touchCount() != 1) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Ended) return;
+    panning = false;
+    touchPosition = touch.position;
+}
+
+void AirportViewCamera::Pinch() {
+    engine::Pinch p = Input::pinch();
+    if (p.active && !engine::EventSystem::RaycastAll(p.centre).empty()) p = {};
+    if (!p.active) {
+        if (gesturing_) lastPanPosition = Input::mousePosition();  // the finger that stays
+        gesturing_ = false;
+        return;
+    }
+    if (!gesturing_) {
+        panVelocity = {};
+        lastPanPosition = p.centre;
+    }
+    gesturing_ = true;
+
+    // The view turns with the fingers, degree for degree.
+    if (p.twist != 0) transform().RotateSelf(Vector3::up(), p.twist * pinchSensitivity);
+
+    pinchDelta = p.spread / engine::Canvas::ScaleFactor() * pinchSensitivity;
+    if (pinchDelta != 0) {
+        if (engine::Camera* camera = viewCamera.get()) {
+            camera->SetFieldOfView(engine::math::Clamp(camera->fieldOfView() - 0.125f * pinchDelta, minFov, maxFov));
+            if (engine::GameObject* mount = zoomMount.get())
+                mount->transform().SetLocalPosition({0, 0, ZoomMountBase - ZoomMountPerDegree * camera->fieldOfView()});
+        }
+    }
+    const Vector2 moved = Units(p.centre - lastPanPosition);
+    if (moved != Vector2{}) {
+        panVelocity = moved;
+        Move(moved);
+        lastPanPosition = p.centre;
+    }
+}
+
+void AirportViewCamera::Move(Vector2 step) {
+    engine::GameObject* object = rig.get();
+    if (!object) return;
+    engine::Transform& t = object->transform();
+    t.TranslateSelf({-panStep * step.x, 0, -panStep * step.y});
+    // Back inside the square, on the ground.
+    Vector3 p = t.position();
+    if (p.x < -panBound)
+        t.SetPosition({-panBound, 0, p.z});
+    else if (p.x > panBound)
+        t.SetPosition({panBound, 0, p.z});
+    p = t.position();
+    if (p.z < -panBound)
+        t.SetPosition({p.x, 0, -panBound});
+    else if (p.z > panBound)
+        t.SetPosition({p.x, 0, panBound});
+}
