@@ -82,7 +82,7 @@ engine::Coroutine PressHoldButton::RepeatRoutine(int index) {
         }
         interval = std::max(interval + intervalStep, 0.0f);
         co_await engine::WaitForSeconds{interval};
-        if (index >= 0 && index < 4) {
+        if (index >= 0 && index < buttonLimit) {
             if (engine::Behaviour* receiver = target.get())
                 receiver->gameObject().SendMessage(index % 2 == 0 ? EvenStepMessage : OddStepMessage,
                                                    engine::MessageArg(index / 2));

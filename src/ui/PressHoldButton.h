@@ -34,6 +34,8 @@ public:
     float interval = 0;
     float intervalStep = -0.01f;
     engine::Handle<engine::GameObject> lastPressed;
+    // Buttons from this index on send nothing.
+    int buttonLimit = 4;
 
     void Start() override;
     void Update() override;
