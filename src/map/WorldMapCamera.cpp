@@ -73,10 +73,8 @@ void WorldMapCamera::Start() {
     labelScalePerFov = {0.00005f, 0.00005f, 0.00008f};
     panSpeed = 2.5f;
     pinchSensitivity = 1.0f;
-    // The label type suits a phone held close; a desktop screen is read from farther away.
-    labelFontSmall += DesktopFontBonus;
-    labelFontLarge += DesktopFontBonus;
-    engine::Debug::Log("map camera: label type enlarged for a desktop screen");
+    // Small screens get the labels 4 larger; a desktop window is a large screen
+    // and keeps the base sizes, which also crowd a dense region less.
     // The rig may have been turned before this camera woke (the globe faces the home airport).
     const Vector3 euler = transform().eulerAngles();
     WrapAngles(euler.x, euler.y);

@@ -59,8 +59,6 @@ public:
     // The player's home airport may be tapped up to this tutorial step; after it only the tutorial's target.
     static constexpr int TutorialHomeStep = 15;
     static constexpr int TapSound = 19;
-    // Label type is made for a phone held close; a desktop screen is read from farther away.
-    static constexpr int DesktopFontBonus = 4;
 
     // ---- set in the scene ----
     // Element 0 is the reference: its alpha (exactly 0 or 1) tells whether the labels show.
@@ -83,7 +81,7 @@ public:
     // The objects the touch's ray hit, nearest first, except that the marker
     // chosen under the finger comes first.
     std::vector<engine::Handle<engine::GameObject>> tapHits;
-    int labelFontSmall = 18;
+    int labelFontSmall = 18;  // the name's type size, and for languages 0, 2 and 3
     int labelFontLarge = 20;
     float panStep = 0;  // degrees per canvas unit this frame
     float pinchSensitivity = 1.0f;

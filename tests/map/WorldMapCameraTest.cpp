@@ -479,7 +479,7 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
             const int a = onScreen[c];
             EXPECT_EQ(label.name(), GlobeMap::MarkerName(a));
             EXPECT_EQ(texts->nameText->text(), gm->airports[static_cast<size_t>(a)].name);
-            EXPECT_EQ(texts->nameText->fontSize(), 24);
+            EXPECT_EQ(texts->nameText->fontSize(), 20);
             EXPECT_EQ(texts->extraTexts[0]->text(), c == 3 ? "12/5" : "");
             // In front of the marker, facing out of the globe, as large as the view is wide.
             const engine::Transform& marker = map->markers[static_cast<size_t>(a)]->transform();
