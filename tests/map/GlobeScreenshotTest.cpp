@@ -1,18 +1,23 @@
 // The globe of a world grown for twenty years, drawn by OpenGL under Xvfb (the
 // gl test, which sets VELMORA_GL_TEST=1; skipped elsewhere): the whole globe
-// with its arcs at 1280 x 720 and 1920 x 1080, and Europe zoomed in with its
-// labels. The pictures are written to the data folder and checked for the
-// globe, its land and sea, arcs shown in front and hidden behind it, and ink.
+// with its arcs at 1280 x 720 and 1920 x 1080, Europe zoomed in with its
+// labels, and the globe played with SDL's own mouse events (a drag, the wheel,
+// a click on a marker). The pictures are written to the data folder and
+// checked for the globe, its land and sea, arcs shown in front and hidden
+// behind it, and ink.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SimRunner.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -21,10 +26,13 @@
 #include "map/AirportLabel.h"
 #include "map/GlobeMap.h"
 #include "map/GlobePrefabs.h"
+#include "map/WorldMapCamera.h"
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
 #include "support/SimRun.h"
 #ifdef VELMORA_HAS_SDL
+#include <SDL.h>
+
 #include "engine/sdl/SdlPlatform.h"
 #endif
 
@@ -75,6 +83,8 @@ protected:
                 gm->viewedCompany = c;
         gm->qualityLevel = 0;
         gm->highQuality = true;
+        // A new game starts its tutorial, which holds the camera still; the game is played past it.
+        gm->tutorialActive = false;
     }
     void TearDown() override {
         engine::Runtime::ResetForTests();
@@ -117,36 +127,20 @@ protected:
         return engine::Texture2D::LoadPng(file);
     }
 
-    // What the world-map camera does when zoomed in: a label on each airport
-    // on screen, in front of its marker, scaled with the field of view.
-    void PlaceLabels(GlobeMap& map, engine::Camera& camera) {
-        const float fov = camera.fieldOfView();
-        size_t next = 0;
-        for (int a = 0; a < GlobeMap::MarkerCount && next < map.labels.size(); ++a) {
-            GameObject* marker = map.markers[static_cast<size_t>(a)].get();
-            const Vector3 s = camera.WorldToScreenPoint(marker->transform().position());
-            if (!marker->activeInHierarchy() || s.x <= 0 || s.y <= 0 || s.z >= 2.5f || s.x >= engine::Screen::width() ||
-                s.y >= engine::Screen::height())
-                continue;
-            GameObject& label = *map.labels[next++];
-            label.SetName(GlobeMap::MarkerName(a));
-            label.transform().SetPosition(marker->transform().position());
-            label.transform().SetRotation(marker->transform().rotation());
-            label.transform().RotateSelf(Vector3::up(), 180);
-            label.transform().TranslateSelf({0, 0, -0.0082f});
-            label.transform().SetLocalScale(Vector3{0.00005f, 0.00005f, 0.00008f} * fov);
-            auto* texts = label.GetComponent<AirportLabel>();
-            texts->nameText->SetFontSize(24);
-            texts->nameText->SetText(gm->airports[static_cast<size_t>(a)].name);
-            texts->nameText->transform().SetLocalPosition({});
-            texts->nameText->transform().TranslateSelf({0, fov * -0.00014f - 0.0025f, 0});
-            const auto& cell = gm->companyAirports[static_cast<size_t>(gm->viewedCompany)][static_cast<size_t>(a)];
-            texts->extraTexts[0]->SetText(cell.slots < 1 ? "" : std::to_string(cell.weeklyFlights) + "/" + std::to_string(cell.slots));
-            texts->extraTexts[0]->transform().SetLocalPosition({-0.5f * texts->nameText->preferredWidth(), 0, 0});
-            texts->extraTexts[0]->transform().TranslateSelf(
-                {0, fov * -0.0011f - 0.002f + fov * -0.0004f * (static_cast<float>(texts->extraTexts[0]->fontSize()) * 0.0625f), 0});
+    WorldMapCamera& Control() const {
+        return *root->transform().Find("CameraPivot")->gameObject().GetComponent<WorldMapCamera>();
+    }
+
+    // The airport nearest to central Europe (50 N, 8 E).
+    int CentralEurope() const {
+        int target = 0;
+        float best = 1e9f;
+        for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
+            const auto& p = gm->airports[static_cast<size_t>(a)].position;
+            const float d = std::fabs(p[0] - 0.14f) + std::fabs(p[1] - 0.873f);
+            if (d < best) best = d, target = a;
         }
-        map.labelParent->GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+        return target;
     }
 
     GameManager* gm = nullptr;
@@ -233,18 +227,13 @@ TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsMarkersOnLandWithLegibleLabels
     GlobeMap* map = OpenGlobe(1280, 720);
     ASSERT_NE(map, nullptr);
     engine::Camera& camera = *engine::Camera::main();
-    // Over central Europe (50 N, 8 E), as the camera's turn to an airport there would look.
-    int target = 0;
-    float best = 1e9f;
-    for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
-        const auto& p = gm->airports[static_cast<size_t>(a)].position;
-        const float d = std::fabs(p[0] - 0.14f) + std::fabs(p[1] - 0.873f);
-        if (d < best) best = d, target = a;
-    }
-    map->cameraPivot->transform().SetRotation(engine::Quaternion::LookRotation(-*map->MarkerPosition(target)));
+    // The camera turns to central Europe and zooms in until its labels show.
+    Control().TurnToAirport(CentralEurope(), 0.1f);
+    engine::Runtime::StepFrames(5);
     camera.SetFieldOfView(9);
     map->ApplyLineWidths();
-    PlaceLabels(*map, camera);
+    engine::Runtime::StepFrames(2);
+    ASSERT_TRUE(Control().LabelsShown()) << Control().visibleAirportCount << " airports on the screen";
     auto png = Shoot("globe-europe.png");
     ASSERT_TRUE(png);
 
@@ -275,6 +264,115 @@ TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsMarkersOnLandWithLegibleLabels
             }
     }
     EXPECT_GT(white, 800);
+}
+
+// Takes the airports the camera selects on the globe.
+class SelectionProbe : public engine::Behaviour {
+public:
+    std::vector<int> selected;
+    void SelectAirport(int airport) { selected.push_back(airport); }
+    const engine::MessageTable& Messages() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable::For<SelectionProbe>().On("SelectAirport", &SelectionProbe::SelectAirport);
+        return table;
+    }
+};
+
+// Events as the window system sends them: window points from the upper left.
+void PushMouse(Uint32 type, Vector2 pixel) {
+    SDL_Event e{};
+    e.type = type;
+    const int x = static_cast<int>(pixel.x), y = engine::Screen::height() - static_cast<int>(pixel.y);
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushWheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine::sdl::Window::PumpEvents();
+        engine::Runtime::Step(1.0 / 30.0);
+    }
+}
+
+// The point of the globe's surface under a window pixel.
+std::optional<Vector3> GroundUnder(const engine::Camera& camera, Vector2 pixel) {
+    for (const auto& hit : engine::Physics::RaycastAll(camera.ScreenPointToRay(pixel)))
+        if (hit.transform->gameObject().CompareTag(GlobeMap::GlobeTag)) return hit.point;
+    return std::nullopt;
+}
+
+TEST_F(GlobeScreenshotTest, PlayedWithTheMouseTheGlobeTurnsZoomsAndSelectsAMarker) {
+    gm->viewedCompany = 0;  // a rival's markers only drag the globe
+    GlobeMap* map = OpenGlobe(1280, 720);
+    ASSERT_NE(map, nullptr);
+    auto* probe = map->gameObject().AddComponent<SelectionProbe>();
+    engine::Camera& camera = *engine::Camera::main();
+    WorldMapCamera& control = Control();
+    control.TurnToAirport(CentralEurope(), 0.1f);
+    Frames(5);
+
+    // A drag to the right and up, from over Europe: the ground that was under the pointer goes with it.
+    const Vector2 from{640, 360}, to{790, 400};
+    const std::optional<Vector3> ground = GroundUnder(camera, from);
+    ASSERT_TRUE(ground);
+    PushMouse(SDL_MOUSEMOTION, from);
+    PushMouse(SDL_MOUSEBUTTONDOWN, from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        PushMouse(SDL_MOUSEMOTION, Vector2::Lerp(from, to, static_cast<float>(i) / 8));
+        Frames(1);
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, to);
+    Frames(40);
+    const Vector3 moved = camera.WorldToScreenPoint(*ground);
+    EXPECT_GT(moved.x, from.x + 80);
+    EXPECT_GT(moved.y, from.y + 20);
+    Shoot("globe-play-drag.png");
+
+    // The wheel, a notch every other frame, zooms in until few enough airports are on the screen to be labelled.
+    PushMouse(SDL_MOUSEMOTION, {640, 360});
+    for (int i = 0; i < 60 && !control.LabelsShown(); ++i) {
+        PushWheel(1);
+        Frames(2);
+    }
+    ASSERT_TRUE(control.LabelsShown()) << camera.fieldOfView();
+    EXPECT_LT(camera.fieldOfView(), 31);
+    Frames(3);
+    auto zoomed = Shoot("globe-play-zoom.png");
+    ASSERT_TRUE(zoomed);
+
+    // A click on the labelled marker nearest the middle selects its airport.
+    int nearest = -1;
+    float best = 1e9f;
+    for (const int a : control.visibleAirports) {
+        const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(a));
+        const float d = Vector2(s.x - 640, s.y - 360).magnitude();
+        if (d < best) best = d, nearest = a;
+    }
+    ASSERT_GE(nearest, 0);
+    const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(nearest));
+    PushMouse(SDL_MOUSEMOTION, {s.x, s.y});
+    PushMouse(SDL_MOUSEBUTTONDOWN, {s.x, s.y});
+    PushMouse(SDL_MOUSEBUTTONUP, {s.x, s.y});
+    Frames(3);
+    EXPECT_EQ(probe->selected, std::vector<int>{nearest});
+    Shoot("globe-play-click.png");
 }
 
 #endif
