@@ -319,60 +319,64 @@ std::optional<Vector3> GroundUnder(const engine::Camera& camera, Vector2 pixel) 
 
 TEST_F(GlobeScreenshotTest, PlayedWithTheMouseTheGlobeTurnsZoomsAndSelectsAMarker) {
     gm->viewedCompany = 0;  // a rival's markers only drag the globe
-    GlobeMap* map = OpenGlobe(1280, 720);
-    ASSERT_NE(map, nullptr);
-    auto* probe = map->gameObject().AddComponent<SelectionProbe>();
-    engine::Camera& camera = *engine::Camera::main();
-    WorldMapCamera& control = Control();
-    control.TurnToAirport(CentralEurope(), 0.1f);
-    Frames(5);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        const std::string size = std::to_string(width);
+        const float scale = static_cast<float>(width) / 1280;
+        GlobeMap* map = OpenGlobe(width, height);
+        ASSERT_NE(map, nullptr);
+        auto* probe = map->gameObject().AddComponent<SelectionProbe>();
+        engine::Camera& camera = *engine::Camera::main();
+        WorldMapCamera& control = Control();
+        control.TurnToAirport(CentralEurope(), 0.1f);
+        Frames(5);
 
-    // A drag to the right and up, from over Europe: the ground that was under the pointer goes with it.
-    const Vector2 from{640, 360}, to{790, 400};
-    const std::optional<Vector3> ground = GroundUnder(camera, from);
-    ASSERT_TRUE(ground);
-    PushMouse(SDL_MOUSEMOTION, from);
-    PushMouse(SDL_MOUSEBUTTONDOWN, from);
-    Frames(1);
-    for (int i = 1; i <= 8; ++i) {
-        PushMouse(SDL_MOUSEMOTION, Vector2::Lerp(from, to, static_cast<float>(i) / 8));
+        // A drag to the right and up, from over Europe: the ground that was under the pointer goes with it.
+        const Vector2 middle{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+        const Vector2 from = middle, to = middle + Vector2{150, 40} * scale;
+        const std::optional<Vector3> ground = GroundUnder(camera, from);
+        ASSERT_TRUE(ground);
+        PushMouse(SDL_MOUSEMOTION, from);
+        PushMouse(SDL_MOUSEBUTTONDOWN, from);
         Frames(1);
-    }
-    PushMouse(SDL_MOUSEBUTTONUP, to);
-    Frames(40);
-    const Vector3 moved = camera.WorldToScreenPoint(*ground);
-    EXPECT_GT(moved.x, from.x + 80);
-    EXPECT_GT(moved.y, from.y + 20);
-    Shoot("globe-play-drag.png");
+        for (int i = 1; i <= 8; ++i) {
+            PushMouse(SDL_MOUSEMOTION, Vector2::Lerp(from, to, static_cast<float>(i) / 8));
+            Frames(1);
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, to);
+        Frames(40);
+        const Vector3 moved = camera.WorldToScreenPoint(*ground);
+        EXPECT_GT(moved.x, from.x + 80 * scale);
+        EXPECT_GT(moved.y, from.y + 20 * scale);
+        Shoot("globe-play-drag-" + size + ".png");
 
-    // The wheel, a notch every other frame, zooms in until few enough airports are on the screen to be labelled.
-    PushMouse(SDL_MOUSEMOTION, {640, 360});
-    for (int i = 0; i < 60 && !control.LabelsShown(); ++i) {
-        PushWheel(1);
-        Frames(2);
-    }
-    ASSERT_TRUE(control.LabelsShown()) << camera.fieldOfView();
-    EXPECT_LT(camera.fieldOfView(), 31);
-    Frames(3);
-    auto zoomed = Shoot("globe-play-zoom.png");
-    ASSERT_TRUE(zoomed);
+        // The wheel, a notch every other frame, zooms in until few enough airports are on the screen to be labelled.
+        PushMouse(SDL_MOUSEMOTION, middle);
+        for (int i = 0; i < 60 && !control.LabelsShown(); ++i) {
+            PushWheel(1);
+            Frames(2);
+        }
+        ASSERT_TRUE(control.LabelsShown()) << camera.fieldOfView();
+        EXPECT_LT(camera.fieldOfView(), 31);
+        Frames(3);
+        ASSERT_TRUE(Shoot("globe-play-zoom-" + size + ".png"));
 
-    // A click on the labelled marker nearest the middle selects its airport.
-    int nearest = -1;
-    float best = 1e9f;
-    for (const int a : control.visibleAirports) {
-        const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(a));
-        const float d = Vector2(s.x - 640, s.y - 360).magnitude();
-        if (d < best) best = d, nearest = a;
+        // A click on the labelled marker nearest the middle selects its airport.
+        int nearest = -1;
+        float best = 1e9f;
+        for (const int a : control.visibleAirports) {
+            const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(a));
+            const float d = (Vector2(s.x, s.y) - middle).magnitude();
+            if (d < best) best = d, nearest = a;
+        }
+        ASSERT_GE(nearest, 0);
+        const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(nearest));
+        PushMouse(SDL_MOUSEMOTION, {s.x, s.y});
+        PushMouse(SDL_MOUSEBUTTONDOWN, {s.x, s.y});
+        PushMouse(SDL_MOUSEBUTTONUP, {s.x, s.y});
+        Frames(3);
+        EXPECT_EQ(probe->selected, std::vector<int>{nearest});
     }
-    ASSERT_GE(nearest, 0);
-    const Vector3 s = camera.WorldToScreenPoint(*map->MarkerPosition(nearest));
-    PushMouse(SDL_MOUSEMOTION, {s.x, s.y});
-    PushMouse(SDL_MOUSEBUTTONDOWN, {s.x, s.y});
-    PushMouse(SDL_MOUSEBUTTONUP, {s.x, s.y});
-    Frames(3);
-    EXPECT_EQ(probe->selected, std::vector<int>{nearest});
-    Shoot("globe-play-click.png");
 }
 
 #endif
