@@ -1,6 +1,5 @@
 #include "map/AirportViewCamera.h"
 
-#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -10,10 +9,6 @@ using engine::Input;
 using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-Vector2 Units(Vector2 pixels) { return pixels / engine::Canvas::ScaleFactor(); }
-}  // namespace
 
 float AirportViewCamera::FieldOfView() const {
     const engine::Camera* camera = viewCamera.get();
@@ -36,10 +31,9 @@ void AirportViewCamera::Update() {
 }
 
 void AirportViewCamera::TouchBegan() {
-    if (Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Began) return;
-    touchPosition = touch.position;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Began);
+    if (!touch) return;
+    touchPosition = touch->position;
     if (engine::EventSystem::IsPointerOverGameObject()) return;
     panVelocity = {};
     lastPanPosition = touchPosition;
@@ -47,43 +41,33 @@ void AirportViewCamera::TouchBegan() {
 }
 
 void AirportViewCamera::TouchMoved() {
-    if (Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Moved) return;
-    touchPosition = touch.position;
-    if (!panning) return;
-    panVelocity = Units(touchPosition - lastPanPosition);
-    if (panVelocity == Vector2{}) return;
-    Move(panVelocity);
-    lastPanPosition = touchPosition;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Moved);
+    if (!touch) return;
+    touchPosition = touch->position;
+    if (panning && MapPointer::Drag(touchPosition, lastPanPosition, panVelocity)) Move(panVelocity);
 }
 
 void AirportViewCamera::TouchEnded() {
-    if (Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Ended) return;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Ended);
+    if (!touch) return;
     panning = false;
-    touchPosition = touch.position;
+    touchPosition = touch->position;
 }
 
 void AirportViewCamera::Pinch() {
-    engine::Pinch p = Input::pinch();
-    if (p.active && !engine::EventSystem::RaycastAll(p.centre).empty()) p = {};
-    if (!p.active) {
-        if (gesturing_) lastPanPosition = Input::mousePosition();  // the finger that stays
-        gesturing_ = false;
-        return;
-    }
-    if (!gesturing_) {
+    const engine::Pinch p = MapPointer::PinchOffInterface();
+    const MapPointer::PinchGesture::Frame frame = pinchGesture_.Next(p);
+    if (frame.ended) lastPanPosition = Input::mousePosition();  // the finger that stays
+    if (!p.active) return;
+    if (frame.began) {
         panVelocity = {};
         lastPanPosition = p.centre;
     }
-    gesturing_ = true;
 
     // The view turns with the fingers, degree for degree.
     if (p.twist != 0) transform().RotateSelf(Vector3::up(), p.twist * pinchSensitivity);
 
-    pinchDelta = p.spread / engine::Canvas::ScaleFactor() * pinchSensitivity;
+    pinchDelta = MapPointer::Units(p.spread) * pinchSensitivity;
     if (pinchDelta != 0) {
         if (engine::Camera* camera = viewCamera.get()) {
             camera->SetFieldOfView(engine::math::Clamp(camera->fieldOfView() - 0.125f * pinchDelta, minFov, maxFov));
@@ -91,12 +75,7 @@ void AirportViewCamera::Pinch() {
                 mount->transform().SetLocalPosition({0, 0, ZoomMountBase - ZoomMountPerDegree * camera->fieldOfView()});
         }
     }
-    const Vector2 moved = Units(p.centre - lastPanPosition);
-    if (moved != Vector2{}) {
-        panVelocity = moved;
-        Move(moved);
-        lastPanPosition = p.centre;
-    }
+    if (MapPointer::Drag(p.centre, lastPanPosition, panVelocity)) Move(panVelocity);
 }
 
 void AirportViewCamera::Move(Vector2 step) {

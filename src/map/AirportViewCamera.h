@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "map/MapPointer.h"
 
 // The camera control of the 3D airport view, a flat scene seen from above:
 // one finger drags the scene (the rig moves over the ground, and glides on
@@ -32,7 +33,7 @@ public:
     engine::Handle<engine::GameObject> zoomMount;
 
     // ---- state ----
-    float panStep = 0;  // world units per canvas unit this frame
+    float panStep = 0;                // world units per canvas unit this frame
     engine::Vector2 touchPosition;    // window pixels
     engine::Vector2 lastPanPosition;  // window pixels: the previous drag sample or pinch centre
     engine::Vector2 panVelocity;      // canvas units: the last drag step, decaying
@@ -56,5 +57,5 @@ private:
     void Pinch();
     float FieldOfView() const;
 
-    bool gesturing_ = false;  // the desktop pinch moved in the frame before
+    MapPointer::PinchGesture pinchGesture_;
 };

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/TweenKit.h"
 #include "map/GlobeMap.h"
+#include "map/MapPointer.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
@@ -28,12 +29,6 @@ namespace {
 
 // The HUD's panel kind that only closes its open menu groups.
 constexpr int CloseMenusPanelKind = -2;
-
-// Window pixels to canvas units.
-Vector2 Units(Vector2 pixels) { return pixels / engine::Canvas::ScaleFactor(); }
-float Units(float pixels) { return pixels / engine::Canvas::ScaleFactor(); }
-
-bool OverInterface(Vector2 windowPixel) { return !engine::EventSystem::RaycastAll(windowPixel).empty(); }
 
 void Send(const GlobalRegistry::Slot& slot, std::string_view method, const engine::MessageArg& arg = {}) {
     if (engine::Behaviour* b = slot.get())
@@ -55,12 +50,11 @@ bool AtRest(Vector2 v) { return static_cast<int>(v.x) == 0 && static_cast<int>(v
 }  // namespace
 
 const engine::MessageTable& WorldMapCamera::Messages() const {
-    static const engine::MessageTable table =
-        engine::MessageTable::For<WorldMapCamera>()
-            .On("RefreshLabels", &WorldMapCamera::ForcePlaceLabels)
-            .On("SetMode", &WorldMapCamera::SetModeMessage)
-            .On("ZoomTo", &WorldMapCamera::ZoomOutTo)
-            .On("TurnToAirport", &WorldMapCamera::TurnToAirportMessage);
+    static const engine::MessageTable table = engine::MessageTable::For<WorldMapCamera>()
+                                                  .On("RefreshLabels", &WorldMapCamera::ForcePlaceLabels)
+                                                  .On("SetMode", &WorldMapCamera::SetModeMessage)
+                                                  .On("ZoomTo", &WorldMapCamera::ZoomOutTo)
+                                                  .On("TurnToAirport", &WorldMapCamera::TurnToAirportMessage);
     return table;
 }
 
@@ -153,13 +147,12 @@ void WorldMapCamera::StartDrag() {
 }
 
 void WorldMapCamera::TouchBegan(const GameManager* gm) {
-    if (inputSuspended || Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Began) return;
+    if (inputSuspended) return;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Began);
     engine::Camera* camera = mapCamera.get();
-    if (!camera) return;
-    tapRay = camera->ScreenPointToRay(touch.position);
-    touchPosition = touch.position;
+    if (!touch || !camera) return;
+    tapRay = camera->ScreenPointToRay(touch->position);
+    touchPosition = touch->position;
     if (engine::EventSystem::IsPointerOverGameObject()) return;
 
     Send(GlobalRegistry::gameHud, "OpenPanel", CloseMenusPanelKind);
@@ -216,15 +209,11 @@ void WorldMapCamera::ChooseMarkerUnderTouch(const std::vector<GameObject*>& hits
 }
 
 void WorldMapCamera::TouchMoved(const GameManager* gm) {
-    if (inputSuspended || TutorialRuns(gm) || Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Moved) return;
-    touchPosition = touch.position;
-    if (!panning) return;
-    panVelocity = Units(touchPosition - lastPanPosition);
-    if (panVelocity == Vector2{}) return;
-    Turn(panVelocity);
-    lastPanPosition = touchPosition;
+    if (inputSuspended || TutorialRuns(gm)) return;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Moved);
+    if (!touch) return;
+    touchPosition = touch->position;
+    if (panning && MapPointer::Drag(touchPosition, lastPanPosition, panVelocity)) Turn(panVelocity);
 }
 
 // The arrow keys drag the globe as a finger would, and leave it gliding.
@@ -239,16 +228,16 @@ void WorldMapCamera::KeyDrag(const GameManager* gm) {
 }
 
 void WorldMapCamera::TouchEnded(GameManager* gm) {
-    if (inputSuspended || Input::touchCount() != 1) return;
-    const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Ended) return;
+    if (inputSuspended) return;
+    const auto touch = MapPointer::OneTouch(TouchPhase::Ended);
+    if (!touch) return;
     panning = false;
-    touchPosition = touch.position;
+    touchPosition = touch->position;
     if (engine::EventSystem::IsPointerOverGameObject()) return;
 
     const bool playerViewed = !gm || gm->viewedCompany == GameConstants::PlayerCompany;
-    if (markerTapStart && Units((touchPosition - *markerTapStart).magnitude()) <= MarkerTapRadius && playerViewed &&
-        !tapHits.empty()) {
+    if (markerTapStart && MapPointer::Units((touchPosition - *markerTapStart).magnitude()) <= MarkerTapRadius &&
+        playerViewed && !tapHits.empty()) {
         GameObject* marker = tapHits.front().get();
         if (marker && marker->CompareTag(GlobeMap::MarkerTag) && LabelsShown()) {
             const int airport = GlobeMap::AirportFromName(marker->name());
@@ -260,7 +249,7 @@ void WorldMapCamera::TouchEnded(GameManager* gm) {
             SelectMarker(gm, *marker, airport);
         }
     } else if (backgroundTapStart &&
-               Units((touchPosition - *backgroundTapStart).magnitude()) <= BackgroundTapRadius) {
+               MapPointer::Units((touchPosition - *backgroundTapStart).magnitude()) <= BackgroundTapRadius) {
         if (!TutorialRuns(gm) && !pinching && gm && gm->globeMode) Send(GlobalRegistry::globeMap, "ShowPanel", 0);
     }
     pinching = false;
@@ -303,37 +292,32 @@ engine::Coroutine WorldMapCamera::MarkerPop(engine::Handle<GameObject> marker) {
 // + and - as a pinch about the middle of the window.
 void WorldMapCamera::Pinch(const GameManager* gm) {
     if (inputSuspended || TutorialRuns(gm)) return;
-    engine::Pinch p = Input::pinch();
-    if (p.active && OverInterface(p.centre)) p = {};
+    engine::Pinch p = MapPointer::PinchOffInterface();
     if (!Typing()) {
         const float keys = (Input::GetKey(KeyCode::Plus) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::Minus) ? 1.0f : 0.0f);
         if (keys != 0) {
-            if (!p.active) p.centre = gesturing_ ? lastPanPosition : Input::mousePosition();
+            if (!p.active) p.centre = pinchGesture_.active() ? lastPanPosition : Input::mousePosition();
             p.active = true;
             p.spread += keys * KeyPinchStep * engine::Canvas::ScaleFactor();
         }
     }
 
-    if (p.active && !gesturing_) {
+    const MapPointer::PinchGesture::Frame frame = pinchGesture_.Next(p);
+    if (frame.began) {
         panVelocity = {};
         lastPanPosition = p.centre;
         pinchStartFov = FieldOfView();
         pinching = true;
     }
     if (p.active) {
-        pinchDelta = Units(p.spread) * pinchSensitivity;
+        pinchDelta = MapPointer::Units(p.spread) * pinchSensitivity;
         if (pinchDelta != 0) {
             const float fov = FieldOfView();
-            SetFieldOfView(engine::math::Clamp(fov - 0.15f * pinchDelta * std::sin(fov * engine::math::kDeg2Rad), MinFieldOfView,
-                                       MaxFieldOfView));
+            SetFieldOfView(engine::math::Clamp(fov - 0.15f * pinchDelta * std::sin(fov * engine::math::kDeg2Rad),
+                                               MinFieldOfView, MaxFieldOfView));
         }
-        const Vector2 moved = Units(p.centre - lastPanPosition);
-        if (moved != Vector2{}) {
-            panVelocity = moved;
-            Turn(moved);
-            lastPanPosition = p.centre;
-        }
-    } else if (gesturing_) {
+        if (MapPointer::Drag(p.centre, lastPanPosition, panVelocity)) Turn(panVelocity);
+    } else if (frame.ended) {
         // The fingers are off: redraw the route lines if the zoom crossed into the other band.
         const float fov = FieldOfView();
         if (pinchStartFov > fov && pinchStartFov > ThinLinesFieldOfView && fov <= ThinLinesFieldOfView && !thinLines) {
@@ -346,7 +330,6 @@ void WorldMapCamera::Pinch(const GameManager* gm) {
         lastPanPosition = Input::mousePosition();
         pinching = false;
     }
-    gesturing_ = p.active;
 }
 
 void WorldMapCamera::FieldOfViewChange() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "map/MapPointer.h"
 
 class GameManager;
 class GlobeMap;
@@ -148,5 +149,5 @@ private:
 
     engine::CoroutineId zoom_{};
     engine::CoroutineId turn_{};
-    bool gesturing_ = false;  // the desktop pinch moved in the frame before
+    MapPointer::PinchGesture pinchGesture_;
 };

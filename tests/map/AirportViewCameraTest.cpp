@@ -61,7 +61,8 @@ TEST_F(AirportViewCameraTest, APinchZoomsWithinItsRangeAndPushesTheZoomMount) {
         const float scale = static_cast<float>(width) / 1280;
         for (const Row& row : rows) {
             SCOPED_TRACE(std::to_string(row.spread) + " at " + std::to_string(width));
-            Input::QueuePinch({static_cast<float>(width) / 2, static_cast<float>(width) * 9 / 32}, row.spread * scale, 0);
+            Input::QueuePinch({static_cast<float>(width) / 2, static_cast<float>(width) * 9 / 32}, row.spread * scale,
+                              0);
             UiHarness::Step();
             EXPECT_NEAR(camera->fieldOfView(), row.fov, 1e-4);
             EXPECT_NEAR(MountZ(), row.mountZ, 1e-3);

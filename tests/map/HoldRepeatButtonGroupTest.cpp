@@ -33,10 +33,9 @@ public:
     void Even(int pair) { steps.push_back({true, pair, Time::timeAsDouble()}); }
     void Odd(int pair) { steps.push_back({false, pair, Time::timeAsDouble()}); }
     const engine::MessageTable& Messages() const override {
-        static const engine::MessageTable table =
-            engine::MessageTable::For<Counter>()
-                .On(std::string(PressHoldButton::EvenStepMessage), &Counter::Even)
-                .On(std::string(PressHoldButton::OddStepMessage), &Counter::Odd);
+        static const engine::MessageTable table = engine::MessageTable::For<Counter>()
+                                                      .On(std::string(PressHoldButton::EvenStepMessage), &Counter::Even)
+                                                      .On(std::string(PressHoldButton::OddStepMessage), &Counter::Odd);
         return table;
     }
 };
@@ -100,8 +99,8 @@ TEST_F(HoldRepeatButtonGroupTest, AHeldButtonStepsEverFasterUntilOneStepAFrame) 
         bool sends, even;
         int pair;
     };
-    for (const Row& row : {Row{0, true, true, 0}, Row{1, false, false, 0}, Row{2, true, true, 1}, Row{3, true, false, 1},
-                           Row{4, true, true, 2}, Row{6, false, false, 0}}) {
+    for (const Row& row : {Row{0, true, true, 0}, Row{1, false, false, 0}, Row{2, true, true, 1},
+                           Row{3, true, false, 1}, Row{4, true, true, 2}, Row{6, false, false, 0}}) {
         SCOPED_TRACE(row.button);
         const auto sent = Hold(row.button, 0.8);
         Release();

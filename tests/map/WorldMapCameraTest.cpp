@@ -222,9 +222,11 @@ TEST_F(WorldMapCameraTest, WheelAndKeysZoomByCanvasUnits) {
         const char* input;
         float from, to;
     };
-    const Row rows[] = {{"wheel up", 60, 60 - 0.15f * 40 * sin60},  {"wheel down", 30, 30 + 0.15f * 40 * sin30},
+    const Row rows[] = {{"wheel up", 60, 60 - 0.15f * 40 * sin60},
+                        {"wheel down", 30, 30 + 0.15f * 40 * sin30},
                         {"wheel down", 60, 60},  // as wide as it goes
-                        {"plus", 60, 60 - 0.15f * 20 * sin60},      {"minus", 30, 30 + 0.15f * 20 * sin30},
+                        {"plus", 60, 60 - 0.15f * 20 * sin60},
+                        {"minus", 30, 30 + 0.15f * 20 * sin30},
                         {"wheel over a panel", 60, 60}};
     for (const int width : {1280, 2560}) {
         MakeGlobe(width);
@@ -334,10 +336,10 @@ TEST_F(WorldMapCameraTest, TheTutorialLetsOnlyItsAirportBeTappedAndTheGlobeBeDra
         bool selects, drags;
     };
     const Row rows[] = {
-        {false, 0, false, false, false, true, true},  {true, 10, true, true, true, false, false},
-        {true, 14, true, true, true, false, false},   {true, 15, true, false, true, true, false},
-        {true, 15, false, true, true, false, false},  {true, 16, false, true, true, true, false},
-        {true, 16, true, false, true, false, false},  {true, 30, false, true, false, false, false},
+        {false, 0, false, false, false, true, true}, {true, 10, true, true, true, false, false},
+        {true, 14, true, true, true, false, false},  {true, 15, true, false, true, true, false},
+        {true, 15, false, true, true, false, false}, {true, 16, false, true, true, true, false},
+        {true, 16, true, false, true, false, false}, {true, 30, false, true, false, false, false},
     };
     SetFov(20);
     for (const Row& row : rows) {
@@ -372,9 +374,8 @@ TEST_F(WorldMapCameraTest, TurnsKeepThePitchAndEachYawStepWithinTheirLimits) {
         float wantPitch, wantYaw;
     };
     const Row rows[] = {
-        {0, 0, {1000, 0}, 0, 25},      {0, 0, {-1000, 0}, 0, -25},   {0, 350, {20, 0}, 0, 10},
-        {0, -350, {-20, 0}, 0, -10},   {50, 0, {0, 30}, 65, 0},      {-50, 0, {0, -30}, -65, 0},
-        {10, 30, {-5, 7}, 17, 25},
+        {0, 0, {1000, 0}, 0, 25}, {0, 0, {-1000, 0}, 0, -25}, {0, 350, {20, 0}, 0, 10},  {0, -350, {-20, 0}, 0, -10},
+        {50, 0, {0, 30}, 65, 0},  {-50, 0, {0, -30}, -65, 0}, {10, 30, {-5, 7}, 17, 25},
     };
     for (const Row& row : rows) {
         control->pitch = row.pitch;
@@ -457,8 +458,8 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
         size_t markers;  // of those on the screen at 30, the first this many stay active
         bool shown;
     };
-    for (const Row& row : {Row{30, 80, true}, Row{30, 81, false}, Row{31, 80, false}, Row{30, 500, false},
-                           Row{30, 10, true}}) {
+    for (const Row& row :
+         {Row{30, 80, true}, Row{30, 81, false}, Row{31, 80, false}, Row{30, 500, false}, Row{30, 10, true}}) {
         SCOPED_TRACE(std::to_string(row.fov) + " with " + std::to_string(row.markers));
         for (size_t i = 0; i < onScreen.size(); ++i)
             map->markers[static_cast<size_t>(onScreen[i])]->SetActive(i < row.markers);
@@ -467,7 +468,8 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
         EXPECT_EQ(control->LabelsShown(), row.shown);
         if (!row.shown) continue;
         const size_t shownCount = std::min(row.markers, onScreen.size());
-        ASSERT_EQ(control->visibleAirports, std::vector<int>(onScreen.begin(), onScreen.begin() + static_cast<long>(shownCount)));
+        ASSERT_EQ(control->visibleAirports,
+                  std::vector<int>(onScreen.begin(), onScreen.begin() + static_cast<long>(shownCount)));
         for (size_t c = 0; c < map->labels.size(); ++c) {
             GameObject& label = *map->labels[c];
             auto* texts = label.GetComponent<AirportLabel>();
