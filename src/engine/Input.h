@@ -56,8 +56,9 @@ struct Pinch {
 
 // The frame's input as the game reads it. The mouse stands in for the touch
 // screen: while its left button is down (and in the frame it comes up) it is
-// touch 0; two-finger gestures come as the frame's Pinch. The arrow keys (or W, A, S, D), and the mouse moved while the
-// right button is held, stand in for tilting the device (the accelerometer).
+// touch 0; two-finger gestures come as the frame's Pinch. The arrow keys (or
+// W, A, S, D), and the mouse moved while the right button is held, stand in
+// for tilting the device (the accelerometer).
 //
 // The window backend and tests queue raw events; each frame takes the queued
 // events in order up to the first press or release of a button or key, so no

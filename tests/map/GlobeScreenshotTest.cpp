@@ -29,6 +29,7 @@
 #include "map/WorldMapCamera.h"
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
+#include "map/GlobePlaces.h"
 #include "support/SimRun.h"
 #ifdef VELMORA_HAS_SDL
 #include <SDL.h>
@@ -131,17 +132,7 @@ protected:
         return *root->transform().Find("CameraPivot")->gameObject().GetComponent<WorldMapCamera>();
     }
 
-    // The airport nearest to central Europe (50 N, 8 E).
-    int CentralEurope() const {
-        int target = 0;
-        float best = 1e9f;
-        for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
-            const auto& p = gm->airports[static_cast<size_t>(a)].position;
-            const float d = std::fabs(p[0] - 0.14f) + std::fabs(p[1] - 0.873f);
-            if (d < best) best = d, target = a;
-        }
-        return target;
-    }
+    int CentralEurope() const { return ::CentralEurope(*gm); }
 
     GameManager* gm = nullptr;
     GameObject* root = nullptr;

@@ -21,6 +21,7 @@
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
 #include "map/GlobeMap.h"
+#include "map/GlobePlaces.h"
 #include "map/GlobePrefabs.h"
 #include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
@@ -435,13 +436,7 @@ TEST_F(WorldMapCameraTest, DragsAndArrowKeysTurnTheGlobeWhichGlidesToAStop) {
 TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScreen) {
     MakeGlobe();
     // Over central Europe, where more than 80 airports crowd a view of 30 degrees.
-    int centre = 0;
-    float best = 1e9f;
-    for (int a = 0; a < GameConstants::AirportsInUse; ++a) {
-        const auto& p = gm->airports[static_cast<size_t>(a)].position;
-        const float d = std::fabs(p[0] - 0.14f) + std::fabs(p[1] - 0.873f);
-        if (d < best) best = d, centre = a;
-    }
+    const int centre = CentralEurope(*gm);
     Face(centre);
     camera->SetFieldOfView(30);
     std::vector<int> onScreen;
