@@ -25,11 +25,11 @@
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
 #include "map/GlobeMap.h"
+#include "map/GlobePlaces.h"
 #include "map/GlobePrefabs.h"
 #include "map/WorldMapCamera.h"
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
-#include "map/GlobePlaces.h"
 #include "support/SimRun.h"
 #ifdef VELMORA_HAS_SDL
 #include <SDL.h>
