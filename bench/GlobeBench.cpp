@@ -7,6 +7,9 @@
 // out as the game starts. Timed in real time from the frame's step to the
 // swap, vsync off; the budget of a frame at 30 frames a second is 33.3 ms.
 //
+// The camera: a frame's step while the globe turns zoomed in, the camera
+// finding the airports on the screen and moving the labels to them.
+//
 // The arcs: a real world after twenty years with 24 rivals (`velmora sim
 // --months 240 --rivals 24 --difficulty 2 --seed 2`), the rival with the most
 // routes viewed and the network shown: what the month's end costs when the
@@ -30,7 +33,9 @@
 #include "map/AirportLabel.h"
 #include "map/GlobeMap.h"
 #include "map/GlobePrefabs.h"
+#include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 #include "support/GrownWorld.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -105,6 +110,26 @@ void BM_GlobeFrameBuild(benchmark::State& state) {
     engine::Runtime::ResetForTests();
 }
 BENCHMARK(BM_GlobeFrameBuild)->Unit(benchmark::kMillisecond);
+
+// Headless: the turning globe's logic, without the draw list.
+void BM_GlobeCameraTurning(benchmark::State& state) {
+    FreshProcess();
+    int labels = 0;
+    GlobeMap* map = FrameWorld(labels);
+    auto* camera = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
+    engine::Camera::main()->SetFieldOfView(20);
+    engine::Runtime::Step(1.0 / 30.0);
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth over the same stretch, so the view stays where labels show.
+        camera->panVelocity = {(frame++ / 30) % 2 == 0 ? 12.0f : -12.0f, 0};
+        engine::Runtime::Step(1.0 / 30.0);
+    }
+    Count(state, *map);
+    state.counters["labelled"] = static_cast<double>(camera->visibleAirports.size());
+    engine::Runtime::ResetForTests();
+}
+BENCHMARK(BM_GlobeCameraTurning)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
 void BM_GlobeFrame(benchmark::State& state) {
