@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -67,8 +68,8 @@ void WorldMapCamera::Start() {
     labelScalePerFov = {0.00005f, 0.00005f, 0.00008f};
     panSpeed = 2.5f;
     pinchSensitivity = 1.0f;
-    // Small screens get the labels 4 larger; a desktop window is a large screen
-    // and keeps the base sizes, which also crowd a dense region less.
+    // (Small screens get the label type 4 larger; a desktop window is a large
+    // screen and keeps the base sizes, which also crowd a dense region less.)
     // The rig may have been turned before this camera woke (the globe faces the home airport).
     const Vector3 euler = transform().eulerAngles();
     WrapAngles(euler.x, euler.y);
@@ -155,6 +156,7 @@ void WorldMapCamera::TouchBegan(const GameManager* gm) {
     touchPosition = touch->position;
     if (engine::EventSystem::IsPointerOverGameObject()) return;
 
+    // A touch on the map puts the HUD's open menus and the status bar's menu away.
     Send(GlobalRegistry::gameHud, "OpenPanel", CloseMenusPanelKind);
     Send(GlobalRegistry::statusBar, "CloseMenu");
     panVelocity = {};
