@@ -276,6 +276,8 @@ TEST_F(WorldMapCameraTest, TapsSelectMarkersAndClearThePanelWithinTheirRadii) {
         {"a tap on a marker of a locked map", true, 0, false, false},
         {"a tap on a marker of a rival's view", true, 0, false, true},  // a drag on the globe, then
         {"a tap through a panel", true, 0, false, false},
+        // A press on a marker starts no tap on the globe, wherever the drag ends.
+        {"a drag from the marker to the window's corner", true, 0, false, false},
     };
     for (const int width : {1280, 1920}) {
         MakeGlobe(width);
@@ -304,7 +306,8 @@ TEST_F(WorldMapCameraTest, TapsSelectMarkersAndClearThePanelWithinTheirRadii) {
                 ASSERT_TRUE(hits.front().transform->gameObject().CompareTag(GlobeMap::GlobeTag));
             }
             UiHarness::PointerDown(press);
-            UiHarness::PointerUp(press + Vector2{row.releaseAfter * scale, 0});
+            const bool toCorner = what.find("corner") != std::string::npos;
+            UiHarness::PointerUp(toCorner ? Vector2{2, 2} : press + Vector2{row.releaseAfter * scale, 0});
             EXPECT_EQ(probe->selected, row.selects ? std::vector<int>{airport} : std::vector<int>{});
             EXPECT_EQ(probe->panels, row.stepsBack ? std::vector<int>{0} : std::vector<int>{});
             if (row.selects) {
