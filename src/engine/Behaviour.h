@@ -9,17 +9,21 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
-// The argument of a message sent by name: none, an int, a float or a text.
+// The argument of a message sent by name: none, an int, a float, a text or
+// an object's transform (read as none once the object is gone).
 struct MessageArg {
-    std::variant<std::monostate, int, float, std::string> value;
+    std::variant<std::monostate, int, float, std::string, Handle<Transform>> value;
     MessageArg() = default;
     MessageArg(int v) : value(v) {}
     MessageArg(float v) : value(v) {}
     MessageArg(std::string v) : value(std::move(v)) {}
     MessageArg(const char* v) : value(std::string(v)) {}
+    MessageArg(Transform& t) : value(t.handle<Transform>()) {}
 };
 
 class Behaviour;
@@ -133,6 +137,13 @@ public:
             static const std::string empty;
             (static_cast<T&>(b).*method)(std::holds_alternative<std::string>(a.value) ? std::get<std::string>(a.value)
                                                                                       : empty);
+        });
+        return *this;
+    }
+    Builder& On(std::string name, void (T::*method)(Transform*)) {
+        table_.entries_.emplace_back(std::move(name), [method](Behaviour& b, const MessageArg& a) {
+            const auto* t = std::get_if<Handle<Transform>>(&a.value);
+            (static_cast<T&>(b).*method)(t ? t->get() : nullptr);
         });
         return *this;
     }

@@ -19,6 +19,17 @@ std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& Prefabs() {
     return prefabs;
 }
 
+std::map<std::string, Resources::PrefabResolver, std::less<>>& PrefabFamilies() {
+    static std::map<std::string, Resources::PrefabResolver, std::less<>> families;
+    return families;
+}
+
+// The prefabs the families gave, by path.
+std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& ResolvedPrefabs() {
+    static std::map<std::string, std::shared_ptr<Prefab>, std::less<>> resolved;
+    return resolved;
+}
+
 std::map<std::string, std::weak_ptr<TextAsset>, std::less<>>& TextCache() {
     static std::map<std::string, std::weak_ptr<TextAsset>, std::less<>> cache;
     return cache;
@@ -75,14 +86,33 @@ void Resources::RegisterPrefab(std::string path, Prefab::Builder builder) {
 
 bool Resources::HasPrefab(std::string_view path) { return Prefabs().find(path) != Prefabs().end(); }
 
+void Resources::RegisterPrefabFamily(std::string prefix, PrefabResolver resolve) {
+    auto& resolved = ResolvedPrefabs();
+    for (auto it = resolved.begin(); it != resolved.end();)  // what a family gave before is asked again
+        it = it->first.starts_with(prefix) ? resolved.erase(it) : std::next(it);
+    PrefabFamilies()[std::move(prefix)] = std::move(resolve);
+}
+
 std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
-    auto& prefabs = Prefabs();
-    auto it = prefabs.find(path);
-    if (it == prefabs.end()) {
-        Debug::LogError(fmt::format("prefab {} is not registered", path));
-        return nullptr;
-    }
-    return it->second;
+    if (auto it = Prefabs().find(path); it != Prefabs().end()) return it->second;
+    auto& resolved = ResolvedPrefabs();
+    if (auto it = resolved.find(path); it != resolved.end()) return it->second;
+    // The family of the longest prefix that begins the path.
+    const PrefabResolver* resolve = nullptr;
+    std::size_t matched = 0;
+    for (const auto& [prefix, resolver] : PrefabFamilies())
+        if (path.starts_with(prefix) && prefix.size() >= matched) {
+            resolve = &resolver;
+            matched = prefix.size();
+        }
+    if (resolve)
+        if (Prefab::Builder builder = (*resolve)(path.substr(matched))) {
+            auto prefab = std::make_shared<Prefab>(std::string(path), std::move(builder));
+            resolved[std::string(path)] = prefab;
+            return prefab;
+        }
+    Debug::LogError(fmt::format("prefab {} is not registered", path));
+    return nullptr;
 }
 
 void Resources::RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder) {

@@ -44,6 +44,13 @@ class Resources {
 public:
     static std::shared_ptr<TextAsset> LoadText(std::string_view name);
     static void RegisterPrefab(std::string path, Prefab::Builder builder);
+    // A family of prefabs made from a variant (a type name, a level): a path
+    // that starts with `prefix` and names no registered prefab is asked of
+    // `resolve` with the rest of the path; an empty builder means there is no
+    // such prefab. A prefab it gives is kept under its path.
+    using PrefabResolver = std::function<Prefab::Builder(std::string_view variant)>;
+    static void RegisterPrefabFamily(std::string prefix, PrefabResolver resolve);
+    // The prefab registered under the path, or nullptr (with a log line).
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
     // Whether a prefab is registered under the path (LoadPrefab logs an error when not).
     static bool HasPrefab(std::string_view path);

@@ -28,8 +28,12 @@ public:
 
     void Refresh() { Note("Refresh"); }
     void SetCount(int n) { Note("SetCount " + std::to_string(n)); }
+    void SetTarget(Transform* t) { Note("SetTarget " + (t ? t->gameObject().name() : std::string("none"))); }
     const MessageTable& Messages() const override {
-        static const MessageTable table = MessageTable::For<Probe>().On("Refresh", &Probe::Refresh).On("SetCount", &Probe::SetCount);
+        static const MessageTable table = MessageTable::For<Probe>()
+                                              .On("Refresh", &Probe::Refresh)
+                                              .On("SetCount", &Probe::SetCount)
+                                              .On("SetTarget", &Probe::SetTarget);
         return table;
     }
 
@@ -124,6 +128,18 @@ TEST_F(ObjectModelTest, MessagesByNameReachDeclaredMethodsAndTheReceiverIsOption
     EXPECT_TRUE(o->SendMessage("SetCount", MessageArg(7)));
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Refresh", "b:Refresh", "a:SetCount 7", "b:SetCount 7"}));
 
+    // A transform argument reaches the receiver, and reads as none once its object is gone.
+    GameObject* model = GameObject::Create("Model");
+    const MessageArg target(model->transform());
+    journal.clear();
+    o->SendMessage("SetTarget", target);
+    GameObject::Destroy(model);
+    Runtime::Step(0.1);
+    journal.resize(2);  // the frame's Start and Update
+    o->SendMessage("SetTarget", target);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:SetTarget Model", "b:SetTarget Model", "a:SetTarget none",
+                                                 "b:SetTarget none"}));
+
     LogCapture log;
     EXPECT_FALSE(o->SendMessage("Unknown", SendMessageOptions::DontRequireReceiver));
     EXPECT_FALSE(log.Contains("no receiver"));
@@ -155,6 +171,27 @@ TEST_F(ObjectModelTest, InstantiatedPrefabsAwakeOnceTheirTreeIsBuilt) {
     EXPECT_TRUE(a->GetComponent<NeedsSibling>()->foundChild);
     EXPECT_EQ(b->transform().parent(), &parent->transform());
     EXPECT_EQ(Resources::Load<Prefab>("test/Missing"), nullptr);
+}
+
+TEST_F(ObjectModelTest, APrefabFamilyMakesItsVariantsOnceAndAMissingVariantIsLogged) {
+    std::vector<std::string> asked;
+    Resources::RegisterPrefabFamily("test/kind/", [&asked](std::string_view variant) -> Prefab::Builder {
+        asked.emplace_back(variant);
+        if (variant == "Unknown") return {};
+        return [name = std::string(variant)] { return GameObject::Create(name); };
+    });
+    Resources::RegisterPrefab("test/kind/Fixed", [] { return GameObject::Create("Registered"); });
+
+    auto a = Resources::LoadPrefab("test/kind/Alpha");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(Instantiate(*a)->name(), "Alpha");
+    EXPECT_EQ(Resources::LoadPrefab("test/kind/Alpha"), a);  // kept, not asked again
+    EXPECT_EQ(Instantiate(*Resources::LoadPrefab("test/kind/Fixed"))->name(), "Registered");
+
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadPrefab("test/kind/Unknown"), nullptr);
+    EXPECT_TRUE(log.Contains("prefab test/kind/Unknown is not registered"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Alpha", "Unknown"}));
 }
 
 }  // namespace
