@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -23,8 +24,12 @@ Camera::~Camera() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-float Camera::aspect() {
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+float Camera::aspect() const {
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -48,14 +53,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float clip[4];
     projectionMatrix().Transform(view, clip);
     const float w = std::fabs(clip[3]) > 1e-12f ? clip[3] : 1e-12f;
-    return {(clip[0] / w + 1) * 0.5f * static_cast<float>(Screen::width()),
-            (clip[1] / w + 1) * 0.5f * static_cast<float>(Screen::height()), view.z};
+    return {(clip[0] / w + 1) * 0.5f * static_cast<float>(pixelWidth()),
+            (clip[1] / w + 1) * 0.5f * static_cast<float>(pixelHeight()), view.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const float tanHalf = std::tan(fieldOfView_ * math::kDeg2Rad * 0.5f);
-    const float nx = 2 * screen.x / static_cast<float>(Screen::width()) - 1;
-    const float ny = 2 * screen.y / static_cast<float>(Screen::height()) - 1;
+    const float nx = 2 * screen.x / static_cast<float>(pixelWidth()) - 1;
+    const float ny = 2 * screen.y / static_cast<float>(pixelHeight()) - 1;
     const Vector3 view{nx * tanHalf * aspect(), ny * tanHalf, 1};
     const Vector3 direction = transform().TransformDirection(view);
     return Ray(transform().position() + direction * nearClipPlane, direction);

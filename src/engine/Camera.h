@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -8,11 +9,14 @@
 
 namespace engine {
 
+class RenderTexture;
+
 // A perspective camera at its object's place, looking along the object's
-// forward axis (+z) with its up axis (+y) up, onto the whole window. Cameras
-// draw in order of depth, lowest first, before the UI canvases, which are
-// always drawn on top. World to screen: window pixels from the lower-left
-// corner, and the distance in front of the camera as z.
+// forward axis (+z) with its up axis (+y) up, onto the whole window, or into
+// its target texture when it has one. Cameras draw in order of depth, lowest
+// first; those with a target draw before the others, and the UI canvases are
+// always drawn on top. World to screen: pixels of the window (or target) from
+// the lower-left corner, and the distance in front of the camera as z.
 class Camera : public Behaviour {
 public:
     enum class ClearFlags { SolidColor, Depth, Nothing };
@@ -41,8 +45,14 @@ public:
     };
     Occluder lineOccluder;
 
-    // The window's width over its height.
-    static float aspect();
+    // Drawn into this texture instead of the window, when set.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // The size of what it draws onto: the target texture's, else the window's.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Its width over its height.
+    float aspect() const;
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Debug.h"
+#include "engine/Render.h"
+
 namespace engine {
 
 namespace {
@@ -14,12 +17,40 @@ Mesh::Mesh() : id_(++nextMeshId) {}
 
 Material::Material() : id_(++nextMaterialId) {}
 
+Material::Material(std::string name_) : name(std::move(name_)), id_(++nextMaterialId) {}
+
+Material::Material(const Material& other)
+    : name(other.name), color(other.color), mainTexture(other.mainTexture), lit(other.lit),
+      transparent(other.transparent), id_(++nextMaterialId) {}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
+    if (property != MainTextureProperty) {
+        Debug::LogWarning(fmt::format("material {}: no texture property {}", name, property));
+        return;
+    }
+    mainTexture = std::move(texture);
+}
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
+    return property == MainTextureProperty ? mainTexture : nullptr;
+}
+
+SubMesh Mesh::GetSubMesh(int index) const {
+    if (subMeshes.empty()) return index == 0 ? SubMesh{0, static_cast<std::uint32_t>(triangles.size())} : SubMesh{};
+    if (index < 0 || index >= static_cast<int>(subMeshes.size())) return {};
+    return subMeshes[static_cast<size_t>(index)];
+}
+
 bool Mesh::IsValid() const {
     if (triangles.size() % 3 != 0) return false;
     if (!normals.empty() && normals.size() != vertices.size()) return false;
     if (!uv.empty() && uv.size() != vertices.size()) return false;
     for (std::uint32_t i : triangles)
         if (i >= vertices.size()) return false;
+    for (const SubMesh& part : subMeshes)
+        if (part.indexCount % 3 != 0 || part.firstIndex > triangles.size() ||
+            part.indexCount > triangles.size() - part.firstIndex)
+            return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -9,10 +10,10 @@
 
 namespace engine {
 
-// Draws a mesh with a material at its object's place, for every camera whose
-// culling mask holds the object's layer. Renderers that share a mesh and a
-// material are drawn in one instanced call, each with its own transform and
-// colour.
+// Draws a mesh with its materials (part k of the mesh with material k) at its
+// object's place, for every camera whose culling mask holds the object's
+// layer. Renderers that share a mesh and a material are drawn in one instanced
+// call, each with its own transform and colour.
 class MeshRenderer : public Component {
 public:
     bool enabled() const { return enabled_; }
@@ -20,23 +21,31 @@ public:
 
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
-    // The material shared with other renderers. Assigning one drops this
-    // renderer's own colour, so a swapped look starts from the look's colour.
-    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) {
-        material_ = std::move(material);
-        ownColor_.reset();
-    }
-    // A colour of this renderer alone, in place of the material's colour.
+    // The first of the materials shared with other renderers (null when none).
+    // Assigning materials drops this renderer's own colour and own copies, so
+    // a swapped look starts from the look's colours.
+    const std::shared_ptr<Material>& sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // One material per part of the mesh; a part without one is not drawn.
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // This renderer's own materials: the first call copies each shared one for
+    // this renderer alone, so that recolouring them leaves other renderers of
+    // the same materials as they are.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    bool ownsMaterials() const { return ownsMaterials_; }
+
+    // A colour of this renderer alone, in place of its first material's colour.
     void SetColor(Color c) { ownColor_ = c; }
     bool hasOwnColor() const { return ownColor_.has_value(); }
-    // The colour it draws with.
-    Color color() const { return ownColor_ ? *ownColor_ : material_ ? material_->color : Color::white(); }
+    // The colour it draws part `part` with.
+    Color color(int part = 0) const;
 
 private:
     bool enabled_ = true;
+    bool ownsMaterials_ = false;
     std::shared_ptr<Mesh> mesh_;
-    std::shared_ptr<Material> material_;
+    std::vector<std::shared_ptr<Material>> materials_;
     std::optional<Color> ownColor_;
 };
 

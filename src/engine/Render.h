@@ -11,9 +11,11 @@ namespace engine {
 
 class Material;
 class Mesh;
+class RenderTexture;
 
 // An RGBA image with 8 bits per channel, row 0 at the top. The renderer
-// uploads it again whenever its version changes.
+// uploads it again whenever its version changes. Its pixels are made when
+// first read.
 class Texture2D {
 public:
     Texture2D(int width, int height);
@@ -42,6 +44,10 @@ public:
     bool WritePng(const std::string& path) const;
     // False while a deferred PNG has not been decoded.
     bool loaded() const { return !pending_; }
+
+protected:
+    // A new size, every pixel transparent again.
+    void Resize(int width, int height);
 
 private:
     void Decode() const;
@@ -84,7 +90,8 @@ struct DrawBatch {
     std::uint32_t indexCount = 0;
 };
 
-// One instanced draw: a mesh with a material at many places, each with its own colour.
+// One instanced draw: a part of a mesh with a material at many places, each
+// with its own colour.
 struct MeshInstance {
     Matrix4x4 model;
     Color color;
@@ -93,12 +100,17 @@ struct MeshDraw {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::vector<MeshInstance> instances;
+    std::uint32_t firstIndex = 0;  // the part of the mesh's triangle list
+    std::uint32_t indexCount = 0;
 };
 
 // What one camera draws: its meshes (the opaque ones, then the transparent
 // ones far to near), then its lines and world texts (a range of the list's
-// batches, drawn over the meshes with the depth test).
+// batches, drawn over the meshes with the depth test). With a target it draws
+// into that texture, whose pixels the lines' and texts' corners count in.
 struct CameraPass {
+    std::shared_ptr<RenderTexture> target;
+    int width = 0, height = 0;  // of the target, or of the window
     Matrix4x4 viewProjection;
     bool clearColor = true;
     bool clearDepth = true;
@@ -112,8 +124,9 @@ struct CameraPass {
     std::size_t batchCount = 0;
 };
 
-// Everything one frame draws, in order: the cameras' passes, then the UI
-// canvases from batch uiFirstBatch on.
+// Everything one frame draws, in order: the cameras' passes (those into a
+// target texture first, so that the others and the UI can show it), then the
+// UI canvases from batch uiFirstBatch on.
 struct DrawList {
     int width = 0, height = 0;
     Color clearColor{0.08f, 0.09f, 0.11f, 1};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/Camera.h"
@@ -15,7 +16,7 @@
 #include "engine/ObjectStore.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
-#include "engine/Screen.h"
+#include "engine/RenderTexture.h"
 #include "engine/WorldText.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void Visit(Transform& t, float alpha, SceneItems& items) {
         Component* component = c.get();
         if (component->isDestroyRequested()) continue;
         if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
-            if (r->enabled() && r->mesh() && r->sharedMaterial()) items.renderers.push_back(r);
+            if (r->enabled() && r->mesh() && !r->sharedMaterials().empty()) items.renderers.push_back(r);
         } else if (auto* line = dynamic_cast<Line3D*>(component)) {
             if (line->drawn() && alpha > 0) items.lines.emplace_back(line, alpha);
         } else if (auto* text = dynamic_cast<WorldText*>(component)) {
@@ -77,7 +78,7 @@ class Projector {
 public:
     Projector(const Camera& camera)
         : view_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()), near_(camera.nearClipPlane),
-          width_(static_cast<float>(Screen::width())), height_(static_cast<float>(Screen::height())),
+          width_(static_cast<float>(camera.pixelWidth())), height_(static_cast<float>(camera.pixelHeight())),
           occluderCentre_(view_.MultiplyPoint3x4(camera.lineOccluder.centre)),
           occluderRadius_(camera.lineOccluder.radius) {
         // From inside the sphere it hides nothing that the depth test would.
@@ -233,29 +234,45 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
     }
 }
 
-// The renderers grouped by mesh and material, in the order first met.
-void AddMeshes(std::vector<MeshDraw>& draws, const std::vector<MeshRenderer*>& renderers) {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> index;
-    for (MeshRenderer* r : renderers) {
-        const auto key = std::make_pair(r->mesh()->id(), r->sharedMaterial()->id());
+// One part of a renderer's mesh with the material of that part.
+struct PartDraw {
+    MeshRenderer* renderer;
+    int part;
+    const std::shared_ptr<Material>& material() const { return renderer->sharedMaterials()[static_cast<size_t>(part)]; }
+    MeshDraw Draw() const {
+        const SubMesh range = renderer->mesh()->GetSubMesh(part);
+        return {renderer->mesh(), material(), {}, range.firstIndex, range.indexCount};
+    }
+    MeshInstance Instance() const { return {renderer->transform().localToWorldMatrix(), renderer->color(part)}; }
+};
+
+// The parts grouped by mesh, part and material, in the order first met.
+void AddMeshes(std::vector<MeshDraw>& draws, const std::vector<PartDraw>& parts) {
+    std::map<std::tuple<std::uint64_t, int, std::uint64_t>, std::size_t> index;
+    for (const PartDraw& p : parts) {
+        const auto key = std::make_tuple(p.renderer->mesh()->id(), p.part, p.material()->id());
         auto it = index.find(key);
         if (it == index.end()) {
             it = index.emplace(key, draws.size()).first;
-            draws.push_back({r->mesh(), r->sharedMaterial(), {}});
+            draws.push_back(p.Draw());
         }
-        draws[it->second].instances.push_back({r->transform().localToWorldMatrix(), r->color()});
+        draws[it->second].instances.push_back(p.Instance());
     }
 }
 
 }  // namespace
 
 void BuildCameraPasses(DrawList& list) {
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return;
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
     const SceneItems items = CollectScene();
     LineScratch scratch;
     for (Camera* camera : cameras) {
         CameraPass pass;
+        pass.target = camera->targetTexture;
+        pass.width = camera->pixelWidth();
+        pass.height = camera->pixelHeight();
         pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
         pass.clearColor = camera->clearFlags == Camera::ClearFlags::SolidColor;
         pass.clearDepth = camera->clearFlags != Camera::ClearFlags::Nothing;
@@ -271,18 +288,26 @@ void BuildCameraPasses(DrawList& list) {
         pass.ambient = Light::ambientLight();
 
         const Projector projector(*camera);
-        std::vector<MeshRenderer*> opaque, transparent;
+        std::vector<PartDraw> opaque, transparent;
         for (MeshRenderer* r : items.renderers) {
             if (!InMask(*camera, r->gameObject())) continue;
-            (r->sharedMaterial()->transparent ? transparent : opaque).push_back(r);
+            const int parts = std::min(r->mesh()->subMeshCount(), static_cast<int>(r->sharedMaterials().size()));
+            for (int k = 0; k < parts; ++k) {
+                const PartDraw p{r, k};
+                if (!p.material() || r->mesh()->GetSubMesh(k).indexCount == 0) continue;
+                (p.material()->transparent ? transparent : opaque).push_back(p);
+            }
         }
         AddMeshes(pass.opaque, opaque);
-        // Far to near, one draw per renderer, so that nearer glass covers farther.
-        std::stable_sort(transparent.begin(), transparent.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-            return projector.ToView(a->transform().position()).z > projector.ToView(b->transform().position()).z;
+        // Far to near, one draw per part, so that nearer glass covers farther.
+        std::stable_sort(transparent.begin(), transparent.end(), [&](const PartDraw& a, const PartDraw& b) {
+            return projector.ToView(a.renderer->transform().position()).z >
+                   projector.ToView(b.renderer->transform().position()).z;
         });
-        for (MeshRenderer* r : transparent)
-            pass.transparent.push_back({r->mesh(), r->sharedMaterial(), {{r->transform().localToWorldMatrix(), r->color()}}});
+        for (const PartDraw& p : transparent) {
+            pass.transparent.push_back(p.Draw());
+            pass.transparent.back().instances.push_back(p.Instance());
+        }
 
         pass.firstBatch = list.batches.size();
         for (const auto& [line, alpha] : items.lines)

@@ -85,8 +85,15 @@ void Visit(Transform& t, float alpha, bool clipped, Rect clip, bool blocks, bool
 // ---- textures ----
 
 Texture2D::Texture2D(int width, int height)
-    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0), id_(++nextTextureId) {}
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), id_(++nextTextureId) {}
+
+void Texture2D::Resize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+    pixels_.clear();
+    pending_.reset();
+    ++version_;
+}
 
 std::vector<std::uint8_t>& Texture2D::pixels() {
     Decode();
@@ -110,7 +117,10 @@ std::shared_ptr<Texture2D> Texture2D::LoadPngDeferred(const std::string& path) {
 }
 
 void Texture2D::Decode() const {
-    if (!pending_) return;
+    if (!pending_) {
+        if (pixels_.empty()) pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+        return;
+    }
     const std::string path = std::move(*pending_);
     pending_.reset();
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);

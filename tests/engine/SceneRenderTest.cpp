@@ -11,6 +11,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "support/EngineTest.h"
 
@@ -149,6 +150,89 @@ TEST_F(SceneRenderTest, RenderersSharingMeshAndMaterialAreOneInstancedDraw) {
     markers[1]->SetSharedMaterial(owned);
     EXPECT_EQ(markers[1]->color(), Color(0, 0, 1, 1));
     EXPECT_EQ(Renderer::BuildFrame().passes[0].opaque.size(), 2u);
+}
+
+TEST_F(SceneRenderTest, EachPartOfAMeshIsDrawnWithItsMaterialAndOwnCopiesAreDrawnApart) {
+    MakeCamera();
+    auto mesh = Mesh::Cylinder(0.1f, 0.2f, 8);
+    const auto count = static_cast<std::uint32_t>(mesh->triangles.size());
+    mesh->subMeshes = {{0, 24}, {24, count - 24}, {count, 0}};
+    ASSERT_TRUE(mesh->IsValid());
+    auto body = std::make_shared<Material>("Body");
+    auto glass = std::make_shared<Material>("Glass");
+    glass->transparent = true;
+    std::vector<MeshRenderer*> planes;
+    for (int i = 0; i < 2; ++i) {
+        auto* r = GameObject::Create("Plane")->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterials({body, glass});  // the empty third part has no material
+        planes.push_back(r);
+    }
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.passes[0].opaque.size(), 1u);
+    EXPECT_EQ(list.passes[0].opaque[0].firstIndex, 0u);
+    EXPECT_EQ(list.passes[0].opaque[0].indexCount, 24u);
+    EXPECT_EQ(list.passes[0].opaque[0].instances.size(), 2u);
+    ASSERT_EQ(list.passes[0].transparent.size(), 2u);
+    EXPECT_EQ(list.passes[0].transparent[0].firstIndex, 24u);
+    EXPECT_EQ(list.passes[0].transparent[0].indexCount, count - 24);
+
+    // Recolouring one renderer's own copy leaves the shared material and the other renderer.
+    const auto& own = planes[1]->materials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], body);
+    EXPECT_EQ(own[0]->name, "Body");
+    own[0]->color = {1, 0, 0, 1};
+    EXPECT_EQ(planes[1]->materials()[0], own[0]);  // copied once
+    EXPECT_EQ(body->color, Color::white());
+    EXPECT_EQ(planes[1]->color(0), Color(1, 0, 0, 1));
+    EXPECT_EQ(Renderer::BuildFrame().passes[0].opaque.size(), 2u);
+
+    // A part that runs past the triangle list makes the mesh invalid.
+    mesh->subMeshes = {{count - 3, 6}};
+    EXPECT_FALSE(mesh->IsValid());
+}
+
+TEST_F(SceneRenderTest, ACameraWithATargetTextureDrawsIntoItFirstWithTheTexturesShape) {
+    MakeCamera();
+    GameObject* eye = GameObject::Create("ViewCamera");
+    eye->transform().SetPosition({0, 100, -3});
+    auto* view = eye->AddComponent<Camera>();
+    view->depth = 5;  // drawn after the window's camera by depth, but a target comes first
+    view->targetTexture = std::make_shared<RenderTexture>(400, 100);
+    view->cullingMask = 1u << 9;
+    EXPECT_FLOAT_EQ(view->aspect(), 4);
+    // The point straight ahead lands in the middle of the texture, not of the window.
+    const Vector3 ahead = view->WorldToScreenPoint({0, 100, 1});
+    EXPECT_NEAR(ahead.x, 200, 1e-3f);
+    EXPECT_NEAR(ahead.y, 50, 1e-3f);
+
+    auto mesh = Mesh::Cylinder(0.1f, 0.2f, 8);
+    auto material = std::make_shared<Material>();
+    for (int layer : {0, 9}) {
+        GameObject* o = GameObject::Create("Thing");
+        o->SetLayer(layer);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(material);
+    }
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.passes.size(), 2u);
+    EXPECT_EQ(list.passes[0].target, view->targetTexture);
+    EXPECT_EQ(list.passes[0].width, 400);
+    EXPECT_EQ(list.passes[0].height, 100);
+    EXPECT_EQ(list.passes[0].opaque[0].instances.size(), 1u);  // its layer only
+    EXPECT_EQ(list.passes[1].target, nullptr);
+    EXPECT_EQ(list.passes[1].width, 1280);
+    EXPECT_EQ(list.passes[1].opaque[0].instances.size(), 2u);
+
+    // A new size starts a new picture: the backend sees a new version.
+    const auto version = view->targetTexture->version();
+    view->targetTexture->SetSize(400, 100);
+    EXPECT_EQ(view->targetTexture->version(), version);
+    view->targetTexture->SetSize(200, 100);
+    EXPECT_GT(view->targetTexture->version(), version);
+    EXPECT_FLOAT_EQ(view->aspect(), 2);
 }
 
 TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {

@@ -1,11 +1,13 @@
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
 
 #include "engine/Debug.h"
 #include "engine/Mesh.h"
+#include "engine/RenderTexture.h"
 #include "engine/sdl/SdlBackends.h"
 
 namespace engine::sdl {
@@ -21,6 +23,7 @@ layout(location = 4) in vec2 aHalf;
 layout(location = 5) in float aRadius;
 layout(location = 6) in float aDepth;
 uniform vec2 uScreen;
+uniform float uFlipY;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
@@ -32,13 +35,16 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vRadius = aRadius;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, aDepth, 1.0);
+    vec2 p = aPos / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(p.x, p.y * uFlipY, aDepth, 1.0);
 }
 )";
 
-// Meshes: one instanced draw per mesh and material; each instance brings its
-// model matrix and colour. Lit materials take a directional light and ambient
-// light; normals are turned by the model matrix (scales are near uniform).
+// Meshes: one instanced draw per mesh part and material; each instance brings
+// its model matrix and colour. Lit materials take a directional light and
+// ambient light; normals are turned by the model matrix (scales are near
+// uniform). Into a render texture the picture is drawn upside down, so that
+// its rows run from the top as every texture's do.
 const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -49,12 +55,14 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform float uFlipY;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     gl_Position = uViewProjection * (model * vec4(aPos, 1.0));
+    gl_Position.y *= uFlipY;
     vNormal = mat3(model) * aNormal;
     vUv = aUv;
     vColor = aColor;
@@ -150,6 +158,8 @@ public:
         meshProgram_ = Link(kMeshVertexShader, kMeshFragmentShader);
         if (!program_ || !meshProgram_) return false;
         viewProjectionUniform_ = glGetUniformLocation(meshProgram_, "uViewProjection");
+        meshFlipUniform_ = glGetUniformLocation(meshProgram_, "uFlipY");
+        flipUniform_ = glGetUniformLocation(program_, "uFlipY");
         meshTextureUniform_ = glGetUniformLocation(meshProgram_, "uTexture");
         litUniform_ = glGetUniformLocation(meshProgram_, "uLit");
         towardsLightUniform_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
@@ -183,6 +193,7 @@ public:
     ~GlRenderBackend() override {
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
         for (auto& [id, m] : meshes_) DeleteMesh(m);
+        for (auto& [id, t] : targets_) DeleteTarget(t);
         if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
@@ -194,6 +205,7 @@ public:
     void Render(const DrawList& list) override {
         width_ = list.width;
         height_ = list.height;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, list.width, list.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -206,15 +218,22 @@ public:
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         UploadQuads(list);
         for (const CameraPass& pass : list.passes) {
+            GlTarget* target = pass.target ? BindTarget(pass.target) : nullptr;
+            if (pass.target && !target) continue;
+            const int w = target ? pass.target->width() : list.width;
+            const int h = target ? pass.target->height() : list.height;
+            flip_ = target ? -1.0f : 1.0f;
             DrawMeshes(pass);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_FALSE);  // lines and texts never hide each other
-            DrawBatches(list, pass.firstBatch, pass.firstBatch + pass.batchCount);
+            DrawBatches(list, pass.firstBatch, pass.firstBatch + pass.batchCount, w, h);
             glDepthMask(GL_TRUE);
             glDisable(GL_DEPTH_TEST);
+            if (target) ResolveTarget(*target, w, h);
         }
-        DrawBatches(list, list.uiFirstBatch, list.batches.size());
+        flip_ = 1.0f;
+        DrawBatches(list, list.uiFirstBatch, list.batches.size(), list.width, list.height);
         glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
         glUseProgram(0);
@@ -250,10 +269,11 @@ private:
         glBindVertexArray(0);
     }
 
-    void DrawBatches(const DrawList& list, std::size_t first, std::size_t end) {
+    void DrawBatches(const DrawList& list, std::size_t first, std::size_t end, int width, int height) {
         if (first >= end || list.indices.empty()) return;
         glUseProgram(program_);
-        glUniform2f(screenUniform_, static_cast<float>(list.width), static_cast<float>(list.height));
+        glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(flipUniform_, flip_);
         glUniform1i(textureUniform_, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
@@ -353,7 +373,11 @@ private:
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(MeshInstance)),
                          d.instances.data(), GL_STREAM_DRAW);
             glBindVertexArray(g->vao);
-            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+            if (d.indexCount == 0 || d.firstIndex > static_cast<std::uint32_t>(g->indexCount) ||
+                d.indexCount > static_cast<std::uint32_t>(g->indexCount) - d.firstIndex)
+                continue;
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(std::uint32_t)),
                                     static_cast<GLsizei>(d.instances.size()));
             glBindVertexArray(0);
         }
@@ -370,6 +394,7 @@ private:
         if (pass.opaque.empty() && pass.transparent.empty()) return;
         glUseProgram(meshProgram_);
         glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pass.viewProjection.m);
+        glUniform1f(meshFlipUniform_, flip_);
         glUniform1i(meshTextureUniform_, 0);
         glUniform3f(towardsLightUniform_, pass.towardsLight.x, pass.towardsLight.y, pass.towardsLight.z);
         glUniform3f(lightColorUniform_, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
@@ -386,6 +411,99 @@ private:
         glUseProgram(0);
     }
 
+    // A render texture's buffers: the texture it shows, and, when it is drawn
+    // with several samples per pixel, a framebuffer of those samples that is
+    // resolved into the texture after each pass.
+    struct GlTarget {
+        GLuint framebuffer = 0, texture = 0, depth = 0;
+        GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+        std::weak_ptr<Texture2D> source;
+    };
+
+    static void DeleteTarget(GlTarget& t) {
+        if (t.msFramebuffer) glDeleteFramebuffers(1, &t.msFramebuffer);
+        if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
+        if (t.msDepth) glDeleteRenderbuffers(1, &t.msDepth);
+        if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        if (t.texture) glDeleteTextures(1, &t.texture);
+        t = GlTarget{};
+    }
+
+    bool MakeTarget(GlTarget& t, const RenderTexture& rt) {
+        const GLsizei w = rt.width(), h = rt.height();
+        glGenTextures(1, &t.texture);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &t.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+        GLint maxSamples = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        const GLsizei samples = std::min<GLsizei>(std::max(rt.antiAliasing, 1), std::max(maxSamples, 1));
+        if (samples <= 1) {
+            glGenRenderbuffers(1, &t.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        } else {
+            glGenFramebuffers(1, &t.msFramebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, t.msFramebuffer);
+            glGenRenderbuffers(1, &t.msColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.msColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.msColor);
+            glGenRenderbuffers(1, &t.msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.msDepth);
+        }
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        return complete;
+    }
+
+    // Binds the texture's framebuffer for drawing, made again when its size
+    // changed; nullptr (with a log line) when the driver cannot make one.
+    GlTarget* BindTarget(const std::shared_ptr<RenderTexture>& rt) {
+        GlTarget& t = targets_[rt->id()];
+        t.lastFrame = frame_;
+        t.source = rt;
+        if (t.version != rt->version() || !t.framebuffer) {
+            DeleteTarget(t);
+            t.source = rt;
+            t.lastFrame = frame_;
+            t.version = rt->version();
+            if (!MakeTarget(t, *rt)) {
+                Debug::LogError("renderer: a render texture's framebuffer cannot be made");
+                DeleteTarget(t);
+                targets_.erase(rt->id());
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                return nullptr;
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, t.msFramebuffer ? t.msFramebuffer : t.framebuffer);
+        glViewport(0, 0, rt->width(), rt->height());
+        return &t;
+    }
+
+    // Resolves the samples into the texture, and goes back to the window.
+    void ResolveTarget(const GlTarget& t, int w, int h) {
+        if (t.msFramebuffer) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.framebuffer);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+    }
+
     struct GlTexture {
         GLuint name = 0;
         std::uint64_t version = 0;
@@ -393,6 +511,11 @@ private:
     };
 
     GLuint TextureFor(const Texture2D& t) {
+        if (auto it = targets_.find(t.id()); it != targets_.end()) {
+            it->second.lastFrame = frame_;
+            glBindTexture(GL_TEXTURE_2D, it->second.texture);
+            return it->second.texture;
+        }
         GlTexture& g = textures_[t.id()];
         g.lastFrame = frame_;
         if (!g.name) {
@@ -428,6 +551,14 @@ private:
                 ++it;
             }
         }
+        for (auto it = targets_.begin(); it != targets_.end();) {
+            if (it->second.source.expired() || frame_ - it->second.lastFrame > 300) {
+                DeleteTarget(it->second);
+                it = targets_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (frame_ - it->second.lastFrame > 300) {
                 glDeleteTextures(1, &it->second.name);
@@ -445,6 +576,9 @@ private:
           lightColorUniform_ = -1, ambientUniform_ = -1;
     std::map<std::uint64_t, GlTexture> textures_;
     std::map<std::uint64_t, GlMesh> meshes_;
+    std::map<std::uint64_t, GlTarget> targets_;
+    float flip_ = 1.0f;
+    GLint flipUniform_ = -1, meshFlipUniform_ = -1;
     int width_ = 0, height_ = 0;
     std::uint64_t frame_ = 0;
 };
