@@ -99,12 +99,15 @@ Touch Input::GetTouch(int index) {
     const InputState& s = S();
     t.position = s.position;
     t.deltaPosition = s.position - s.lastFramePosition;
-    if (s.mouse[0].down)
+    if (s.mouse[0].down) {
+        // A finger that touches down has not moved yet, wherever the mouse came from.
+        t.deltaPosition = {};
         t.phase = TouchPhase::Began;
-    else if (s.mouse[0].up)
+    } else if (s.mouse[0].up) {
         t.phase = TouchPhase::Ended;
-    else
+    } else {
         t.phase = t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
     return t;
 }
 
