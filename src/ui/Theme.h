@@ -44,6 +44,10 @@ inline constexpr engine::Color DisabledCaption{0.30f, 0.33f, 0.36f, 1.0f};
 inline constexpr engine::Color Rim{0.78f, 0.82f, 0.88f, 1.0f};
 inline constexpr engine::Color Well{0.90f, 0.93f, 0.97f, 1.0f};
 inline constexpr engine::Color Selected{0.86f, 0.94f, 0.96f, 1.0f};
+// The sky behind a 3D model shown in a screen, top to bottom: light, so that
+// every livery and the white of an unpainted model read on it.
+inline constexpr engine::Color BackdropTop{0.58f, 0.75f, 0.92f, 1.0f};
+inline constexpr engine::Color BackdropBottom{0.86f, 0.90f, 0.95f, 1.0f};
 // Figures that are good, bad or to be watched.
 inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
 inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};
