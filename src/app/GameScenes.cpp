@@ -13,6 +13,7 @@
 #include "fleet/FleetScreens.h"
 #include "map/GlobePrefabs.h"
 #include "persistence/GameFiles.h"
+#include "scenes3d/ModelViews.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
@@ -161,6 +162,7 @@ void GameScenes::RegisterAll() {
     CompanyLevelPopup::RegisterPrefab();
     // Until the map's month-transition window is built.
     MonthTransitionStandIn::RegisterPrefab();
+    ModelViews::Register();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

@@ -1,0 +1,12 @@
+#pragma once
+
+// The 3D views a screen places in a frame of its own, each opened by its
+// prefab path and stretched over the frame it is put in: the model view of
+// the selected aircraft (AircraftModelView, and SelectedAircraftModel for the
+// detail screen), the showroom model of a browsed type (ShowroomAircraftModel)
+// and the 3D company badge (CompanyBadge3D). Registering them registers what
+// they show as well: the aircraft models, the badge and the emblems.
+class ModelViews {
+public:
+    static void Register();
+};
