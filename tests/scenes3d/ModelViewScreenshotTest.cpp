@@ -5,15 +5,13 @@
 // to be looked at and checked for a model in every view.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "scenes3d/AircraftModelView.h"
@@ -21,13 +19,10 @@
 #include "scenes3d/ModelViews.h"
 #include "scenes3d/ShowroomAircraftModel.h"
 #include "state/GameManager.h"
-#include "state/StateTest.h"
+#include "ui/GlShot.h"
 #include "ui/ModelOrbitControl.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
-#ifdef VELMORA_HAS_SDL
-#include "engine/sdl/SdlPlatform.h"
-#endif
 
 using engine::GameObject;
 
@@ -69,14 +64,13 @@ FrameCount Count(const engine::Texture2D& png, const GameObject& frame) {
     return n;
 }
 
-class ModelViewScreenshotTest : public StateTest {
+class ModelViewScreenshotTest : public GlShotTest {
 protected:
-    void SetUp() override {
-        const char* on = std::getenv("VELMORA_GL_TEST");
-        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        StateTest::SetUp();
-        gm = &Start();
-        engine::Runtime::Step(1.0 / 30.0);
+    // A window of that size over a started world state, and an empty sheet
+    // with room for 3 x 2 views, each 400 x 230 units with its caption under it.
+    void OpenSheet(int width, int height) {
+        OpenWindow(width, height);
+        frames.clear();
         ModelViews::Register();
         // The player's livery: a white body over a grey belly, a red cheat line,
         // a navy tail and engines, grey wings, dark windows, and emblem 17.
@@ -87,10 +81,9 @@ protected:
         gm->companyLogo[0] = 17;
         gm->companyCount = 2;
         gm->viewedCompany = 0;
-    }
-    void TearDown() override {
-        StateTest::TearDown();
-        engine::sdl::Window::Close();
+        sheet = GameObject::CreateUI("Sheet");
+        sheet->AddComponent<engine::Canvas>();
+        UiKit::Face(*UiKit::Node(*sheet, "Background"), Theme::Paper, 0);
     }
 
     int TypeNamed(const std::string& name) const {
@@ -100,12 +93,6 @@ protected:
         return 0;
     }
 
-    // A sheet with room for 3 x 2 views, each 400 x 230 units with its caption under it.
-    void Sheet() {
-        sheet = GameObject::CreateUI("Sheet");
-        sheet->AddComponent<engine::Canvas>();
-        UiKit::Face(*UiKit::Node(*sheet, "Background"), Theme::Paper, 0);
-    }
     // The view of that prefab in place `i` of the sheet, turned to `yaw` and held there.
     GameObject* View(size_t i, std::string_view path, const std::string& caption, float yaw) {
         const int column = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
@@ -134,28 +121,6 @@ protected:
         View(i, SelectedAircraftModel::PrefabPath, gm->aircraftTypes[static_cast<size_t>(type)].name, 215);
     }
 
-    std::shared_ptr<engine::Texture2D> Shoot(const std::string& name, int width, int height) {
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.vsync = false;
-        EXPECT_TRUE(engine::sdl::Window::Open(window)) << "no window under the gl test";
-        const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
-        const std::string file = (dir && *dir ? std::string(dir) : engine::Application::persistentDataPath()) + "/" + name;
-        for (int i = 0; i < 3; ++i) {
-            engine::sdl::Window::PumpEvents();
-            engine::Runtime::Step(1.0 / 30.0);
-            engine::Renderer::RenderFrame();
-            if (i == 2) {
-                EXPECT_TRUE(engine::Renderer::SaveScreenshot(file));
-            }
-            engine::sdl::Window::Present();
-        }
-        std::printf("wrote %s\n", file.c_str());
-        return engine::Texture2D::LoadPng(file);
-    }
-
-    GameManager* gm = nullptr;
     GameObject* sheet = nullptr;
     std::vector<GameObject*> frames;
 };
@@ -163,13 +128,13 @@ protected:
 // A small propeller type, a narrow body, a wide body with four engines, a
 // freighter, the premium supersonic type and the largest type.
 TEST_F(ModelViewScreenshotTest, SixTypesInThePlayersLivery) {
-    Sheet();
-    const std::vector<int> types = {TypeNamed("Norvik 60A"), TypeNamed("Korvan K-52A"), TypeNamed("Aster 440B"),
-                                    TypeNamed("Atlas H150"), 94, TypeNamed("Korvan K-58A")};
-    for (size_t i = 0; i < types.size(); ++i) Aircraft(i, types[i]);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
-        auto png = Shoot("models-" + std::to_string(width) + ".png", width, height);
+        OpenSheet(width, height);
+        const std::vector<int> types = {TypeNamed("Norvik 60A"), TypeNamed("Korvan K-52A"), TypeNamed("Aster 440B"),
+                                        TypeNamed("Atlas H150"), 94, TypeNamed("Korvan K-58A")};
+        for (size_t i = 0; i < types.size(); ++i) Aircraft(i, types[i]);
+        auto png = Shoot("models-" + std::to_string(width) + ".png", 3);
         ASSERT_TRUE(png);
         for (size_t i = 0; i < frames.size(); ++i) {
             const FrameCount n = Count(*png, *frames[i]);
@@ -177,30 +142,30 @@ TEST_F(ModelViewScreenshotTest, SixTypesInThePlayersLivery) {
             EXPECT_LT(n.model, n.pixels / 2) << "the sky round it in frame " << i;
             EXPECT_GT(n.stripe, 3) << "the player's cheat line in frame " << i;
         }
-        engine::sdl::Window::Close();
     }
 }
 
 // The showroom shows a small and a large type unpainted (and equally long, to
 // be looked at); the badge wears the company's eight colours and its emblem.
 TEST_F(ModelViewScreenshotTest, TheShowroomAndTheBadge) {
-    Sheet();
-    const int colours[8][3] = {{230, 40, 40}, {240, 140, 20}, {235, 210, 30}, {40, 170, 70},
-                               {20, 150, 160}, {30, 80, 200}, {120, 50, 170}, {200, 40, 130}};
-    for (int k = 0; k < 8; ++k)
-        for (int c = 0; c < 3; ++c) gm->companyClassTable[1][static_cast<size_t>(k)][static_cast<size_t>(c)] = colours[k][c];
-    gm->companyLogo[1] = 100;
-    for (const auto& [place, type] : {std::pair{0, 141}, std::pair{1, 67}}) {
-        gm->selectedAircraftType = type;
-        View(static_cast<size_t>(place), ShowroomAircraftModel::PrefabPath,
-             "Showroom: " + gm->aircraftTypes[static_cast<size_t>(type)].name, 270);  // from the side
-    }
-    View(2, CompanyBadge3D::PrefabPath, "Badge of the player", 200);
-    gm->viewedCompany = 1;
-    View(3, CompanyBadge3D::PrefabPath, "Badge of a rival", 180);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
-        auto png = Shoot("showroom-" + std::to_string(width) + ".png", width, height);
+        OpenSheet(width, height);
+        const int colours[8][3] = {{230, 40, 40}, {240, 140, 20}, {235, 210, 30}, {40, 170, 70},
+                                   {20, 150, 160}, {30, 80, 200}, {120, 50, 170}, {200, 40, 130}};
+        for (int k = 0; k < 8; ++k)
+            for (int c = 0; c < 3; ++c)
+                gm->companyClassTable[1][static_cast<size_t>(k)][static_cast<size_t>(c)] = colours[k][c];
+        gm->companyLogo[1] = 100;
+        for (const auto& [place, type] : {std::pair{0, 141}, std::pair{1, 67}}) {
+            gm->selectedAircraftType = type;
+            View(static_cast<size_t>(place), ShowroomAircraftModel::PrefabPath,
+                 "Showroom: " + gm->aircraftTypes[static_cast<size_t>(type)].name, 270);  // from the side
+        }
+        View(2, CompanyBadge3D::PrefabPath, "Badge of the player", 200);
+        gm->viewedCompany = 1;
+        View(3, CompanyBadge3D::PrefabPath, "Badge of a rival", 180);
+        auto png = Shoot("showroom-" + std::to_string(width) + ".png", 3);
         ASSERT_TRUE(png);
         for (size_t i : {0u, 1u}) {
             const FrameCount n = Count(*png, *frames[i]);
@@ -210,7 +175,6 @@ TEST_F(ModelViewScreenshotTest, TheShowroomAndTheBadge) {
         for (size_t i : {2u, 3u}) EXPECT_GT(Count(*png, *frames[i]).model, Count(*png, *frames[i]).pixels / 10) << i;
         // The rival's badge: its first part's red among the sectors.
         EXPECT_GT(Count(*png, *frames[3]).stripe, 100);
-        engine::sdl::Window::Close();
     }
 }
 
