@@ -84,8 +84,6 @@ void Resources::RegisterPrefab(std::string path, Prefab::Builder builder) {
     Prefabs()[std::move(path)] = std::move(prefab);
 }
 
-bool Resources::HasPrefab(std::string_view path) { return Prefabs().find(path) != Prefabs().end(); }
-
 void Resources::RegisterPrefabFamily(std::string prefix, PrefabResolver resolve) {
     auto& resolved = ResolvedPrefabs();
     for (auto it = resolved.begin(); it != resolved.end();)  // what a family gave before is asked again
@@ -93,12 +91,15 @@ void Resources::RegisterPrefabFamily(std::string prefix, PrefabResolver resolve)
     PrefabFamilies()[std::move(prefix)] = std::move(resolve);
 }
 
-std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
+namespace {
+
+// The prefab registered under the path or made by its family, else nullptr.
+std::shared_ptr<Prefab> FindPrefab(std::string_view path) {
     if (auto it = Prefabs().find(path); it != Prefabs().end()) return it->second;
     auto& resolved = ResolvedPrefabs();
     if (auto it = resolved.find(path); it != resolved.end()) return it->second;
     // The family of the longest prefix that begins the path.
-    const PrefabResolver* resolve = nullptr;
+    const Resources::PrefabResolver* resolve = nullptr;
     std::size_t matched = 0;
     for (const auto& [prefix, resolver] : PrefabFamilies())
         if (path.starts_with(prefix) && prefix.size() >= matched) {
@@ -111,9 +112,18 @@ std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
             resolved[std::string(path)] = prefab;
             return prefab;
         }
-    Debug::LogError(fmt::format("prefab {} is not registered", path));
     return nullptr;
 }
+
+}  // namespace
+
+std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
+    auto prefab = FindPrefab(path);
+    if (!prefab) Debug::LogError(fmt::format("prefab {} is not registered", path));
+    return prefab;
+}
+
+bool Resources::HasPrefab(std::string_view path) { return FindPrefab(path) != nullptr; }
 
 void Resources::RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder) {
     Sprites().made.erase(path);

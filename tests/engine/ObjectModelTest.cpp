@@ -173,7 +173,7 @@ TEST_F(ObjectModelTest, InstantiatedPrefabsAwakeOnceTheirTreeIsBuilt) {
     EXPECT_EQ(Resources::Load<Prefab>("test/Missing"), nullptr);
 }
 
-TEST_F(ObjectModelTest, APrefabFamilyMakesItsVariantsOnceAndAMissingVariantIsLogged) {
+TEST_F(ObjectModelTest, APrefabFamilyMakesItsVariantsOnceAndAMissingVariantIsLoggedWhenLoaded) {
     std::vector<std::string> asked;
     Resources::RegisterPrefabFamily("test/kind/", [&asked](std::string_view variant) -> Prefab::Builder {
         asked.emplace_back(variant);
@@ -188,10 +188,13 @@ TEST_F(ObjectModelTest, APrefabFamilyMakesItsVariantsOnceAndAMissingVariantIsLog
     EXPECT_EQ(Resources::LoadPrefab("test/kind/Alpha"), a);  // kept, not asked again
     EXPECT_EQ(Instantiate(*Resources::LoadPrefab("test/kind/Fixed"))->name(), "Registered");
 
+    EXPECT_TRUE(Resources::HasPrefab("test/kind/Beta"));  // a variant the family makes exists too
     LogCapture log;
+    EXPECT_FALSE(Resources::HasPrefab("test/kind/Unknown"));
+    EXPECT_FALSE(log.Contains("not registered"));  // asking is no error
     EXPECT_EQ(Resources::LoadPrefab("test/kind/Unknown"), nullptr);
     EXPECT_TRUE(log.Contains("prefab test/kind/Unknown is not registered"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"Alpha", "Unknown"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Alpha", "Beta", "Unknown", "Unknown"}));
 }
 
 }  // namespace
