@@ -44,6 +44,8 @@ public:
     bool WritePng(const std::string& path) const;
     // False while a deferred PNG has not been decoded.
     bool loaded() const { return !pending_; }
+    // The PNG file's bytes; empty when it cannot be encoded.
+    std::string EncodePng() const;
 
 protected:
     // A new size, every pixel transparent again.

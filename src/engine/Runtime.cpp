@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/ObjectStore.h"
 #include "engine/PlayerPrefs.h"
@@ -44,6 +45,8 @@ void Runtime::Step(double seconds) {
     inFrame_ = true;
     Time::Advance(seconds);
     Input::BeginFrame(Time::unscaledDeltaTime());
+    // Transfers move on before anything of the frame looks at them.
+    Http::Poll();
     ForEachBehaviour([](Behaviour& b) {
         if (!b.started() && b.enabled()) b.RunStart();
     });

@@ -176,6 +176,15 @@ bool Texture2D::WritePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width_, height_, 4, pixels().data(), width_ * 4) != 0;
 }
 
+std::string Texture2D::EncodePng() const {
+    std::string bytes;
+    auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &bytes, width_, height_, 4, pixels().data(), width_ * 4) == 0) return {};
+    return bytes;
+}
+
 std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::shared_ptr<Texture2D> texture) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
