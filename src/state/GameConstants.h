@@ -82,16 +82,15 @@ inline constexpr int32_t MessageRouteTableFull = 74;
 // contains (the data forbids tab, newline, control characters, backtick, '|',
 // '^' and '~'), and the name fields refuse them where a player types.
 inline constexpr std::string_view SaveSeparator = "|";
-inline constexpr std::string_view NetSeparator = "^";
+inline constexpr std::string_view NetSeparator = "`";
 
 // The persistent world-state object: the native bridges address it by this
 // name, and screens find it by the tag when the registry slot is empty.
 inline constexpr std::string_view GameManagerObjectName = "_GameManager";
 inline constexpr std::string_view GameManagerTag = "GameController";
 
-// The game server's two base addresses: the default, and the one the shop
-// switches to when its server check fails.
-inline constexpr std::string_view DefaultServerUrl = "https://play.velmora.invalid/";
+// The game server's address is a preference (ServerAddresses); this is the
+// one the shop switches to when its server check fails.
 inline constexpr std::string_view SecondServerUrl = "https://backup.velmora.invalid/";
 
 }  // namespace GameConstants

@@ -9,7 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
-#include "state/ServerLink.h"
+#include "state/ServerAddresses.h"
 #include "state/StoredSettings.h"
 
 using namespace GameConstants;
@@ -56,7 +56,7 @@ void GameManager::SingletonGuard() {
     } else {
         engine::GameObject::Destroy(&gameObject());
     }
-    ServerLink::baseUrl = std::string(DefaultServerUrl);
+    serverBaseUrl = ServerAddresses::GameServer();
 }
 
 // Every record of the world is created here, once; the month turn and the
@@ -179,5 +179,6 @@ void GameManager::ResetStaticsForTests() {
     instanceCounter = 0;
     StoredSettings::ResetForTests();
     GlobalRegistry::ClearAll();
-    ServerLink::baseUrl = std::string(DefaultServerUrl);
+    ServerAddresses::ResetForTests();
+    serverBaseUrl.clear();
 }

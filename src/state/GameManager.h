@@ -47,6 +47,10 @@ public:
     // ---- process-wide ----
     // Instances that have woken in this process; only SingletonGuard reads or changes it.
     static inline int32_t instanceCounter = 0;
+    // The game server's base address, which every request path follows
+    // directly; empty when no server is configured. Every wake-up sets it from
+    // ServerAddresses again; the shop may switch it for its fail-over.
+    static inline std::string serverBaseUrl;
     // The kept instance (registry slot 8), or, while the slot is empty, the object found by its tag.
     static GameManager* instance();
     // Makes the scene object that carries the world state, with its name and tag.

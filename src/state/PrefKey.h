@@ -4,12 +4,16 @@
 #include <string_view>
 
 // The keys of the preference store and the defaults their readers use. The game
-// writes ints and floats only; the two online credentials are strings that it
-// only ever reads.
+// writes ints and floats only; the two online credentials and the two server
+// addresses are strings that it only ever reads.
 class PrefKey {
 public:
     static constexpr std::string_view OnlineIdPrimary = "online_id_primary";
     static constexpr std::string_view OnlineIdSecondary = "online_id_secondary";
+    // The base addresses of the game server and the picture server (text;
+    // empty or absent: none, and nothing is sent).
+    static constexpr std::string_view ServerUrl = "server_url";
+    static constexpr std::string_view ImageServerUrl = "image_server_url";
     static constexpr std::string_view Language = "language";
     static constexpr std::string_view HighQuality = "high_quality";
     static constexpr std::string_view QualityLevel = "quality_level";

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Runtime.h"
 #include "persistence/GameFiles.h"
+#include "persistence/ServerLink.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameManager.h"
@@ -167,6 +168,9 @@ void TitleFlow::RegisterPrefabs() {
                                       [] { return BuildCover("TitleFlowWaitPanel", 0.45f, 900); });
     engine::Resources::RegisterPrefab(std::string(OverlayPath),
                                       [] { return BuildCover("TitleFlowOverlay", 0.25f, 800); });
+    // Screens waiting for the server show the same cover.
+    engine::Resources::RegisterPrefab(std::string(ServerLink::WaitingPopupPath),
+                                      [] { return BuildCover("WaitingPopup", 0.45f, 900); });
 }
 
 void TitleFlow::ShowTitleModeMessage() {

@@ -64,7 +64,8 @@ public:
     void ShowOverlay();
     void HideOverlay();
 
-    // The two panels' prefabs (a dimmed screen with a note).
+    // The two panels' prefabs (a dimmed screen with a note), and the same
+    // cover as the waiting popup of server requests.
     static void RegisterPrefabs();
 
     static void ResetForTests() { instanceCounter_ = 0; }

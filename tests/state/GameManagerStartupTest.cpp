@@ -10,7 +10,6 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
-#include "state/ServerLink.h"
 #include "state/StateTest.h"
 #include "state/StoredSettings.h"
 
@@ -167,6 +166,7 @@ protected:
 };
 
 TEST_F(SingletonGuardTest, ASecondInstanceDestroysItselfAndTheFirstKeepsItsStateAcrossSceneLoads) {
+    PlayerPrefs::SetString(PrefKey::ServerUrl, "https://games.example/v1");
     SceneManager::LoadScene("title");
     GameManager* first = GameManager::instance();
     ASSERT_NE(first, nullptr);
@@ -175,7 +175,8 @@ TEST_F(SingletonGuardTest, ASecondInstanceDestroysItselfAndTheFirstKeepsItsState
     first->fleets[0][1].id = 9;
     first->companyNames[0] = "Blue Sky";
     const Aircraft* record = &first->fleets[0][1];
-    ServerLink::baseUrl = std::string(SecondServerUrl);
+    EXPECT_EQ(GameManager::serverBaseUrl, "https://games.example/v1/");
+    GameManager::serverBaseUrl = std::string(SecondServerUrl);
 
     LogCapture log;
     SceneManager::LoadScene("world");
@@ -190,9 +191,9 @@ TEST_F(SingletonGuardTest, ASecondInstanceDestroysItselfAndTheFirstKeepsItsState
     EXPECT_EQ(&first->fleets[0][1], record);
     EXPECT_EQ(first->fleets[0][1].id, 9);
     EXPECT_EQ(first->companyNames[0], "Blue Sky");
-    // The copy never initialised, but its wake-up set the default server address again.
+    // The copy never initialised, but its wake-up set the configured server address again.
     EXPECT_FALSE(log.Contains("world state ready"));
-    EXPECT_EQ(ServerLink::baseUrl, DefaultServerUrl);
+    EXPECT_EQ(GameManager::serverBaseUrl, "https://games.example/v1/");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ TEST(PrefKeyTest, EveryKeyIsUniqueAndCabinKeysBelongToOneTypeAndClass) {
     std::set<std::string> keys;
     for (std::string_view k : {PrefKey::OnlineIdPrimary,
                                PrefKey::OnlineIdSecondary,
+                               PrefKey::ServerUrl,
+                               PrefKey::ImageServerUrl,
                                PrefKey::Language,
                                PrefKey::HighQuality,
                                PrefKey::QualityLevel,
@@ -33,7 +35,7 @@ TEST(PrefKeyTest, EveryKeyIsUniqueAndCabinKeysBelongToOneTypeAndClass) {
                                PrefKey::FirstLaunchNotice,
                                PrefKey::PrefsInitialized})
         keys.emplace(k);
-    EXPECT_EQ(keys.size(), 22u);
+    EXPECT_EQ(keys.size(), 24u);
 
     const PrefKey::CabinValue kinds[] = {PrefKey::CabinValue::Seats, PrefKey::CabinValue::Pitch,
                                          PrefKey::CabinValue::BufferE};
@@ -43,7 +45,7 @@ TEST(PrefKeyTest, EveryKeyIsUniqueAndCabinKeysBelongToOneTypeAndClass) {
             for (int seatClass = 0; seatClass < 3; ++seatClass)
                 EXPECT_TRUE(keys.insert(PrefKey::CabinValueKey(kind, type, seatClass)).second)
                     << PrefKey::CabinValueKey(kind, type, seatClass);
-    EXPECT_EQ(keys.size(), 22u + 4 * 9);
+    EXPECT_EQ(keys.size(), 24u + 4 * 9);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Coroutine.h"
+#include "engine/Handle.h"
+#include "engine/Http.h"
+#include "persistence/ServerRequests.h"
+
+namespace engine {
+class Behaviour;
+class GameObject;
+}  // namespace engine
+
+// What a screen that sends server requests gives the request layer, which
+// knows the screen only through this (PanelBase fills it).
+class ServerRequestOwner {
+public:
+    // The behaviour whose coroutine a request is: when it is destroyed the
+    // request is abandoned and nothing is delivered.
+    virtual engine::Behaviour& RequestRunner() = 0;
+    // The waiting popup the owner's requests share; empty when none is shown.
+    virtual engine::Handle<engine::GameObject>& WaitingPopup() = 0;
+    // Opens one of the owner's message windows (a failed request: 2, 69).
+    virtual void ShowRequestMessage(int kind, int messageId) = 0;
+    // The whole reply of a request that got one.
+    virtual void OnReply(const std::string& reply) = 0;
+
+protected:
+    ~ServerRequestOwner() = default;
+};
+
+// Requests to the game server. A request is polled once a frame and never
+// blocks it: each attempt is given 5 s of real time (so a paused game, at time
+// scale 0, still gives up), and a silent server gets five attempts; a
+// transport error or an error status ends the request at once. The reply goes
+// to the owner's OnReply; a failure sets the dialog argument and shows message
+// 69. The log names the path, the shortened reply or the error; never the
+// body, which carries the player's account.
+class ServerLink {
+public:
+    ServerLink() = delete;
+
+    static constexpr std::string_view WaitingPopupPath = "ui/WaitingPopup";
+    static constexpr double AttemptSeconds = 5.0;
+    static constexpr int MaxAttempts = 5;
+    static constexpr int FailureMessage = 69;
+    static constexpr int RefusedMessage = 15;
+    static constexpr std::string_view TimeOutText = "The server did not answer.";
+    static constexpr std::string_view NoServerText = "No server is configured";
+    static constexpr std::string_view SeparatorText = "The online account holds a character that cannot be sent.";
+
+    // Sends the request for `owner`, with its waiting popup when asked. With
+    // no server configured, or with a field that holds the separator, nothing
+    // is sent and the owner shows message 69 at once.
+    static void SendRequest(ServerRequestOwner& owner, const OutgoingRequest& request, bool showWaiting = true);
+    static void ShowWaiting(ServerRequestOwner& owner);
+    static void HideWaiting(ServerRequestOwner& owner);
+
+    // A reply without its success word: the dialog argument shows it shortened
+    // (for message 15), and the log gets it shortened too.
+    static void ReportRefusedReply(std::string_view reply);
+
+    // The two headers of every request, saying which part of the game asks.
+    static std::vector<engine::HttpHeader> Headers(std::string_view client);
+
+private:
+    static engine::Coroutine ServerRequest(ServerRequestOwner* owner, std::string path, std::string url,
+                                           std::string post);
+    static void Fail(ServerRequestOwner& owner, std::string_view path, std::string_view error);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/GameConstants.h"
+
+// What the game and its two servers agree on. A request is a POST to a base
+// address (ServerAddresses) followed directly by one of these paths; its body
+// is BodyPrefix and then the request's fields, joined by NetSeparator and
+// scrambled by GameFiles::EncodeText (the picture server's bodies go plain).
+// A reply is plain text: one word, or fields joined by NetSeparator whose last
+// field is the word; a reply without its success word is a refusal.
+//
+// The client header says which part of the game asks; it is no secret and
+// no proof of anything. What keeps the exchange private is TLS: give the
+// servers https addresses.
+namespace ServerProtocol {
+
+inline constexpr std::string_view Separator = GameConstants::NetSeparator;
+
+// ---- headers and body ----
+inline constexpr std::string_view ContentTypeHeader = "Content-Type";
+inline constexpr std::string_view ContentType = "text/plain; charset=utf-8";
+inline constexpr std::string_view ClientHeader = "X-Velmora-Client";
+inline constexpr std::string_view GameClient = "velmora-game";
+inline constexpr std::string_view ImageClient = "velmora-pictures";
+inline constexpr std::string_view BodyPrefix = "v1=";
+
+// ---- the game server: paths and success words ----
+// The HUD's leave request: its fields are the leading field, then the account.
+inline constexpr std::string_view AccountRequestPath = "leave";
+inline constexpr std::string_view AccountRequestPrefix = "LEAVE";
+inline constexpr std::string_view AccountOkReply = "LEFT";
+// The HUD's charge of 2 of the second balance.
+inline constexpr std::string_view ChargeRequestPath = "charge";
+inline constexpr std::string_view ChargeOkReply = "CHARGED";
+inline constexpr std::string_view EntryListPath = "entries";
+inline constexpr std::string_view EntryListOk = "ENTRIES";
+inline constexpr std::string_view JoinPath = "join";
+inline constexpr std::string_view JoinOk = "JOINED";
+inline constexpr std::string_view AirportStatePath = "airports";
+inline constexpr std::string_view AirportStateOk = "AIRPORTS";
+// The online menu's two requests; the game does not read their replies.
+inline constexpr std::string_view MenuPath = "menu";
+inline constexpr std::string_view SlotPath = "slot";
+
+// ---- the picture server ----
+inline constexpr std::string_view ImageListPath = "list";
+inline constexpr std::string_view ImageListBody = "0";
+inline constexpr std::string_view ImageListOk = "LIST";
+
+}  // namespace ServerProtocol

@@ -1,0 +1,44 @@
+#include "persistence/ServerRequests.h"
+
+#include "persistence/ServerProtocol.h"
+#include "state/GameManager.h"
+
+namespace {
+
+// The account text: the two credentials as two fields.
+OutgoingRequest WithAccount(std::string_view path, const GameManager& gm) {
+    return {std::string(path), {gm.onlineIdPrimary, gm.onlineIdSecondary}};
+}
+
+}  // namespace
+
+OutgoingRequest ServerRequests::Leave(const GameManager& gm) {
+    return {std::string(ServerProtocol::AccountRequestPath),
+            {std::string(ServerProtocol::AccountRequestPrefix), gm.onlineIdPrimary, gm.onlineIdSecondary}};
+}
+
+OutgoingRequest ServerRequests::Charge(const GameManager& gm) { return WithAccount(ServerProtocol::ChargeRequestPath, gm); }
+
+OutgoingRequest ServerRequests::EntryList(const GameManager& gm) { return WithAccount(ServerProtocol::EntryListPath, gm); }
+
+OutgoingRequest ServerRequests::Join(int32_t entryId, const GameManager& gm) {
+    return {std::string(ServerProtocol::JoinPath), {std::to_string(entryId), gm.onlineIdPrimary, gm.onlineIdSecondary}};
+}
+
+OutgoingRequest ServerRequests::AirportState(const GameManager& gm) {
+    return WithAccount(ServerProtocol::AirportStatePath, gm);
+}
+
+OutgoingRequest ServerRequests::Menu(const GameManager& gm) { return WithAccount(ServerProtocol::MenuPath, gm); }
+
+OutgoingRequest ServerRequests::Slot(const GameManager& gm) { return WithAccount(ServerProtocol::SlotPath, gm); }
+
+std::optional<std::string> ServerRequests::JoinFields(const std::vector<std::string>& fields) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].find(ServerProtocol::Separator) != std::string::npos) return std::nullopt;
+        if (i > 0) text.append(ServerProtocol::Separator);
+        text.append(fields[i]);
+    }
+    return text;
+}

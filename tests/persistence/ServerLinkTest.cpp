@@ -1,0 +1,204 @@
+// Server requests against the loopback server, with the client's clock
+// stepped: the wire format, the five attempts of five seconds in real time,
+// transport failures, abandoned requests, the shared waiting popup, requests
+// that are never sent, and certificates that are checked.
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/Http.h"
+#include "engine/Time.h"
+#include "engine/UiHarness.h"
+#include "persistence/GameFiles.h"
+#include "persistence/ServerLink.h"
+#include "persistence/ServerProtocol.h"
+#include "persistence/ServerRequests.h"
+#include "persistence/ServerTestFixture.h"
+
+using engine::GameObject;
+using engine::UiHarness;
+
+namespace {
+
+class ServerLinkTest : public ServerTest {
+protected:
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        ServerTest::TearDown();
+    }
+    static size_t WaitingPopups() {
+        size_t n = 0;
+        for (GameObject* o : GameObject::FindGameObjectsWithTag("Untagged"))
+            n += o->name() == "WaitingPopup" && !o->isDestroyed() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ServerLinkTest, TheReplyComesOnceToItsOwnerAndTheLogKeepsNoAccountNoBodyAndNoWholeReply) {
+    const std::string reply = LoopbackServer::EntryListReply(30);
+    ASSERT_GT(reply.size(), 200u);
+    server.Answer("game/entries", reply);
+    engine::LogCapture log;
+    ReplyScreen* screen = NewReplyScreen();
+    screen->SendRequest(ServerRequests::EntryList(*gm));
+    EXPECT_NE(WaitingPopup(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !screen->replies->empty(); }));
+    UiHarness::Step(10, 1.0);
+
+    EXPECT_EQ(*screen->replies, std::vector<std::string>{reply});
+    EXPECT_EQ(WaitingPopup(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    const auto requests = server.Requests("game/entries");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fields, (std::vector<std::string>{Primary, Secondary}));
+    EXPECT_EQ(requests[0].client, ServerProtocol::GameClient);
+    EXPECT_EQ(requests[0].contentType, ServerProtocol::ContentType);
+    EXPECT_TRUE(requests[0].prefixed);
+
+    EXPECT_TRUE(log.Contains("server request: entries"));
+    EXPECT_TRUE(log.Contains("server reply to entries: " + reply.substr(0, 60)));
+    const std::string body = GameFiles::EncodeText(std::string(Primary) + "`" + Secondary);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find(Primary), std::string::npos) << line;
+        EXPECT_EQ(line.find(Secondary), std::string::npos) << line;
+        EXPECT_EQ(line.find(body), std::string::npos) << line;
+        EXPECT_EQ(line.find(reply), std::string::npos) << "a whole reply in the log";
+    }
+}
+
+// The attempt's five seconds are real time, so a paused game (time scale 0) gives up too.
+TEST_F(ServerLinkTest, ASilentServerGetsFiveAttemptsOfFiveSecondsThenMessage69AlsoWhilePaused) {
+    for (const float scale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        LoopbackServer silent;
+        silent.Silence("game/entries");
+        GameManager::serverBaseUrl = silent.GameBase();
+        engine::Time::SetTimeScale(scale);
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(ServerRequests::EntryList(*gm));
+        for (size_t attempt = 1; attempt <= 5; ++attempt) {
+            ASSERT_TRUE(PumpUntil([&] { return silent.Count("game/entries") == attempt; })) << attempt;
+            UiHarness::Step(5, 1.0);  // exactly 5.0 s: the attempt still waits
+            EXPECT_EQ(engine::Http::runningCount(), 1) << attempt;
+            EXPECT_EQ(Window(), nullptr) << attempt;
+            UiHarness::Step(1, 1.0);  // past 5 s: given up
+        }
+        UiHarness::Step();
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->messageId, 69);
+        EXPECT_EQ(gm->dialogArgument, "\"The server did not answer.\"");
+        EXPECT_TRUE(screen->replies->empty());
+        EXPECT_EQ(WaitingPopup(), nullptr);
+        EXPECT_EQ(engine::Http::runningCount(), 0);
+        UiHarness::Step(30, 1.0);
+        EXPECT_EQ(silent.Count("game/entries"), 5u);
+        screen->CloseDialog();
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+}
+
+TEST_F(ServerLinkTest, ATransportFailureEndsTheRequestAtOnceWithMessage69) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> arrange;  // the base address to use
+        size_t attempts;                       // that reached the loopback server
+        std::string argumentHolds;
+    };
+    const Case cases[] = {
+        {"HTTP 500", [&] { server.Fail("game/entries", 500); return server.GameBase(); }, 1, "HTTP 500"},
+        {"reset", [&] { server.Reset("game/entries"); return server.GameBase(); }, 1, "reset"},
+        {"refused", [] { return LoopbackServer::RefusedBase(); }, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::serverBaseUrl = c.arrange();
+        const size_t before = server.Count("game/entries");
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(ServerRequests::EntryList(*gm));
+        ASSERT_TRUE(PumpUntil([] { return Window() != nullptr; }));
+        UiHarness::Step(40, 1.0);  // no second attempt follows
+        EXPECT_EQ(server.Count("game/entries") - before, c.attempts);
+        EXPECT_EQ(Window()->messageId, 69);
+        EXPECT_NE(gm->dialogArgument.find(c.argumentHolds), std::string::npos) << gm->dialogArgument;
+        EXPECT_NE(gm->dialogArgument, "\"The server did not answer.\"");
+        EXPECT_TRUE(screen->replies->empty());
+        EXPECT_EQ(WaitingPopup(), nullptr);
+        EXPECT_EQ(engine::Http::runningCount(), 0);
+        screen->CloseDialog();
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+}
+
+TEST_F(ServerLinkTest, AnOwnerDestroyedWhileItsRequestRunsGetsNothingAndLeavesNoPopup) {
+    server.Silence("game/entries");
+    ReplyScreen* screen = NewReplyScreen();
+    const auto replies = screen->replies;
+    screen->SendRequest(ServerRequests::EntryList(*gm));
+    ASSERT_TRUE(PumpUntil([&] { return server.Count("game/entries") == 1; }));
+    ASSERT_NE(WaitingPopup(), nullptr);
+    GameObject::Destroy(&screen->gameObject());
+    UiHarness::Step();
+    EXPECT_EQ(WaitingPopup(), nullptr);
+    EXPECT_EQ(engine::Http::runningCount(), 0);
+    UiHarness::Step(40, 1.0);  // long past every attempt
+    EXPECT_TRUE(replies->empty());
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(server.Count("game/entries"), 1u);
+}
+
+TEST_F(ServerLinkTest, NothingIsSentWithoutAServerOrWithTheSeparatorInAField) {
+    struct Case {
+        bool serverConfigured;
+        const char* primary;
+        std::string_view says;
+    };
+    for (const Case c : {Case{false, Primary, ServerLink::NoServerText},
+                         Case{true, "acct`7Q2", ServerLink::SeparatorText}}) {
+        SCOPED_TRACE(c.primary);
+        GameManager::serverBaseUrl = c.serverConfigured ? server.GameBase() : "";
+        gm->onlineIdPrimary = c.primary;
+        engine::LogCapture log;
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(ServerRequests::EntryList(*gm));
+        UiHarness::Step(3);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->messageId, 69);
+        EXPECT_EQ(gm->dialogArgument, "\"" + std::string(c.says) + "\"");
+        EXPECT_EQ(WaitingPopup(), nullptr);
+        EXPECT_EQ(engine::Http::runningCount(), 0);
+        EXPECT_FALSE(log.Contains(c.primary));
+        screen->CloseDialog();
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+    EXPECT_EQ(server.Total(), 0u);
+}
+
+TEST_F(ServerLinkTest, TwoRequestsOfAScreenShareOneWaitingPopupWhichTheFirstToFinishRemoves) {
+    server.Silence("game/slot");
+    ReplyScreen* screen = NewReplyScreen();
+    screen->SendRequest(ServerRequests::Slot(*gm));
+    screen->SendRequest(ServerRequests::Menu(*gm));
+    UiHarness::Step();
+    EXPECT_EQ(WaitingPopups(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return !screen->replies->empty(); }));
+    UiHarness::Step();
+    EXPECT_EQ(WaitingPopups(), 0u);
+    EXPECT_EQ(engine::Http::runningCount(), 1);  // the slot request still waits
+}
+
+TEST_F(ServerLinkTest, AnHttpsServerWhoseCertificateNobodySignedIsRefusedBeforeAnythingIsSent) {
+    LoopbackServer tls(true);
+    GameManager::serverBaseUrl = tls.GameBase();
+    ReplyScreen* screen = NewReplyScreen();
+    screen->SendRequest(ServerRequests::EntryList(*gm));
+    ASSERT_TRUE(PumpUntil([] { return Window() != nullptr; }));
+    UiHarness::Step();
+    EXPECT_EQ(Window()->messageId, 69);
+    EXPECT_NE(gm->dialogArgument.find("certificate"), std::string::npos) << gm->dialogArgument;
+    EXPECT_TRUE(screen->replies->empty());
+    EXPECT_EQ(tls.Total(), 0u);
+}
+
+}  // namespace

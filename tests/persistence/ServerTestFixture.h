@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "state/GameManager.h"
+#include "support/LoopbackServer.h"
+#include "ui/TitleFlow.h"
+#include "ui/UiFixture.h"
+
+// A screen that keeps every reply it gets in a list the test owns, so that
+// the list outlives the screen.
+class ReplyScreen : public PanelBase {
+public:
+    std::shared_ptr<std::vector<std::string>> replies = std::make_shared<std::vector<std::string>>();
+    void OnReply(const std::string& reply) override { replies->push_back(reply); }
+};
+
+// A started world state with its account, talking to a loopback server.
+class ServerTest : public UiTest {
+protected:
+    static constexpr const char* Primary = "acct-7Q2";
+    static constexpr const char* Secondary = "pin-81X";
+
+    void SetUp() override {
+        UiTest::SetUp();
+        TitleFlow::RegisterPrefabs();  // the waiting popup
+        gm->onlineIdPrimary = Primary;
+        gm->onlineIdSecondary = Secondary;
+        GameManager::serverBaseUrl = server.GameBase();
+    }
+
+    ReplyScreen* NewReplyScreen(const std::string& name = "Asker") {
+        return engine::GameObject::CreateUI(name)->AddComponent<ReplyScreen>();
+    }
+    static engine::GameObject* WaitingPopup() { return engine::GameObject::Find("WaitingPopup"); }
+    // The message window open now (nullptr when none).
+    static MessagePopup* Window() {
+        const auto windows = OpenWindows();
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    LoopbackServer server;
+};
