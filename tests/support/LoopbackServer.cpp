@@ -191,7 +191,7 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string&
     return found;
 }
 
-std::string LoopbackServer::RefusedBase() {
+std::string LoopbackServer::RefusedBase(const std::string& folder) {
     // A port that was free a moment ago; nothing listens there now.
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -200,7 +200,7 @@ std::string LoopbackServer::RefusedBase() {
     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
     const int port = PortOf(fd, false);
     close(fd);
-    return std::string("http://") + Host + ":" + std::to_string(port) + "/game/";
+    return std::string("http://") + Host + ":" + std::to_string(port) + "/" + folder + "/";
 }
 
 std::string LoopbackServer::EntryListReply(int count, int firstId) {

@@ -62,7 +62,7 @@ public:
     std::vector<Request> Requests(const std::string& path) const;
 
     // A base address where nothing listens: every connection is refused.
-    static std::string RefusedBase();
+    static std::string RefusedBase(const std::string& folder = "game");
 
     // The reply texts of the protocol.
     static std::string EntryListReply(int count, int firstId = 1000);

@@ -1,0 +1,232 @@
+#include "persistence/RemoteImageCache.h"
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "persistence/ServerLink.h"
+#include "persistence/ServerProtocol.h"
+#include "persistence/ServerReplies.h"
+#include "state/GlobalRegistry.h"
+#include "state/ServerAddresses.h"
+
+using engine::Debug;
+
+namespace {
+
+constexpr const char* LogPrefix = "pictures: ";
+
+void LogRefusedNames(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        Debug::LogWarning(fmt::format("{}left out an entry whose file name is not a safe base name: {}", LogPrefix,
+                                      ServerReplies::Shorten(name)));
+}
+
+}  // namespace
+
+RemoteImageCache* RemoteImageCache::CreateSceneObject() {
+    return engine::GameObject::Create(std::string(ObjectName))->AddComponent<RemoteImageCache>();
+}
+
+void RemoteImageCache::Awake() {
+    instanceNumber = instanceCounter++;
+    if (instanceNumber == 0)
+        engine::GameObject::DontDestroyOnLoad(&gameObject());
+    else
+        engine::GameObject::Destroy(&gameObject());
+}
+
+void RemoteImageCache::Start() {
+    if (instanceNumber == 0) StartCoroutine(StartRoutine(), "StartRoutine");
+}
+
+engine::Coroutine RemoteImageCache::StartRoutine() {
+    GlobalRegistry::imageCache = handle<engine::Behaviour>();
+    for (int list = 0; list < 2; ++list) {
+        remoteLists[list].clear();
+        cachedLists[list].clear();
+        listFilePaths[list] = CachedPath(ListFileNames[list]);
+    }
+    ReadCachedLists();
+    co_await engine::WaitForSeconds{StartDelaySeconds};
+    imageServerBase_ = ServerAddresses::ImageServer();
+    if (imageServerBase_.empty()) {
+        Debug::Log(fmt::format("{}no picture server is configured; the cached lists are used", LogPrefix));
+        co_return;
+    }
+    StartDownload(std::string(ServerProtocol::ImageListPath), std::string(ServerProtocol::ImageListBody), 0, 0);
+}
+
+const std::vector<RemoteImageEntry>* RemoteImageCache::GetList(int list) const {
+    if (list != 0 && list != 1) return nullptr;
+    return remoteLists[list].empty() ? &cachedLists[list] : &remoteLists[list];
+}
+
+std::string RemoteImageCache::CachedPath(std::string_view fileName) {
+    return engine::Application::persistentDataPath() + "/" + std::string(fileName);
+}
+
+bool RemoteImageCache::HasBuiltInPicture(std::string_view fileName) {
+    const std::string_view stem = fileName.substr(0, fileName.find('.'));
+    return engine::Resources::LoadSprite(std::string(BuiltInFolder) + std::string(stem)) != nullptr;
+}
+
+std::shared_ptr<engine::Sprite> RemoteImageCache::LoadCachedSprite(std::string_view fileName) {
+    if (!ServerReplies::IsSafeImageName(fileName)) {
+        Debug::LogWarning(fmt::format("{}no picture for an unsafe file name: {}", LogPrefix,
+                                      ServerReplies::Shorten(fileName)));
+        return nullptr;
+    }
+    const std::string_view stem = fileName.substr(0, fileName.find('.'));
+    if (auto builtIn = engine::Resources::LoadSprite(std::string(BuiltInFolder) + std::string(stem))) return builtIn;
+    const std::string path = CachedPath(fileName);
+    if (!engine::File::Exists(path)) return nullptr;
+    auto texture = engine::Texture2D::LoadPng(path);
+    if (texture && texture->width() >= MinimumPictureSize && texture->height() >= MinimumPictureSize)
+        return engine::Sprite::FromTexture(std::string(fileName), std::move(texture));
+    Debug::LogWarning(fmt::format("{}{} is not a picture of at least {} x {} pixels; deleted", LogPrefix, fileName,
+                                  MinimumPictureSize, MinimumPictureSize));
+    engine::File::Delete(path);
+    return nullptr;
+}
+
+void RemoteImageCache::ReadCachedLists() {
+    for (int list = 0; list < 2; ++list) {
+        const std::string& path = listFilePaths[list];
+        if (path.empty() || !engine::File::Exists(path)) continue;
+        cachedLists[list].clear();
+        const auto text = engine::File::ReadAllText(path);
+        const auto parsed = text ? ServerReplies::ParseCachedImageList(*text, list) : std::nullopt;
+        if (!parsed) {
+            Debug::LogWarning(fmt::format("{}the cached list {} does not read; it is left out", LogPrefix, path));
+            continue;
+        }
+        LogRefusedNames(parsed->refusedNames);
+        cachedLists[list] = parsed->lists[list];
+    }
+}
+
+void RemoteImageCache::StartDownload(std::string name, std::string body, int kind, int index) {
+    StartCoroutine(Download(std::move(name), std::move(body), kind, index), "Download");
+}
+
+engine::Coroutine RemoteImageCache::Download(std::string name, std::string body, int kind, int index) {
+    auto transfer = engine::Http::Post(imageServerBase_ + name, ServerLink::Headers(ServerProtocol::ImageClient),
+                                       std::string(ServerProtocol::BodyPrefix) + body);
+    const double start = engine::Time::unscaledTimeAsDouble();
+    while (!transfer->isDone() && engine::Time::unscaledTimeAsDouble() - start <= DownloadSeconds)
+        co_await engine::NextFrame{};
+    if (!transfer->isDone()) {
+        transfer.reset();
+        Debug::LogWarning(fmt::format("{}{} did not come in time", LogPrefix, name));
+        // A hung picture does not hold up the ones after it.
+        if (kind != 0) Continue(kind - 1);
+        co_return;
+    }
+    if (!transfer->error().empty()) {
+        Debug::LogWarning(fmt::format("{}{} failed: {}", LogPrefix, name, ServerReplies::Shorten(transfer->error())));
+        co_return;
+    }
+    if (kind == 0) {
+        OnListReply(transfer->body());
+        co_return;
+    }
+    const std::string& bytes = transfer->body();
+    OnImageReply(engine::Texture2D::FromPngBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), kind, index);
+}
+
+void RemoteImageCache::OnListReply(const std::string& reply) {
+    auto parsed = ServerReplies::ParseImageList(reply);
+    if (!parsed) {
+        Debug::LogWarning(fmt::format("{}the list reply was refused: {}", LogPrefix, ServerReplies::Shorten(reply)));
+        return;
+    }
+    LogRefusedNames(parsed->refusedNames);
+    remoteLists = std::move(parsed->lists);
+    BeginPass(0);
+    Continue(0);
+}
+
+void RemoteImageCache::BeginPass(int list) {
+    downloadsStarted = 0;
+    tried_[list].assign(remoteLists[list].size(), false);
+}
+
+void RemoteImageCache::Continue(int list) {
+    if (DownloadMissing(list) && list == 0) {
+        BeginPass(1);
+        DownloadMissing(1);
+    }
+}
+
+bool RemoteImageCache::DownloadMissing(int list) {
+    const auto& remote = remoteLists[list];
+    if (downloadsStarted >= static_cast<int32_t>(remote.size())) {
+        WriteCachedList(list);
+        return true;
+    }
+    tried_[list].resize(remote.size(), false);
+    for (size_t i = 0; i < remote.size(); ++i) {
+        const RemoteImageEntry& entry = remote[i];
+        if (tried_[list][i]) continue;
+        bool present = HasBuiltInPicture(entry.fileName);
+        for (const RemoteImageEntry& cached : cachedLists[list])
+            present = present || (cached.id == entry.id && cached.fileName == entry.fileName);
+        if (present) continue;
+        ++downloadsStarted;
+        tried_[list][i] = true;
+        StartDownload(entry.fileName, "", list + 1, static_cast<int>(i));
+        return false;
+    }
+    WriteCachedList(list);
+    return true;
+}
+
+void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, int kind, int index) {
+    const int list = kind - 1;
+    if (!texture || (list != 0 && list != 1) || index < 0 ||
+        static_cast<size_t>(index) >= remoteLists[list].size()) {
+        Debug::LogWarning(fmt::format("{}a download brought no picture", LogPrefix));
+        return;
+    }
+    const RemoteImageEntry& entry = remoteLists[list][static_cast<size_t>(index)];
+    // The picture is written as we encode it, never as the bytes that came.
+    const std::string png = texture->EncodePng();
+    texture.reset();
+    if (png.empty() || !engine::File::WriteAllTextAtomic(CachedPath(entry.fileName), png)) {
+        Debug::LogWarning(fmt::format("{}{} could not be written", LogPrefix, entry.fileName));
+        return;
+    }
+    bool found = false;
+    for (RemoteImageEntry& cached : cachedLists[list])
+        if (cached.id == entry.id) {
+            cached.fileName = entry.fileName;
+            found = true;
+            break;
+        }
+    if (!found) cachedLists[list].push_back(RemoteImageEntry{entry.id, false, entry.fileName, {}, {}});
+    Continue(list);
+}
+
+void RemoteImageCache::WriteCachedList(int list) {
+    auto& remote = remoteLists[list];
+    if (remote.empty()) return;
+    for (size_t i = remote.size(); i-- > 0;)
+        if (!HasBuiltInPicture(remote[i].fileName) && !engine::File::Exists(CachedPath(remote[i].fileName)))
+            remote.erase(remote.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!engine::File::WriteAllTextAtomic(listFilePaths[list], ServerReplies::FormatCachedImageList(remote, list)))
+        Debug::LogWarning(fmt::format("{}the cached list {} could not be written", LogPrefix, listFilePaths[list]));
+}
+
+const engine::MessageTable& RemoteImageCache::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<RemoteImageCache>()
+                                                  .Include(Behaviour::Messages())
+                                                  .On("StartRoutine", &RemoteImageCache::StartRoutine);
+    return table;
+}

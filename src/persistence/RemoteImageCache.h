@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Coroutine.h"
+#include "persistence/RemoteImageEntry.h"
+
+namespace engine {
+class Texture2D;
+struct Sprite;
+}  // namespace engine
+
+// The two lists of pictures the picture server publishes, and the pictures
+// themselves as PNG files in the data folder, so that the picture panels can
+// show them offline. At start it reads the lists cached on the device, then
+// fetches the current list once and every picture that is neither cached nor
+// shipped with the game, one after another, and rewrites the cached lists.
+// One object for the whole run (registry slot 15); later copies remove
+// themselves.
+//
+// Every file name from the server is a safe base name before it touches the
+// disk or an address (ServerReplies::IsSafeImageName); entries with any other
+// name are left out and logged. Each download is given 15 s of real time: a
+// picture that does not come in time is skipped and the next one fetched.
+class RemoteImageCache : public engine::Behaviour {
+public:
+    static constexpr std::string_view ObjectName = "RemoteImageCache";
+    // Pictures shipped with the game: this folder of the resources, then the
+    // file name up to its first '.'.
+    static constexpr std::string_view BuiltInFolder = "remote/";
+    static constexpr std::array<std::string_view, 2> ListFileNames = {"remote_pictures_0.txt",
+                                                                     "remote_pictures_1.txt"};
+    static constexpr float StartDelaySeconds = 1.0f;
+    static constexpr double DownloadSeconds = 15.0;
+    static constexpr int MinimumPictureSize = 32;
+
+    static inline int32_t instanceCounter = 0;
+
+    // The lists as the server gave them in this run, less entries without a
+    // picture; and as read from the device, updated with every picture that came.
+    std::array<std::vector<RemoteImageEntry>, 2> remoteLists;
+    std::array<std::vector<RemoteImageEntry>, 2> cachedLists;
+    std::array<std::string, 2> listFilePaths;
+    // Picture downloads started in the current pass over a list.
+    int32_t downloadsStarted = 0;
+    int32_t instanceNumber = 0;
+
+    static RemoteImageCache* CreateSceneObject();
+
+    void Awake() override;
+    void Start() override;
+    const engine::MessageTable& Messages() const override;
+
+    // The list of that number as the server gave it in this run, else as
+    // cached; nullptr for a number other than 0 and 1.
+    const std::vector<RemoteImageEntry>* GetList(int list) const;
+    // The picture of that name: the one shipped with the game, else the
+    // cached file. A cached file that does not read as a picture of at least
+    // 32 x 32 pixels is deleted. nullptr when there is none.
+    static std::shared_ptr<engine::Sprite> LoadCachedSprite(std::string_view fileName);
+
+    void ReadCachedLists();
+    // The next picture of the list that is missing, started; true when none
+    // is left (the cached list is then written).
+    bool DownloadMissing(int list);
+    void WriteCachedList(int list);
+    void StartDownload(std::string name, std::string body, int kind, int index);
+    void OnListReply(const std::string& reply);
+    // kind 1: list 0, kind 2: list 1.
+    void OnImageReply(std::shared_ptr<engine::Texture2D> texture, int kind, int index);
+
+    static std::string CachedPath(std::string_view fileName);
+    static bool HasBuiltInPicture(std::string_view fileName);
+
+    static void ResetForTests() { instanceCounter = 0; }
+
+private:
+    engine::Coroutine StartRoutine();
+    engine::Coroutine Download(std::string name, std::string body, int kind, int index);
+    void BeginPass(int list);
+    // Goes on with the pass over `list`, and over list 1 once list 0 is done.
+    void Continue(int list);
+
+    std::string imageServerBase_;
+    // Pictures of the current pass that were tried: each is fetched at most once a pass.
+    std::array<std::vector<bool>, 2> tried_;
+};

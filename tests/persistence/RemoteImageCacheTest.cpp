@@ -1,0 +1,181 @@
+// The picture cache against the loopback picture server: what is fetched and
+// what not, the names that never touch the disk, small pictures, hung
+// downloads and the offline fallback to the cached lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/File.h"
+#include "engine/Http.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Render.h"
+#include "engine/UiHarness.h"
+#include "persistence/RemoteImageCache.h"
+#include "persistence/ServerProtocol.h"
+#include "persistence/ServerReplies.h"
+#include "persistence/ServerTestFixture.h"
+#include "state/GlobalRegistry.h"
+#include "state/PrefKey.h"
+
+using engine::UiHarness;
+
+namespace {
+
+class RemoteImageCacheTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        previousData_ = engine::Application::persistentDataPath();
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        engine::Application::SetPersistentDataPath(previousData_ + "/pictures-" + test->name());
+        std::filesystem::remove_all(engine::Application::persistentDataPath());
+        RemoteImageCache::ResetForTests();
+        engine::PlayerPrefs::SetString(PrefKey::ImageServerUrl, server.ImageBase());
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        engine::Application::SetPersistentDataPath(previousData_);
+    }
+
+    // Starts a cache as the boot scene does and lets it finish its work.
+    RemoteImageCache* RunCache() {
+        RemoteImageCache* cache = RemoteImageCache::CreateSceneObject();
+        UiHarness::Step(2, 1.0);  // the start waits a second before it asks
+        EXPECT_TRUE(PumpUntil([&] { return engine::Http::runningCount() == 0 && cache->runningCoroutineCount() == 0; }));
+        return cache;
+    }
+    static void WriteCachedList(int list, const std::vector<RemoteImageEntry>& entries) {
+        ASSERT_TRUE(engine::File::WriteAllTextAtomic(RemoteImageCache::CachedPath(RemoteImageCache::ListFileNames[list]),
+                                                    ServerReplies::FormatCachedImageList(entries, list)));
+    }
+    static std::string CachedListText(int list) {
+        return engine::File::ReadAllText(RemoteImageCache::CachedPath(RemoteImageCache::ListFileNames[list]))
+            .value_or("(none)");
+    }
+    static std::vector<int> Ids(const std::vector<RemoteImageEntry>* list) {
+        std::vector<int> ids;
+        for (const auto& e : *list) ids.push_back(e.id);
+        return ids;
+    }
+
+    std::string previousData_;
+};
+
+TEST_F(RemoteImageCacheTest, TheListAndEachMissingPictureComeOnceAndUnsafeNamesNeverTouchTheDisk) {
+    server.Answer("pictures/list",
+                  "4`1`one.png`1`b`a`2`two.png`1`tb`ta`3`../x.png`0`b`a`4`/abs.png`0`b`a`"
+                  "3`7`seven.png`b7`a7`8`small.png`b8`a8`9`a%2F..`b`a`LIST");
+    for (const char* name : {"one.png", "two.png"}) server.Picture(name, LoopbackServer::PngOf(64, 64));
+    server.Picture("seven.png", LoopbackServer::PngOf(40, 32));
+    server.Picture("small.png", LoopbackServer::PngOf(31, 64));
+    // A picture outside the data folder that a name from the server must never reach.
+    const std::string outside = std::filesystem::path(engine::Application::persistentDataPath()).parent_path() / "x.png";
+    ASSERT_TRUE(engine::File::WriteAllTextAtomic(outside, LoopbackServer::PngOf(31, 64)));
+
+    engine::LogCapture log;
+    RemoteImageCache* cache = RunCache();
+    EXPECT_EQ(GlobalRegistry::Get<RemoteImageCache>(GlobalRegistry::imageCache), cache);
+
+    // Id 1 is never taken; the unsafe names are left out, logged, and never asked for.
+    EXPECT_EQ(*cache->GetList(0), (std::vector<RemoteImageEntry>{{2, true, "two.png", "ta", "tb"}}));
+    EXPECT_EQ(Ids(cache->GetList(1)), (std::vector<int>{7, 8}));
+    EXPECT_EQ(cache->GetList(2), nullptr);
+    EXPECT_TRUE(log.Contains("../x.png"));
+    EXPECT_TRUE(log.Contains("a%2F.."));
+    for (const char* asked : {"pictures/list", "pictures/two.png", "pictures/seven.png", "pictures/small.png"})
+        EXPECT_EQ(server.Count(asked), 1u) << asked;
+    EXPECT_EQ(server.Total(), 4u);
+    EXPECT_EQ(server.Requests("pictures/list")[0].client, ServerProtocol::ImageClient);
+
+    // The 31 x 64 picture is deleted when it is first loaded; the others load.
+    const auto two = RemoteImageCache::LoadCachedSprite("two.png");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->texture->width(), 64);
+    EXPECT_TRUE(RemoteImageCache::LoadCachedSprite("seven.png"));
+    ASSERT_TRUE(engine::File::Exists(RemoteImageCache::CachedPath("small.png")));
+    EXPECT_FALSE(RemoteImageCache::LoadCachedSprite("small.png"));
+    EXPECT_FALSE(engine::File::Exists(RemoteImageCache::CachedPath("small.png")));
+    for (const char* hostile : {"../x.png", "/abs.png", "a%2F.."}) EXPECT_FALSE(RemoteImageCache::LoadCachedSprite(hostile));
+    EXPECT_TRUE(engine::File::Exists(outside));
+    std::filesystem::remove(outside);
+
+    // The lists are kept for the next run.
+    EXPECT_EQ(CachedListText(0), "1`2`two.png`1`tb`ta");
+    EXPECT_EQ(CachedListText(1), "2`7`seven.png`b7`a7`8`small.png`b8`a8");
+}
+
+TEST_F(RemoteImageCacheTest, ACachedPictureIsNotFetchedAgainAndARenamedOneIs) {
+    WriteCachedList(0, {{2, false, "two.png", "", ""}});
+    WriteCachedList(1, {{7, false, "seven.png", "", ""}});
+    for (const char* name : {"two.png", "seven.png"})
+        ASSERT_TRUE(engine::File::WriteAllTextAtomic(RemoteImageCache::CachedPath(name), LoopbackServer::PngOf(32, 32)));
+    server.Answer("pictures/list", "1`2`two-b.png`0`b`a`1`7`seven.png`b7`a7`LIST");
+    server.Picture("two-b.png", LoopbackServer::PngOf(48, 48));
+
+    RemoteImageCache* cache = RunCache();
+    EXPECT_EQ(server.Count("pictures/two-b.png"), 1u);
+    EXPECT_EQ(server.Count("pictures/seven.png"), 0u);
+    EXPECT_EQ(server.Total(), 2u);
+    ASSERT_EQ(cache->cachedLists[0].size(), 1u);
+    EXPECT_EQ(cache->cachedLists[0][0].fileName, "two-b.png");
+    EXPECT_EQ(CachedListText(0), "1`2`two-b.png`0`b`a");
+    EXPECT_TRUE(RemoteImageCache::LoadCachedSprite("two-b.png"));
+}
+
+TEST_F(RemoteImageCacheTest, WithoutAUsableListTheCachedListsAreShownAndKept) {
+    const std::vector<RemoteImageEntry> cached0 = {{2, true, "two.png", "ta", "tb"}};
+    const std::vector<RemoteImageEntry> cached1 = {{7, false, "seven.png", "a7", "b7"}};
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"offline",
+         [] { engine::PlayerPrefs::SetString(PrefKey::ImageServerUrl, LoopbackServer::RefusedBase("pictures")); }},
+        {"no server configured", [] { engine::PlayerPrefs::DeleteKey(PrefKey::ImageServerUrl); }},
+        {"both lists empty", [&] { server.Answer("pictures/list", "0`0`LIST"); }},
+        {"a refused list", [&] { server.Answer("pictures/list", "2`x`LIST"); }},
+        {"a hung list", [&] { server.Silence("pictures/list"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoteImageCache::ResetForTests();
+        engine::PlayerPrefs::SetString(PrefKey::ImageServerUrl, server.ImageBase());
+        WriteCachedList(0, cached0);
+        WriteCachedList(1, cached1);
+        const std::string before0 = CachedListText(0), before1 = CachedListText(1);
+        c.arrange();
+        RemoteImageCache* cache = RemoteImageCache::CreateSceneObject();
+        UiHarness::Step(2, 1.0);
+        UiHarness::Step(20, 1.0);  // past the download's time-out
+        EXPECT_TRUE(PumpUntil([&] { return engine::Http::runningCount() == 0 && cache->runningCoroutineCount() == 0; }));
+        EXPECT_EQ(*cache->GetList(0), cached0);
+        EXPECT_EQ(*cache->GetList(1), cached1);
+        EXPECT_EQ(CachedListText(0), before0);
+        EXPECT_EQ(CachedListText(1), before1);
+        engine::GameObject::Destroy(&cache->gameObject());
+        UiHarness::Step();
+    }
+}
+
+TEST_F(RemoteImageCacheTest, AHungPictureIsGivenUpAfterItsTimeAndTheNextOneStillComes) {
+    server.Answer("pictures/list", "2`2`hang.png`0`b`a`3`next.png`0`b`a`0`LIST");
+    server.Silence("pictures/hang.png");
+    server.Picture("next.png", LoopbackServer::PngOf(32, 32));
+    RemoteImageCache* cache = RemoteImageCache::CreateSceneObject();
+    UiHarness::Step(2, 1.0);
+    ASSERT_TRUE(PumpUntil([&] { return server.Count("pictures/hang.png") == 1; }));
+    UiHarness::Step(15, 1.0);  // exactly its 15 s: still waiting
+    EXPECT_EQ(server.Count("pictures/next.png"), 0u);
+    UiHarness::Step(1, 1.0);
+    ASSERT_TRUE(PumpUntil([&] { return engine::Http::runningCount() == 0 && cache->runningCoroutineCount() == 0; }));
+    EXPECT_EQ(server.Count("pictures/next.png"), 1u);
+    EXPECT_EQ(server.Count("pictures/hang.png"), 1u);
+    // The list kept for the next run holds what has a picture.
+    EXPECT_EQ(Ids(cache->GetList(0)), (std::vector<int>{3}));
+    EXPECT_EQ(CachedListText(0), "1`3`next.png`0`b`a");
+}
+
+}  // namespace
