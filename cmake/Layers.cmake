@@ -12,7 +12,7 @@
 
 # The screen folders: each uses ui and everything below it; they reach each
 # other only through the registry and prefab names, and app uses them all.
-set(VELMORA_SCREEN_FOLDERS plugins map routes fleet company reports scenes3d)
+set(VELMORA_SCREEN_FOLDERS plugins services map routes fleet company reports scenes3d)
 
 set(VELMORA_USES_engine "")
 set(VELMORA_USES_engine/sdl engine)

@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Tween.h"
 #include "engine/UiDemo.h"
+#include "state/ServerAddresses.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #ifdef VELMORA_HAS_SDL
@@ -122,6 +123,10 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder for saves and record files (default: the user's data folder)");
     cli.add_option("--prefs", prefsFile, "Preference file to use (default: the user's config folder; $VELMORA_PREFS)");
     cli.add_option("--assets-dir", assetsDir, "Folder of the game's assets (default: the installed assets; $VELMORA_ASSETS)");
+    std::string serverUrl;
+    cli.add_option("--server", serverUrl,
+                   "Game and picture server for this run, for development (default: the preferences' server_url "
+                   "and image_server_url; none: nothing is sent)");
 
     std::string screenshot;
     int frames = 0;
@@ -156,6 +161,7 @@ int RunCommandLine(int argc, char** argv) {
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
     if (!prefsFile.empty()) engine::PlayerPrefs::UseFile(prefsFile);
     if (!assetsDir.empty()) engine::Application::SetAssetsPath(assetsDir);
+    if (!serverUrl.empty()) ServerAddresses::SetForRun(serverUrl);
 
     if (sim->parsed()) {
         const int status = RunSim(simOptions, std::cout, std::cerr);

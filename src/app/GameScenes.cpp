@@ -14,6 +14,9 @@
 #include "map/GlobePrefabs.h"
 #include "persistence/GameFiles.h"
 #include "scenes3d/ModelViews.h"
+#include "persistence/RemoteImageCache.h"
+#include "services/OnlineEntryListScreen.h"
+#include "services/OnlineMenuScreen.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
@@ -88,6 +91,7 @@ GameObject* Placeholder(const char* name, const std::string& heading, const std:
 void BuildBootScene() {
     if (!GameManager::instance()) GameManager::CreateSceneObject();
     TitleFlow::CreateSceneObject();
+    RemoteImageCache::CreateSceneObject();
 
     auto* root = GameObject::CreateUI(SceneLoader::ObjectName);
     root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
@@ -142,6 +146,11 @@ void BuildWorldScene() {
     UiKit::Face(*UiKit::Node(*root, "Sky"), Theme::Teal, 0)->SetGradient({0.02f, 0.16f, 0.25f, 1});
 }
 
+void BuildOnlineScene() {
+    Placeholder("OnlineGame", "Online game", "The online game is not built yet.", Theme::SkyBlue, Theme::Teal)
+        ->AddComponent<SceneMusic>();
+}
+
 void BuildHudScene() { HudSwitcher::BuildScene(); }
 
 }  // namespace
@@ -163,11 +172,14 @@ void GameScenes::RegisterAll() {
     // Until the map's month-transition window is built.
     MonthTransitionStandIn::RegisterPrefab();
     ModelViews::Register();
+    OnlineEntryListScreen::RegisterPrefab();
+    OnlineMenuScreen::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::World), BuildWorldScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Hud), BuildHudScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Online), BuildOnlineScene);
     SceneFader::buildScenes = {std::string(SceneNames::Loader), std::string(SceneNames::Title),
                                std::string(SceneNames::NewGame), std::string(SceneNames::World),
                                std::string(SceneNames::Hud)};

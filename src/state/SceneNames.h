@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view World = "world";
     static constexpr std::string_view Hud = "hud";
     static constexpr std::string_view Airport = "airport";
+    // The online game, entered after joining an entry of the game server.
+    static constexpr std::string_view Online = "online";
 
     // The scene the game is in. The boot scene only hands over: while it is
     // loaded beside the title, the title is the scene that counts.

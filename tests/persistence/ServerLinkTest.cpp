@@ -11,6 +11,7 @@
 #include "persistence/GameFiles.h"
 #include "persistence/ServerLink.h"
 #include "persistence/ServerProtocol.h"
+#include "persistence/ServerReplies.h"
 #include "persistence/ServerRequests.h"
 #include "persistence/ServerTestFixture.h"
 
@@ -63,6 +64,38 @@ TEST_F(ServerLinkTest, TheReplyComesOnceToItsOwnerAndTheLogKeepsNoAccountNoBodyA
         EXPECT_EQ(line.find(body), std::string::npos) << line;
         EXPECT_EQ(line.find(reply), std::string::npos) << "a whole reply in the log";
     }
+}
+
+// The requests whose screens are built elsewhere (the HUD's leave and charge,
+// the airport picker's airport states) reach the server with their fields,
+// and the success replies read as their screens expect.
+TEST_F(ServerLinkTest, TheHudAndPickerRequestsCarryTheirFieldsAndTheirRepliesRead) {
+    struct Case {
+        OutgoingRequest request;
+        std::vector<std::string> fields;
+        std::string_view word;
+    };
+    const Case cases[] = {
+        {ServerRequests::Leave(*gm), {"LEAVE", Primary, Secondary}, ServerProtocol::AccountOkReply},
+        {ServerRequests::Charge(*gm), {Primary, Secondary}, ServerProtocol::ChargeOkReply},
+        {ServerRequests::AirportState(*gm), {Primary, Secondary}, ServerProtocol::AirportStateOk},
+    };
+    ReplyScreen* screen = NewReplyScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.path);
+        screen->replies->clear();
+        screen->SendRequest(c.request);
+        ASSERT_TRUE(PumpUntil([&] { return !screen->replies->empty(); }));
+        const auto requests = server.Requests("game/" + c.request.path);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].fields, c.fields);
+        EXPECT_TRUE(ServerReplies::LastFieldIs(screen->replies->front(), c.word));
+    }
+    const auto rows = ServerReplies::ParseAirportStates(screen->replies->front());
+    ASSERT_TRUE(rows);
+    ServerReplies::ApplyAirportStates(*rows, gm->airports);
+    EXPECT_EQ(gm->airports[7].onlineValue, 7);
+    EXPECT_EQ(gm->airports[7].state, 1);
 }
 
 // The attempt's five seconds are real time, so a paused game (time scale 0) gives up too.

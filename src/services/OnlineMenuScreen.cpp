@@ -1,0 +1,263 @@
+#include "services/OnlineMenuScreen.h"
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "engine/TweenKit.h"
+#include "persistence/ServerRequests.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+constexpr Vector2 PanelSize{440, 520};
+// Panels rest beyond the right edge and slide in to just inside it.
+constexpr float ClosedX = PanelSize.x + 40;
+constexpr float OpenX = -Theme::Margin;
+constexpr Vector2 OpenSlotSize{120, 54};
+constexpr Vector2 LockedSlotSize{60, 60};
+
+// A square tile of one colour, with a white plus for a slot still to be opened.
+std::shared_ptr<engine::Sprite> Tile(const char* name, engine::Color face, bool plus) {
+    constexpr int size = 60;
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool bar = (x >= 27 && x < 33 && y >= 16 && y < 44) || (y >= 27 && y < 33 && x >= 16 && x < 44);
+            texture->SetPixel(x, y, plus && bar ? Theme::White : face);
+        }
+    texture->Apply();
+    return engine::Sprite::FromTexture(name, texture);
+}
+
+engine::RectTransform* Anchor(GameObject& parent, const std::string& name, float x) {
+    GameObject* o = GameObject::CreateUI(name, &parent.transform());
+    o->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {x, 0}, PanelSize);
+    o->SetActive(false);
+    return o->rectTransform();
+}
+
+GameObject* Panel(GameObject& root, OnlineMenuScreen& screen, int p, const std::string& heading,
+                  const std::string& note) {
+    GameObject* panel = UiKit::Node(root, fmt::format("Panel{}", p));
+    panel->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {ClosedX, 0}, PanelSize);
+    UiKit::Face(*panel, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    GameObject* title = UiKit::Node(*panel, "Heading");
+    title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -Theme::Margin}, {PanelSize.x - 2 * Theme::Margin, 56});
+    UiKit::Label(*title, "Text", heading, Theme::HeadingSize, Theme::Teal)->SetFontStyle(engine::FontStyle::Bold);
+    GameObject* body = UiKit::Node(*panel, "Note");
+    body->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -100}, {PanelSize.x - 2 * Theme::Margin, 200});
+    UiKit::Label(*body, "Text", note, Theme::BodySize, Theme::Ink, TextAnchor::UpperLeft);
+    screen.panels[static_cast<size_t>(p)] = panel;
+    screen.panelAnchors[static_cast<size_t>(2 * p)] = Anchor(root, fmt::format("Panel{}Closed", p), ClosedX);
+    screen.panelAnchors[static_cast<size_t>(2 * p + 1)] = Anchor(root, fmt::format("Panel{}Open", p), OpenX);
+    return panel;
+}
+
+engine::Text* SideLabel(GameObject& parent, const std::string& name, float x, float y, float width, int size,
+                        bool bold = false) {
+    GameObject* o = UiKit::Node(parent, name);
+    o->rectTransform()->Place({0, 1}, {0, 1}, {x, y}, {width, 40});
+    engine::Text* text = UiKit::Label(*o, "Text", "", size, Theme::Ink, TextAnchor::MiddleLeft);
+    if (bold) text->SetFontStyle(engine::FontStyle::Bold);
+    return text;
+}
+
+GameObject* BuildScreen() {
+    GameObject* root = GameObject::CreateUI("OnlineMenuScreen");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+    auto* screen = root->AddComponent<OnlineMenuScreen>();
+    screen->slotSprites = {Tile("OnlineSlotOpen", Theme::Teal, false), Tile("OnlineSlotLocked", Theme::DarkGray, true)};
+
+    GameObject* side = UiKit::Node(*root, "Menu");
+    side->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {400, 520});
+    UiKit::Face(*side, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    screen->airportTextLabel = SideLabel(*side, "AirportText", Theme::Margin, -Theme::Margin, 352, Theme::HeadingSize, true);
+    screen->airportStateLabel = SideLabel(*side, "AirportState", Theme::Margin, -76, 352, Theme::BodySize);
+
+    engine::Button* menu = UiKit::Button(*side, "MenuButton", "Online service", Theme::ButtonSize);
+    menu->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -136}, {352, Theme::ButtonHeight});
+    static_cast<engine::Image*>(menu->targetGraphic())->SetColor(Theme::SkyBlue);
+    UiKit::Caption(*menu)->SetColor(Theme::OnDark);
+    menu->onClick.AddListener(*screen, [screen] { screen->TogglePanel(OnlineMenuScreen::MenuPanel); });
+
+    for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i) {
+        const float y = -232.0f - 100.0f * static_cast<float>(i);
+        GameObject* slot = UiKit::Node(*side, fmt::format("Slot{}Button", i));
+        slot->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, y}, OpenSlotSize);
+        auto* face = slot->AddComponent<engine::Image>();
+        face->SetSprite(screen->slotSprites[0]);
+        face->SetCornerRadius(Theme::RadiusSmall);
+        auto* button = slot->AddComponent<engine::Button>();
+        button->SetTargetGraphic(face);
+        button->onClick.AddListener(*screen, [screen, i] { screen->OpenSlot(i); });
+        screen->slotButtons[static_cast<size_t>(i)] = button;
+        screen->slotMarks[static_cast<size_t>(i)] =
+            UiKit::Label(*slot, "Mark", "\u2714", Theme::HeadingSize, Theme::OnDark);
+        const float x = Theme::Margin + OpenSlotSize.x + Theme::Gap;
+        screen->slotLabelsA[static_cast<size_t>(i)] =
+            SideLabel(*side, fmt::format("Slot{}Name", i), x, y, 220, Theme::BodySize, true);
+        screen->slotLabelsA[static_cast<size_t>(i)]->SetText(fmt::format("Slot {}", i + 1));
+        screen->slotLabelsB[static_cast<size_t>(i)] = SideLabel(*side, fmt::format("Slot{}Count", i), x, y - 30, 100,
+                                                                Theme::SmallSize);
+        screen->slotLabelsC[static_cast<size_t>(i)] =
+            SideLabel(*side, fmt::format("Slot{}State", i), x + 100, y - 30, 120, Theme::SmallSize);
+    }
+
+    GameObject* requestPanel = Panel(*root, *screen, OnlineMenuScreen::MenuPanel, "Online service",
+                                     "Send a request to the online service of your game.");
+    engine::Button* request = UiKit::Button(*requestPanel, "RequestButton", "Send request", Theme::ButtonSize);
+    request->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {300, Theme::ButtonHeight});
+    static_cast<engine::Image*>(request->targetGraphic())->SetColor(Theme::SkyBlue);
+    UiKit::Caption(*request)->SetColor(Theme::OnDark);
+    request->onClick.AddListener(*screen, [screen] { screen->AskMenuRequest(); });
+    for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i)
+        Panel(*root, *screen, OnlineMenuScreen::FirstSlotPanel + i, fmt::format("Slot {}", i + 1),
+              "This slot is open for your online game.");
+    return root;
+}
+
+}  // namespace
+
+void OnlineMenuScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
+
+void OnlineMenuScreen::Start() {
+    if (!manager) return;
+    Refresh();
+    StartCoroutine(SlotWatcher(), "SlotWatcher");
+}
+
+int OnlineMenuScreen::OpenSlots() const {
+    return manager ? manager->companies[GameConstants::PlayerCompany].onlineSlotCount : SlotCount;
+}
+
+void OnlineMenuScreen::Refresh() {
+    if (!manager) return;
+    const int airport = manager->screenStateE;
+    if (manager->airportStates.Contains(airport)) {
+        const AirportState& state = manager->airportStates[static_cast<size_t>(airport)];
+        if (airportTextLabel) airportTextLabel->SetText(state.textB);
+        if (airportStateLabel) airportStateLabel->SetText(state.level < 0 ? "Held online" : "Not held online");
+    }
+    const int open = OpenSlots();
+    if (engine::Button* second = slotButtons[1]) {
+        auto* face = static_cast<engine::Image*>(second->targetGraphic());
+        face->SetSprite(slotSprites[open >= 2 ? 0 : 1]);
+        slotMarks[1]->SetEnabled(open >= 2);
+        second->gameObject().rectTransform()->SetSizeDelta(open >= 2 ? OpenSlotSize : LockedSlotSize);
+    }
+    for (engine::Text* label : {slotLabelsA[1], slotLabelsB[1], slotLabelsC[1]})
+        if (label) label->SetText("");
+    for (int i = 0; i < SlotCount && i < open; ++i)
+        if (slotLabelsB[static_cast<size_t>(i)]) slotLabelsB[static_cast<size_t>(i)]->SetText("0");
+}
+
+void OnlineMenuScreen::Slide(int p, bool open) {
+    panelOpen[static_cast<size_t>(p)] = open;
+    engine::RectTransform* anchor = panelAnchors[static_cast<size_t>(2 * p + (open ? 1 : 0))];
+    engine::HashTween::MoveTo(panels[static_cast<size_t>(p)],
+                              engine::TweenKit::ArgsToHashtable({"x", anchor->transform().position().x, "time",
+                                                                 SlideSeconds, "easetype", "easeOutQuad", "islocal",
+                                                                 false}));
+}
+
+void OnlineMenuScreen::TogglePanel(int p) {
+    if (p < 0 || p >= PanelCount || !panels[static_cast<size_t>(p)]) return;
+    if (panelOpen[static_cast<size_t>(p)]) {
+        Slide(p, false);
+        return;
+    }
+    if (manager) manager->PlaySound(17);
+    Slide(p, true);
+    for (int other = 0; other < PanelCount; ++other)
+        if (other != p && panelOpen[static_cast<size_t>(other)]) Slide(other, false);
+}
+
+void OnlineMenuScreen::OpenSlot(int slot) {
+    if (slot < 0 || slot >= SlotCount) return;
+    if (manager && manager->tutorialActive) return;
+    if (slot >= OpenSlots()) {
+        ShowMessage(3, 170);
+        return;
+    }
+    TogglePanel(FirstSlotPanel + slot);
+}
+
+void OnlineMenuScreen::AskMenuRequest() {
+    if (manager) ShowMessage(3, 164);
+}
+
+void OnlineMenuScreen::OnMessageYes() {
+    ScreenBase::OnMessageYes();
+    if (!manager) return;
+    switch (manager->dialogMessageId) {
+        case 58:
+            SpawnPrefab();
+            break;
+        case 164:
+            SendRequest(ServerRequests::Menu(*manager));
+            break;
+        case 170:
+            // The balance is the server's to change; the game only asks.
+            if (manager->secondBalance < SlotPrice)
+                StartDelayedCall(3, 58);
+            else
+                SendRequest(ServerRequests::Slot(*manager));
+            break;
+        default:
+            break;
+    }
+}
+
+void OnlineMenuScreen::ShowSlot(int slot, bool shown) {
+    const auto i = static_cast<size_t>(slot);
+    slotButtons[i]->gameObject().SetActive(shown);
+    for (engine::Text* label : {slotLabelsA[i], slotLabelsB[i], slotLabelsC[i]})
+        label->transform().parent()->gameObject().SetActive(shown);
+}
+
+engine::Coroutine OnlineMenuScreen::SlotWatcher() {
+    for (;;) {
+        for (int i = 0; i < SlotCount; ++i) {
+            if (i < OpenSlots()) {
+                // An open slot needs no button; its panel goes back out of sight at once.
+                if (!slotButtons[static_cast<size_t>(i)]->gameObject().activeSelf()) continue;
+                ShowSlot(i, false);
+                const int p = FirstSlotPanel + i;
+                panelOpen[static_cast<size_t>(p)] = false;
+                panels[static_cast<size_t>(p)]->rectTransform()->SetAnchoredPosition(
+                    panelAnchors[static_cast<size_t>(2 * p)]->anchoredPosition());
+            } else {
+                // A closed slot's button shows beside slot 0's, and slot 0's on its own
+                // (it must not wait for itself, or it could never come back after the tutorial).
+                const bool besideFirst = i == 0 || slotButtons[0]->gameObject().activeSelf();
+                ShowSlot(i, besideFirst && !(manager && manager->tutorialActive));
+            }
+        }
+        co_await engine::WaitForSeconds{WatchSeconds};
+    }
+}
+
+const engine::MessageTable& OnlineMenuScreen::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<OnlineMenuScreen>()
+                                                  .Include(ScreenBase::Messages())
+                                                  .On("Refresh", &OnlineMenuScreen::Refresh)
+                                                  .On("TogglePanel", &OnlineMenuScreen::TogglePanel)
+                                                  .On("OpenSlot", &OnlineMenuScreen::OpenSlot)
+                                                  .On("AskMenuRequest", &OnlineMenuScreen::AskMenuRequest)
+                                                  .On("SlotWatcher", &OnlineMenuScreen::SlotWatcher);
+    return table;
+}
