@@ -204,14 +204,17 @@ bool ServerReplies::IsSafeImageName(std::string_view name) {
 std::string ServerReplies::Shorten(std::string_view text) {
     std::string out;
     size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation && characters++ == ShortLength) {
+        // Whole characters only; and no more bytes than 80 characters can take,
+        // whatever a text that is not UTF-8 holds.
+        if ((!continuation && characters == ShortLength) || out.size() >= 4 * ShortLength) {
             out += "...";
             return out;
         }
-        out += byte < 0x20 || byte == 0x7f ? ' ' : static_cast<char>(byte);
+        if (!continuation) ++characters;
+        out += byte < 0x20 || byte == 0x7f ? ' ' : c;
     }
     return out;
 }

@@ -133,6 +133,8 @@ TEST(ServerRepliesTest, ShortenedTextsFitOneLineAndKeepWholeCharacters) {
     EXPECT_EQ(shortened, std::string(80, 'x') + "...");
     // 79 letters and then two-byte characters: the 80th is kept whole, the rest cut.
     EXPECT_EQ(ServerReplies::Shorten(std::string(79, 'x') + "\xC3\xA9\xC3\xA9"), std::string(79, 'x') + "\xC3\xA9...");
+    // Bytes that are no UTF-8 are cut by their number.
+    EXPECT_EQ(ServerReplies::Shorten(std::string(1000, '\x80')).size(), 320u + 3);
     EXPECT_EQ(ServerReplies::ErrorArgument("no"), "\"no\"");
 }
 
