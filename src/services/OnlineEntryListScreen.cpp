@@ -109,7 +109,7 @@ GameObject* BuildScreen() {
     GameObject* detail = UiKit::Node(*root, "Detail");
     UiKit::Face(*detail, Theme::Shade, 0)->SetRaycastTarget(true);
     GameObject* plate = UiKit::Node(*detail, "Plate");
-    plate->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 320});
+    plate->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 264});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge);
     Text** detailLabels[3] = {&screen->detailId, &screen->detailDate, &screen->detailCount};
     const char* detailNames[3] = {"Id", "Date", "Count"};

@@ -70,7 +70,7 @@ GameObject* Panel(GameObject& root, OnlineMenuScreen& screen, int p, const std::
 engine::Text* SideLabel(GameObject& parent, const std::string& name, float x, float y, float width, int size,
                         bool bold = false) {
     GameObject* o = UiKit::Node(parent, name);
-    o->rectTransform()->Place({0, 1}, {0, 1}, {x, y}, {width, 40});
+    o->rectTransform()->Place({0, 1}, {0, 1}, {x, y}, {width, static_cast<float>(size) * 1.4f});
     engine::Text* text = UiKit::Label(*o, "Text", "", size, Theme::Ink, TextAnchor::MiddleLeft);
     if (bold) text->SetFontStyle(engine::FontStyle::Bold);
     return text;
@@ -97,7 +97,8 @@ GameObject* BuildScreen() {
     for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i) {
         const float y = -232.0f - 100.0f * static_cast<float>(i);
         GameObject* slot = UiKit::Node(*side, fmt::format("Slot{}Button", i));
-        slot->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, y}, OpenSlotSize);
+        // The button keeps its right edge, whatever its size; the slot's labels stand left of it.
+        slot->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, y}, OpenSlotSize);
         auto* face = slot->AddComponent<engine::Image>();
         face->SetSprite(screen->slotSprites[0]);
         face->SetCornerRadius(Theme::RadiusSmall);
@@ -107,9 +108,9 @@ GameObject* BuildScreen() {
         screen->slotButtons[static_cast<size_t>(i)] = button;
         screen->slotMarks[static_cast<size_t>(i)] =
             UiKit::Label(*slot, "Mark", "\u2714", Theme::HeadingSize, Theme::OnDark);
-        const float x = Theme::Margin + OpenSlotSize.x + Theme::Gap;
+        const float x = Theme::Margin;
         screen->slotLabelsA[static_cast<size_t>(i)] =
-            SideLabel(*side, fmt::format("Slot{}Name", i), x, y, 220, Theme::BodySize, true);
+            SideLabel(*side, fmt::format("Slot{}Name", i), x, y, 200, Theme::BodySize, true);
         screen->slotLabelsA[static_cast<size_t>(i)]->SetText(fmt::format("Slot {}", i + 1));
         screen->slotLabelsB[static_cast<size_t>(i)] = SideLabel(*side, fmt::format("Slot{}Count", i), x, y - 30, 100,
                                                                 Theme::SmallSize);
@@ -152,12 +153,18 @@ void OnlineMenuScreen::Refresh() {
         if (airportTextLabel) airportTextLabel->SetText(state.textB);
         if (airportStateLabel) airportStateLabel->SetText(state.level < 0 ? "Held online" : "Not held online");
     }
+    // A slot's button: a wide tile with the open mark once the slot is open,
+    // else a small tile with a plus. The second slot's is the one the layout
+    // changes; the first follows the same rule, so that a closed slot never
+    // shows the open mark.
     const int open = OpenSlots();
-    if (engine::Button* second = slotButtons[1]) {
-        auto* face = static_cast<engine::Image*>(second->targetGraphic());
-        face->SetSprite(slotSprites[open >= 2 ? 0 : 1]);
-        slotMarks[1]->SetEnabled(open >= 2);
-        second->gameObject().rectTransform()->SetSizeDelta(open >= 2 ? OpenSlotSize : LockedSlotSize);
+    for (int i = 0; i < SlotCount; ++i) {
+        engine::Button* button = slotButtons[static_cast<size_t>(i)];
+        if (!button) continue;
+        const bool isOpen = i < open;
+        static_cast<engine::Image*>(button->targetGraphic())->SetSprite(slotSprites[isOpen ? 0 : 1]);
+        slotMarks[static_cast<size_t>(i)]->SetEnabled(isOpen);
+        button->gameObject().rectTransform()->SetSizeDelta(isOpen ? OpenSlotSize : LockedSlotSize);
     }
     for (engine::Text* label : {slotLabelsA[1], slotLabelsB[1], slotLabelsC[1]})
         if (label) label->SetText("");

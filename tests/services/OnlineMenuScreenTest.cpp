@@ -44,8 +44,13 @@ TEST_F(OnlineMenuScreenTest, AnOpenSlotTogglesItsPanelAClosedOneAsksForTheSlotMe
         OnlineMenuScreen* screen = Open(open);
         EXPECT_EQ(screen->airportTextLabel->text(), "KAI");
         EXPECT_EQ(screen->airportStateLabel->text(), "Held online");
-        const engine::Vector2 size = screen->slotButtons[1]->gameObject().rectTransform()->sizeDelta();
-        EXPECT_EQ(size, open >= 2 ? engine::Vector2(120, 54) : engine::Vector2(60, 60));
+        // An open slot's button is the wide tile with the open mark, a closed one the small tile.
+        for (int slot = 0; slot < 2; ++slot) {
+            const bool isOpen = slot < open;
+            EXPECT_EQ(screen->slotButtons[static_cast<size_t>(slot)]->gameObject().rectTransform()->sizeDelta(),
+                      isOpen ? engine::Vector2(120, 54) : engine::Vector2(60, 60));
+            EXPECT_EQ(screen->slotMarks[static_cast<size_t>(slot)]->enabled(), isOpen);
+        }
         for (int slot = 0; slot < 2; ++slot) {
             screen->OpenSlot(slot);
             UiHarness::Step();

@@ -1,0 +1,149 @@
+// The online entry list (with and without its detail panel) and the online
+// menu drawn by OpenGL under Xvfb at 1280 x 720 and 1920 x 1080 (the gl test,
+// which sets VELMORA_GL_TEST=1; skipped elsewhere), saved as PNG files, and
+// checked for text that stays inside its box and ink where the rows are.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Render.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "engine/UiHarness.h"
+#include "persistence/ServerTestFixture.h"
+#include "services/OnlineEntryListScreen.h"
+#include "services/OnlineMenuScreen.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+using namespace engine;
+
+namespace {
+
+#ifdef VELMORA_HAS_SDL
+
+struct Size {
+    int width, height;
+};
+
+class OnlineScreenshotTest : public ServerTest, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        const char* on = std::getenv("VELMORA_GL_TEST");
+        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
+        sdl::WindowOptions options;
+        options.vsync = false;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
+        ServerTest::SetUp();
+        OnlineEntryListScreen::RegisterPrefab();
+        OnlineMenuScreen::RegisterPrefab();
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        sdl::Window::Close();
+    }
+
+    std::shared_ptr<Texture2D> Shoot(const std::string& name) {
+        // The test's data folder goes when the run ends; VELMORA_SCREENSHOT_DIR keeps the pictures.
+        const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR");
+        const std::string file = (keep && *keep ? std::string(keep) : Application::persistentDataPath()) + "/" + name + "-" +
+                                 std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+        for (int i = 0; i < 3; ++i) {
+            sdl::Window::PumpEvents();
+            Runtime::Step(1.0 / 30.0);
+            Renderer::RenderFrame();
+            if (i == 2) {
+                EXPECT_TRUE(Renderer::SaveScreenshot(file));
+            }
+            sdl::Window::Present();
+        }
+        std::printf("wrote %s\n", file.c_str());
+        return Texture2D::LoadPng(file);
+    }
+
+    // Every text shown under the object fits its rectangle: its lines, wrapped
+    // at the rectangle's width, are no taller than the rectangle.
+    static void ExpectTextInsideBoxes(const GameObject& root) {
+        if (!root.activeInHierarchy()) return;
+        if (const auto* text = root.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
+            const Vector2 box = root.rectTransform()->size();
+            if (text->horizontalOverflow() == HorizontalWrapMode::Overflow) {
+                EXPECT_LE(text->preferredWidth(), box.x + 1) << root.name() << ": " << text->text();
+            }
+            EXPECT_LE(text->preferredHeight(), box.y + 1) << root.name() << ": " << text->text();
+        }
+        for (int i = 0; i < root.transform().childCount(); ++i)
+            ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
+    }
+
+    // Pixels inside the object's rectangle that differ clearly from its middle-left edge colour.
+    static int InkIn(const Texture2D& t, const GameObject& o) {
+        const auto c = o.rectTransform()->GetWorldCorners();
+        auto at = [&](int x, int y) {
+            const auto* px = &t.pixels()[(static_cast<size_t>(t.height() - 1 - y) * static_cast<size_t>(t.width()) +
+                                          static_cast<size_t>(x)) * 4];
+            return px[0] + px[1] + px[2];
+        };
+        const int y0 = static_cast<int>(c[0].y) + 2, y1 = static_cast<int>(c[2].y) - 2;
+        const int x0 = static_cast<int>(c[0].x) + 2, x1 = static_cast<int>(c[2].x) - 2;
+        const int face = at(x0, (y0 + y1) / 2);
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) ink += std::abs(at(x, y) - face) > 150 ? 1 : 0;
+        return ink;
+    }
+};
+
+TEST_P(OnlineScreenshotTest, TheEntryListAndItsDetailPanelShowTheirTextsInsideTheirBoxes) {
+    server.Answer("game/entries", LoopbackServer::EntryListReply(12));
+    GameObject* root = UiHarness::Open(OnlineEntryListScreen::PrefabPath);
+    UiHarness::Step();
+    ASSERT_TRUE(PumpUntil([] { return WaitingPopup() == nullptr; }));
+    auto* screen = root->GetComponent<OnlineEntryListScreen>();
+    ASSERT_TRUE(UiHarness::Click("OnlineEntryListScreen/List/Row1"));
+    ASSERT_TRUE(UiHarness::Click("OnlineEntryListScreen/Detail/Plate/CloseButton"));
+    screen->SelectRow(1);  // selected look, without the panel covering it
+    screen->detailPanel->SetActive(false);
+    auto list = Shoot("online-entries");
+    ASSERT_TRUE(list);
+    ExpectTextInsideBoxes(*root);
+    EXPECT_GT(InkIn(*list, screen->rows[0].idLabel->gameObject()), 50) << "row text is drawn";
+    EXPECT_GT(InkIn(*list, screen->rows[1].dateLabel->gameObject()), 50) << "selected row text is drawn";
+    EXPECT_GT(InkIn(*list, *UiHarness::Find("OnlineEntryListScreen/Heading")), 100) << "the heading is drawn";
+
+    screen->detailPanel->SetActive(true);
+    auto detail = Shoot("online-entry-detail");
+    ASSERT_TRUE(detail);
+    ExpectTextInsideBoxes(*root);
+    EXPECT_GT(InkIn(*detail, screen->detailId->gameObject()), 50) << "the detail is drawn";
+}
+
+TEST_P(OnlineScreenshotTest, TheOnlineMenuWithItsRequestPanelOpenShowsItsTextsInsideTheirBoxes) {
+    gm->screenStateE = 3;
+    gm->airportStates[3].textB = "BRQ";
+    GameObject* root = UiHarness::Open(OnlineMenuScreen::PrefabPath);
+    UiHarness::Step();
+    auto* screen = root->GetComponent<OnlineMenuScreen>();
+    screen->TogglePanel(OnlineMenuScreen::MenuPanel);
+    UiHarness::Step(10);
+    auto menu = Shoot("online-menu");
+    ASSERT_TRUE(menu);
+    ExpectTextInsideBoxes(*root);
+    EXPECT_GT(InkIn(*menu, *screen->panels[6]), 500) << "the request panel slid in";
+    EXPECT_GT(InkIn(*menu, screen->airportTextLabel->gameObject()), 50) << "the airport is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+#endif
+
+}  // namespace
