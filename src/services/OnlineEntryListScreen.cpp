@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/Canvas.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
@@ -52,12 +51,10 @@ engine::Button* BarButton(GameObject& parent, const char* name, const char* capt
     return button;
 }
 
-// A button on a dark plate: a coloured face with a white caption.
+// A button at the foot of the detail plate.
 engine::Button* PlateButton(GameObject& parent, const char* name, const char* caption, engine::Color face, float x) {
-    engine::Button* button = UiKit::Button(parent, name, caption, Theme::ButtonSize);
+    engine::Button* button = UiKit::ColouredButton(parent, name, caption, Theme::ButtonSize, face);
     button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {x, Theme::Margin}, {220, Theme::ButtonHeight});
-    static_cast<engine::Image*>(button->targetGraphic())->SetColor(face);
-    UiKit::Caption(*button)->SetColor(Theme::OnDark);
     return button;
 }
 
@@ -134,15 +131,7 @@ void OnlineEntryListScreen::RegisterPrefab() { engine::Resources::RegisterPrefab
 
 void OnlineEntryListScreen::Start() {
     entries.assign(Capacity, OnlineEntry{});
-    const int language = manager ? manager->language : 0;
-    for (const int table : {language, 0}) {
-        try {
-            texts.emplace(TextsAsset, fmt::format("{}{}", TablePrefix, table));
-            break;
-        } catch (const TextTableError& error) {
-            engine::Debug::Log(fmt::format("online entry list: {}", error.what()));
-        }
-    }
+    texts = TextTable::ForLanguage(TextsAsset, TablePrefix, manager ? manager->language : 0);
     for (size_t k = 0; k < headings.size(); ++k)
         if (headings[k]) headings[k]->SetText(TableText(HeadingKeys[k]));
     // Nothing to page through until the list has come.

@@ -88,10 +88,8 @@ GameObject* BuildScreen() {
     screen->airportTextLabel = SideLabel(*side, "AirportText", Theme::Margin, -Theme::Margin, 352, Theme::HeadingSize, true);
     screen->airportStateLabel = SideLabel(*side, "AirportState", Theme::Margin, -76, 352, Theme::BodySize);
 
-    engine::Button* menu = UiKit::Button(*side, "MenuButton", "Online service", Theme::ButtonSize);
+    engine::Button* menu = UiKit::ColouredButton(*side, "MenuButton", "Online service", Theme::ButtonSize, Theme::SkyBlue);
     menu->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -136}, {352, Theme::ButtonHeight});
-    static_cast<engine::Image*>(menu->targetGraphic())->SetColor(Theme::SkyBlue);
-    UiKit::Caption(*menu)->SetColor(Theme::OnDark);
     menu->onClick.AddListener(*screen, [screen] { screen->TogglePanel(OnlineMenuScreen::MenuPanel); });
 
     for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i) {
@@ -120,10 +118,9 @@ GameObject* BuildScreen() {
 
     GameObject* requestPanel = Panel(*root, *screen, OnlineMenuScreen::MenuPanel, "Online service",
                                      "Send a request to the online service of your game.");
-    engine::Button* request = UiKit::Button(*requestPanel, "RequestButton", "Send request", Theme::ButtonSize);
+    engine::Button* request =
+        UiKit::ColouredButton(*requestPanel, "RequestButton", "Send request", Theme::ButtonSize, Theme::SkyBlue);
     request->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {300, Theme::ButtonHeight});
-    static_cast<engine::Image*>(request->targetGraphic())->SetColor(Theme::SkyBlue);
-    UiKit::Caption(*request)->SetColor(Theme::OnDark);
     request->onClick.AddListener(*screen, [screen] { screen->AskMenuRequest(); });
     for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i)
         Panel(*root, *screen, OnlineMenuScreen::FirstSlotPanel + i, fmt::format("Slot {}", i + 1),

@@ -18,18 +18,25 @@ public:
     void OnReply(const std::string& reply) override { replies->push_back(reply); }
 };
 
+// The account of the server tests.
+inline constexpr const char* Primary = "acct-7Q2";
+inline constexpr const char* Secondary = "pin-81X";
+
+// Points a started world state at the loopback server, with the account and
+// the waiting popup its requests show.
+inline void ConnectToLoopback(GameManager& gm, const LoopbackServer& server) {
+    TitleFlow::RegisterPrefabs();
+    gm.onlineIdPrimary = Primary;
+    gm.onlineIdSecondary = Secondary;
+    GameManager::serverBaseUrl = server.GameBase();
+}
+
 // A started world state with its account, talking to a loopback server.
 class ServerTest : public UiTest {
 protected:
-    static constexpr const char* Primary = "acct-7Q2";
-    static constexpr const char* Secondary = "pin-81X";
-
     void SetUp() override {
         UiTest::SetUp();
-        TitleFlow::RegisterPrefabs();  // the waiting popup
-        gm->onlineIdPrimary = Primary;
-        gm->onlineIdSecondary = Secondary;
-        GameManager::serverBaseUrl = server.GameBase();
+        ConnectToLoopback(*gm, server);
     }
 
     ReplyScreen* NewReplyScreen(const std::string& name = "Asker") {

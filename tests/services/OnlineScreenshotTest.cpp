@@ -4,21 +4,17 @@
 // checked for text that stays inside its box and ink where the rows are.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Render.h"
-#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "persistence/ServerTestFixture.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
-#ifdef VELMORA_HAS_SDL
-#include "engine/sdl/SdlPlatform.h"
-#endif
+#include "ui/GlShot.h"
 
 using namespace engine;
 
@@ -30,42 +26,23 @@ struct Size {
     int width, height;
 };
 
-class OnlineScreenshotTest : public ServerTest, public testing::WithParamInterface<Size> {
+class OnlineScreenshotTest : public GlShotTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
-        const char* on = std::getenv("VELMORA_GL_TEST");
-        if (!on || std::string(on) != "1") GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        sdl::WindowOptions options;
-        options.vsync = false;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        ASSERT_TRUE(sdl::Window::Open(options)) << "no window under the gl test";
-        ServerTest::SetUp();
+        GlShotTest::SetUp();
+        if (IsSkipped()) return;
+        OpenWindow(GetParam().width, GetParam().height);
+        if (HasFatalFailure()) return;
+        ConnectToLoopback(*gm, server);
         OnlineEntryListScreen::RegisterPrefab();
         OnlineMenuScreen::RegisterPrefab();
     }
-    void TearDown() override {
-        ServerTest::TearDown();
-        sdl::Window::Close();
-    }
 
     std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-        // The test's data folder goes when the run ends; VELMORA_SCREENSHOT_DIR keeps the pictures.
-        const char* keep = std::getenv("VELMORA_SCREENSHOT_DIR");
-        const std::string file = (keep && *keep ? std::string(keep) : Application::persistentDataPath()) + "/" + name + "-" +
-                                 std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-        for (int i = 0; i < 3; ++i) {
-            sdl::Window::PumpEvents();
-            Runtime::Step(1.0 / 30.0);
-            Renderer::RenderFrame();
-            if (i == 2) {
-                EXPECT_TRUE(Renderer::SaveScreenshot(file));
-            }
-            sdl::Window::Present();
-        }
-        std::printf("wrote %s\n", file.c_str());
-        return Texture2D::LoadPng(file);
+        return GlShotTest::Shoot(name + "-" + std::to_string(GetParam().width) + "x" +
+                                 std::to_string(GetParam().height) + ".png");
     }
+    static GameObject* WaitingPopup() { return GameObject::Find("WaitingPopup"); }
 
     // Every text shown under the object fits its rectangle: its lines, wrapped
     // at the rectangle's width, are no taller than the rectangle.
@@ -98,6 +75,8 @@ protected:
             for (int x = x0; x < x1; ++x) ink += std::abs(at(x, y) - face) > 150 ? 1 : 0;
         return ink;
     }
+
+    LoopbackServer server;
 };
 
 TEST_P(OnlineScreenshotTest, TheEntryListAndItsDetailPanelShowTheirTextsInsideTheirBoxes) {
