@@ -119,7 +119,11 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     // One request a connection: nothing is left waiting in a kept-alive read when the server stops.
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port(Host);
+    if (port_ <= 0) return;  // no port: every request of the test fails to connect
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A server stopped before it runs would go on listening: it is ready first.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
