@@ -141,6 +141,8 @@ TEST_F(ServerLinkTest, ATransportFailureEndsTheRequestAtOnceWithMessage69) {
         {"HTTP 500", [&] { server.Fail("game/entries", 500); return server.GameBase(); }, 1, "HTTP 500"},
         {"reset", [&] { server.Reset("game/entries"); return server.GameBase(); }, 1, "reset"},
         {"refused", [] { return LoopbackServer::RefusedBase(); }, 0, ""},
+        {"no network", [&] { engine::Http::SetBackend(nullptr); return server.GameBase(); }, 0,
+         "the network is not available"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +163,7 @@ TEST_F(ServerLinkTest, ATransportFailureEndsTheRequestAtOnceWithMessage69) {
         GameObject::Destroy(&screen->gameObject());
         UiHarness::Step();
     }
+    engine::Http::SetBackend(engine::Http::MakeCurlBackend());
 }
 
 TEST_F(ServerLinkTest, AnOwnerDestroyedWhileItsRequestRunsGetsNothingAndLeavesNoPopup) {
