@@ -411,24 +411,21 @@ engine::Coroutine GameHud::SlideRoutine(int d) {
     }
 }
 
-void GameHud::SendRequestOfKind(int kind, std::string_view path, const std::string& body) {
+void GameHud::SendRequestOfKind(int kind, const OutgoingRequest& request) {
     // One request at a time: a reply is only ever matched to the request it answers.
     if (awaitingReply_ && engine::Time::unscaledTime() - replySentAt_ <= ReplyTimeoutSeconds) {
-        engine::Debug::LogWarning(fmt::format("HUD: request {} not sent, an earlier one is still waiting", path));
+        engine::Debug::LogWarning(fmt::format("HUD: request {} not sent, an earlier one is still waiting", request.path));
         return;
     }
     requestKind = kind;
     awaitingReply_ = true;
     replySentAt_ = engine::Time::unscaledTime();
-    SendRequest(std::string(path), body);
+    SendRequest(request);
 }
 
 void GameHud::OnMessageYes() {
     PanelBase::OnMessageYes();
     if (!manager) return;
-    auto credentials = [this] {
-        return manager->onlineIdPrimary + std::string(GameConstants::NetSeparator) + manager->onlineIdSecondary;
-    };
     switch (manager->dialogMessageId) {
         case 8:
             if (monthEndRunning_) return;
@@ -438,7 +435,7 @@ void GameHud::OnMessageYes() {
             StartCoroutine(MonthEndRoutine(), "MonthEndRoutine");
             break;
         case 22:
-            SendRequestOfKind(1, AccountRequestPath, std::string(AccountRequestPrefix) + credentials());
+            SendRequestOfKind(1, ServerRequests::Leave(*manager));
             break;
         case 58:
             OpenScreen(ScreenPaths::Shop);
@@ -447,7 +444,7 @@ void GameHud::OnMessageYes() {
             if (manager->secondBalance < 2)
                 StartDelayedCall(3, 58);
             else
-                SendRequestOfKind(0, ChargeRequestPath, credentials());
+                SendRequestOfKind(0, ServerRequests::Charge(*manager));
             break;
         case 181:
             // The phone's settings page of the game: a desktop has none.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "persistence/ServerProtocol.h"
+#include "persistence/ServerRequests.h"
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
 
@@ -46,12 +48,9 @@ public:
     static constexpr std::string_view GlobeFadeRouteLabels = "FadeRouteLabels";
     static constexpr std::string_view CameraRefreshLabels = "RefreshLabels";
     static constexpr std::string_view CameraZoomTo = "ZoomTo";
-    // Server requests: where they go and what an accepted one answers.
-    static constexpr std::string_view AccountRequestPath = "account/leave";
-    static constexpr std::string_view AccountRequestPrefix = "leave";
-    static constexpr std::string_view ChargeRequestPath = "account/charge";
-    static constexpr std::string_view AccountOkReply = "OK";
-    static constexpr std::string_view ChargeOkReply = "OK";
+    // What an accepted leave or charge request answers (the protocol's words).
+    static constexpr std::string_view AccountOkReply = ServerProtocol::AccountOkReply;
+    static constexpr std::string_view ChargeOkReply = ServerProtocol::ChargeOkReply;
     // Sent to the title flow when the player has left an online game.
     static constexpr std::string_view TitleFlowMessage = "ShowTitleModeMessage";
     static constexpr std::string_view ReplyErrorFormat = "{0}";
@@ -142,7 +141,7 @@ private:
     engine::Coroutine MonthEndRoutine();
     engine::Coroutine SlideRoutine(int direction);
     void Collapse(int button);
-    void SendRequestOfKind(int kind, std::string_view path, const std::string& body);
+    void SendRequestOfKind(int kind, const OutgoingRequest& request);
     void SetMenuButtonShown(size_t index, bool shown);
 
     bool awaitingReply_ = false;

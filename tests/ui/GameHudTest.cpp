@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
+#include "support/LoopbackServer.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/PooledListView.h"
 #include "ui/ScreenPaths.h"
@@ -301,6 +302,8 @@ TEST_F(GameHudTest, TheTutorialLocksEveryButtonAndTheEndOfThePeriodTheMenusThatP
 }
 
 TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
+    // The requests go out (to an address where nothing answers); the replies are handed in here.
+    GameManager::serverBaseUrl = LoopbackServer::RefusedBase();
     gm->secondBalance = 5;
     Hud().pendingPanelKind = 14;
     // A reply no request asked for changes nothing.
