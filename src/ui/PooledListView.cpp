@@ -157,21 +157,7 @@ GameObject* BuildList() {
         UiKit::Label(*airportHeading, "Text", "", Theme::SmallSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     view->headerLabels[6]->SetFontStyle(engine::FontStyle::Bold);
 
-    GameObject* viewport = UiKit::Node(*window, "Viewport");
-    viewport->rectTransform()->SetOffsetMin({Theme::Margin, Theme::Margin});
-    viewport->rectTransform()->SetOffsetMax({-Theme::Margin, -136});
-    UiKit::Face(*viewport, Theme::Paper, 0)->SetRaycastTarget(true);  // the wheel and drags over the gaps
-    viewport->AddComponent<engine::Mask>();
-    GameObject* content = UiKit::Node(*viewport, "Content");
-    content->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    content->rectTransform()->SetPivot({0.5f, 1});
-    content->rectTransform()->SetSizeDelta({0, 0});
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(content->rectTransform());
-    scroll->SetHorizontal(false);
-    scroll->SetScrollSensitivity(Theme::RowHeight);
-    view->list.content = content->rectTransform();
-    view->list.viewport = viewport->rectTransform();
+    view->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -136});
 
     GameObject* legend = UiKit::Node(*window, "Legend");
     legend->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -76}, {420, 232});

@@ -8,18 +8,23 @@
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Debug.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
 
 using engine::GameObject;
 
 void PooledRows::CreateRows(const std::function<GameObject*(engine::Transform& parent)>& makeRow, int gap) {
     if (!content) return;
     contentStart = content->localPosition();
-    for (int k = 0; k < PoolSize; ++k) {
+    for (int k = 0; k < poolSize; ++k) {
         GameObject* row = makeRow(content->transform());
         if (!row || !row->rectTransform()) continue;
         if (k == 0) rowHeight = static_cast<int32_t>(row->rectTransform()->size().y) + gap;
@@ -29,17 +34,46 @@ void PooledRows::CreateRows(const std::function<GameObject*(engine::Transform& p
     firstRow = 0;
 }
 
+void PooledRows::MakeScrollView(GameObject& parent, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
+    GameObject* view = UiKit::Node(parent, "Viewport");
+    view->rectTransform()->SetOffsetMin(offsetMin);
+    view->rectTransform()->SetOffsetMax(offsetMax);
+    UiKit::Face(*view, Theme::Paper, 0)->SetRaycastTarget(true);  // the wheel and drags over the gaps
+    view->AddComponent<engine::Mask>();
+    GameObject* inner = UiKit::Node(*view, "Content");
+    inner->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    inner->rectTransform()->SetPivot({0.5f, 1});
+    inner->rectTransform()->SetSizeDelta({0, 0});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(inner->rectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(Theme::RowHeight);
+    content = inner->rectTransform();
+    viewport = view->rectTransform();
+}
+
 void PooledRows::Sort(int kind, bool descending) {
+    const int n = source ? source->ItemCount() : 0;
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i)
+        if (source->IsListed(i)) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return source->SortsAfter(kind, b, a); });
+    if (descending) std::reverse(order.begin(), order.end());
+    SetOrder(order);
+}
+
+void PooledRows::SetOrder(const std::vector<int>& itemOfRank) {
     const int n = source ? source->ItemCount() : 0;
     rankOfItem_.assign(static_cast<size_t>(std::max(n, 0)), -1);
     itemOfRank_.clear();
-    for (int i = 0; i < n; ++i)
-        if (source->IsListed(i)) itemOfRank_.push_back(i);
-    std::stable_sort(itemOfRank_.begin(), itemOfRank_.end(),
-                     [&](int a, int b) { return source->SortsAfter(kind, b, a); });
-    if (descending) std::reverse(itemOfRank_.begin(), itemOfRank_.end());
-    for (size_t r = 0; r < itemOfRank_.size(); ++r)
-        rankOfItem_[static_cast<size_t>(itemOfRank_[r])] = static_cast<int>(r);
+    for (const int item : itemOfRank) {
+        if (item < 0 || item >= n || rankOfItem_[static_cast<size_t>(item)] >= 0) {
+            engine::Debug::LogWarning(fmt::format("pooled list: item {} cannot take a rank", item));
+            continue;
+        }
+        rankOfItem_[static_cast<size_t>(item)] = static_cast<int>(itemOfRank_.size());
+        itemOfRank_.push_back(item);
+    }
     shownCount = static_cast<int32_t>(itemOfRank_.size());
 }
 

@@ -40,6 +40,8 @@ public:
 class PooledRows {
 public:
     static constexpr int PoolSize = 14;
+    // Rows in the pool; set before CreateRows.
+    int32_t poolSize = PoolSize;
     // A press released within this many canvas units of where it began, on each axis, is a tap.
     static constexpr float TapThreshold = 12;
 
@@ -60,6 +62,10 @@ public:
     engine::Vector2 drag;                              // canvas units since the press
 
     bool rowsCreated() const { return !rows.empty(); }
+    // Makes the scroll view the rows live in, under `parent` with those
+    // offsets from its edges: a masked viewport ("Viewport") that scrolls a
+    // content rectangle ("Content") up and down by the wheel and by drags.
+    void MakeScrollView(engine::GameObject& parent, engine::Vector2 offsetMin, engine::Vector2 offsetMax);
     // Makes the pool's rows under the content with the builder; `rowHeight`
     // is the built row's height, truncated, plus `gap`. The content's place
     // now is its top.
@@ -67,6 +73,9 @@ public:
     // Ranks the listed items by the kind, ascending or descending; equal items
     // keep their numbers' order (reversed when descending).
     void Sort(int kind, bool descending);
+    // Takes an order worked out elsewhere: the listed items, first rank first.
+    // Items outside 0 to ItemCount() - 1, and repeats, are left out (logged).
+    void SetOrder(const std::vector<int>& itemOfRank);
     // Sizes the content for the listed items and shows them from rank `top`
     // on, or as near as the content's height allows; 0 is the top.
     void Layout(int top = 0);
