@@ -17,6 +17,7 @@
 #include "persistence/RemoteImageCache.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
+#include "routes/RouteListScreen.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
@@ -174,6 +175,7 @@ void GameScenes::RegisterAll() {
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
+    RouteListScreen::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);

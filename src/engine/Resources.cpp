@@ -125,6 +125,11 @@ std::shared_ptr<Prefab> Resources::LoadPrefab(std::string_view path) {
 
 bool Resources::HasPrefab(std::string_view path) { return FindPrefab(path) != nullptr; }
 
+void Resources::UnregisterPrefab(std::string_view path) {
+    auto& prefabs = Prefabs();
+    if (auto it = prefabs.find(path); it != prefabs.end()) prefabs.erase(it);
+}
+
 void Resources::RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder) {
     Sprites().made.erase(path);
     Sprites().builders[std::move(path)] = std::move(builder);

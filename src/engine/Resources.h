@@ -54,6 +54,8 @@ public:
     static std::shared_ptr<Prefab> LoadPrefab(std::string_view path);
     // Whether a prefab is registered under the path (LoadPrefab logs an error when not).
     static bool HasPrefab(std::string_view path);
+    // Forgets a prefab: a test's stand-in for a screen not built yet.
+    static void UnregisterPrefab(std::string_view path);
 
     // Sprites: a registered builder (drawn in code), else a PNG file of the assets ("name" or "name.png").
     static void RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder);

@@ -201,6 +201,14 @@ public:
     Array<ScrollSlot, 4> routeListScrollPos{};
     int32_t& airportListFirstRow() { return routeListScrollPos[3].number; }
     Array<PanelSlot, 3> panelPositions{};
+    // The names the route list and the owned-airport list know these fields by.
+    int32_t& routeListFilter() { return routeListCount; }  // 0 all .. 4 tagged
+    bool& routeListAirportOnly() { return routeListFiltered; }
+    int32_t& routeListSavedSort() { return routeListScroll; }
+    bool& routeListSavedSortDescending() { return routeListScrollFlag; }
+    int32_t& selectedAirportPick() { return selectedAirportFlag; }
+    bool& airportViewActive() { return mapFocusRoute; }
+    int32_t& ownedListFirstRow() { return panelPositions[0].number; }
     int32_t airportListToggle = 0;
     bool hudFlagA = false;
     bool hudFlagB = false;
@@ -225,6 +233,10 @@ public:
     bool mapFocusRoute = false;
     bool mapFocusAirport = false;
     bool routeListFiltered = false;
+    // The route information screen was opened from the aircraft detail screen
+    // or from a route picked on the globe; the route list clears both.
+    bool routeInfoFromAircraft = false;
+    bool routeInfoFromMap = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); the fleet screens call
     // it returnToPurchaseList.

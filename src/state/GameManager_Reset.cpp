@@ -28,6 +28,8 @@ bool GameManager::NewGameReset() {
     periodOver = false;
     mapInputLock = false;
     routeListFiltered = false;
+    routeInfoFromAircraft = false;
+    routeInfoFromMap = false;
     cabinEditDirty = false;
     openedFromEditor = false;
     featureFlags.fill(false);

@@ -51,6 +51,13 @@ inline constexpr engine::Color BackdropBottom{0.86f, 0.90f, 0.95f, 1.0f};
 // Figures that are good, bad or to be watched.
 inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
 inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};
+inline constexpr engine::Color Watch{0.60f, 0.40f, 0.0f, 1.0f};
+// The five colour tags a player can put on a route: yellow, red, blue, green, magenta.
+inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 1},
+                                                 {240 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1},
+                                                 {60 / 255.0f, 60 / 255.0f, 240 / 255.0f, 1},
+                                                 {60 / 255.0f, 240 / 255.0f, 60 / 255.0f, 1},
+                                                 {240 / 255.0f, 60 / 255.0f, 240 / 255.0f, 1}};
 
 // ---- type sizes, in canvas units (the canvas is 1280 units wide) ----
 inline constexpr int TitleSize = 104;
