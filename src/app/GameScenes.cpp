@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
 #include "map/GlobePrefabs.h"
+#include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
 #include "scenes3d/ModelViews.h"
 #include "persistence/RemoteImageCache.h"
@@ -175,6 +176,7 @@ void GameScenes::RegisterAll() {
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
+    OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);

@@ -1,0 +1,341 @@
+#include "map/OwnedAirportList.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "map/CityListRow.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
+#include "state/NumberFormat.h"
+#include "ui/NameCollation.h"
+#include "ui/PooledListView.h"
+#include "ui/ScreenTexts.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::Text;
+using engine::TextAnchor;
+
+namespace {
+
+constexpr engine::Color RowFace = Theme::White;
+constexpr engine::Color TouchedRowFace = Theme::Selected;
+constexpr engine::Color SortFace = Theme::Teal;
+constexpr engine::Color ActiveSortFace = Theme::Yellow;
+
+constexpr float ColumnWidths[] = {280, 300, 110, 130, 130, 202};
+constexpr float ListWidth = 1152;
+constexpr float RowFaceHeight = Theme::RowHeight - OwnedAirportList::RowGap;
+// The column each sort button heads, for keys 1 to 3.
+constexpr int SortColumns[] = {CityListRow::Name, CityListRow::Level, CityListRow::Income};
+
+float ColumnX(int column) {
+    float x = 0;
+    for (int i = 0; i < column; ++i) x += ColumnWidths[i];
+    return x;
+}
+
+GameObject* BuildRow(engine::Transform& parent) {
+    GameObject* row = GameObject::CreateUI(std::string(OwnedAirportList::RowNamePrefix), &parent);
+    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    auto* r = row->AddComponent<CityListRow>();
+    r->background = UiKit::Face(*row, RowFace, Theme::RadiusSmall / 2);
+    r->background->SetRaycastTarget(true);
+    row->AddComponent<engine::Button>()->SetTargetGraphic(r->background);
+    const char* names[] = {"Name", "SecondName", "Level", "Capacity", "Usage", "Income"};
+    for (int c = 0; c < CityListRow::ColumnCount; ++c) {
+        Text* t = UiKit::Label(*row, names[c], "", Theme::SmallSize, Theme::Ink,
+                               c <= CityListRow::SecondName ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+        t->rectTransform()->SetAnchors({0, 0}, {0, 1});
+        t->rectTransform()->SetPivot({0, 0.5f});
+        t->rectTransform()->SetAnchoredPosition({ColumnX(c) + 8, 0});
+        t->rectTransform()->SetSizeDelta({ColumnWidths[c] - 16, 0});
+        t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+        if (c <= CityListRow::SecondName) t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        r->texts[static_cast<size_t>(c)] = t;
+    }
+    r->texts[CityListRow::Name]->SetFontStyle(engine::FontStyle::Bold);
+    return row;
+}
+
+GameObject* BuildList() {
+    GameObject* root = GameObject::CreateUI("OwnedAirportList");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(OwnedAirportList::SortingOrder);
+    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    auto* view = root->AddComponent<OwnedAirportList>();
+
+    GameObject* window = UiKit::Node(*root, std::string(OwnedAirportList::WindowName));
+    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
+    window->rectTransform()->SetSizeDelta({ListWidth + 2 * Theme::Margin, -100});
+    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    view->window = window;
+
+    GameObject* title = UiKit::Node(*window, "Title");
+    title->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    title->rectTransform()->SetPivot({0, 1});
+    title->rectTransform()->SetOffsetMin({Theme::Margin, -72});
+    title->rectTransform()->SetOffsetMax({-300, -Theme::Gap});
+    view->titleText = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, TextAnchor::MiddleLeft);
+    view->titleText->SetFontStyle(engine::FontStyle::Bold);
+
+    engine::Button* close = UiKit::ColouredButton(*window, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
+    close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -18}, {180, 48});
+    view->closeLabel = UiKit::Caption(*close);
+    close->onClick.AddListener(*view, [view] { view->Close(); });
+    engine::Button* help = UiKit::ColouredButton(*window, "HelpButton", "?", Theme::BodySize, Theme::Teal);
+    help->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 180 - Theme::Gap, -18}, {56, 48});
+    help->onClick.AddListener(*view, [view] { view->ToggleHelp(); });
+
+    GameObject* heads = UiKit::Node(*window, "Heads");
+    heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
+    for (int c = 0; c < CityListRow::ColumnCount; ++c) {
+        const auto sort = std::find(std::begin(SortColumns), std::end(SortColumns), c);
+        if (sort != std::end(SortColumns)) {
+            const int key = static_cast<int>(sort - std::begin(SortColumns)) + 1;
+            engine::Button* b = UiKit::Button(*heads, fmt::format("Sort{}", key), "", Theme::SmallSize);
+            b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(c) + 2, 0}, {ColumnWidths[c] - 4, 40});
+            static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
+            b->gameObject().SetTag(std::to_string(key));  // the sort key the button stands for
+            GameObject* button = &b->gameObject();
+            b->onClick.AddListener(*view, [view, button] { view->OnSortButton(*button); });
+            view->sortButtons[static_cast<size_t>(key - 1)] = b;
+            view->headerTexts[static_cast<size_t>(c)] = UiKit::Caption(*b);
+        } else {
+            GameObject* head = UiKit::Node(*heads, fmt::format("Head{}", c));
+            head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(c) + 8, 0}, {ColumnWidths[c] - 16, 40});
+            Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize, Theme::Ink,
+                                   c <= CityListRow::SecondName ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+            t->SetFontStyle(engine::FontStyle::Bold);
+            view->headerTexts[static_cast<size_t>(c)] = t;
+        }
+    }
+
+    view->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -136});
+
+    GameObject* panel = UiKit::Node(*window, "Help");
+    panel->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -76}, {460, 150});
+    UiKit::Face(*panel, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
+    GameObject* helpBody = UiKit::Node(*panel, "Text");
+    helpBody->rectTransform()->Stretch(18);
+    view->helpText = UiKit::Label(*helpBody, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::UpperLeft);
+    view->helpText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    view->helpPanel = panel;
+    return root;
+}
+
+}  // namespace
+
+void OwnedAirportList::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildList); }
+
+void OwnedAirportList::Start() {
+    FindManager();
+    StartCoroutine(StartRoutine(), std::string(StartRoutineName));
+    if (helpPanel) helpPanel->SetActive(false);
+}
+
+engine::Coroutine OwnedAirportList::StartRoutine() {
+    co_await engine::NextFrame{};
+    if (!manager) co_return;
+    list.rowNamePrefix = std::string(RowNamePrefix);
+    list.source = this;
+    list.setRowLook = [](GameObject& row, bool touched) {
+        if (auto* r = row.GetComponent<CityListRow>(); r && r->background)
+            r->background->SetColor(touched ? TouchedRowFace : RowFace);
+    };
+    list.CreateRows(BuildRow, RowGap);
+    int key = manager->listScrollD;
+    if (key < 1 || key > SortButtonCount) key = manager->listScrollD = 1;
+    manager->listSortD = key;
+    manager->listSortDDescending = manager->listScrollDFlag;
+    SortRows(key);
+    // Back at the row the list was left at, as far as the list reaches now.
+    list.Layout(manager->ownedListFirstRow());
+    HighlightSortButton();
+    LoadTexts();
+    FillRows();
+    if (window) window->rectTransform()->SetAnchoredPosition({0, -30});
+    ready = true;
+}
+
+void OwnedAirportList::Update() {
+    if (!ready) return;
+    if (GameObject* tapped = list.TrackTouch()) OpenSelectedAirport(*tapped);
+    list.ScrollCheck();
+}
+
+void OwnedAirportList::OnDestroy() {
+    if (manager && ready) manager->ownedListFirstRow() = list.firstRow;
+}
+
+void OwnedAirportList::Refresh() {
+    if (!ready) return;
+    HighlightSortButton();
+    LoadTexts();
+    FillRows();
+}
+
+void OwnedAirportList::SortRows(int key) {
+    list.Sort(key, manager->listSortDDescending);
+    engine::Debug::Log(fmt::format("owned airports: {}", list.shownCount));
+    manager->listScrollD = key;
+    manager->listScrollDFlag = manager->listSortDDescending;
+    HighlightSortButton();
+}
+
+void OwnedAirportList::OnSortButton(const GameObject& button) {
+    if (!manager || !ready) return;
+    manager->PlaySound(20);
+    int key = 0;
+    const std::string& tag = button.tag();
+    if (std::from_chars(tag.data(), tag.data() + tag.size(), key).ec != std::errc() || key < 1 ||
+        key > SortButtonCount) {
+        engine::Debug::LogWarning("owned airports: a sort button without a key: " + tag);
+        return;
+    }
+    manager->listSortD = key;
+    manager->listSortDDescending = !manager->listSortDDescending;
+    SortRows(key);
+    list.Layout(0);
+    HighlightSortButton();
+    FillRows();
+}
+
+void OwnedAirportList::HighlightSortButton() {
+    if (!manager) return;
+    for (int i = 0; i < SortButtonCount; ++i) {
+        engine::Button* b = sortButtons[static_cast<size_t>(i)];
+        if (!b) continue;
+        const bool active = i == manager->listSortD - 1;
+        static_cast<engine::Image*>(b->targetGraphic())->SetColor(active ? ActiveSortFace : SortFace);
+        if (Text* caption = UiKit::Caption(*b)) caption->SetColor(active ? Theme::Ink : Theme::OnDark);
+    }
+}
+
+void OwnedAirportList::LoadTexts() {
+    if (!manager) return;
+    table = ScreenTexts::Load(TablePrefix, manager->language);
+    if (titleText) titleText->SetText(table.Get("title"));
+    if (closeLabel) closeLabel->SetText(table.Get("close"));
+    if (helpText) helpText->SetText(table.Get("help"));
+    static constexpr std::string_view heads[] = {"name", "second_name", "level", "capacity", "usage", "income"};
+    for (size_t c = 0; c < headerTexts.size(); ++c)
+        if (Text* t = headerTexts[c]) t->SetText(table.Get(heads[c]));
+}
+
+void OwnedAirportList::FillRows() {
+    if (list.rowsCreated()) list.FillRows();
+}
+
+void OwnedAirportList::OpenSelectedAirport(const GameObject& row) {
+    if (!manager || manager->viewedCompany != 0 || manager->periodOver) return;
+    manager->PlaySound(20);
+    const int airport = list.ItemAt(list.RankOf(row));
+    if (airport < 0) return;
+    manager->selectedAirport = airport;
+    if (manager->airportStates[static_cast<size_t>(airport)].level < 0) return;
+    manager->airportViewActive() = true;
+    if (PooledListView::hideHudForPopup) PooledListView::hideHudForPopup(gameObject());
+    if (engine::Behaviour* mapView = GlobalRegistry::mapView.get())
+        mapView->gameObject().SendMessage(MapViewShowMessage, engine::MessageArg(1),
+                                          engine::SendMessageOptions::DontRequireReceiver);
+    if (window) {
+        if (auto* animator = window->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+        window->transform().SetLocalScale(engine::Vector3::one());
+    }
+}
+
+void OwnedAirportList::ToggleHelp() {
+    if (manager) manager->PlaySound(10);
+    if (helpPanel) helpPanel->SetActive(!helpPanel->activeSelf());
+}
+
+void OwnedAirportList::Close() {
+    StopCoroutine(StartRoutineName);
+    if (manager) manager->PlaySound(7);
+    GameObject::Destroy(&gameObject());
+}
+
+int64_t OwnedAirportList::IncomeOf(int airport) const {
+    const AirportState& s = manager->airportStates[static_cast<size_t>(airport)];
+    if (manager->viewedCompany != 0) return s.figureH;
+    return static_cast<int64_t>(s.slotIncome) + s.facilityBIncome + s.facilityAIncome + s.facilityCIncome +
+           s.facilityEIncome + s.maintenanceBaseIncome + s.facilityDIncome + s.otherIncome;
+}
+
+// ---- the owned airports as the list's items ----
+
+int OwnedAirportList::ItemCount() const { return GameConstants::AirportSlots; }
+
+bool OwnedAirportList::IsListed(int airport) const {
+    return manager->airportStates[static_cast<size_t>(airport)].owner == manager->viewedCompany + 1;
+}
+
+bool OwnedAirportList::SortsAfter(int key, int a, int b) const {
+    const auto& states = manager->airportStates;
+    switch (key) {
+        case 1:
+            return NameCollation::Compare(manager->airports[static_cast<size_t>(a)].name,
+                                          manager->airports[static_cast<size_t>(b)].name, manager->language) > 0;
+        case 2:
+            return states[static_cast<size_t>(a)].level > states[static_cast<size_t>(b)].level;
+        case 3:
+            return IncomeOf(a) < IncomeOf(b);
+        default:
+            return false;
+    }
+}
+
+void OwnedAirportList::FillRow(GameObject& row, int airport) {
+    auto* r = row.GetComponent<CityListRow>();
+    if (!r) return;
+    const AirportState& s = manager->airportStates[static_cast<size_t>(airport)];
+    r->texts[CityListRow::Name]->SetText(manager->airports[static_cast<size_t>(airport)].name);
+    r->texts[CityListRow::SecondName]->SetText(s.textA);
+
+    // The level, green while an ordered upgrade is under way.
+    const bool upgrading = manager->currentMonth < s.upgradeDueMonth;
+    Text* level = r->texts[CityListRow::Level];
+    level->SetText(fmt::format("{}{}", s.level + 1, upgrading ? UpgradeSuffix : ""));
+    level->SetColor(upgrading ? Theme::Good : Theme::Ink);
+
+    r->texts[CityListRow::Capacity]->SetText(NumberFormat::FormatInt(s.capacity));
+    Text* usage = r->texts[CityListRow::Usage];
+    if (s.slotsHeld == 0) {
+        usage->SetText(std::string(Placeholder));
+        usage->SetColor(Theme::Ink);
+    } else {
+        // An airport without capacity is as full as it gets.
+        const float full = s.capacity > 0 ? static_cast<float>(s.slotsHeld) / static_cast<float>(s.capacity) : 1.0f;
+        usage->SetText(NumberFormat::FormatInt(s.slotsHeld));
+        usage->SetColor(full >= 0.9f ? Theme::Bad : full >= 0.7f ? Theme::Watch : Theme::Ink);
+    }
+
+    const int64_t income = IncomeOf(airport);
+    Text* incomeText = r->texts[CityListRow::Income];
+    incomeText->SetColor(Theme::Ink);
+    incomeText->SetText(income != 0 ? fmt::format("{}{}{}", IncomePrefix, NumberFormat::FormatLong(income), IncomeSuffix)
+                                    : std::string(Placeholder));
+}
+
+const engine::MessageTable& OwnedAirportList::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::For<OwnedAirportList>()
+                                                  .Include(ScreenBase::Messages())
+                                                  .On("Refresh", &OwnedAirportList::Refresh)
+                                                  .On("ToggleHelp", &OwnedAirportList::ToggleHelp)
+                                                  .On("Close", &OwnedAirportList::Close)
+                                                  .On(std::string(StartRoutineName), &OwnedAirportList::StartRoutine);
+    return table;
+}
