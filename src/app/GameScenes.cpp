@@ -11,6 +11,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
+#include "map/AirportFilterScreen.h"
 #include "map/GlobePrefabs.h"
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
@@ -176,6 +177,7 @@ void GameScenes::RegisterAll() {
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
+    AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
