@@ -32,7 +32,7 @@ constexpr float RowFaceHeight = Theme::RowHeight - AirportFilterScreen::RowGap;
 constexpr const char* CheckGlyph = "\xe2\x9c\x93";  // a check mark
 
 // The row's columns: the check mark, airport, country, region, code, name.
-constexpr float ColumnWidths[] = {44, 250, 210, 170, 66, 140};
+constexpr float ColumnWidths[] = {44, 230, 190, 170, 66, 180};
 constexpr const char* ColumnNames[] = {"Mark", "Airport", "Country", "Region", "Code", "Name"};
 
 float ColumnX(int column) {
@@ -130,7 +130,7 @@ GameObject* BuildScreen() {
     const float listX = PanelWidth + 2 * Theme::Margin;
     GameObject* heads = UiKit::Node(*window, "Heads");
     heads->rectTransform()->Place({0, 1}, {0, 1}, {listX, -76}, {ListWidth, 36});
-    for (int c = 1; c <= 3; ++c) {
+    for (int c = 1; c <= 5; ++c) {
         GameObject* head = UiKit::Node(*heads, ColumnNames[c]);
         head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(c) + 6, 0}, {ColumnWidths[c] - 12, 36});
         screen->labels[static_cast<size_t>(7 + c)] =
@@ -182,7 +182,8 @@ void AirportFilterScreen::Update() {
 void AirportFilterScreen::LoadTexts() {
     table = ScreenTexts::Load(TablePrefix, manager->language);
     static constexpr std::string_view keys[] = {"title",   "all",     "top_100", "top_200", "top_300",   "regions",
-                                                "confirm", "needed",  "airport", "country", "region"};
+                                                "confirm", "needed",  "airport", "country", "region",
+                                                "code",    "name"};
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i]) labels[i]->SetText(table.Get(keys[i]));
     for (size_t g = 0; g < regionLabels.size(); ++g)

@@ -50,7 +50,7 @@ public:
     bool allFlag = false;
     engine::GameObject* confirmObject = nullptr;
     engine::Text* countText = nullptr;
-    std::array<engine::Text*, 11> labels{};
+    std::array<engine::Text*, 13> labels{};
     std::array<engine::Text*, 6> regionLabels{};
     PooledRows list;
     bool ready = false;

@@ -42,7 +42,7 @@ constexpr float RowFaceHeight = Theme::RowHeight - RouteListScreen::RowGap;
 // The columns, left to right: airports, distance, aircraft, weekly flights,
 // fares, quality, passengers, load factor, result, leg mark, tag.
 enum Col { Airports, DistanceCol, AircraftCol, FlightsCol, FaresCol, QualityCol, PassengersCol, LoadCol, ResultCol, LegCol, TagCol };
-constexpr float ColumnWidths[] = {284, 92, 150, 60, 160, 72, 108, 80, 126, 32, 36};
+constexpr float ColumnWidths[] = {274, 110, 142, 70, 150, 72, 108, 80, 126, 32, 36};
 constexpr float TrendWidth = 20;
 
 float ColumnX(int column) {
@@ -76,6 +76,12 @@ constexpr std::string_view TrendGlyphs[] = {"\xe2\x96\xbc", "\xe2\x96\xb2", "\xe
 constexpr engine::Color TrendColours[] = {Theme::Bad, Theme::Good, Theme::Ink};
 constexpr engine::Color Clear{0, 0, 0, 0};
 
+// A text on one line that shrinks to fit its box.
+void OneLine(Text& t) {
+    t.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    t.SetBestFit(true, Theme::SmallSize - 6, t.fontSize());
+}
+
 std::string Ratio(float value) { return fmt::format("{:.2f}", value); }
 
 Text* CellText(GameObject& row, const char* name, float x, float width, TextAnchor align) {
@@ -85,6 +91,7 @@ Text* CellText(GameObject& row, const char* name, float x, float width, TextAnch
     t->rectTransform()->SetAnchoredPosition({x, 0});
     t->rectTransform()->SetSizeDelta({width, 0});
     t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    OneLine(*t);
     return t;
 }
 
@@ -120,16 +127,15 @@ GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
         const float width = ColumnWidths[c.column] - 2 * pad - (c.trend ? TrendWidth : 0);
         const TextAnchor align = c.text == RouteListRow::Aircraft ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
         Text* t = CellText(*row, c.name, ColumnX(c.column) + pad, width, align);
-        if (c.text == RouteListRow::Aircraft) t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         r->texts[static_cast<size_t>(c.text)] = t;
         if (c.trend) {
             Text* glyph = CellText(*row, fmt::format("{}Trend", c.name).c_str(), ColumnX(c.column) + pad + width + 2,
                                    TrendWidth, TextAnchor::MiddleCenter);
+            glyph->SetBestFit(false);
             glyph->SetFontSize(Theme::SmallSize - 4);
             r->trends[static_cast<size_t>(trend++)] = glyph;
         }
     }
-    r->texts[RouteListRow::Fares]->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
 
     GameObject* leg = UiKit::Node(*row, "Leg");
     leg->rectTransform()->Place({0, 0.5f}, {0.5f, 0.5f}, {ColumnX(LegCol) + ColumnWidths[LegCol] / 2, 0}, {26, 26});
@@ -161,7 +167,7 @@ Text* HeaderLabel(GameObject& parent, const std::string& name, int column) {
     o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(column) + 4, 0}, {ColumnWidths[column] - 8, 40});
     Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize, Theme::Ink);
     t->SetFontStyle(engine::FontStyle::Bold);
-    t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    OneLine(*t);
     return t;
 }
 
@@ -232,7 +238,7 @@ GameObject* BuildScreen() {
         engine::Button* b = HeaderButton(*heads, fmt::format("Sort{}", i), SortColumns[i]);
         screen->sortButtons[static_cast<size_t>(i)] = b;
         screen->columnHeaders[static_cast<size_t>(i)] = UiKit::Caption(*b);
-        screen->columnHeaders[static_cast<size_t>(i)]->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        OneLine(*screen->columnHeaders[static_cast<size_t>(i)]);
         b->onClick.AddListener(*screen, [screen, i] { screen->SortBy(i + 1); });
     }
     screen->flightsHeader = HeaderLabel(*heads, "FlightsHead", FlightsCol);
@@ -322,8 +328,10 @@ engine::Coroutine RouteListScreen::SetUpRows() {
     list.CreateRows([this](engine::Transform& parent) { return BuildRow(parent, *this); }, RowGap);
     for (GameObject* row : list.rows)
         if (auto* r = row->GetComponent<RouteListRow>())
-            for (const int c : {RouteListRow::Origin, RouteListRow::Destination})
+            for (const int c : {RouteListRow::Origin, RouteListRow::Destination}) {
                 r->texts[static_cast<size_t>(c)]->SetFontSize(nameFontSize);
+                r->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallSize - 6, nameFontSize);
+            }
     // The tag picker stays above the rows.
     if (tagPicker) tagPicker->transform().SetAsLastSibling();
     list.Layout(0);
@@ -491,10 +499,8 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     const float column = ColumnWidths[Airports] - 16;
     const float fromWidth = std::min(from->preferredWidth(), column * 0.6f);
     from->rectTransform()->SetSizeDelta({fromWidth, 0});
-    from->SetBestFit(from->preferredWidth() > fromWidth, Theme::SmallSize - 6, nameFontSize);
     to->rectTransform()->SetAnchoredPosition({8 + fromWidth, 0});
     to->rectTransform()->SetSizeDelta({column - fromWidth, 0});
-    to->SetBestFit(true, Theme::SmallSize - 6, nameFontSize);
 
     const int32_t km = gm.GetDistance(origin, destination);
     text(RouteListRow::Distance)->SetText(gm.optionValuePrimary != 0
