@@ -235,6 +235,11 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     second.aircraftIds[0] = 1;
     second.openMonth = gm->currentMonth;
     Add(0, {15, 16});
+    // 4: a slot with id 0 and an aircraft no longer in the fleet beside aircraft 1,
+    // flying all that aircraft 1 can.
+    Route& odd = Add(0, {15, 17});
+    odd.aircraftIds = {1, 0, 77, -1, -1};
+    odd.weeklyFlights = gm->GetWeeklyFlights(15, 17, 0.8f);
     const std::array<int32_t, 3> stored = flown.fares;
 
     gm->routeListSort = gm->routeListSavedSort() = 0;
@@ -257,6 +262,7 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     EXPECT_EQ(trends[RouteListRow::LoadFactorTrend]->color(), Theme::Ink) << "the same load";
     EXPECT_EQ(trends[RouteListRow::ResultTrend]->color(), Theme::Good) << "a smaller loss";
     EXPECT_EQ(text(0, RouteListRow::Flights)->color(), Theme::Ink) << "the aircraft could fly more";
+    EXPECT_EQ(text(4, RouteListRow::Flights)->color(), Theme::Good) << "only the aircraft in the fleet count";
     EXPECT_EQ(text(2, RouteListRow::Quality)->text(), list->table.Get("new_route"));
     EXPECT_EQ(text(2, RouteListRow::Passengers)->text(), "");
     EXPECT_EQ(RowOf(*list, 1).legGlyph->text(), "1");
