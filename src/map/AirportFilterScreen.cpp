@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -65,18 +66,10 @@ GameObject* Choice(GameObject& parent, const std::string& name, float y, float h
 }
 
 GameObject* BuildRow(engine::Transform& parent) {
-    GameObject* row = GameObject::CreateUI(std::string(AirportFilterScreen::RowNamePrefix), &parent);
-    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
-    UiKit::Face(*row, Theme::White, Theme::RadiusSmall / 2)->SetRaycastTarget(true);
-    row->AddComponent<engine::Button>();
+    GameObject* row = ListKit::Row(parent, std::string(AirportFilterScreen::RowNamePrefix), ListWidth, RowFaceHeight);
     CheckMark(*row, {ColumnX(0) + 9, 0}, 26);
     for (int c = 1; c < 6; ++c) {
-        Text* t = UiKit::Label(*row, ColumnNames[c], "", Theme::SmallSize, Theme::Ink, TextAnchor::MiddleLeft);
-        t->rectTransform()->SetAnchors({0, 0}, {0, 1});
-        t->rectTransform()->SetPivot({0, 0.5f});
-        t->rectTransform()->SetAnchoredPosition({ColumnX(c) + 6, 0});
-        t->rectTransform()->SetSizeDelta({ColumnWidths[c] - 12, 0});
-        t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+        Text* t = ListKit::Cell(*row, ColumnNames[c], ColumnX(c) + 6, ColumnWidths[c] - 12, TextAnchor::MiddleLeft);
         t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         if (c == 1) t->SetFontStyle(engine::FontStyle::Bold);
     }
@@ -84,20 +77,10 @@ GameObject* BuildRow(engine::Transform& parent) {
 }
 
 GameObject* BuildScreen() {
-    GameObject* root = GameObject::CreateUI("AirportFilterScreen");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(AirportFilterScreen::SortingOrder);
-    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    GameObject* root = ListKit::Screen("AirportFilterScreen", AirportFilterScreen::SortingOrder);
     auto* screen = root->AddComponent<AirportFilterScreen>();
-
-    GameObject* window = UiKit::Node(*root, "Window");
-    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
-    window->rectTransform()->SetSizeDelta({WindowWidth, -60});
-    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
-
-    GameObject* title = UiKit::Node(*window, "Title");
-    title->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -Theme::Gap}, {WindowWidth - 2 * Theme::Margin, 52});
-    screen->labels[0] = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, TextAnchor::MiddleLeft);
-    screen->labels[0]->SetFontStyle(engine::FontStyle::Bold);
+    GameObject* window = ListKit::Sheet(*root, WindowWidth, 60);
+    screen->labels[0] = ListKit::Heading(*window, 52, Theme::Margin);
 
     // The choices on the left.
     screen->allToggle = Choice(*window, "All", -76, 40, [screen] { screen->ToggleAll(); }, *screen, screen->labels[1]);

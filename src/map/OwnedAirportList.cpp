@@ -19,6 +19,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
+#include "ui/ListKit.h"
 #include "ui/NameCollation.h"
 #include "ui/PooledListView.h"
 #include "ui/ScreenTexts.h"
@@ -49,21 +50,13 @@ float ColumnX(int column) {
 }
 
 GameObject* BuildRow(engine::Transform& parent) {
-    GameObject* row = GameObject::CreateUI(std::string(OwnedAirportList::RowNamePrefix), &parent);
-    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    GameObject* row = ListKit::Row(parent, std::string(OwnedAirportList::RowNamePrefix), ListWidth, RowFaceHeight);
     auto* r = row->AddComponent<CityListRow>();
-    r->background = UiKit::Face(*row, RowFace, Theme::RadiusSmall / 2);
-    r->background->SetRaycastTarget(true);
-    row->AddComponent<engine::Button>()->SetTargetGraphic(r->background);
+    r->background = row->GetComponent<engine::Image>();
     const char* names[] = {"Name", "SecondName", "Level", "Capacity", "Usage", "Income"};
     for (int c = 0; c < CityListRow::ColumnCount; ++c) {
-        Text* t = UiKit::Label(*row, names[c], "", Theme::SmallSize, Theme::Ink,
-                               c <= CityListRow::SecondName ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-        t->rectTransform()->SetAnchors({0, 0}, {0, 1});
-        t->rectTransform()->SetPivot({0, 0.5f});
-        t->rectTransform()->SetAnchoredPosition({ColumnX(c) + 8, 0});
-        t->rectTransform()->SetSizeDelta({ColumnWidths[c] - 16, 0});
-        t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+        Text* t = ListKit::Cell(*row, names[c], ColumnX(c) + 8, ColumnWidths[c] - 16,
+                                c <= CityListRow::SecondName ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
         if (c <= CityListRow::SecondName) t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         r->texts[static_cast<size_t>(c)] = t;
     }
@@ -72,32 +65,15 @@ GameObject* BuildRow(engine::Transform& parent) {
 }
 
 GameObject* BuildList() {
-    GameObject* root = GameObject::CreateUI("OwnedAirportList");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(OwnedAirportList::SortingOrder);
-    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    GameObject* root = ListKit::Screen("OwnedAirportList", OwnedAirportList::SortingOrder);
     auto* view = root->AddComponent<OwnedAirportList>();
-
-    GameObject* window = UiKit::Node(*root, std::string(OwnedAirportList::WindowName));
-    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
-    window->rectTransform()->SetSizeDelta({ListWidth + 2 * Theme::Margin, -100});
-    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 100);
     view->window = window;
-
-    GameObject* title = UiKit::Node(*window, "Title");
-    title->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    title->rectTransform()->SetPivot({0, 1});
-    title->rectTransform()->SetOffsetMin({Theme::Margin, -72});
-    title->rectTransform()->SetOffsetMax({-300, -Theme::Gap});
-    view->titleText = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, TextAnchor::MiddleLeft);
-    view->titleText->SetFontStyle(engine::FontStyle::Bold);
-
-    engine::Button* close = UiKit::ColouredButton(*window, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
-    close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -18}, {180, 48});
-    view->closeLabel = UiKit::Caption(*close);
-    close->onClick.AddListener(*view, [view] { view->Close(); });
-    engine::Button* help = UiKit::ColouredButton(*window, "HelpButton", "?", Theme::BodySize, Theme::Teal);
-    help->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 180 - Theme::Gap, -18}, {56, 48});
-    help->onClick.AddListener(*view, [view] { view->ToggleHelp(); });
+    const ListKit::TopBar top = ListKit::Top(*window, "HelpButton", {180, 48}, -18, 60, 300);
+    view->titleText = top.heading;
+    view->closeLabel = UiKit::Caption(*top.close);
+    top.close->onClick.AddListener(*view, [view] { view->Close(); });
+    top.help->onClick.AddListener(*view, [view] { view->ToggleHelp(); });
 
     GameObject* heads = UiKit::Node(*window, "Heads");
     heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
@@ -105,9 +81,7 @@ GameObject* BuildList() {
         const auto sort = std::find(std::begin(SortColumns), std::end(SortColumns), c);
         if (sort != std::end(SortColumns)) {
             const int key = static_cast<int>(sort - std::begin(SortColumns)) + 1;
-            engine::Button* b = UiKit::Button(*heads, fmt::format("Sort{}", key), "", Theme::SmallSize);
-            b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(c) + 2, 0}, {ColumnWidths[c] - 4, 40});
-            static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
+            engine::Button* b = ListKit::HeadButton(*heads, fmt::format("Sort{}", key), ColumnX(c) + 2, ColumnWidths[c] - 4);
             b->gameObject().SetTag(std::to_string(key));  // the sort key the button stands for
             GameObject* button = &b->gameObject();
             b->onClick.AddListener(*view, [view, button] { view->OnSortButton(*button); });
@@ -151,10 +125,7 @@ engine::Coroutine OwnedAirportList::StartRoutine() {
     if (!manager) co_return;
     list.rowNamePrefix = std::string(RowNamePrefix);
     list.source = this;
-    list.setRowLook = [](GameObject& row, bool touched) {
-        if (auto* r = row.GetComponent<CityListRow>(); r && r->background)
-            r->background->SetColor(touched ? TouchedRowFace : RowFace);
-    };
+    list.setRowLook = ListKit::RowLook(RowFace, TouchedRowFace);
     list.CreateRows(BuildRow, RowGap);
     int key = manager->listScrollD;
     if (key < 1 || key > SortButtonCount) key = manager->listScrollD = 1;
@@ -198,11 +169,9 @@ void OwnedAirportList::SortRows(int key) {
 void OwnedAirportList::OnSortButton(const GameObject& button) {
     if (!manager || !ready) return;
     manager->PlaySound(20);
-    int key = 0;
-    const std::string& tag = button.tag();
-    if (std::from_chars(tag.data(), tag.data() + tag.size(), key).ec != std::errc() || key < 1 ||
-        key > SortButtonCount) {
-        engine::Debug::LogWarning("owned airports: a sort button without a key: " + tag);
+    const int key = ListKit::TagNumber(button);
+    if (key < 1 || key > SortButtonCount) {
+        engine::Debug::LogWarning("owned airports: a sort button without a key: " + button.tag());
         return;
     }
     manager->listSortD = key;
@@ -247,14 +216,7 @@ void OwnedAirportList::OpenSelectedAirport(const GameObject& row) {
     manager->selectedAirport = airport;
     if (manager->airportStates[static_cast<size_t>(airport)].level < 0) return;
     manager->airportViewActive() = true;
-    if (PooledListView::hideHudForPopup) PooledListView::hideHudForPopup(gameObject());
-    if (engine::Behaviour* mapView = GlobalRegistry::mapView.get())
-        mapView->gameObject().SendMessage(MapViewShowMessage, engine::MessageArg(1),
-                                          engine::SendMessageOptions::DontRequireReceiver);
-    if (window) {
-        if (auto* animator = window->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-        window->transform().SetLocalScale(engine::Vector3::one());
-    }
+    PooledListView::ShowAirportView(gameObject(), window);
 }
 
 void OwnedAirportList::ToggleHelp() {

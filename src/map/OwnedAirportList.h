@@ -36,8 +36,6 @@ public:
     static constexpr std::string_view IncomePrefix = "$";
     static constexpr std::string_view IncomeSuffix = "";
     static constexpr std::string_view UpgradeSuffix = " \xe2\x86\x91";  // an arrow up
-    // Sent, with 1, to the map view (registry slot 1) to show the airport view.
-    static constexpr std::string_view MapViewShowMessage = "SetVisible";
     static constexpr int SortButtonCount = 3;
     static constexpr int RowGap = 6;
     static constexpr int SortingOrder = 100;

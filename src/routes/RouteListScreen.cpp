@@ -25,6 +25,7 @@
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "ui/ButtonLook.h"
+#include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -84,24 +85,16 @@ void OneLine(Text& t) {
 
 std::string Ratio(float value) { return fmt::format("{:.2f}", value); }
 
-Text* CellText(GameObject& row, const char* name, float x, float width, TextAnchor align) {
-    Text* t = UiKit::Label(row, name, "", Theme::SmallSize, Theme::Ink, align);
-    t->rectTransform()->SetAnchors({0, 0}, {0, 1});
-    t->rectTransform()->SetPivot({0, 0.5f});
-    t->rectTransform()->SetAnchoredPosition({x, 0});
-    t->rectTransform()->SetSizeDelta({width, 0});
-    t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+Text* CellText(GameObject& row, const std::string& name, float x, float width, TextAnchor align) {
+    Text* t = ListKit::Cell(row, name, x, width, align);
     OneLine(*t);
     return t;
 }
 
 GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
-    GameObject* row = GameObject::CreateUI(std::string(RouteListScreen::RowNamePrefix), &parent);
-    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    GameObject* row = ListKit::Row(parent, std::string(RouteListScreen::RowNamePrefix), ListWidth, RowFaceHeight);
     auto* r = row->AddComponent<RouteListRow>();
-    r->background = UiKit::Face(*row, RowFace, Theme::RadiusSmall / 2);
-    r->background->SetRaycastTarget(true);
-    row->AddComponent<engine::Button>()->SetTargetGraphic(r->background);
+    r->background = row->GetComponent<engine::Image>();
 
     const float pad = 8;
     r->texts[RouteListRow::Origin] = CellText(*row, "Origin", pad, ColumnWidths[Airports] / 2, TextAnchor::MiddleLeft);
@@ -129,7 +122,7 @@ GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
         Text* t = CellText(*row, c.name, ColumnX(c.column) + pad, width, align);
         r->texts[static_cast<size_t>(c.text)] = t;
         if (c.trend) {
-            Text* glyph = CellText(*row, fmt::format("{}Trend", c.name).c_str(), ColumnX(c.column) + pad + width + 2,
+            Text* glyph = CellText(*row, fmt::format("{}Trend", c.name), ColumnX(c.column) + pad + width + 2,
                                    TrendWidth, TextAnchor::MiddleCenter);
             glyph->SetBestFit(false);
             glyph->SetFontSize(Theme::SmallSize - 4);
@@ -155,13 +148,6 @@ GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
     return row;
 }
 
-engine::Button* HeaderButton(GameObject& parent, const std::string& name, int column) {
-    engine::Button* b = UiKit::Button(parent, name, "", Theme::SmallSize);
-    b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(column) + 2, 0}, {ColumnWidths[column] - 4, 40});
-    static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
-    return b;
-}
-
 Text* HeaderLabel(GameObject& parent, const std::string& name, int column) {
     GameObject* o = UiKit::Node(parent, name);
     o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(column) + 4, 0}, {ColumnWidths[column] - 8, 40});
@@ -180,31 +166,14 @@ engine::Button* BarButton(GameObject& parent, const std::string& name, const std
 }
 
 GameObject* BuildScreen() {
-    GameObject* root = GameObject::CreateUI("RouteListScreen");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(RouteListScreen::SortingOrder);
-    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    GameObject* root = ListKit::Screen("RouteListScreen", RouteListScreen::SortingOrder);
     auto* screen = root->AddComponent<RouteListScreen>();
-
-    GameObject* window = UiKit::Node(*root, "Window");
-    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
-    window->rectTransform()->SetSizeDelta({ListWidth + 2 * Theme::Margin, -60});
-    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
-
-    GameObject* title = UiKit::Node(*window, "Title");
-    title->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    title->rectTransform()->SetPivot({0, 1});
-    title->rectTransform()->SetOffsetMin({Theme::Margin, -64});
-    title->rectTransform()->SetOffsetMax({-520, -Theme::Gap});
-    screen->titleLabel = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, TextAnchor::MiddleLeft);
-    screen->titleLabel->SetFontStyle(engine::FontStyle::Bold);
-
-    engine::Button* close = UiKit::ColouredButton(*window, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
-    close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -14}, {160, 44});
-    screen->closeLabel = UiKit::Caption(*close);
-    close->onClick.AddListener(*screen, [screen] { screen->Close(); });
-    engine::Button* legend = UiKit::ColouredButton(*window, "LegendButton", "?", Theme::BodySize, Theme::Teal);
-    legend->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 160 - Theme::Gap, -14}, {52, 44});
-    legend->onClick.AddListener(*screen, [screen] { screen->ToggleLegend(); });
+    GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 60);
+    const ListKit::TopBar top = ListKit::Top(*window, "LegendButton", {160, 44}, -14, 52, 520);
+    screen->titleLabel = top.heading;
+    screen->closeLabel = UiKit::Caption(*top.close);
+    top.close->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    top.help->onClick.AddListener(*screen, [screen] { screen->ToggleLegend(); });
     screen->batchEditButton = UiKit::Button(*window, "BatchEditButton", "", Theme::SmallSize);
     screen->batchEditButton->gameObject().rectTransform()->Place({1, 1}, {1, 1},
                                                                   {-Theme::Margin - 212 - 2 * Theme::Gap, -14}, {200, 44});
@@ -235,7 +204,9 @@ GameObject* BuildScreen() {
     GameObject* heads = UiKit::Node(*window, "Heads");
     heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -122}, {ListWidth, 44});
     for (int i = 0; i < RouteListScreen::SortButtonCount; ++i) {
-        engine::Button* b = HeaderButton(*heads, fmt::format("Sort{}", i), SortColumns[i]);
+        const int column = SortColumns[i];
+        engine::Button* b =
+            ListKit::HeadButton(*heads, fmt::format("Sort{}", i), ColumnX(column) + 2, ColumnWidths[column] - 4);
         screen->sortButtons[static_cast<size_t>(i)] = b;
         screen->columnHeaders[static_cast<size_t>(i)] = UiKit::Caption(*b);
         OneLine(*screen->columnHeaders[static_cast<size_t>(i)]);
@@ -321,10 +292,7 @@ engine::Coroutine RouteListScreen::SetUpRows() {
     list.rowNamePrefix = std::string(RowNamePrefix);
     list.poolSize = PoolSize;
     list.source = this;
-    list.setRowLook = [](GameObject& row, bool touched) {
-        if (auto* r = row.GetComponent<RouteListRow>(); r && r->background)
-            r->background->SetColor(touched ? TouchedRowFace : RowFace);
-    };
+    list.setRowLook = ListKit::RowLook(RowFace, TouchedRowFace);
     list.CreateRows([this](engine::Transform& parent) { return BuildRow(parent, *this); }, RowGap);
     for (GameObject* row : list.rows)
         if (auto* r = row->GetComponent<RouteListRow>())

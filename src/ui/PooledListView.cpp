@@ -21,6 +21,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/AirportListRow.h"
+#include "ui/ListKit.h"
 #include "ui/NameCollation.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -60,24 +61,16 @@ constexpr std::string_view FacilitySetGlyph = "F M S";
 constexpr std::string_view BusinessSetGlyph = "1 2 3";
 
 Text* CellText(GameObject& row, const std::string& name, int column, engine::TextAnchor align) {
-    Text* t = UiKit::Label(row, name, "", Theme::SmallSize, Theme::Ink, align);
-    t->rectTransform()->SetAnchors({0, 0}, {0, 1});
-    t->rectTransform()->SetPivot({0, 0.5f});
-    t->rectTransform()->SetAnchoredPosition({ColumnX(column) + 8, 0});
-    t->rectTransform()->SetSizeDelta({ColumnWidths[column] - 16, 0});
+    Text* t = ListKit::Cell(row, name, ColumnX(column) + 8, ColumnWidths[column] - 16, align);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    t->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
     return t;
 }
 
 GameObject* BuildRow(engine::Transform& parent) {
-    GameObject* row = GameObject::CreateUI("AirportRow", &parent);
-    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    GameObject* row = ListKit::Row(parent, "AirportRow", ListWidth, RowFaceHeight);
     auto* look = row->AddComponent<AirportListRow>();
-    look->background = UiKit::Face(*row, RowFace, Theme::RadiusSmall / 2);
-    look->background->SetRaycastTarget(true);
-    look->button = row->AddComponent<engine::Button>();
-    look->button->SetTargetGraphic(look->background);
+    look->background = row->GetComponent<engine::Image>();
+    look->button = row->GetComponent<engine::Button>();
     const char* names[] = {"Name", "Airport", "Slots", "Free", "Further", "UseA", "UseB"};
     for (int c = 0; c < AirportListRow::ColumnCount; ++c)
         look->texts[static_cast<size_t>(c)] = CellText(
@@ -101,43 +94,23 @@ GameObject* BuildRow(engine::Transform& parent) {
 
 engine::Button* TabButton(GameObject& parent, int index, PooledListView& view) {
     const int column = TabColumns[index];
-    engine::Button* tab = UiKit::Button(parent, fmt::format("Tab{}", index), "", Theme::SmallSize);
-    tab->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(column) + 2, 0},
-                                             {ColumnWidths[column] - 4, 40});
-    static_cast<engine::Image*>(tab->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
+    engine::Button* tab =
+        ListKit::HeadButton(parent, fmt::format("Tab{}", index), ColumnX(column) + 2, ColumnWidths[column] - 4);
     if (index < 6) tab->gameObject().SetTag(std::to_string(index + 1));  // the sort kind the tab stands for
     view.headerLabels[static_cast<size_t>(index)] = UiKit::Caption(*tab);
     return tab;
 }
 
 GameObject* BuildList() {
-    GameObject* root = GameObject::CreateUI("CompanyAirportList");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(PooledListView::SortingOrder);
-    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
+    GameObject* root = ListKit::Screen("CompanyAirportList", PooledListView::SortingOrder);
     auto* view = root->AddComponent<PooledListView>();
-
-    GameObject* window = UiKit::Node(*root, std::string(PooledListView::WindowName));
-    window->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
-    window->rectTransform()->SetSizeDelta({ListWidth + 2 * Theme::Margin, -100});
-    UiKit::Face(*window, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
+    GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 100);
     view->window = window;
-
-    GameObject* title = UiKit::Node(*window, "Title");
-    title->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    title->rectTransform()->SetPivot({0, 1});
-    title->rectTransform()->SetOffsetMin({Theme::Margin, -72});
-    title->rectTransform()->SetOffsetMax({-300, -Theme::Gap});
-    view->titleLabel = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
-    view->titleLabel->SetFontStyle(engine::FontStyle::Bold);
-
-    engine::Button* close = UiKit::ColouredButton(*window, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
-    close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -18}, {180, 48});
-    view->closeLabel = UiKit::Caption(*close);
-    close->onClick.AddListener(*view, [view] { view->Close(); });
-
-    engine::Button* info = UiKit::ColouredButton(*window, "LegendButton", "?", Theme::BodySize, Theme::Teal);
-    info->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 180 - Theme::Gap, -18}, {56, 48});
-    info->onClick.AddListener(*view, [view] { view->TogglePanel(); });
+    const ListKit::TopBar top = ListKit::Top(*window, "LegendButton", {180, 48}, -18, 60, 300);
+    view->titleLabel = top.heading;
+    view->closeLabel = UiKit::Caption(*top.close);
+    top.close->onClick.AddListener(*view, [view] { view->Close(); });
+    top.help->onClick.AddListener(*view, [view] { view->TogglePanel(); });
 
     GameObject* tabs = UiKit::Node(*window, "Tabs");
     tabs->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
@@ -189,10 +162,7 @@ engine::Coroutine PooledListView::OpenRoutine() {
     if (!manager) co_return;
     list.rowNamePrefix = std::string(RowNamePrefix);
     list.source = this;
-    list.setRowLook = [](GameObject& row, bool touched) {
-        if (auto* r = row.GetComponent<AirportListRow>(); r && r->background)
-            r->background->SetColor(touched ? TouchedRowFace : RowFace);
-    };
+    list.setRowLook = ListKit::RowLook(RowFace, TouchedRowFace);
     list.CreateRows(BuildRow, RowGap);
 
     int kind = manager->airportListSavedSort;
@@ -234,10 +204,9 @@ void PooledListView::Sort(int kind) {
 void PooledListView::OnTabClicked(GameObject& tab) {
     if (!manager || !ready) return;
     manager->PlaySound(20);
-    int kind = 0;
-    const std::string& tag = tab.tag();
-    if (std::from_chars(tag.data(), tag.data() + tag.size(), kind).ec != std::errc() || kind < 1 || kind > 6) {
-        engine::Debug::LogWarning("airport list: a tab without a sort kind: " + tag);
+    const int kind = ListKit::TagNumber(tab);
+    if (kind < 1 || kind > 6) {
+        engine::Debug::LogWarning("airport list: a tab without a sort kind: " + tab.tag());
         return;
     }
     manager->airportListSort = kind;
@@ -279,7 +248,11 @@ void PooledListView::OpenTappedAirport(const GameObject& row) {
     manager->selectedAirport = airport;
     manager->mapFocusRoute = true;
     RememberFirstRow();
-    if (hideHudForPopup) hideHudForPopup(gameObject());
+    ShowAirportView(gameObject(), window);
+}
+
+void PooledListView::ShowAirportView(GameObject& popup, GameObject* window) {
+    if (hideHudForPopup) hideHudForPopup(popup);
     if (engine::Behaviour* mapView = GlobalRegistry::mapView.get())
         mapView->gameObject().SendMessage(MapViewShowMessage, engine::MessageArg(1),
                                           engine::SendMessageOptions::DontRequireReceiver);

@@ -66,6 +66,10 @@ public:
     void Close();
     void RememberFirstRow();
     void OpenTappedAirport(const engine::GameObject& row);
+    // Covers the HUD with the list that asks (popup), shows the airport view
+    // of GameManager::selectedAirport on the map and stops the list's window
+    // from animating.
+    static void ShowAirportView(engine::GameObject& popup, engine::GameObject* window);
     void TabLooks();
     void LoadTexts();
 

@@ -32,18 +32,6 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-// Dark pixels (ink on the white rows) inside an object's rectangle.
-int InkIn(const Texture2D& png, const GameObject& o) {
-    const auto c = o.rectTransform()->GetWorldCorners();
-    int ink = 0;
-    for (int y = static_cast<int>(c[0].y) + 1; y < static_cast<int>(c[2].y) - 1; ++y)
-        for (int x = static_cast<int>(c[0].x) + 1; x < static_cast<int>(c[2].x) - 1; ++x) {
-            const Color p = png.GetPixel(x, png.height() - 1 - y);
-            if (p.r + p.g + p.b < 1.8f) ++ink;
-        }
-    return ink;
-}
-
 void TextsBelow(const GameObject& o, std::vector<const Text*>& found) {
     if (const Text* t = o.GetComponent<Text>()) found.push_back(t);
     for (int i = 0; i < o.transform().childCount(); ++i) TextsBelow(o.transform().GetChild(i)->gameObject(), found);
@@ -60,7 +48,7 @@ void ExpectRowsDrawn(const Texture2D& png, const PooledRows& list) {
         TextsBelow(*row, texts);
         for (const Text* t : texts)
             if (!t->text().empty() && t->color().a > 0 && t->gameObject().activeInHierarchy()) {
-                EXPECT_GT(InkIn(png, t->gameObject()), 3) << row->name() << " " << t->text();
+                EXPECT_GT(GlShotTest::InkIn(png, t->gameObject(), 1.8f), 3) << row->name() << " " << t->text();
             }
     }
     EXPECT_GT(rows, 5) << "the list shows rows";

@@ -34,18 +34,6 @@ void OwnFortyAirports(GameManager& gm) {
     }
 }
 
-// Dark pixels (ink on the white rows) inside an object's rectangle.
-int InkIn(const Texture2D& png, const GameObject& o) {
-    const auto c = o.rectTransform()->GetWorldCorners();
-    int ink = 0;
-    for (int y = static_cast<int>(c[0].y) + 1; y < static_cast<int>(c[2].y) - 1; ++y)
-        for (int x = static_cast<int>(c[0].x) + 1; x < static_cast<int>(c[2].x) - 1; ++x) {
-            const Color p = png.GetPixel(x, png.height() - 1 - y);
-            if (p.r + p.g + p.b < 1.2f) ++ink;
-        }
-    return ink;
-}
-
 class AirportListScreenshotTest : public GlShotTest {};
 
 TEST_F(AirportListScreenshotTest, FortyAirportsAtTwoWindowSizes) {

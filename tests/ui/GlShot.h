@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -67,6 +69,20 @@ protected:
         }
         std::printf("wrote %s\n", file.c_str());
         return engine::Texture2D::LoadPng(file);
+    }
+
+public:
+    // Pixels inside an object's rectangle darker than `darkness` (the sum of
+    // the three channels): ink on a light face.
+    static int InkIn(const engine::Texture2D& png, const engine::GameObject& o, float darkness = 1.2f) {
+        const auto c = o.rectTransform()->GetWorldCorners();
+        int ink = 0;
+        for (int y = static_cast<int>(c[0].y) + 1; y < static_cast<int>(c[2].y) - 1; ++y)
+            for (int x = static_cast<int>(c[0].x) + 1; x < static_cast<int>(c[2].x) - 1; ++x) {
+                const engine::Color p = png.GetPixel(x, png.height() - 1 - y);
+                if (p.r + p.g + p.b < darkness) ++ink;
+            }
+        return ink;
     }
 
 private:
