@@ -463,9 +463,12 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     from->SetText(fmt::format("{}{}", gm.airports[static_cast<size_t>(origin)].name, NameSeparator));
     to->SetText(fmt::format("{}{}", DestinationPrefix, gm.airports[static_cast<size_t>(destination)].name));
     for (Text* t : {from, to}) t->SetColor(names);
-    // The destination follows the origin's name; both share the column.
+    // The destination follows the origin's name; both share the column, and
+    // only when the two do not fit is the origin held to 60 % of it.
     const float column = ColumnWidths[Airports] - 16;
-    const float fromWidth = std::min(from->preferredWidth(), column * 0.6f);
+    const float fromWidth = from->preferredWidth() + to->preferredWidth() <= column
+                                ? from->preferredWidth()
+                                : std::min(from->preferredWidth(), column * 0.6f);
     from->rectTransform()->SetSizeDelta({fromWidth, 0});
     to->rectTransform()->SetAnchoredPosition({8 + fromWidth, 0});
     to->rectTransform()->SetSizeDelta({column - fromWidth, 0});
