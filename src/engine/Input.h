@@ -24,6 +24,7 @@ enum class KeyCode {
     A,
     D,
     S,
+    V,
     W,
     LeftShift,
     RightShift,

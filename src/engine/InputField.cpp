@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Canvas.h"
+#include "engine/Clipboard.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -110,6 +111,12 @@ void InputField::OnUpdateSelected() {
         caret_ = 0;
     } else if (Input::GetKeyDown(KeyCode::End)) {
         caret_ = n;
+    } else if (Input::GetKeyDown(KeyCode::V) &&
+               (Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl))) {
+        // A one-line field takes the first line of what was copied.
+        std::string pasted = Clipboard::GetText();
+        pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+        Insert(DecodeUtf8(pasted));
     }
     if (!Input::inputString().empty()) Insert(DecodeUtf8(Input::inputString()));
 }

@@ -12,9 +12,9 @@ class Image;
 class Text;
 
 // A one-line text entry. A click focuses it; while focused it takes the typed
-// text at its caret (Backspace, Delete, Left, Right, Home and End edit; Return
-// or Escape, or selecting something else, ends the edit). Each typed character
-// passes the character limit and then the validation callback, which returns
+// text at its caret (Backspace, Delete, Left, Right, Home and End edit, Ctrl+V
+// pastes the first line of the clipboard; Return or Escape, or selecting
+// something else, ends the edit). Each typed or pasted character passes the character limit and then the validation callback, which returns
 // the character to insert or 0 to refuse it.
 class InputField : public Selectable {
 public:

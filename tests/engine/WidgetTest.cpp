@@ -5,6 +5,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
+#include "engine/Clipboard.h"
 #include "engine/InputField.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
@@ -203,6 +204,25 @@ TEST_F(WidgetTest, InputFieldTypesWithinItsLimitAndValidation) {
     UiHarness::ClickAt({10, 10});
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends.back(), "Abcdfx");
+}
+
+TEST_F(WidgetTest, InputFieldPastesTheFirstLineOfTheClipboardThroughItsChecks) {
+    GameObject* canvas = MakeCanvas();
+    Image* box = MakePanel(canvas, "Name", {0, 0}, {400, 50});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    field->SetCharacterLimit(8);
+    field->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t { return c == U'|' ? 0 : c; };
+    ASSERT_TRUE(UiHarness::Type("Canvas/Name", "Ai"));
+    Clipboard::SetText("r Ü|ber\nsecond line");
+
+    UiHarness::PressKey(KeyCode::V);  // without Ctrl only a key
+    EXPECT_EQ(field->text(), "Ai");
+    Input::QueueKey(KeyCode::LeftControl, true);
+    UiHarness::PressKey(KeyCode::V);
+    Input::QueueKey(KeyCode::LeftControl, false);
+    UiHarness::Step();
+    EXPECT_EQ(field->text(), "Air Über");  // the bar refused, the second line left out, within the limit
+    EXPECT_EQ(field->caretPosition(), 8);
 }
 
 TEST_F(WidgetTest, HarnessOpensAPrefabAndReadsItsTexts) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Audio.h"
+#include "engine/Clipboard.h"
 #include "engine/Debug.h"
 #include "engine/Font.h"
 #include "engine/Input.h"
@@ -78,6 +79,8 @@ KeyCode MapKey(SDL_Keycode k) {
             return KeyCode::D;
         case SDLK_s:
             return KeyCode::S;
+        case SDLK_v:
+            return KeyCode::V;
         case SDLK_w:
             return KeyCode::W;
         case SDLK_LSHIFT:
@@ -173,6 +176,16 @@ bool Window::Open(const WindowOptions& o) {
     Renderer::SetBackend(std::move(renderer));
     UpdateScreenSize();
     SDL_StartTextInput();
+    Clipboard::SetBackend(
+        [] {
+            std::string text;
+            if (char* t = SDL_GetClipboardText()) {
+                text = t;
+                SDL_free(t);
+            }
+            return text;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     if (!InstallTextBackend()) Debug::LogWarning("window: the font could not be loaded; texts are not drawn");
     InstallAudioBackend();  // without a device the game plays silently; it logs which
     return true;
@@ -256,6 +269,7 @@ void Window::Present() {
 }
 
 void Window::Close() {
+    Clipboard::SetBackend(nullptr, nullptr);
     Renderer::SetBackend(nullptr);
     Fonts::SetBackend(nullptr);
     Audio::SetBackend(nullptr);
