@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class InputField;
+class Slider;
+class Text;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
+
+// The pieces of the settings screens and the small dialogs, in the look of
+// the theme: a window of its own over whatever is open, with everything
+// under it dimmed, a light sheet with a heading, and the rows' controls.
+// Positions are in canvas units from the sheet's upper left corner.
+class DialogFrame {
+public:
+    DialogFrame() = delete;
+
+    // Over the HUD and the screens it opens; message windows stay on top.
+    static constexpr int WindowOrder = 600;
+    // Left edge of a row's control and the width of a choice button.
+    static constexpr float ControlX = 330;
+    static constexpr float ChoiceWidth = 170;
+
+    struct Frame {
+        engine::GameObject* root = nullptr;
+        engine::GameObject* sheet = nullptr;
+        engine::Text* heading = nullptr;
+    };
+    static Frame Window(const std::string& name, engine::Vector2 sheetSize);
+
+    // A text placed in the sheet.
+    static engine::Text* Label(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                               engine::Vector2 size, int fontSize, engine::Color colour);
+    // A button placed in the sheet: a coloured face and a white caption.
+    static engine::Button* Action(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                  engine::Vector2 size, engine::Color face);
+    // A choice among a row of choices: the well's face, or the teal one while chosen.
+    static engine::Button* Choice(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                  float width = ChoiceWidth);
+    static void PaintChoice(engine::Button* choice, bool chosen);
+    // A toggle of a group, drawn as a choice whose face turns teal while on.
+    static engine::Toggle* GroupToggle(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                       engine::ToggleGroup& group, engine::Text** caption);
+    // A square box with a check mark (its child "Check", shown while checked) and a caption.
+    static engine::Button* CheckBox(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                    float width, engine::GameObject** check, engine::Text** caption);
+    // A slider of whole numbers from 0 to max: a track, its fill and a handle.
+    static engine::Slider* Slider(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                  float width, int max);
+    // An entry field with a light face, a dark text and a hint shown while empty.
+    static engine::InputField* Entry(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
+                                     engine::Vector2 size, const std::string& hint);
+};
