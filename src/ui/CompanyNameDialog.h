@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Handle.h"
+#include "state/TextTable.h"
+#include "ui/PanelBase.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+class Text;
+}  // namespace engine
+
+// Renames the player's airline. The name is refused when empty (198), when
+// it holds a separator character (152: it would split the save's and the
+// server's fields), or when an active rival, or the reserved name, already
+// has it (89). The second entry is the founder's signature: it must hold at
+// least three characters but is not kept. Accepted, the name is stored, the
+// status bar shows it, and the dialog closes once message 162 is read.
+class CompanyNameDialog : public PanelBase {
+public:
+    static constexpr std::string_view PrefabPath = "ui/CompanyNameDialog";
+    static constexpr std::string_view TablePrefix = "CompanyName";
+    static constexpr std::string_view ReservedName = "Velmora";
+    static constexpr std::string_view NameChangedMessage = "Refresh";
+    static constexpr std::string_view OpenerNameMessage = "OnCompanyNameChanged";
+    static constexpr std::string_view OpenerClosedMessage = "OnCompanyNameClosed";
+    static constexpr int EmptyMessage = 198;
+    static constexpr int TakenMessage = 89;
+    static constexpr int RenamedMessage = 162;
+
+    engine::Handle<engine::GameObject> opener;
+    std::optional<TextTable> texts;
+    engine::Text* headingLabel = nullptr;
+    engine::Text* nameLabel = nullptr;
+    engine::Text* secondLabel = nullptr;
+    engine::Text* okLabel = nullptr;
+    engine::InputField* nameInput = nullptr;
+    engine::Text* nameMirror = nullptr;
+    engine::InputField* secondInput = nullptr;
+    engine::Text* secondMirror = nullptr;
+    engine::Button* okButton = nullptr;
+    engine::Button* cancelButton = nullptr;
+    int32_t accepted = 0;
+
+    void Start() override;
+    void Update() override;
+    const engine::MessageTable& Messages() const override;
+
+    void LoadTexts();
+    void SetOpener(engine::GameObject* object);
+    void OnNameEdited(const std::string& text);
+    void OnSecondEdited(const std::string& text);
+    void Validate();
+    void OnOk();
+    void ApplyName();
+    void OnCancel();
+    void OnMessageClosed() override;
+    void LogEntries();
+
+    // The refusal of a name before the rivals are asked: 198 empty, 152 a
+    // separator character; 0 when it may be compared with the rivals' names.
+    static int NameRefusal(std::string_view name);
+
+    static void RegisterPrefab();
+
+private:
+    void Notify(const char* what, std::string_view method);
+};
