@@ -28,15 +28,22 @@
 #include "state/SceneNames.h"
 #include "ui/ChartPanel.h"
 #include "ui/CompanyLevelPopup.h"
+#include "ui/CompanyNameDialog.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
+#include "ui/InfoPopup.h"
+#include "ui/LanguagePicker.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
 #include "ui/MonthTransitionStandIn.h"
+#include "ui/OptionsPanel.h"
 #include "ui/PooledListView.h"
+#include "ui/QuitDialog.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
+#include "ui/SettingsScreen.h"
+#include "ui/TextEntryDialog.h"
 #include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
@@ -180,6 +187,13 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
+    SettingsScreen::RegisterPrefab();
+    OptionsPanel::RegisterPrefab();
+    LanguagePicker::RegisterPrefab();
+    TextEntryDialog::RegisterPrefab();
+    CompanyNameDialog::RegisterPrefab();
+    QuitDialog::RegisterPrefab();
+    InfoPopup::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);
