@@ -78,8 +78,13 @@ engine::Toggle* DialogFrame::GroupToggle(GameObject& sheet, const std::string& n
     toggle->SetGroup(&group);
     engine::Text* label = UiKit::Label(*o, "Label", "", Theme::BodySize, Theme::Ink);
     label->SetFontStyle(engine::FontStyle::Bold);
+    toggle->onValueChanged.AddListener(*toggle, [toggle, label](bool) { PaintToggle(toggle, label); });
     if (caption) *caption = label;
     return toggle;
+}
+
+void DialogFrame::PaintToggle(const engine::Toggle* toggle, engine::Text* caption) {
+    if (toggle && caption) caption->SetColor(toggle->isOn() ? Theme::OnDark : Theme::Ink);
 }
 
 engine::Button* DialogFrame::CheckBox(GameObject& sheet, const std::string& name, Vector2 topLeft, float width,

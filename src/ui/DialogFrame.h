@@ -49,6 +49,8 @@ public:
     // A toggle of a group, drawn as a choice whose face turns teal while on.
     static engine::Toggle* GroupToggle(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
                                        engine::ToggleGroup& group, engine::Text** caption);
+    // The caption of such a toggle: white on the teal face while on, else the ink.
+    static void PaintToggle(const engine::Toggle* toggle, engine::Text* caption);
     // A square box with a check mark (its child "Check", shown while checked) and a caption.
     static engine::Button* CheckBox(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
                                     float width, engine::GameObject** check, engine::Text** caption);

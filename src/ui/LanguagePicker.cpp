@@ -34,7 +34,7 @@ constexpr float ButtonWidth = (SheetSize.x - 2 * Theme::Margin - (Columns - 1) *
 GameObject* BuildLanguagePicker() {
     DialogFrame::Frame f = DialogFrame::Window("LanguagePicker", SheetSize);
     auto* picker = f.root->AddComponent<LanguagePicker>();
-    f.heading->SetText("Language");
+    picker->heading = f.heading;
     for (int i = 0; i < LanguagePicker::LanguageCount; ++i) {
         const float x = Theme::Margin + static_cast<float>(i % Columns) * (ButtonWidth + Theme::Gap);
         const float y = 90 + static_cast<float>(i / Columns) * (Theme::ButtonHeight + Theme::Gap);
@@ -97,6 +97,7 @@ void LanguagePicker::Start() {
         if (cancelObject)
             if (auto* b = cancelObject->GetComponent<engine::Button>()) UiKit::Caption(*b)->SetText(texts->Get("cancel"));
         if (okButton) UiKit::Caption(*okButton)->SetText(texts->Get("ok"));
+        if (heading) heading->SetText(texts->Get("language"));
     }
     if (names)
         for (int i = 0; i < LanguageCount; ++i)

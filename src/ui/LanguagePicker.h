@@ -35,6 +35,7 @@ public:
     static constexpr int LanguageCount = LocalisedNames::LanguageCount;
 
     std::array<engine::Button*, LanguageCount> languageButtons{};
+    engine::Text* heading = nullptr;
     engine::Text* nameLabel = nullptr;
     engine::Text* noteLabel = nullptr;
     engine::Button* okButton = nullptr;

@@ -98,6 +98,8 @@ GameObject* BuildSettingsScreen() {
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
     screen->closeButton = DialogFrame::Action(sheet, "CloseButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight},
                                               Theme::DarkGray);
+    screen->languageButton = DialogFrame::Action(sheet, "LanguageButton", {(SheetSize.x - 240) / 2, buttonY},
+                                                 {240, Theme::ButtonHeight}, Theme::Teal);
     screen->applyButton = DialogFrame::Action(sheet, "ApplyButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                               {240, Theme::ButtonHeight}, Theme::Teal);
 
@@ -121,6 +123,7 @@ GameObject* BuildSettingsScreen() {
     stepper->onValueChanged.AddListener(*screen, [screen] { screen->OnAutosaveStep(); });
     screen->applyButton->onClick.AddListener(*screen, [screen] { screen->Apply(); });
     screen->closeButton->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    screen->languageButton->onClick.AddListener(*screen, [screen] { screen->OpenLanguagePicker(); });
     return f.root;
 }
 
@@ -184,6 +187,7 @@ void SettingsScreen::RefreshTexts() {
         put(autoAssignCaption, "auto_assign");
         if (applyButton) put(UiKit::Caption(*applyButton), "apply");
         if (closeButton) put(UiKit::Caption(*closeButton), "close");
+        if (languageButton) put(UiKit::Caption(*languageButton), "language");
     }
     for (size_t i = 0; i < 2; ++i) {
         if (distanceToggles[i]) distanceToggles[i]->SetIsOnWithoutNotify(static_cast<int>(i) == manager->optionValuePrimary);
@@ -208,6 +212,10 @@ void SettingsScreen::RefreshSwitches() {
     PaintSwitch(soundSwitch, manager->soundOn != 0 && soundSlider && soundSlider->value() != 0, texts);
     for (size_t level = 0; level < qualityButtons.size(); ++level)
         DialogFrame::PaintChoice(qualityButtons[level], static_cast<int>(level) == chosenQuality);
+    for (size_t i = 0; i < 2; ++i) {
+        DialogFrame::PaintToggle(distanceToggles[i], distanceCaptions[i]);
+        DialogFrame::PaintToggle(secondToggles[i], secondCaptions[i]);
+    }
     if (detailCheck) detailCheck->SetActive(detailChoice);
     if (autoAssignCheck) autoAssignCheck->SetActive(manager->companies[GameConstants::PlayerCompany].autoAssign == 1);
 }
@@ -333,6 +341,11 @@ void SettingsScreen::Apply() {
 void SettingsScreen::Close() {
     if (manager) manager->PlaySound(7);
     GameObject::Destroy(&gameObject());
+}
+
+void SettingsScreen::OpenLanguagePicker() {
+    if (manager) manager->PlaySound(15);
+    if (const auto prefab = engine::Resources::LoadPrefab(LanguagePickerPath)) engine::Instantiate(*prefab);
 }
 
 void SettingsScreen::LogPress() { engine::Debug::Log("settings: button pressed"); }

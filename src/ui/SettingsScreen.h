@@ -28,6 +28,7 @@ public:
     static constexpr std::string_view PrefabPath = "ui/SettingsScreen";
     static constexpr std::string_view TablePrefix = "Settings";
     static constexpr std::string_view TextsAsset = "strings/texts";
+    static constexpr std::string_view LanguagePickerPath = "ui/LanguagePicker";
     static constexpr int QualityLevels = 3;
     static constexpr int AutosaveMin = 1;
     static constexpr int AutosaveMax = 12;
@@ -51,6 +52,7 @@ public:
     engine::Text* autosaveLabel = nullptr;
     engine::Button* applyButton = nullptr;
     engine::Button* closeButton = nullptr;
+    engine::Button* languageButton = nullptr;
 
     // Working values until Apply.
     int chosenQuality = 1;
@@ -76,6 +78,8 @@ public:
     void Apply();
     // Leaves without storing: what changed lasts for this run only.
     void Close();
+    // The language is chosen in its own window, over this one.
+    void OpenLanguagePicker();
     void LogPress();
 
     static void RegisterPrefab();

@@ -21,6 +21,7 @@
 #include "state/PrefKey.h"
 #include "state/StoredSettings.h"
 #include "ui/DistanceLabel.h"
+#include "ui/LanguagePicker.h"
 #include "ui/OptionsPanel.h"
 #include "ui/SettingsScreen.h"
 #include "ui/UiFixture.h"
@@ -38,6 +39,7 @@ protected:
         UiTest::SetUp();
         SettingsScreen::RegisterPrefab();
         OptionsPanel::RegisterPrefab();
+        LanguagePicker::RegisterPrefab();
         gm->musicOn = 1;
         gm->musicVolume = 0.6f;
         gm->soundOn = 1;
@@ -97,9 +99,14 @@ TEST_F(SettingsScreenTest, ApplyStoresEverySettingAndTheNextStartReadsThemBack) 
 
 TEST_F(SettingsScreenTest, LeavingWithoutApplyKeepsTheChangesForThisRunOnly) {
     ASSERT_NE(Open(), nullptr);
+    UiHarness::Click(Sheet("LanguageButton"));
+    GameObject* picker = GameObject::Find("LanguagePicker");
+    ASSERT_NE(picker, nullptr);  // the language is chosen over the settings
+    GameObject::Destroy(picker);
     UiHarness::Click(Sheet("Distance1"));
     UiHarness::Click(Sheet("AutoAssignCheckBox"));
     UiHarness::Click(Sheet("CloseButton"));
+    UiHarness::Step();
     EXPECT_EQ(GameObject::Find("SettingsScreen"), nullptr);
     EXPECT_EQ(gm->optionValuePrimary, 1);
     EXPECT_EQ(gm->companies[0].autoAssign, 1);
