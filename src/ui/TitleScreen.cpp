@@ -13,7 +13,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "persistence/GameFiles.h"
+#include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
@@ -28,6 +30,18 @@ using engine::PlayerPrefs;
 using engine::Text;
 
 namespace {
+
+constexpr int SubButtonCount = 6;
+// Caption keys of the second panel's buttons, in their order.
+constexpr const char* SubPanelKeys[SubButtonCount] = {"options", "language", "information",
+                                                      "credits", "leaderboard", "showroom"};
+
+// Whether a behaviour on the object answers the message by that name.
+bool Answers(const GameObject& object, std::string_view message) {
+    for (auto* b : object.GetComponents<engine::Behaviour>())
+        if (b->Messages().Lookup(message)) return true;
+    return false;
+}
 
 engine::Button* MenuButton(GameObject& panel, const char* name, int row, Text** caption) {
     engine::Button* button = UiKit::Button(panel, name, "", Theme::HeadingSize);
@@ -59,8 +73,11 @@ GameObject* BuildTitleScreen() {
     main->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {460, 368});
     UiKit::Face(*main, Theme::Glass, Theme::RadiusLarge);
 
+    // The second panel: a column of smaller buttons at the right.
     auto* sub = UiKit::Node(*root, "SubPanel");
-    sub->rectTransform()->Place({1, 0}, {1, 0}, {-24, 60}, {300, 100});
+    sub->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, -110},
+                                {220, SubButtonCount * (Theme::ButtonHeight + Theme::Gap) + Theme::Gap});
+    UiKit::Face(*sub, Theme::Glass, Theme::RadiusLarge);
 
     auto* footer = UiKit::Node(*root, "Version");
     footer->rectTransform()->Place({1, 0}, {1, 0}, {-24, 12}, {400, 36});
@@ -74,6 +91,21 @@ GameObject* BuildTitleScreen() {
     screen->continueButton = MenuButton(*main, "ContinueButton", 1, &screen->captionB);
     screen->loadButton = MenuButton(*main, "LoadButton", 2, &screen->captionC);
     auto* quit = MenuButton(*main, "QuitButton", 3, &screen->quitCaption);
+    const std::pair<const char*, void (TitleScreen::*)()> subButtons[SubButtonCount] = {
+        {"OptionsButton", &TitleScreen::OpenPanelA},         {"LanguageButton", &TitleScreen::OpenPanelB},
+        {"InformationButton", &TitleScreen::OpenPanelC},     {"CreditsButton", &TitleScreen::OpenExternal},
+        {"LeaderboardButton", &TitleScreen::GameCenterButton}, {"ShowroomButton", &TitleScreen::OpenAirportScene},
+    };
+    for (int i = 0; i < SubButtonCount; ++i) {
+        engine::Button* b = UiKit::Button(*sub, subButtons[i].first, "", Theme::BodySize);
+        b->gameObject().rectTransform()->Place(
+            {0.5f, 1}, {0.5f, 1}, {0, -Theme::Gap - static_cast<float>(i) * (Theme::ButtonHeight + Theme::Gap)},
+            {196, Theme::ButtonHeight});
+        b->onClick.AddListener(*screen, [screen, action = subButtons[i].second] { (screen->*action)(); });
+        screen->subCaptions.push_back(UiKit::Caption(*b));
+        if (i == 4) screen->leaderboardButton = b;
+        if (i == 5) screen->showroomButton = b;
+    }
     newGame->onClick.AddListener(*screen, [screen] { screen->NewGame(); });
     screen->continueButton->onClick.AddListener(*screen, [screen] { screen->Continue(); });
     screen->loadButton->onClick.AddListener(*screen, [screen] { screen->Load(); });
@@ -113,10 +145,6 @@ void TitleScreen::Open() {
     }
     manager->currentSceneName = SceneNames::Active();
     RefreshSlots();
-    const int language = manager->language;
-    const int size = language == 1 || language > 3 ? 34 : 40;
-    for (Text* caption : {captionA, captionB, captionC, quitCaption})
-        if (caption) caption->SetFontSize(size);
     // The notice is shown once; it counts as shown only when its screen exists.
     if (PlayerPrefs::GetInt(PrefKey::FirstLaunchNotice, PrefKey::FirstLaunchNoticeDefault) == 0 &&
         engine::Resources::HasPrefab(InformationScreenPath)) {
@@ -131,16 +159,29 @@ void TitleScreen::Open() {
 
 engine::Coroutine TitleScreen::SubPanelRoutine() {
     co_await engine::NextFrame{};
-    if (manager) SetSubPanel(manager->firstRun != 1);
+    // The second panel is the title's only way to the graphics options, the
+    // language and the information screen, so it comes with every start (the
+    // world state marks every run as a first run, which would hide it for good).
+    SetSubPanel(true);
 }
 
-void TitleScreen::RefreshSlots() {
-    if (const auto table = TextTable::ForLanguage(TextsAsset, TablePrefix, manager ? manager->language : 0)) {
+void TitleScreen::RefreshTexts() {
+    const int language = manager ? manager->language : 0;
+    if (const auto table = TextTable::ForLanguage(TextsAsset, TablePrefix, language)) {
         const std::pair<Text*, const char*> captions[] = {
             {captionA, "new_game"}, {captionB, "continue"}, {captionC, "load"}, {quitCaption, "quit"}};
         for (const auto& [caption, key] : captions)
             if (caption) caption->SetText(table->Get(key));
+        for (size_t i = 0; i < subCaptions.size() && i < std::size(SubPanelKeys); ++i)
+            if (subCaptions[i]) subCaptions[i]->SetText(table->Get(SubPanelKeys[i]));
     }
+    const int size = language == 1 || language > 3 ? 34 : 40;
+    for (Text* caption : {captionA, captionB, captionC, quitCaption})
+        if (caption) caption->SetFontSize(size);
+}
+
+void TitleScreen::RefreshSlots() {
+    RefreshTexts();
 
     ButtonLook::Disable(loadButton);
     for (int slot = 0; slot < LoadSlotCount; ++slot)
@@ -149,6 +190,10 @@ void TitleScreen::RefreshSlots() {
             break;
         }
     ButtonLook::Set(continueButton, SlotExists(TitleFlow::ContinueSlot));
+    // The leaderboard and the showroom wait for what they open.
+    const GameObject* flow = titleFlowObject.get();
+    ButtonLook::Set(leaderboardButton, flow && Answers(*flow, LeaderboardMessage));
+    ButtonLook::Set(showroomButton, engine::SceneManager::HasScene(SceneNames::Airport));
     SetSubPanel(false);
     if (mainPanel) mainPanel->SetActive(true);
 }
@@ -184,8 +229,61 @@ void TitleScreen::Load() {
 
 void TitleScreen::Quit() {
     if (manager) manager->PlaySound(6);
-    engine::Application::Quit();
+    OpenPrefab(QuitDialogPath);
 }
+
+void TitleScreen::OpenPrefab(std::string_view path) {
+    if (auto prefab = engine::Resources::LoadPrefab(path)) {
+        engine::Instantiate(*prefab);
+    } else {
+        engine::Debug::LogError(fmt::format("title screen: {} is not built", path));
+    }
+}
+
+void TitleScreen::OpenAirportScene() {
+    if (!manager || !engine::SceneManager::HasScene(SceneNames::Airport)) return;
+    manager->PlaySound(6);
+    // The showroom shows the aircraft in white, without a logo.
+    manager->companyLogo[GameConstants::PlayerCompany] = 0;
+    for (auto& colour : manager->companyClassTable[GameConstants::PlayerCompany]) colour = {255, 255, 255};
+    engine::SceneManager::LoadScene(SceneNames::Airport);
+}
+
+void TitleScreen::ForwardPage() {
+    if (GameObject* flow = titleFlowObject.get())
+        flow->SendMessage("ForwardMessage", engine::MessageArg(std::string(ForwardPageMessage)),
+                          engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void TitleScreen::OpenExternal() {
+    if (manager) manager->PlaySound(15);
+    const float before = engine::Time::time();
+    engine::Application::OpenURL("file://" + engine::Application::streamingAssetsPath() + "/" +
+                                 std::string(ExternalPage));
+    // The system took the page over at once (no time passed): the title flow is told.
+    if (engine::Time::time() - before <= 1.0f)
+        if (GameObject* flow = titleFlowObject.get())
+            flow->SendMessage("ForwardMessage", engine::MessageArg(std::string(ExternalOpenedMessage)),
+                              engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void TitleScreen::GameCenterButton() {
+    if (manager) manager->PlaySound(6);
+    if (GameObject* flow = titleFlowObject.get())
+        flow->SendMessage(LeaderboardMessage, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void TitleScreen::OpenPanelA() {
+    if (manager) manager->PlaySound(15);
+    OpenPrefab(PanelAPath);
+}
+
+void TitleScreen::OpenPanelB() {
+    if (manager) manager->PlaySound(15);
+    OpenPrefab(PanelBPath);
+}
+
+void TitleScreen::OpenPanelC() { OpenPrefab(PanelCPath); }
 
 void TitleScreen::ClickSound() {
     if (manager) manager->PlaySound(15);
@@ -199,6 +297,14 @@ const engine::MessageTable& TitleScreen::Messages() const {
                                                   .On("Load", &TitleScreen::Load)
                                                   .On("Quit", &TitleScreen::Quit)
                                                   .On("ClickSound", &TitleScreen::ClickSound)
+                                                  .On("RefreshTexts", &TitleScreen::RefreshTexts)
+                                                  .On("OpenAirportScene", &TitleScreen::OpenAirportScene)
+                                                  .On("ForwardPage", &TitleScreen::ForwardPage)
+                                                  .On("OpenExternal", &TitleScreen::OpenExternal)
+                                                  .On("GameCenterButton", &TitleScreen::GameCenterButton)
+                                                  .On("OpenPanelA", &TitleScreen::OpenPanelA)
+                                                  .On("OpenPanelB", &TitleScreen::OpenPanelB)
+                                                  .On("OpenPanelC", &TitleScreen::OpenPanelC)
                                                   .On("SubPanelRoutine", &TitleScreen::SubPanelRoutine);
     return table;
 }

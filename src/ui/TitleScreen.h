@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "persistence/FileResult.h"
@@ -15,8 +16,11 @@ class Text;
 }  // namespace engine
 
 // The menu of the title scene: New game, Continue, Load and Quit, captioned
-// from the title's string table in the player's language. On the very first
-// launch it clears every stored preference.
+// from the title's string table in the player's language, and a second panel
+// beside it: the graphics options, the language, the information screen, the
+// credits page, the leaderboard and the showroom (the 3D airport scene). On
+// the very first launch it clears every stored preference and shows the
+// information screen once.
 class TitleScreen : public ScreenBase {
 public:
     static constexpr std::string_view PrefabPath = "ui/TitleScreen";
@@ -26,6 +30,18 @@ public:
     static constexpr std::string_view TextsAsset = "strings/texts";
     static constexpr std::string_view TablePrefix = "Title";
     static constexpr int LoadSlotCount = 6;  // slots 0 to 5: the player's five and the autosave
+    // The second panel's screens.
+    static constexpr std::string_view QuitDialogPath = "ui/QuitDialog";
+    static constexpr std::string_view PanelAPath = "ui/OptionsPanel";
+    static constexpr std::string_view PanelBPath = "ui/LanguagePicker";
+    static constexpr std::string_view PanelCPath = InformationScreenPath;
+    // The page the credits button opens: a page shipped with the game.
+    static constexpr std::string_view ExternalPage = "credits.html";
+    // Forwarded through the title flow to the world's receiver (none while the title is up).
+    static constexpr std::string_view ForwardPageMessage = "ShowNewsPage";
+    static constexpr std::string_view ExternalOpenedMessage = "OnExternalPageOpened";
+    // What the title flow's leaderboard link answers; the button waits for one.
+    static constexpr std::string_view LeaderboardMessage = "ShowLeaderboard";
 
     engine::Text* captionA = nullptr;  // New game
     engine::Text* captionB = nullptr;  // Continue
@@ -35,6 +51,10 @@ public:
     engine::Button* loadButton = nullptr;
     engine::Button* continueButton = nullptr;
     engine::GameObject* subPanel = nullptr;
+    // The second panel's buttons and their captions, in the order of SubPanelKeys.
+    engine::Button* leaderboardButton = nullptr;
+    engine::Button* showroomButton = nullptr;
+    std::vector<engine::Text*> subCaptions;
     engine::Handle<engine::GameObject> titleFlowObject;
 
     void Awake() override;
@@ -45,12 +65,21 @@ public:
     void Open();
     engine::Coroutine SubPanelRoutine();
     void RefreshSlots();
+    // The captions in the player's language and their size; the language picker asks for it by name.
+    void RefreshTexts();
     void SetSubPanel(bool show);
     void NewGame();
     void Continue();
     void Load();
     void Quit();
     void ClickSound();
+    void OpenAirportScene();
+    void ForwardPage();
+    void OpenExternal();
+    void GameCenterButton();
+    void OpenPanelA();
+    void OpenPanelB();
+    void OpenPanelC();
 
     // The two calls the title makes into the save games: whether a slot's file
     // exists, and the load of a slot.
@@ -58,4 +87,7 @@ public:
     static FileResult LoadSlot(int slot);
 
     static void RegisterPrefab();
+
+private:
+    void OpenPrefab(std::string_view path);
 };

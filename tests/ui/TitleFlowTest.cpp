@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,7 @@ protected:
         StateTest::SetUp();
         TitleFlow::ResetForTests();
         previousData_ = engine::Application::persistentDataPath();
+        previousAssets_ = engine::Application::assetsPath();
         data_ = fs::temp_directory_path() /
                 ("velmora-title-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -62,16 +64,23 @@ protected:
     }
     void TearDown() override {
         StateTest::TearDown();
+        engine::Application::SetAssetsPath(previousAssets_);
+        engine::Resources::UnloadUnusedAssets();
         engine::Application::SetPersistentDataPath(previousData_);
         fs::remove_all(data_);
     }
 
     void MakeSlot(int slot) { std::ofstream(data_ / ("savedgame_" + std::to_string(slot) + ".dat")) << "x"; }
 
-    // Boots and steps until the loader has finished (four fades of 0.5 s and the load).
+    // Boots and steps until the loader has finished (four fades of 0.5 s and the
+    // load), then closes the information screen of a first launch, as a player does.
     GameManager& BootToTitle() {
         GameScenes::Boot();
         UiHarness::Step(100);
+        if (UiHarness::Find("InformationScreen")) {
+            EXPECT_TRUE(UiHarness::Click("InformationScreen/Sheet/CloseButton"));
+            UiHarness::Step();
+        }
         GameManager* gm = GameManager::instance();
         EXPECT_NE(gm, nullptr);
         return *gm;
@@ -82,8 +91,26 @@ protected:
         return o ? o->GetComponent<TitleScreen>() : nullptr;
     }
 
+    // A copy of the game's assets whose texts hold these further tables, in use from now on.
+    void UseAssetsWithTables(const std::string& tables) {
+        const fs::path assets = data_ / "assets";
+        fs::copy(engine::Application::assetsPath(), assets, fs::copy_options::recursive);
+        std::string texts;
+        {
+            std::ifstream in(assets / "strings/texts.xml");
+            texts.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        texts.replace(texts.rfind("</Texts>"), 8, tables + "</Texts>");
+        std::ofstream(assets / "strings/texts.xml") << texts;
+        engine::Application::SetAssetsPath(assets.string());
+    }
+    static constexpr const char* kTitle2 =
+        "<Title2><new_game>Neues Spiel</new_game><continue>Weiter</continue><load>Laden</load>"
+        "<quit>Beenden</quit><language>Sprache</language></Title2>";
+
     fs::path data_;
     std::string previousData_;
+    std::string previousAssets_;
 };
 
 TEST_F(TitleFlowTest, StartUpCopiesSettingsFirstThenFadesInLoadsTheTitleAndStartsItsMusic) {
@@ -150,11 +177,12 @@ TEST_F(TitleFlowTest, PersistentObjectsKeepTheirFirstInstancesAcrossSceneLoads) 
 TEST_F(TitleFlowTest, FirstRunClearsEveryPreferenceOnceAndTheCredentials) {
     PlayerPrefs::SetString(PrefKey::OnlineIdPrimary, "left-over");
     PlayerPrefs::SetInt(PrefKey::RouteSortOrder, 1);
-    engine::LogCapture log;
+    GameScenes::Boot();
+    UiHarness::Step(100);
+    // The information screen opens once, on the first launch.
+    ASSERT_NE(UiHarness::Find("InformationScreen"), nullptr);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::FirstLaunchNotice, 0), 1);
     GameManager& gm = BootToTitle();
-    // The first-launch notice waits for its screen without an error on every start.
-    EXPECT_FALSE(log.Contains(TitleScreen::InformationScreenPath));
-    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::FirstLaunchNotice));
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::PrefsInitialized, 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::RouteSortOrder));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKey::OnlineIdPrimary));
@@ -165,24 +193,14 @@ TEST_F(TitleFlowTest, FirstRunClearsEveryPreferenceOnceAndTheCredentials) {
     TitleFlow::instance()->ReturnToTitle();
     UiHarness::Step(5);
     ASSERT_NE(Title(), nullptr);
+    EXPECT_EQ(UiHarness::Find("InformationScreen"), nullptr);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::RouteSortOrder, 0), 1);
 }
 
 TEST_F(TitleFlowTest, CaptionsComeFromTheTitleTableOfThePlayersLanguage) {
     // The assets with a title table of language 2 besides the English one.
     const std::string realAssets = engine::Application::assetsPath();
-    const fs::path assets = data_ / "assets";
-    fs::copy(realAssets, assets, fs::copy_options::recursive);
-    std::string texts;
-    {
-        std::ifstream in(assets / "strings/texts.xml");
-        texts.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    texts.replace(texts.rfind("</Texts>"), 8,
-                  "<Title2><new_game>Neues Spiel</new_game><continue>Weiter</continue><load>Laden</load>"
-                  "<quit>Beenden</quit></Title2></Texts>");
-    std::ofstream(assets / "strings/texts.xml") << texts;
-    engine::Application::SetAssetsPath(assets.string());
+    UseAssetsWithTables(kTitle2);
 
     struct Case {
         int language;
@@ -283,10 +301,80 @@ TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
     EXPECT_NE(Title(), nullptr);
 }
 
+TEST_F(TitleFlowTest, SecondPanelOpensItsScreensAndGreysWhatItCannotOpenYet) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    GameManager& gm = BootToTitle();
+    UiHarness::Step();
+    ASSERT_NE(UiHarness::Find("TitleScreen/SubPanel"), nullptr);  // shown a frame after the start
+    const struct {
+        const char* button;
+        const char* opens;
+        const char* close;
+    } panels[] = {
+        {"OptionsButton", "OptionsPanel", "OptionsPanel/Sheet/ApplyButton"},
+        {"LanguageButton", "LanguagePicker", "LanguagePicker/Sheet/OkButton"},
+        {"InformationButton", "InformationScreen", "InformationScreen/Sheet/CloseButton"},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.button);
+        ASSERT_TRUE(UiHarness::Click(std::string("TitleScreen/SubPanel/") + p.button));
+        ASSERT_NE(UiHarness::Find(p.opens), nullptr);
+        ASSERT_TRUE(UiHarness::Click(p.close));
+        UiHarness::Step();
+        EXPECT_EQ(UiHarness::Find(p.opens), nullptr);
+    }
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/CreditsButton"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "file://" + engine::Application::streamingAssetsPath() + "/credits.html");
+    EXPECT_TRUE(fs::exists(engine::Application::streamingAssetsPath() + "/credits.html"));
+    engine::Application::SetUrlLauncher(nullptr);
+
+    // Nothing answers the leaderboard yet, and the 3D airport scene is not built.
+    for (TitleScreen* title = Title(); engine::Button* b : {title->leaderboardButton, title->showroomButton})
+        EXPECT_FALSE(b->IsInteractable());
+    SceneManager::RegisterScene(std::string(SceneNames::Airport), [] {});
+    gm.companyLogo[0] = 3;
+    gm.companyClassTable[0][2] = {10, 20, 30};
+    Title()->RefreshSlots();
+    Title()->SetSubPanel(true);
+    ASSERT_TRUE(Title()->showroomButton->IsInteractable());
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/ShowroomButton"));
+    UiHarness::Step();
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Airport));
+    EXPECT_EQ(gm.companyLogo[0], 0);
+    for (const auto& colour : gm.companyClassTable[0]) EXPECT_EQ(colour, (std::array<int32_t, 3>{255, 255, 255}));
+}
+
+TEST_F(TitleFlowTest, ALanguageChosenOnTheTitleRefreshesItsCaptionsAtOnce) {
+    UseAssetsWithTables(kTitle2);
+    BootToTitle();
+    UiHarness::Step();
+    TitleScreen* title = Title();
+    ASSERT_EQ(title->captionA->text(), "New game");
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/LanguageButton"));
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/Language2"));
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/OkButton"));
+    UiHarness::Step();
+    EXPECT_EQ(title->captionA->text(), "Neues Spiel");
+    EXPECT_EQ(UiHarness::TextOf("TitleScreen/SubPanel/LanguageButton"), "Sprache");
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/LanguageButton"));
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/Language1"));  // no tables: English, at the smaller size
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/OkButton"));
+    UiHarness::Step();
+    EXPECT_EQ(title->captionA->text(), "New game");
+    EXPECT_EQ(title->captionA->fontSize(), 34);
+}
+
 TEST_F(TitleFlowTest, QuitQuits) {
     BootToTitle();
     EXPECT_FALSE(engine::Runtime::quitRequested());
     ASSERT_TRUE(UiHarness::Click("TitleScreen/MainPanel/QuitButton"));
+    EXPECT_FALSE(engine::Runtime::quitRequested());  // it asks first
+    ASSERT_TRUE(UiHarness::Click("QuitDialog/Sheet/YesButton"));
     EXPECT_TRUE(engine::Runtime::quitRequested());
 }
 
@@ -341,6 +429,8 @@ TEST_F(TitleFlowTest, TitleModeMessages) {
 // ---- music and effects ----
 
 TEST_F(TitleFlowTest, EffectsFollowTheSwitchWithoutARestart) {
+    PlayerPrefs::SetInt(PrefKey::PrefsInitialized, 1);  // not a first launch: no screen closed with a sound
+    PlayerPrefs::SetInt(PrefKey::FirstLaunchNotice, 1);
     GameManager& gm = BootToTitle();
     gm.soundOn = 0;
     for (int i = 0; i < GameConstants::SoundCount; ++i) gm.PlaySound(i);
