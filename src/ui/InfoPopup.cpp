@@ -19,7 +19,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Vector2 SheetSize{960, 560};
+constexpr engine::Vector2 SheetSize{960, 440};
 
 GameObject* BuildInfoPopup() {
     DialogFrame::Frame f = DialogFrame::Window("InformationScreen", SheetSize);

@@ -1,6 +1,6 @@
-// The settings screen, the options panel, the language picker and the
-// company-name dialog drawn by OpenGL under Xvfb at 1280x720 and 1920x1080
-// (the gl test, which sets VELMORA_GL_TEST=1; skipped elsewhere), kept as PNG
+// The settings screen, the options panel, the language picker, the
+// company-name dialog and the information screen drawn by OpenGL under Xvfb
+// at 1280x720 and 1920x1080 (the gl test, which sets VELMORA_GL_TEST=1; skipped elsewhere), kept as PNG
 // files in VELMORA_SCREENSHOT_DIR to be looked at, and checked: every text
 // inside its box, the sheet drawn light and the heading's ink on it.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/UiHarness.h"
 #include "ui/CompanyNameDialog.h"
 #include "ui/GlShot.h"
+#include "ui/InfoPopup.h"
 #include "ui/LanguagePicker.h"
 #include "ui/OptionsPanel.h"
 #include "ui/SettingsScreen.h"
@@ -33,6 +34,7 @@ protected:
         OptionsPanel::RegisterPrefab();
         LanguagePicker::RegisterPrefab();
         CompanyNameDialog::RegisterPrefab();
+        InfoPopup::RegisterPrefab();
         gm->companyNames[0] = "Blue Sky Airways";
         size_ = std::to_string(width) + "x" + std::to_string(height);
     }
@@ -79,7 +81,7 @@ protected:
     std::string size_;
 };
 
-TEST_F(SettingsScreenshotTest, SettingsOptionsLanguageAndNameDialogAtBothSizes) {
+TEST_F(SettingsScreenshotTest, EachWindowAtBothSizes) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(w);
         Prepare(w, h);
@@ -92,6 +94,7 @@ TEST_F(SettingsScreenshotTest, SettingsOptionsLanguageAndNameDialogAtBothSizes) 
         ShootAndCheck(LanguagePicker::PrefabPath, "LanguagePicker", "language");
         gm->language = 0;
         ShootAndCheck(CompanyNameDialog::PrefabPath, "CompanyNameDialog", "company-name");
+        ShootAndCheck(InfoPopup::PrefabPath, "InformationScreen", "information");
     }
 }
 
