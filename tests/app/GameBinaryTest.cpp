@@ -74,7 +74,12 @@ int Count(const engine::Texture2D& picture, engine::Color colour, int tolerance)
 }
 
 TEST_F(GameBinaryTest, TheFirstPictureWaitsForTheTitleToFadeIn) {
-    ASSERT_EQ(Launch(dir_ + "/prefs.json"), 0) << err_;
+    // A later launch: the first one's information screen would cover the title.
+    const std::string prefs = dir_ + "/prefs.json";
+    ASSERT_TRUE(engine::File::WriteAllTextAtomic(
+        prefs, nlohmann::json{{std::string(PrefKey::PrefsInitialized), 1}, {std::string(PrefKey::FirstLaunchNotice), 1}}
+                   .dump()));
+    ASSERT_EQ(Launch(prefs), 0) << err_;
     const std::string wrote = "wrote " + Picture() + " after ";
     const std::size_t at = out_.find(wrote);
     ASSERT_NE(at, std::string::npos) << out_;
@@ -100,6 +105,7 @@ TEST_F(GameBinaryTest, PreferencesReachDiskAndTheFirstRunResetRunsOnce) {
     nlohmann::json stored = Read(prefs);
     ASSERT_TRUE(stored.is_object()) << "the first launch wrote no preference file";
     EXPECT_EQ(stored.value(std::string(PrefKey::PrefsInitialized), 0), 1);
+    EXPECT_EQ(stored.value(std::string(PrefKey::FirstLaunchNotice), 0), 1) << "the information screen was shown";
 
     // A value of the player's own: the next launch must not reset it away.
     stored["marker"] = 7;
