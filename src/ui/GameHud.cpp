@@ -55,13 +55,18 @@ void AdvanceTutorial() { GlobalRegistry::Send(GlobalRegistry::tutorial, Tutorial
 
 }  // namespace
 
+void GameHud::ShowQualityButtons() {
+    if (!manager) return;
+    SetCaption(qualityButton, qualitySprites[static_cast<size_t>(std::clamp(manager->qualityLevel, 0, 2))]);
+    SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
+}
+
 GameHud* GameHud::instance() { return GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud); }
 
 void GameHud::Init() {
     GlobalRegistry::gameHud = handle<engine::Behaviour>();
     if (!manager) return;
-    SetCaption(qualityButton, qualitySprites[static_cast<size_t>(std::clamp(manager->qualityLevel, 0, 2))]);
-    SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
+    ShowQualityButtons();
     SetCaption(rivalViewButton, viewSprites[manager->viewedCompany > 0 ? 1 : 0]);
     ShowMoneyPanel();
     RefreshVisitBadge();
@@ -527,6 +532,7 @@ const engine::MessageTable& GameHud::Messages() const {
             .On("ShowMoneyPanel", &GameHud::ShowMoneyPanel)
             .On("RefreshVisitBadge", &GameHud::RefreshVisitBadge)
             .On("ApplyLanguage", &GameHud::ApplyLanguage)
+            .On("ShowQualityButtons", &GameHud::ShowQualityButtons)
             .On("SetMenuButtonsInteractable", &GameHud::SetMenuButtonsInteractable)
             .On("OpenPanel", &GameHud::OpenPanel)
             .On("ToggleRivalView", &GameHud::ToggleRivalView)

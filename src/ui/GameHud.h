@@ -100,6 +100,8 @@ public:
     void ShowMoneyPanel();
     void RefreshVisitBadge();
     void ApplyLanguage();
+    // The route-display and detail buttons as the settings stand (the settings screen changes them too).
+    void ShowQualityButtons();
     void SetButtonsInteractable(bool locked);
     void SetMenuButtonsInteractable();
     void OpenPanel(int kind);

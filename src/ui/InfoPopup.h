@@ -6,6 +6,7 @@
 
 #include "state/TextTable.h"
 #include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class Text;
 // shows it once, at the first launch; the status bar's menu opens it again.
 class InfoPopup : public ScreenBase {
 public:
-    static constexpr std::string_view PrefabPath = "ui/InformationScreen";
+    static constexpr std::string_view PrefabPath = ScreenPaths::Information;
     static constexpr std::string_view TablePrefix = "Info";
     static constexpr int TopicCount = 5;
 

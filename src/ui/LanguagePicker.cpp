@@ -148,13 +148,10 @@ void LanguagePicker::Choose() {
     engine::PlayerPrefs::SetInt(PrefKey::Language, chosen);
     engine::PlayerPrefs::Save();
     if (!manager->LoadLocalisedTables()) engine::Debug::LogError("language picker: the texts could not be loaded");
-    const auto send = [](const GlobalRegistry::Slot& slot, const char* method) {
-        if (auto* b = slot.get()) b->gameObject().SendMessage(method, engine::SendMessageOptions::DontRequireReceiver);
-    };
     if (!InTitleScenes()) {
-        send(GlobalRegistry::gameHud, "ApplyLanguage");
-        send(GlobalRegistry::globeMap, "UpdateAirportCaption");
-        send(GlobalRegistry::mapCamera, "RefreshLabels");
+        GlobalRegistry::Send(GlobalRegistry::gameHud, "ApplyLanguage");
+        GlobalRegistry::Send(GlobalRegistry::globeMap, "UpdateAirportCaption");
+        GlobalRegistry::Send(GlobalRegistry::mapCamera, "RefreshLabels");
     } else if (GameObject* root = GameObject::Find(TitleRootName)) {
         root->SendMessage(TitleRefreshMessage, engine::SendMessageOptions::DontRequireReceiver);
     }

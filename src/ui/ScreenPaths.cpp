@@ -7,8 +7,7 @@ namespace ScreenPaths {
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         CompanyReport, FinanceReport, RivalRanking, MonthReport, NewsList, RegionalOverview, PeriodEnd,
-        FleetByType, Staff, CompanyList, Tutorial, Settings, Information,
-        SaveLoad, RecordEntry, HelpPage, Shop,
+        FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage, Shop,
     };
     return paths;
 }

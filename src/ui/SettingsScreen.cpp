@@ -326,13 +326,12 @@ void SettingsScreen::Apply() {
     if (chosenQuality != manager->qualityLevel) {
         manager->qualityLevel = chosenQuality;
         PlayerPrefs::SetInt(PrefKey::QualityLevel, chosenQuality);
-        if (auto* globe = GlobalRegistry::globeMap.get())
-            globe->gameObject().SendMessage("RefreshRoutes", engine::SendMessageOptions::DontRequireReceiver);
+        GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
+        GlobalRegistry::Send(GlobalRegistry::gameHud, "ShowQualityButtons");
     }
     DistanceLabel::RefreshAll();
     PlayerPrefs::SetInt(PrefKey::GraphicsDetail, detailChoice ? 1 : 0);
-    if (auto* globe = GlobalRegistry::globeMap.get())
-        globe->gameObject().SendMessage("ApplyGlobeMaterial", engine::SendMessageOptions::DontRequireReceiver);
+    GlobalRegistry::Send(GlobalRegistry::globeMap, "ApplyGlobeMaterial");
     PlayerPrefs::Save();
     manager->PlaySound(7);
     GameObject::Destroy(&gameObject());
@@ -345,7 +344,7 @@ void SettingsScreen::Close() {
 
 void SettingsScreen::OpenLanguagePicker() {
     if (manager) manager->PlaySound(15);
-    if (const auto prefab = engine::Resources::LoadPrefab(LanguagePickerPath)) engine::Instantiate(*prefab);
+    OpenScreen(LanguagePickerPath);
 }
 
 void SettingsScreen::LogPress() { engine::Debug::Log("settings: button pressed"); }

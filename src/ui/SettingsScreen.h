@@ -6,6 +6,7 @@
 
 #include "state/TextTable.h"
 #include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class RepeatStepper;
 // last for this run of the game only.
 class SettingsScreen : public ScreenBase {
 public:
-    static constexpr std::string_view PrefabPath = "ui/SettingsScreen";
+    static constexpr std::string_view PrefabPath = ScreenPaths::Settings;
     static constexpr std::string_view TablePrefix = "Settings";
     static constexpr std::string_view TextsAsset = "strings/texts";
     static constexpr std::string_view LanguagePickerPath = "ui/LanguagePicker";

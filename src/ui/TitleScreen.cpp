@@ -229,15 +229,7 @@ void TitleScreen::Load() {
 
 void TitleScreen::Quit() {
     if (manager) manager->PlaySound(6);
-    OpenPrefab(QuitDialogPath);
-}
-
-void TitleScreen::OpenPrefab(std::string_view path) {
-    if (auto prefab = engine::Resources::LoadPrefab(path)) {
-        engine::Instantiate(*prefab);
-    } else {
-        engine::Debug::LogError(fmt::format("title screen: {} is not built", path));
-    }
+    OpenScreen(QuitDialogPath);
 }
 
 void TitleScreen::OpenAirportScene() {
@@ -275,15 +267,15 @@ void TitleScreen::GameCenterButton() {
 
 void TitleScreen::OpenPanelA() {
     if (manager) manager->PlaySound(15);
-    OpenPrefab(PanelAPath);
+    OpenScreen(PanelAPath);
 }
 
 void TitleScreen::OpenPanelB() {
     if (manager) manager->PlaySound(15);
-    OpenPrefab(PanelBPath);
+    OpenScreen(PanelBPath);
 }
 
-void TitleScreen::OpenPanelC() { OpenPrefab(PanelCPath); }
+void TitleScreen::OpenPanelC() { OpenScreen(PanelCPath); }
 
 void TitleScreen::ClickSound() {
     if (manager) manager->PlaySound(15);

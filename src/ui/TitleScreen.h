@@ -87,7 +87,4 @@ public:
     static FileResult LoadSlot(int slot);
 
     static void RegisterPrefab();
-
-private:
-    void OpenPrefab(std::string_view path);
 };

@@ -77,9 +77,15 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
         int item;
         std::string_view screen;
         int saveListMode;
-    } cases[] = {{0, ScreenPaths::Settings, -1},   {1, ScreenPaths::NewsList, -1}, {2, ScreenPaths::Information, -1},
-                 {3, ScreenPaths::SaveLoad, 0},    {4, ScreenPaths::SaveLoad, 1},  {5, {}, -1},
-                 {-1, {}, -1},                     {9, {}, -1}};
+        const char* opened;  // the root of a screen that is built
+    } cases[] = {{0, ScreenPaths::Settings, -1, "SettingsScreen"},
+                 {1, ScreenPaths::NewsList, -1, nullptr},
+                 {2, ScreenPaths::Information, -1, "InformationScreen"},
+                 {3, ScreenPaths::SaveLoad, 0, nullptr},
+                 {4, ScreenPaths::SaveLoad, 1, nullptr},
+                 {5, {}, -1, nullptr},
+                 {-1, {}, -1, nullptr},
+                 {9, {}, -1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         gm->saveListMode = -1;
@@ -89,6 +95,10 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
         if (c.screen.empty()) {
             EXPECT_EQ(gm->dialogMessageId, 180) << "any other entry asks to quit to the title";
             Bar().CloseDialog();
+        } else if (c.opened) {
+            engine::GameObject* screen = engine::UiHarness::Find(c.opened);
+            ASSERT_NE(screen, nullptr);
+            engine::GameObject::Destroy(screen);
         } else {
             EXPECT_TRUE(log.Contains(std::string(c.screen) + " is not available yet"));
         }

@@ -33,6 +33,7 @@
 #include "state/SceneNames.h"
 #include "state/StateTest.h"
 #include "state/StoredSettings.h"
+#include "support/AssetsWithTables.h"
 #include "support/FileResultAssert.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
@@ -91,19 +92,7 @@ protected:
         return o ? o->GetComponent<TitleScreen>() : nullptr;
     }
 
-    // A copy of the game's assets whose texts hold these further tables, in use from now on.
-    void UseAssetsWithTables(const std::string& tables) {
-        const fs::path assets = data_ / "assets";
-        fs::copy(engine::Application::assetsPath(), assets, fs::copy_options::recursive);
-        std::string texts;
-        {
-            std::ifstream in(assets / "strings/texts.xml");
-            texts.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        texts.replace(texts.rfind("</Texts>"), 8, tables + "</Texts>");
-        std::ofstream(assets / "strings/texts.xml") << texts;
-        engine::Application::SetAssetsPath(assets.string());
-    }
+    void UseAssetsWithTables(const std::string& tables) { ::UseAssetsWithTables(data_ / "assets", tables); }
     static constexpr const char* kTitle2 =
         "<Title2><new_game>Neues Spiel</new_game><continue>Weiter</continue><load>Laden</load>"
         "<quit>Beenden</quit><language>Sprache</language></Title2>";

@@ -30,9 +30,14 @@ protected:
 
     static void Step(int frames = 1) { engine::UiHarness::Step(frames); }
 
+    // Boots into the title; the information screen of a first launch is closed, as a player does.
     GameManager& BootToTitle() {
         velmora::app::GameScenes::Boot();
         Step(100);
+        if (engine::UiHarness::Find("InformationScreen")) {
+            EXPECT_TRUE(engine::UiHarness::Click("InformationScreen/Sheet/CloseButton"));
+            Step();
+        }
         return *GameManager::instance();
     }
 
