@@ -103,13 +103,9 @@ void GameHud::RefreshVisitBadge() {
 
 void GameHud::ApplyLanguage() {
     if (!manager) return;
-    try {
-        labelTable.emplace("strings/texts", TextTable::Insert(LabelTableFormat, {std::to_string(manager->language)}));
-    } catch (const TextTableError&) {
-        // No HUD table in this language yet: the captions of the prefab stay.
-        labelTable.reset();
-        return;
-    }
+    // A language without a HUD table of its own shows the English captions, not the last language's.
+    labelTable = TextTable::ForLanguage("strings/texts", LabelTablePrefix, manager->language);
+    if (!labelTable) return;
     for (size_t i = 0; i < menuLabels.size(); ++i) {
         if (i == 4 || !menuLabels[i]) continue;  // caption 4 keeps the prefab's text
         if (const std::string& t = labelTable->Get(fmt::format("menu_{}", i)); !t.empty()) menuLabels[i]->SetText(t);

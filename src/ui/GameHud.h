@@ -30,8 +30,8 @@ public:
     static constexpr std::string_view PrefabPath = "ui/GameHud";
     static constexpr std::string_view WaitPanelPath = "ui/HudWaitPanel";
     static constexpr std::string_view RivalBannerPath = "ui/RivalBanner";
-    // The HUD's captions: this element format applied to the language index.
-    static constexpr std::string_view LabelTableFormat = "GameHud{0}";
+    // The HUD's captions: this prefix followed by the language index.
+    static constexpr std::string_view LabelTablePrefix = "GameHud";
     // Animator triggers of a menu group.
     static constexpr std::string_view OpenTrigger = "Open";
     static constexpr std::string_view CloseTrigger = "Close";

@@ -59,6 +59,13 @@ TEST_F(SettingsInWorldTest, ALanguageChosenThroughTheSettingsRefreshesTheOpenHud
     EXPECT_EQ(Hud().monthText->text(), "Mois " + std::to_string(gm.currentMonth % 12 + 1));
     EXPECT_EQ(gm.monthNames[0], "Janvier");  // the world's texts of the new language
     EXPECT_NE(UiHarness::Find("SettingsScreen"), nullptr);  // the settings stay open under it
+
+    // A language without a HUD table: the English captions, not those of the language before.
+    ASSERT_TRUE(UiHarness::Click("SettingsScreen/Sheet/LanguageButton"));
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/Language3"));
+    ASSERT_TRUE(UiHarness::Click("LanguagePicker/Sheet/OkButton"));
+    Step();
+    EXPECT_EQ(Hud().menuLabels[0]->text(), "Airline");
 }
 
 TEST_F(SettingsInWorldTest, TheRouteDisplayChosenInTheSettingsShowsOnTheHudsButton) {
