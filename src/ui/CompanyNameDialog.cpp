@@ -4,7 +4,6 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -79,10 +78,9 @@ void CompanyNameDialog::Start() {
 }
 
 void CompanyNameDialog::Update() {
-    if (openPopup) return;  // the keys belong to the message window while it is open
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    if (const auto key = DialogFrame::KeyPressed(*this); key == DialogFrame::Key::Confirm) {
         if (okButton && okButton->IsInteractable()) OnOk();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    } else if (key == DialogFrame::Key::Cancel) {
         OnCancel();
     }
 }

@@ -3,12 +3,14 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/Transform.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -24,6 +26,17 @@ GameObject* Placed(GameObject& sheet, const std::string& name, Vector2 topLeft, 
 }
 
 }  // namespace
+
+DialogFrame::Key DialogFrame::KeyPressed(const engine::Component& window) {
+    const bool confirm = engine::Input::GetKeyDown(engine::KeyCode::Return);
+    const bool cancel = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    if (!confirm && !cancel) return Key::None;
+    const engine::Transform* root = &window.transform();
+    while (root->parent()) root = root->parent();
+    const auto roots = engine::Canvas::RootsInDrawOrder();
+    if (roots.empty() || &roots.back()->transform() != root) return Key::None;
+    return confirm ? Key::Confirm : Key::Cancel;
+}
 
 DialogFrame::Frame DialogFrame::Window(const std::string& name, Vector2 sheetSize) {
     Frame f;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class GameObject;
 class Image;
 class InputField;
@@ -28,6 +29,11 @@ public:
     // Left edge of a row's control and the width of a choice button.
     static constexpr float ControlX = 330;
     static constexpr float ChoiceWidth = 170;
+
+    // Enter confirms and Escape cancels, in the window on top only: a window
+    // opened over another (or a message window over it) takes the keys.
+    enum class Key { None, Confirm, Cancel };
+    static Key KeyPressed(const engine::Component& window);
 
     struct Frame {
         engine::GameObject* root = nullptr;

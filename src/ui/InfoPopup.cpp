@@ -6,7 +6,6 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -58,7 +57,7 @@ void InfoPopup::Start() {
 }
 
 void InfoPopup::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(engine::KeyCode::Return)) Close();
+    if (DialogFrame::KeyPressed(*this) != DialogFrame::Key::None) Close();
 }
 
 void InfoPopup::LoadTexts() {

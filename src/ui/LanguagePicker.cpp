@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -108,9 +107,9 @@ void LanguagePicker::Start() {
 }
 
 void LanguagePicker::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    if (const auto key = DialogFrame::KeyPressed(*this); key == DialogFrame::Key::Confirm) {
         if (okButton && okButton->IsInteractable()) Choose();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    } else if (key == DialogFrame::Key::Cancel) {
         Cancel();
     }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -64,7 +63,7 @@ void OptionsPanel::Start() {
 }
 
 void OptionsPanel::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::Escape)) Apply();
+    if (DialogFrame::KeyPressed(*this) != DialogFrame::Key::None) Apply();
 }
 
 void OptionsPanel::RefreshButtons() {

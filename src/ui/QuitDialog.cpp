@@ -5,7 +5,6 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -52,11 +51,10 @@ void QuitDialog::Start() {
 }
 
 void QuitDialog::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    if (const auto key = DialogFrame::KeyPressed(*this); key == DialogFrame::Key::Confirm)
         Quit();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    else if (key == DialogFrame::Key::Cancel)
         Close();
-    }
 }
 
 void QuitDialog::Quit() {

@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -162,11 +161,10 @@ void SettingsScreen::Start() {
 
 void SettingsScreen::Update() {
     if (!started) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    if (const auto key = DialogFrame::KeyPressed(*this); key == DialogFrame::Key::Confirm)
         Apply();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    else if (key == DialogFrame::Key::Cancel)
         Close();
-    }
 }
 
 void SettingsScreen::RefreshTexts() {

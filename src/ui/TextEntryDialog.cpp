@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -62,12 +61,10 @@ void TextEntryDialog::Start() {
 }
 
 void TextEntryDialog::Update() {
-    if (openPopup) return;  // the keys belong to the message window while it is open
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+    if (const auto key = DialogFrame::KeyPressed(*this); key == DialogFrame::Key::Confirm)
         OnOk();
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    else if (key == DialogFrame::Key::Cancel)
         OnCancel();
-    }
 }
 
 void TextEntryDialog::OnEdited(const std::string& text) {

@@ -100,9 +100,10 @@ TEST_F(SettingsScreenTest, ApplyStoresEverySettingAndTheNextStartReadsThemBack) 
 TEST_F(SettingsScreenTest, LeavingWithoutApplyKeepsTheChangesForThisRunOnly) {
     ASSERT_NE(Open(), nullptr);
     UiHarness::Click(Sheet("LanguageButton"));
-    GameObject* picker = GameObject::Find("LanguagePicker");
-    ASSERT_NE(picker, nullptr);  // the language is chosen over the settings
-    GameObject::Destroy(picker);
+    ASSERT_NE(GameObject::Find("LanguagePicker"), nullptr);  // the language is chosen over the settings
+    UiHarness::PressKey(engine::KeyCode::Escape);  // the window on top takes the key, the one under it stays
+    EXPECT_EQ(GameObject::Find("LanguagePicker"), nullptr);
+    ASSERT_NE(GameObject::Find("SettingsScreen"), nullptr);
     UiHarness::Click(Sheet("Distance1"));
     UiHarness::Click(Sheet("AutoAssignCheckBox"));
     UiHarness::Click(Sheet("CloseButton"));
