@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/Selectable.h"
 #include "engine/UiHarness.h"
+#include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
 #include "ui/CompanyNameDialog.h"
 #include "ui/InfoPopup.h"
@@ -68,12 +69,13 @@ protected:
 };
 
 TEST_F(DialogsTest, EntryRefusalsOnATableOfTexts) {
+    const std::string save(GameConstants::SaveSeparator), net(GameConstants::NetSeparator);
     struct Case {
-        const char* text;
+        std::string text;
         int refusal;
     } const cases[] = {
-        {"", 51},       {"ab", 51},      {"abc", 0},       {"a|bc", 152}, {"abc^", 152},
-        {"Zürich", 0},  {"日本", 51},     {"日本語", 0},     {"a b", 0},
+        {"", 51},      {"ab", 51},    {"abc", 0},     {"a" + save + "bc", 152}, {"abc" + net, 152},
+        {"Zürich", 0}, {"日本", 51},   {"日本語", 0},   {"a b", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TypedText::EntryRefusal(c.text), c.refusal) << c.text;
@@ -170,8 +172,8 @@ TEST_F(CompanyNameTest, NamesAreCheckedOnATable) {
         std::string stored;
     } const cases[] = {
         {"", 198, "Blue Sky"},
-        {"Sky|Line", 152, "Blue Sky"},         // the save separator
-        {"Sky^Line", 152, "Blue Sky"},         // the network separator, a plain character
+        {"Sky" + std::string(GameConstants::SaveSeparator) + "Line", 152, "Blue Sky"},
+        {"Sky" + std::string(GameConstants::NetSeparator) + "Line", 152, "Blue Sky"},  // read as a plain character
         {"Rival Air", 89, "Blue Sky"},         // an active rival's name
         {"Velmora", 89, "Blue Sky"},           // the reserved name
         {"Gone Air", 162, "Gone Air"},         // an inactive rival's name is free
