@@ -5,18 +5,17 @@
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
-#include "state/PrefKey.h"
 #include "state/SceneNames.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
+#include "ui/MonthReportRule.h"
 #include "ui/PooledListView.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
@@ -38,9 +37,7 @@ void HudSwitcher::Start() {
     if (!gm->tutorialActive && gm->currentSceneName != SceneNames::Airport) {
         gm->periodOver = gm->currentMonth >= gm->endMonth;
         if (auto prefab = engine::Resources::LoadPrefab(CompanyLevelPopup::PrefabPath)) engine::Instantiate(*prefab);
-        const int reportMonth = engine::PlayerPrefs::GetInt(PrefKey::ReportMonth, PrefKey::ReportMonthDefault);
-        if (reportMonth != gm->currentMonth && gm->eventUnread >= 1 && !gm->periodOver)
-            ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
+        if (MonthReportRule::IsDue(*gm)) ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
     }
     gm->currentSceneName = SceneNames::Active();
     gm->EnsureAudio();

@@ -1,14 +1,13 @@
 #include "ui/MonthTransitionStandIn.h"
 
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
-#include "state/PrefKey.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/HudSwitcher.h"
+#include "ui/MonthReportRule.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
 
@@ -35,12 +34,10 @@ void MonthTransitionStandIn::Finish() {
     if (CompanyLevelPopup* window = CompanyLevelPopup::instance()) window->ShowOrClose();
     if (auto prefab = engine::Resources::LoadPrefab(CompanyLevelPopup::PrefabPath)) engine::Instantiate(*prefab);
     if (HudSwitcher* hud = HudSwitcher::instance()) hud->ShowChildren();
-    if (gm) {
-        const int reportMonth = engine::PlayerPrefs::GetInt(PrefKey::ReportMonth, PrefKey::ReportMonthDefault);
-        if (reportMonth != gm->currentMonth && gm->eventUnread >= 1 && !gm->periodOver) {
-            GlobalRegistry::Send(GlobalRegistry::monthReport, "SaveMonth");
-            ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
-        }
+    if (gm && MonthReportRule::IsDue(*gm)) {
+        // A report still open from an earlier month makes way for the new one.
+        GlobalRegistry::Send(GlobalRegistry::monthReport, MonthReportRule::CloseMessage);
+        ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
     }
     if (CompanyStatusBar* bar = CompanyStatusBar::instance()) bar->ShowMoney();
     if (gm && gm->tutorialActive && gm->tutorialStep >= FirstTutorialStep && gm->tutorialStep <= LastTutorialStep) {
