@@ -16,6 +16,7 @@
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
+#include "reports/ReportScreens.h"
 #include "routes/RouteListScreen.h"
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
@@ -174,6 +175,7 @@ void GameScenes::RegisterAll() {
     GlobePrefabs::Register();
     FleetScreens::RegisterPrefabs();
     ChartPanel::RegisterPrefab();
+    ReportScreens::RegisterPrefabs();
     LookAtHelper::RegisterPrefab();
     PooledListView::RegisterPrefab();
     GameHud::RegisterPrefabs();

@@ -6,7 +6,7 @@ namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
-        CompanyReport, FinanceReport, RivalRanking, MonthReport, NewsList, RegionalOverview, PeriodEnd,
+        RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage, Shop,
     };
     return paths;

@@ -58,6 +58,8 @@ inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 
                                                  {60 / 255.0f, 60 / 255.0f, 240 / 255.0f, 1},
                                                  {60 / 255.0f, 240 / 255.0f, 60 / 255.0f, 1},
                                                  {240 / 255.0f, 60 / 255.0f, 240 / 255.0f, 1}};
+// A good change on one line of a statement on a dark plate (its totals take Lime).
+inline constexpr engine::Color LineGain{0.0f, 0.6f, 0.0f, 1.0f};
 
 // ---- type sizes, in canvas units (the canvas is 1280 units wide) ----
 inline constexpr int TitleSize = 104;

@@ -17,6 +17,7 @@
 #include "state/PrefKey.h"
 #include "support/LoopbackServer.h"
 #include "ui/CompanyLevelPopup.h"
+#include "ui/MonthReportRule.h"
 #include "ui/PooledListView.h"
 #include "ui/ScreenPaths.h"
 #include "ui/WorldFixture.h"
@@ -370,7 +371,8 @@ TEST_F(GameHudTest, TheHudSceneOpensTheLevelWindowAndTheMonthReportOnlyWhenTheyA
         engine::SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
         Step(2);
         EXPECT_EQ(CompanyLevelPopup::instance() != nullptr, c.levelWindow);
-        EXPECT_EQ(log.Contains(std::string(ScreenPaths::MonthReport)), c.monthReport);
+        EXPECT_EQ(GlobalRegistry::monthReport.get() != nullptr, c.monthReport);
+        GlobalRegistry::Send(GlobalRegistry::monthReport, MonthReportRule::CloseMessage);
         EXPECT_EQ(gm->periodOver, c.month >= 840);
         EXPECT_EQ(gm->currentSceneName, SceneNames::World);
     }

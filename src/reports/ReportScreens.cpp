@@ -1,0 +1,13 @@
+#include "reports/ReportScreens.h"
+
+#include "reports/AutoSizeNotice.h"
+#include "reports/CompanyReportScreen.h"
+#include "reports/FinanceReportScreen.h"
+#include "reports/MonthReportScreen.h"
+
+void ReportScreens::RegisterPrefabs() {
+    MonthReportScreen::RegisterPrefab();
+    FinanceReportScreen::RegisterPrefab();
+    CompanyReportScreen::RegisterPrefab();
+    AutoSizeNotice::RegisterPrefab();
+}
