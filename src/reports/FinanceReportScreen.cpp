@@ -377,6 +377,7 @@ void FinanceReportScreen::ShowPage(int page) {
 
 engine::Coroutine FinanceReportScreen::ResetScroll() {
     co_await engine::WaitForSeconds{0};
+    // The statement starts at its top once it is laid out.
     if (contentRect) contentRect->SetAnchoredPosition({0, 0});
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,7 @@
 #include "engine/Text.h"
 #include "reports/FinanceReportScreen.h"
 #include "state/GlobalRegistry.h"
-#include "ui/WorldFixture.h"
-#include "support/GlWindow.h"
+#include "ui/WorldWindowFixture.h"
 
 using namespace engine;
 
@@ -26,24 +24,10 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-struct Size {
-    int width, height;
-};
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+using gltest::Size;
 
-class ReportScreenshotTest : public WorldTest, public testing::WithParamInterface<Size> {
+class ReportScreenshotTest : public gltest::WorldWindowTest {
 protected:
-    void SetUp() override {
-        if (!gltest::Enabled()) GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        ASSERT_TRUE(gltest::OpenWindow(GetParam().width, GetParam().height)) << "no window under the gl test";
-        WorldTest::SetUp();
-        Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        sdl::Window::Close();
-    }
-
     void Shoot(const std::string& name) {
         const char* kept = std::getenv("VELMORA_SCREENSHOT_DIR");
         const std::string folder = kept && *kept ? kept : Application::persistentDataPath();

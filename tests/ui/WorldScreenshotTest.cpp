@@ -18,8 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "ui/CompanyLevelPopup.h"
-#include "ui/WorldFixture.h"
-#include "support/GlWindow.h"
+#include "ui/WorldWindowFixture.h"
 
 using namespace engine;
 
@@ -27,25 +26,10 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-struct Size {
-    int width, height;
-};
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+using gltest::Size;
 
-class WorldScreenshotTest : public WorldTest, public testing::WithParamInterface<Size> {
+class WorldScreenshotTest : public gltest::WorldWindowTest {
 protected:
-    void SetUp() override {
-        if (!gltest::Enabled()) GTEST_SKIP() << "runs under the gl test (Xvfb) only";
-        ASSERT_TRUE(gltest::OpenWindow(GetParam().width, GetParam().height)) << "no window under the gl test";
-        WorldTest::SetUp();
-        // The engine's reset puts the headless screen size back; the window's is this.
-        Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override {
-        WorldTest::TearDown();
-        sdl::Window::Close();
-    }
-
     std::shared_ptr<Texture2D> Shoot(const std::string& file) {
         auto png = gltest::Shoot(file);
         std::printf("wrote %s\n", file.c_str());
