@@ -4,6 +4,7 @@
 #include "app/GameScenes.h"
 #include "app/ScriptRunner.h"
 #include "app/SimRunner.h"
+#include "engine/Random.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -146,6 +147,10 @@ int RunCommandLine(int argc, char** argv) {
                    "  expect-text \"TEXT\"  expect-no-text \"TEXT\"\n"
                    "  expect cash|value|month|routes|aircraft|rivals ==|!=|<|<=|>|>= NUMBER")
         ->type_name("FILE");
+    int scriptSeed = 0;
+    cli.add_option("--script-seed", scriptSeed,
+                   "With --script: seed every random draw, so that a script plays the same game each time")
+        ->needs("--script");
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
     sim->footer(ExitStatuses);
@@ -168,7 +173,10 @@ int RunCommandLine(int argc, char** argv) {
         engine::Runtime::ResetForTests();  // the world goes before the process ends
         return status;
     }
-    if (!script.empty()) return ScriptRunner::RunInWindow(script, std::cout, std::cerr);
+    if (!script.empty()) {
+        if (scriptSeed != 0) engine::Random::SeedForTests(static_cast<uint32_t>(scriptSeed));
+        return ScriptRunner::RunInWindow(script, std::cout, std::cerr);
+    }
     return RunWindow(screenshot, frames, demo);
 }
 
