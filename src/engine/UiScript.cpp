@@ -97,11 +97,11 @@ std::optional<double> Number(const Token& t) {
     return value;
 }
 
-struct Spec {
+struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<Spec, 13> Commands{{
+constexpr std::array<CommandForm, 13> Commands{{
     {"click", Kind::Click},
     {"click-at", Kind::ClickAt},
     {"click-path", Kind::ClickPath},
@@ -144,12 +144,12 @@ std::optional<std::string> RestAsText(const std::vector<Token>& t) {
 std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t, const std::vector<std::string>& figures) {
     UiScriptCommand c;
     const std::string name = t[0].quoted ? std::string() : Lower(t[0].text);
-    const auto spec = std::find_if(Commands.begin(), Commands.end(), [&](const Spec& s) { return name == s.name; });
-    if (spec == Commands.end()) return fmt::format("unknown command \"{}\"", t[0].text);
-    c.kind = spec->kind;
+    const auto form = std::find_if(Commands.begin(), Commands.end(), [&](const CommandForm& s) { return name == s.name; });
+    if (form == Commands.end()) return fmt::format("unknown command \"{}\"", t[0].text);
+    c.kind = form->kind;
     const size_t args = t.size() - 1;
     auto numbers = [&](size_t count) -> std::optional<std::string> {
-        if (args != count) return fmt::format("{} takes {} number{}", spec->name, count, count == 1 ? "" : "s");
+        if (args != count) return fmt::format("{} takes {} number{}", form->name, count, count == 1 ? "" : "s");
         for (size_t i = 1; i <= count; ++i) {
             const auto n = Number(t[i]);
             if (!n) return fmt::format("\"{}\" is not a number", t[i].text);
@@ -162,15 +162,15 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
         case Kind::Type:
         case Kind::ExpectText:
         case Kind::ExpectNoText:
-            if (args != 1 || !t[1].quoted) return fmt::format("{} takes one quoted text", spec->name);
+            if (args != 1 || !t[1].quoted) return fmt::format("{} takes one quoted text", form->name);
             c.text = t[1].text;
-            if (c.kind != Kind::Type && Trim(c.text).empty()) return fmt::format("{} needs a text", spec->name);
+            if (c.kind != Kind::Type && Trim(c.text).empty()) return fmt::format("{} needs a text", form->name);
             break;
         case Kind::ClickPath:
         case Kind::Screenshot:
         case Kind::Key: {
             const auto rest = RestAsText(t);
-            if (!rest || rest->empty()) return fmt::format("{} takes one {}", spec->name, c.kind == Kind::Key ? "key name" : c.kind == Kind::Screenshot ? "file" : "path");
+            if (!rest || rest->empty()) return fmt::format("{} takes one {}", form->name, c.kind == Kind::Key ? "key name" : c.kind == Kind::Screenshot ? "file" : "path");
             c.text = *rest;
             if (c.kind == Kind::Key) {
                 c.key = UiScript::KeyFromName(c.text);

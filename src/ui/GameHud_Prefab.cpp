@@ -145,24 +145,24 @@ GameObject* BuildHud() {
     GameObject* bar = UiKit::Node(*root, "MenuBar");
     bar->rectTransform()->Place({0, 0}, {0, 0}, {0, 0}, {1280, BarHeight + 32});
     hud->slidePanelC = bar->rectTransform();
-    struct GroupSpec {
+    struct GroupLayout {
         const char* name;
         int header;  // its menu button
         const char* caption;
         int items;
     };
-    const GroupSpec groups[] = {{"Network", 4, "Network", 2}, {"Airports", 1, "Airports", 2},
+    const GroupLayout groups[] = {{"Network", 4, "Network", 2}, {"Airports", 1, "Airports", 2},
                                 {"Airline", 0, "Airline", 2}, {"Aircraft", 8, "Aircraft", 2},
                                 {"Reports", 10, "Reports", 4}};
     std::vector<Group> made;
     for (int g = 0; g < 5; ++g) {
-        const GroupSpec& spec = groups[g];
-        Group group = MenuGroup(*bar, spec.name, 222 + g * (HeaderWidth + Theme::Gap), spec.items);
-        Button* header = HudButton(*group.root, "Header", spec.caption, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+        const GroupLayout& layout = groups[g];
+        Group group = MenuGroup(*bar, layout.name, 222 + g * (HeaderWidth + Theme::Gap), layout.items);
+        Button* header = HudButton(*group.root, "Header", layout.caption, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                    {HeaderWidth, BarHeight});
-        hud->menuButtons[spec.header] = header;
-        hud->groupOfButton[spec.header] = g;
-        hud->menuButtonFrames[spec.header] = Frame(*group.root, "Frame", header->gameObject());
+        hud->menuButtons[layout.header] = header;
+        hud->groupOfButton[layout.header] = g;
+        hud->menuButtonFrames[layout.header] = Frame(*group.root, "Frame", header->gameObject());
         header->onClick.AddListener(*hud, [hud, g] { hud->ToggleMenuGroup(g); });
         hud->menuGroups.push_back(group.root->GetComponent<engine::Animator>());
         made.push_back(group);

@@ -31,7 +31,7 @@ using engine::UiHarness;
 
 namespace {
 
-struct Spec {
+struct RouteShape {
     int origin = 10, destination = 11;
     int kind = 0, leg = 0, tag = 0;
     std::array<int32_t, 2> picks{};
@@ -63,7 +63,7 @@ protected:
         UiTest::TearDown();
     }
 
-    Route& Add(int company, const Spec& s) {
+    Route& Add(int company, const RouteShape& s) {
         const int i = gm->routeCount[static_cast<size_t>(company)]++;
         Route& r = gm->routes[static_cast<size_t>(company)][static_cast<size_t>(i)];
         r = {};
