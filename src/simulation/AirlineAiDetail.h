@@ -8,6 +8,7 @@
 #include "state/ConstantTables.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/Saturating.h"
 
 // The working state of one rival's month, shared by the phases of
 // AirlineAi::MonthlyTurn (fleet, routes, fares and upkeep).
@@ -46,7 +47,11 @@ struct Turn {
     int32_t& RouteCount() { return gm.routeCount[c]; }
     int64_t& Cash() { return gm.companyMoney[c]; }
     bool OpenAirport(int a) const { return gm.airportFlag[a] == 1 && gm.airports[a].state == 1; }
-    int32_t FreeSlots(int a) const { return gm.airportStates[a].capacity - gm.airportStates[a].slotsHeld; }
+    // Slots held may run past the capacity within a month (until the airports' pass
+    // counts them again): the difference is taken in 64 bits.
+    int32_t FreeSlots(int a) const {
+        return Saturating::ToInt32(static_cast<int64_t>(gm.airportStates[a].capacity) - gm.airportStates[a].slotsHeld);
+    }
 
     // Index of the aircraft with that id / the route with that serial, -1 when
     // none. Fleets and route tables are kept in id and serial order, so these
