@@ -128,8 +128,8 @@ void VisitCandidates(Turn& t, int from, int kind, std::array<int, 2> skip, int32
 }
 
 void RaisePair(GameManager& gm, int a, int b, int kind) {
-    ++gm.airportPairs[a][b].a[kind];
-    ++gm.airportPairs[b][a].a[kind];
+    ++gm.airportPairs.Write(a, b).a[kind];
+    ++gm.airportPairs.Write(b, a).a[kind];
 }
 
 }  // namespace

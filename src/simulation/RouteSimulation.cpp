@@ -3,8 +3,6 @@
 #include "simulation/RouteSimulation.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 
 #include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantData.h"
@@ -19,12 +17,9 @@ constexpr int SpecialFareType = 94;
 }  // namespace
 
 void RouteSimulation::RebuildPairTable(GameManager& gm) {
-    // The table is megabytes of plain integers: cleared as bytes, which runs
-    // markedly faster than a record-by-record fill of the same zeros.
-    static_assert(std::is_trivially_copyable_v<AirportPair>);
-    if (gm.airportPairs.allocated())
-        std::memset(static_cast<void*>(gm.airportPairs.begin()), 0,
-                    sizeof(AirportPair) * static_cast<std::size_t>(gm.airportPairs.end() - gm.airportPairs.begin()));
+    // Only the served pairs hold anything: the table clears the cells written
+    // since the last rebuild, not its megabytes.
+    gm.airportPairs.Clear();
     const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
@@ -35,10 +30,10 @@ void RouteSimulation::RebuildPairTable(GameManager& gm) {
             const int a0 = route.airports[0];
             const int a1 = route.airports[1];
             if ((k != 0 && k != 1) || !ValidAirport(a0) || !ValidAirport(a1)) continue;
-            AirportPair& forward = gm.airportPairs[a0][a1];
+            AirportPair& forward = gm.airportPairs.Write(a0, a1);
             forward.a[k] += 1;
             forward.b[k] += route.weeklyFlights;
-            AirportPair& backward = gm.airportPairs[a1][a0];
+            AirportPair& backward = gm.airportPairs.Write(a1, a0);
             backward.a[k] += 1;
             backward.b[k] += route.weeklyFlights;
         }

@@ -58,12 +58,12 @@ int32_t PathFlights(const GameManager& gm, int c, int r, float speed) {
 void RemoveFromFleet(GameManager& gm, int c, int k) {
     const int32_t removedId = gm.fleets[c][k].id;
     RouteOps::RemoveAircraft(gm, c, k);
-    auto index = gm.companyAircraftIndex[c];
-    if (removedId >= 0 && removedId < AircraftIdLimit && index[removedId] == k) index[removedId] = -1;
+    TrackedGrid<int32_t>& index = gm.companyAircraftIndex;
+    if (removedId >= 0 && removedId < AircraftIdLimit && index[c][removedId] == k) index.Write(c, removedId) = -1;
     const int n = gm.FleetSize(c);
     for (int i = k; i < n; ++i) {
         const int32_t id = gm.fleets[c][i].id;
-        if (id >= 0 && id < AircraftIdLimit) index[id] = i;
+        if (id >= 0 && id < AircraftIdLimit) index.Write(c, id) = i;
     }
 }
 

@@ -64,10 +64,8 @@ void GameManager::SingletonGuard() {
 void GameManager::AllocateTables() {
     AllocateSavedTables();
     // The id lookups say "none" until the month turn rebuilds them.
-    companyAircraftIndex.Allocate(CompanyCapacity, AircraftIdLimit);
-    std::fill(companyAircraftIndex.begin(), companyAircraftIndex.end(), -1);
-    companyRouteIndex.Allocate(CompanyCapacity, RouteSerialLimit);
-    std::fill(companyRouteIndex.begin(), companyRouteIndex.end(), -1);
+    companyAircraftIndex.Allocate(CompanyCapacity, AircraftIdLimit, -1);
+    companyRouteIndex.Allocate(CompanyCapacity, RouteSerialLimit, -1);
     aircraftTypes.Allocate(AircraftTypeCount);
     airportPairs.Allocate(AirportSlots, AirportSlots);
     worldEvents.Allocate(WorldEventCapacity);

@@ -16,6 +16,7 @@
 #include "state/Palette.h"
 #include "state/RankingRow.h"
 #include "state/SavedWorld.h"
+#include "state/TrackedGrid.h"
 #include "state/WorldEvent.h"
 
 // The one persistent object that holds the whole state of a game: the saved
@@ -93,7 +94,7 @@ public:
 
     // ---- data of the assets, and the tables derived from the saved ones ----
     FixedTable<WorldEvent> worldEvents;   // 100, the scheduled events
-    FixedGrid<AirportPair> airportPairs;  // [487][487]
+    TrackedGrid<AirportPair> airportPairs;  // [487][487], written by RouteSimulation::RebuildPairTable and the rivals
     Array<std::string, GameConstants::CountryCount> countryNames;
     Array<int32_t, GameConstants::CountryCount> countryRegion{};
     Array<std::string, GameConstants::RegionCount> regionNames;
@@ -103,8 +104,9 @@ public:
     int32_t sceneTypeCount = 0;
     Array<int32_t, GameConstants::RegionCount> regionTable{};
     int32_t secondBalance = 0;
-    FixedGrid<int32_t> companyAircraftIndex;  // [25][40000]: aircraft id -> fleet index, -1 none
-    FixedGrid<int32_t> companyRouteIndex;     // [25][20000]: route serial -> route index, -1 none
+    // Written by RouteOps::RecountAll only.
+    TrackedGrid<int32_t> companyAircraftIndex;  // [25][40000]: aircraft id -> fleet index, -1 none
+    TrackedGrid<int32_t> companyRouteIndex;     // [25][20000]: route serial -> route index, -1 none
 
     // ---- constant tables ----
     Array<float, 3> classFareFactor{};

@@ -151,7 +151,7 @@ bool GameManager::NewGameReset() {
     randomStream = RandomStream{};
 
     // 6. Airport pairs.
-    std::fill(airportPairs.begin(), airportPairs.end(), AirportPair{});
+    airportPairs.Clear();
 
     // 7. Companies: every record in play again, everything else of it cleared
     //    (its histories, ranks and profit-and-loss lines with it).

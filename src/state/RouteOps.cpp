@@ -315,10 +315,8 @@ void RouteOps::RecountAll(GameManager& gm) {
     const int32_t companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
-        auto aircraftRow = gm.companyAircraftIndex[c];
-        auto routeRow = gm.companyRouteIndex[c];
-        std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
-        std::fill(routeRow.begin(), routeRow.end(), -1);
+        gm.companyAircraftIndex.ClearRow(c);
+        gm.companyRouteIndex.ClearRow(c);
 
         // An id or serial outside the lookup has no cell: it is left out and
         // reported, never written past the row.
@@ -327,7 +325,7 @@ void RouteOps::RecountAll(GameManager& gm) {
         for (int32_t l = 0; l < routeCount; ++l) {
             const int32_t serial = gm.routes[c][l].serial;
             if (serial >= 0 && serial < RouteSerialLimit)
-                routeRow[serial] = l;
+                gm.companyRouteIndex.Write(c, serial) = l;
             else
                 ++skipped;
         }
@@ -335,7 +333,7 @@ void RouteOps::RecountAll(GameManager& gm) {
         for (int32_t m = 0; m < fleetCount; ++m) {
             const int32_t id = gm.fleets[c][m].id;
             if (id >= 0 && id < AircraftIdLimit)
-                aircraftRow[id] = m;
+                gm.companyAircraftIndex.Write(c, id) = m;
             else
                 ++skipped;
         }

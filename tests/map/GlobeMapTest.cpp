@@ -74,8 +74,8 @@ protected:
     void ServePairs(int rows, int kind) {
         for (int i = 0; i < rows; ++i)
             for (int j = i + 1; j < GlobeMap::MarkerCount; ++j) {
-                gm->airportPairs[static_cast<size_t>(i)][static_cast<size_t>(j)].a[static_cast<size_t>(kind)] = 1;
-                gm->airportPairs[static_cast<size_t>(j)][static_cast<size_t>(i)].a[static_cast<size_t>(kind)] = 1;
+                gm->airportPairs.Write(static_cast<size_t>(i), static_cast<size_t>(j)).a[static_cast<size_t>(kind)] = 1;
+                gm->airportPairs.Write(static_cast<size_t>(j), static_cast<size_t>(i)).a[static_cast<size_t>(kind)] = 1;
             }
     }
 
@@ -246,7 +246,7 @@ TEST_F(GlobeMapTest, ArcCountsAndColoursByDisplayModeAndBudget) {
     ServePairs(12, 0);  // about 5,700 pairs with passenger routes
     ServePairs(1, 1);   // 486 with freight routes
     // A pair served by freight alone: no network arc among the passenger ones.
-    gm->airportPairs[300][301].a = {0, 2};
+    gm->airportPairs.Write(300, 301).a = {0, 2};
     struct Case {
         int mode, memory;
         size_t routes, network;
@@ -294,7 +294,7 @@ TEST_F(GlobeMapTest, ArcCountsAndColoursByDisplayModeAndBudget) {
 
 TEST_F(GlobeMapTest, DisplayModeTwoNeverReadsPastThePairTablesTwoKinds) {
     // Behind a pair's two route counts lie its weekly flights: mode 2 must not take them for a third kind.
-    for (int j = 1; j < GlobeMap::MarkerCount; ++j) gm->airportPairs[0][static_cast<size_t>(j)].b = {7, 7};
+    for (int j = 1; j < GlobeMap::MarkerCount; ++j) gm->airportPairs.Write(0, static_cast<size_t>(j)).b = {7, 7};
     gm->qualityLevel = 2;
     GlobeMap* map = MakeGlobe();
     map->DrawPairArcs(map->arcPoints, 4000);

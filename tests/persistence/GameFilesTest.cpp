@@ -337,7 +337,7 @@ TEST_F(GameFilesTest, TheSlotsSaveListExistAndDelete) {
 TEST_F(GameFilesTest, TheLoadRebuildsThePairTableAndTheIdLookups) {
     GameManager& gm = SmallWorld();
     ASSERT_TRUE(Done(GameFiles::Save(0)));
-    gm.airportPairs[5][9].a[0] = 40;
+    gm.airportPairs.Write(5, 9).a[0] = 40;
     ASSERT_TRUE(Done(GameFiles::Load(0)));
     // As the month turn counts them: every route of an active company, flown
     // or not, once per company, in both directions.

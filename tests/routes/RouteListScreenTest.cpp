@@ -117,7 +117,7 @@ TEST_F(RouteListScreenTest, FiltersByKindCompetitionLegsTagsAndAirport) {
     Add(1, {14, 13});
     Add(1, {20, 21, 0, 0, 3});
     // A stale count from before a route was closed: the list counts afresh.
-    gm->airportPairs[15][16].a[0] = 4;
+    gm->airportPairs.Write(15, 16).a[0] = 4;
 
     struct Case {
         const char* what;

@@ -32,7 +32,7 @@ protected:
             gm->airportStates[a] = AirportState{};
             gm->airportStates[a].capacity = 1000;
             for (int c = 0; c < Companies; ++c) gm->companyAirports[c][a] = CompanyAirport{};
-            for (int b = 0; b < 10; ++b) gm->airportPairs[a][b] = AirportPair{};
+            for (int b = 0; b < 10; ++b) gm->airportPairs.Write(a, b) = AirportPair{};
         }
         for (int t : {TypeA, TypeB, TypeFreighter}) {
             gm->aircraftTypes[t].availableFromMonth = 0;
@@ -355,7 +355,7 @@ TEST_F(AirlineAiTest, IdleDeliveredAircraftGetARouteFromHomeToTheBestDestination
 
 TEST_F(AirlineAiTest, OpeningSkipsFullPairsOwnPairsAndNearAirports) {
     gm->airports[9].demandAScaled = 900;  // three routes of any companies already
-    gm->airportPairs[0][9].a[0] = 3;
+    gm->airportPairs.Write(0, 9).a[0] = 3;
     gm->airports[8].demandAScaled = 800;  // the rival flies it already
     AddRoute(Rival, 1, 8, 0, {1});
     AddAircraft(Rival, 1, TypeA, 1);
@@ -569,7 +569,7 @@ TEST_F(AirlineAiTest, TheSameSeedGivesTheSameTurn) {
         gm->fleetCount[Rival] = 0;
         gm->routeCount[Rival] = 0;
         for (int a = 0; a < 10; ++a)
-            for (int b = 0; b < 10; ++b) gm->airportPairs[a][b] = AirportPair{};
+            for (int b = 0; b < 10; ++b) gm->airportPairs.Write(a, b) = AirportPair{};
         for (int a = 0; a < 10; ++a) gm->airportStates[a].slotsHeld = 0;
         for (int i = 0; i < 5; ++i) AddIdle(i + 1);
         gm->gameSetupC = 0;

@@ -290,7 +290,7 @@ TEST_F(RouteSimulationTest, ThePairTableCountsEachRouteBothWaysByKindForActiveCo
     RouteAt(2, 1).kind = 1;
     AddRoute(3, 1, 0, 5, {}, 0, 100);
     gm->companies[3].active = 0;
-    gm->airportPairs[7][8].a = {9, 9};
+    gm->airportPairs.Write(7, 8).a = {9, 9};
     RouteSimulation::RebuildPairTable(*gm);
     for (const auto& [x, y] : {std::pair{0, 5}, std::pair{5, 0}}) {
         EXPECT_EQ(gm->airportPairs[x][y].a, (std::array<int32_t, 2>{2, 1}));

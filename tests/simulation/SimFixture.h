@@ -109,12 +109,10 @@ protected:
     void Reindex() {
         for (int c = 0; c < gm->companyCount; ++c) {
             if (!gm->CompanyActive(c)) continue;
-            auto aircraftRow = gm->companyAircraftIndex[c];
-            auto routeRow = gm->companyRouteIndex[c];
-            std::fill(aircraftRow.begin(), aircraftRow.end(), -1);
-            std::fill(routeRow.begin(), routeRow.end(), -1);
-            for (int j = 0; j < gm->routeCount[c]; ++j) routeRow[gm->routes[c][j].serial] = j;
-            for (int i = 0; i < gm->fleetCount[c]; ++i) aircraftRow[gm->fleets[c][i].id] = i;
+            gm->companyAircraftIndex.ClearRow(c);
+            gm->companyRouteIndex.ClearRow(c);
+            for (int j = 0; j < gm->routeCount[c]; ++j) gm->companyRouteIndex.Write(c, gm->routes[c][j].serial) = j;
+            for (int i = 0; i < gm->fleetCount[c]; ++i) gm->companyAircraftIndex.Write(c, gm->fleets[c][i].id) = i;
         }
     }
 

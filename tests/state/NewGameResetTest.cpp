@@ -61,7 +61,7 @@ protected:
         gm->routes[2][0].fares = {100, 250, 500};
         gm->routes[2][0].trafficHistory[12] = 80'000'123;
         gm->routeSnapshots[2][0] = RouteSnapshot{.count = 14, .values = {1, 2, 3}};
-        gm->airportPairs[100][200].a[1] = 2;
+        gm->airportPairs.Write(100, 200).a[1] = 2;
         gm->companyAirports[3][403].slots = 20;
         gm->airportStates[403].owner = 1;
         gm->airportStates[403].textA = "x";

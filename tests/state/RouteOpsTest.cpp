@@ -371,9 +371,9 @@ TEST_F(RouteOpsTest, TheRebuildLeavesOutWhatDoesNotFitAndSkipsInactiveCompanies)
     gm->routes[1][1].serial = 20'000;
     gm->routes[1][2].serial = -1;
     gm->companies[2].active = 0;
-    gm->companyAircraftIndex[2][1] = 77;
-    gm->companyAircraftIndex[3][5] = 66;  // company 3 is past companyCount
-    gm->companyAircraftIndex[1][5] = 55;
+    gm->companyAircraftIndex.Write(2, 1) = 77;
+    gm->companyAircraftIndex.Write(3, 5) = 66;  // company 3 is past companyCount
+    gm->companyAircraftIndex.Write(1, 5) = 55;
 
     LogCapture log;
     RouteOps::RecountAll(*gm);
