@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/Random.h"
+#include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantTables.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -32,15 +33,24 @@ bool DebugLinesWanted();
 int32_t Trunc(float v);
 
 struct Turn {
-    Turn(GameManager& world, int company) : gm(world), c(company) {}
+    Turn(GameManager& world, int company)
+        : gm(world), c(company), pairFigures(route_sim_detail::PairFigures::Get(world)) {}
 
     GameManager& gm;
     int c;
+    // The shared formulas' distances and standard fares, worked out once per
+    // pair for the process: a turn asks for thousands of them.
+    route_sim_detail::PairFigures& pairFigures;
     engine::SystemRandom rng;
     std::array<int32_t, GameConstants::AirportSlots> ends{};  // the company's route ends per airport
     bool oldAircraft = false;
 
     int Draw(int n) { return rng.Next(n); }
+    int32_t Distance(int a, int b) const { return pairFigures.Distance(a, b); }
+    int32_t StandardFare(int a, int b, int kind) { return pairFigures.StandardFare(a, b, kind); }
+    int32_t WeeklyFlights(int a, int b, float speed) const {
+        return route_sim_detail::WeeklyFlightsForDistance(Distance(a, b), speed);
+    }
     FixedTable<Aircraft>& Fleet() { return gm.fleets[c]; }
     FixedTable<Route>& Routes() { return gm.routes[c]; }
     int32_t& FleetCount() { return gm.fleetCount[c]; }

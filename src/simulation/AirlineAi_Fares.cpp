@@ -44,7 +44,7 @@ void ReviewFares(Turn& t) {
     for (int32_t j = 0; j < n; ++j) {
         Route& R = t.Routes()[j];
         if (R.weeklyFlights < 1) continue;
-        const float s = static_cast<float>(gm.GetStandardFare(R.airports[0], R.airports[1], R.kind));
+        const float s = static_cast<float>(t.StandardFare(R.airports[0], R.airports[1], R.kind));
         for (int k = 0; k < SeatClassCount; ++k) {
             if (R.seatsOffered[k] < 1) continue;
             const float base = s * ClassFactorTable[k];
@@ -87,7 +87,7 @@ void ReviewService(Turn& t) {
     for (int32_t j = 0; j < n; ++j) {
         Route& R = t.Routes()[j];
         if (R.kind != 0 || R.weeklyFlights < 1 || R.openMonth + 7 >= gm.currentMonth) continue;
-        const int32_t d = gm.GetDistance(R.airports[0], R.airports[1]);
+        const int32_t d = t.Distance(R.airports[0], R.airports[1]);
         const float f = std::min(static_cast<float>(d) / 12000.0f + 0.01f, 1.0f);
         // The load factor in percent: a figure above 100 (a packed value that
         // spilled over) counts as a full route, not as a negative spend.

@@ -67,7 +67,7 @@ void RenewFleet(Turn& t) {
             continue;
         }
         Route& R = t.Routes()[r];
-        const int32_t d = t.gm.GetDistance(R.airports[0], R.airports[1]);
+        const int32_t d = t.Distance(R.airports[0], R.airports[1]);
         const AircraftType& own = t.gm.aircraftTypes[std::clamp(A.typeIndex, 0, AircraftTypeCount - 1)];
         int type = FindReplacement(t, d, own.seats, R.kind, 0.5f, 1.5f, 1.02f);
         if (type < 0) type = FindReplacement(t, d, own.seats, R.kind, 0.3f, 3.0f, 1.01f);

@@ -170,8 +170,8 @@ void OpenRoutes(Turn& t) {
             int64_t bestScore = 0;
             VisitCandidates(t, origin, kind, {origin, -1}, breadth, [&](int a) {
                 if (t.HasRoute(origin, a, kind)) return;
-                const int32_t d = gm.GetDistance(origin, a);
-                const int32_t w = gm.GetWeeklyFlights(origin, a, A.speed);
+                const int32_t d = t.Distance(origin, a);
+                const int32_t w = t.WeeklyFlights(origin, a, A.speed);
                 if (d <= minimum || A.range < d || w >= t.FreeSlots(a)) return;
                 // In 64 bits: the scaled demand has no bound of its own.
                 const int64_t score =
@@ -196,7 +196,7 @@ void OpenRoutes(Turn& t) {
         int32_t bestScore = 0;
         VisitCandidates(t, origin, 0, {origin, -1}, breadth, [&](int a) {
             if (t.HasRoute(origin, a, 0)) return;
-            const int32_t d = gm.GetDistance(origin, a);
+            const int32_t d = t.Distance(origin, a);
             if (d <= 7000 || A.range < d || t.FreeSlots(a) <= 10) return;
             const int32_t score = DemandScore(gm.airports[a], 0);
             if (score > bestScore) {
@@ -210,8 +210,8 @@ void OpenRoutes(Turn& t) {
         bestScore = 0;
         VisitCandidates(t, stop, 0, {origin, stop}, breadth, [&](int a) {
             if (t.HasRoute(stop, a, 0)) return;
-            const int32_t l = gm.GetDistance(stop, a);
-            const int32_t o = gm.GetDistance(origin, a);
+            const int32_t l = t.Distance(stop, a);
+            const int32_t o = t.Distance(origin, a);
             if (l <= 500 || l >= o || stopDistance >= o || A.range < l || l + stopDistance < 13'000 || o < 10'000 ||
                 t.FreeSlots(a) <= 10)
                 return;
