@@ -61,17 +61,21 @@ bool Turn::HasRoute(int a, int b, int kind) {
     if (!pairsBuilt) {
         pairsBuilt = true;
         const int32_t n = gm.RouteTableSize(c);
-        pairs.reserve(static_cast<std::size_t>(n) * 2 + 16);
+        pairs.clear();
+        pairs.reserve(static_cast<std::size_t>(n) + 64);
         for (int32_t j = 0; j < n; ++j) {
             const Route& r = Routes()[j];
-            NoteRoute(r.airports[0], r.airports[1], r.kind);
+            pairs.push_back(PairKey(r.airports[0], r.airports[1], r.kind));
         }
+        std::sort(pairs.begin(), pairs.end());
     }
-    return pairs.count(PairKey(a, b, kind)) != 0;
+    return std::binary_search(pairs.begin(), pairs.end(), PairKey(a, b, kind));
 }
 
 void Turn::NoteRoute(int a, int b, int kind) {
-    if (pairsBuilt) pairs.insert(PairKey(a, b, kind));
+    if (!pairsBuilt) return;
+    const uint32_t key = PairKey(a, b, kind);
+    pairs.insert(std::lower_bound(pairs.begin(), pairs.end(), key), key);
 }
 
 void CountEndpoints(Turn& t) {

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/Random.h"
 #include "simulation/RouteSimulationDetail.h"
@@ -74,7 +74,7 @@ struct Turn {
     bool HasRoute(int a, int b, int kind);
     void NoteRoute(int a, int b, int kind);
     bool pairsBuilt = false;
-    std::unordered_set<uint32_t> pairs;
+    std::vector<uint32_t> pairs;  // sorted: looked up far more often than added to
 };
 
 // The airport purchase's price tier by airport level, and the expansion
