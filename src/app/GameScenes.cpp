@@ -13,6 +13,7 @@
 #include "fleet/FleetScreens.h"
 #include "map/AirportFilterScreen.h"
 #include "map/GlobePrefabs.h"
+#include "map/MapViewController.h"
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
@@ -37,7 +38,6 @@
 #include "ui/LanguagePicker.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
-#include "ui/MonthTransitionStandIn.h"
 #include "ui/OptionsPanel.h"
 #include "ui/PooledListView.h"
 #include "ui/QuitDialog.h"
@@ -181,8 +181,7 @@ void GameScenes::RegisterAll() {
     GameHud::RegisterPrefabs();
     CompanyStatusBar::RegisterPrefab();
     CompanyLevelPopup::RegisterPrefab();
-    // Until the map's month-transition window is built.
-    MonthTransitionStandIn::RegisterPrefab();
+    MapViewController::RegisterPrefab();
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
