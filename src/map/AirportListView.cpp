@@ -81,8 +81,8 @@ void AirportListView::ToggleMode() {
     if (manager) manager->PlaySound(13);
     if (!list) return;
     list->searchMode = list->searchMode == ByName ? ByCode : ByName;
-    // The button offers the other mode.
-    if (engine::Text* glyph = modeButtonGlyph.get()) glyph->SetText(list->searchMode == ByName ? "ABC" : "Name");
+    // The button names the mode the field searches by.
+    if (engine::Text* glyph = modeButtonGlyph.get()) glyph->SetText(list->searchMode == ByName ? "Name" : "Code");
     if (engine::Image* image = modeButtonImage.get()) image->SetColor(list->searchMode == ByName ? Theme::Teal : Theme::SkyBlue);
     list->gameObject().SetActive(false);
 }

@@ -26,13 +26,16 @@ namespace {
 
 constexpr float RightInset = 16;
 constexpr float SearchTop = 136;
-constexpr float SearchHeight = 44;
+constexpr float SearchHeight = 52;
 constexpr Vector2 InfoSize{300, 320};
 constexpr float InfoTop = SearchTop + SearchHeight + Theme::Gap;
 constexpr Vector2 CardSize{260, 76};
 constexpr Vector2 DistanceSize{120, 40};
 constexpr float RowWidth = 2 * CardSize.x + DistanceSize.x + 2 * Theme::Gap;
 constexpr float OptionHeight = 48;
+// The cards' row sits left of the centre, clear of the info panel on the right.
+constexpr float RowX = -50;
+constexpr float ModeWidth = 72;
 
 GameObject* Placed(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 position,
                    Vector2 size) {
@@ -111,7 +114,7 @@ void BuildInfoPanel(GameObject& root, GlobeMap& globe) {
 }
 
 void BuildCards(GameObject& root, GlobeMap& globe) {
-    GameObject* row = Placed(root, "PickCards", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, GlobeMap::CardsY}, {RowWidth, CardSize.y});
+    GameObject* row = Placed(root, "PickCards", {0.5f, 0.5f}, {0.5f, 0.5f}, {RowX, GlobeMap::CardsY}, {RowWidth, CardSize.y});
     globe.cardGroup = {row->handle()};
     globe.cards[0] = MakeCard(*row, "Card0", {0, 0});
     globe.distanceText =
@@ -125,8 +128,8 @@ void BuildCards(GameObject& root, GlobeMap& globe) {
         b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {column * (width + Theme::Gap), 0}, {width, OptionHeight});
         return b;
     };
-    Button* confirm = option("ConfirmButton", "Passenger route", 0, Theme::SkyBlue);
-    Button* freight = option("AltConfirmButton", "Freight route", 1, Theme::Orange);
+    Button* confirm = option("ConfirmButton", "Passengers", 0, Theme::SkyBlue);
+    Button* freight = option("AltConfirmButton", "Freight", 1, Theme::Orange);
     Button* stop = option("StopButton", "Add a stop", 2, Theme::Teal);
     confirm->onClick.AddListener(globe, [&globe] { globe.ConfirmPick(0); });
     freight->onClick.AddListener(globe, [&globe] { globe.ConfirmPick(1); });
@@ -139,7 +142,7 @@ void BuildCards(GameObject& root, GlobeMap& globe) {
     globe.optionPanel = options->handle();
 
     // Stop mode: the airport beyond the stop and its leg, above the two ends, with the caption under them.
-    GameObject* stopSet = Placed(root, "StopSet", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, GlobeMap::CardsY}, {RowWidth, CardSize.y});
+    GameObject* stopSet = Placed(root, "StopSet", {0.5f, 0.5f}, {0.5f, 0.5f}, {RowX, GlobeMap::CardsY}, {RowWidth, CardSize.y});
     engine::Handle<GameObject> stopDistance;
     globe.stopDistanceText =
         DistancePlate(*stopSet, "StopDistance", {CardSize.x + Theme::Gap, 0}, stopDistance)->handle<Text>();
@@ -158,14 +161,14 @@ void BuildCards(GameObject& root, GlobeMap& globe) {
 void BuildSearch(GameObject& root) {
     GameObject* box = Placed(root, "AirportSearch", {1, 1}, {1, 1}, {-RightInset, -SearchTop}, {InfoSize.x, SearchHeight});
     auto* view = box->AddComponent<AirportListView>();
-    engine::InputField* field = DialogFrame::Entry(*box, "SearchField", {0, 0}, {InfoSize.x - SearchHeight - 6, SearchHeight},
+    engine::InputField* field = DialogFrame::Entry(*box, "SearchField", {0, 0}, {InfoSize.x - ModeWidth - 6, SearchHeight},
                                                    "Find an airport");
-    GameObject* mode = Placed(*box, "ModeButton", {1, 1}, {1, 1}, {0, 0}, {SearchHeight, SearchHeight});
+    GameObject* mode = Placed(*box, "ModeButton", {1, 1}, {1, 1}, {0, 0}, {ModeWidth, SearchHeight});
     engine::Image* face = UiKit::Face(*mode, Theme::Teal, Theme::RadiusSmall);
     face->SetRaycastTarget(true);
     auto* button = mode->AddComponent<Button>();
     button->SetTargetGraphic(face);
-    Text* glyph = UiKit::Label(*mode, "Label", "ABC", Theme::SmallSize - 4, Theme::OnDark);
+    Text* glyph = UiKit::Label(*mode, "Label", "Name", Theme::SmallSize, Theme::OnDark);
     glyph->SetFontStyle(engine::FontStyle::Bold);
     button->onClick.AddListener(*view, [view] { view->ToggleMode(); });
     GameObject* below = Placed(*box, "Results", {0, 0}, {0, 1}, {0, -4}, {InfoSize.x, 1});

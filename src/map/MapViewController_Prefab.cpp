@@ -26,12 +26,14 @@ using engine::Vector2;
 namespace {
 
 constexpr int SortingOrder = 40;
-constexpr Vector2 SideSize{400, 300};
+constexpr Vector2 SideSize{400, 230};
 constexpr Vector2 HeadingSize{680, 96};
 constexpr Vector2 ButtonBarSize{520, 88};
 constexpr float SideInX = 40;
 constexpr float SideOutX = 460;
 constexpr float DropInY = 24;
+// The heading drops in below the status bar.
+constexpr float HeadingInY = 80;
 constexpr float DropOutY = 140;
 
 // The figures of the window's pages, read when it opens: right after the month turn.
@@ -118,7 +120,7 @@ GameObject* BuildWindow() {
     view->sidePanelBAnchors = {Anchor(*root, "SideBOut", {1, 0.5f}, {SideOutX, 0})->handle(), sideBIn->handle(),
                                sideBIn->handle()};
     view->dropPanelAAnchors = {Anchor(*root, "DropAOut", {0.5f, 1}, {0, DropOutY})->handle(),
-                               Anchor(*root, "DropAIn", {0.5f, 1}, {0, -DropInY})->handle()};
+                               Anchor(*root, "DropAIn", {0.5f, 1}, {0, -HeadingInY})->handle()};
     view->dropPanelBAnchors = {Anchor(*root, "DropBOut", {0.5f, 0}, {0, -DropOutY})->handle(),
                                Anchor(*root, "DropBIn", {0.5f, 0}, {0, DropInY})->handle()};
 
@@ -153,7 +155,7 @@ GameObject* BuildWindow() {
     UiKit::Face(*extra, Theme::Shade, Theme::RadiusSmall);
     UiKit::Label(*extra, "Text", "Page 1 of 2", Theme::SmallSize, Theme::OnDark);
 
-    constexpr Vector2 secondSize{600, 300};
+    constexpr Vector2 secondSize{600, 230};
     GameObject* second = UiKit::Node(*root, "SecondPagePanel");
     second->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, secondSize);
     figures->rivals = Plate(*second, "The other airlines", secondSize);
