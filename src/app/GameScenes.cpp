@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
 #include "map/AirportFilterScreen.h"
+#include "map/CompanyPickerList.h"
 #include "map/GlobePrefabs.h"
 #include "map/MapViewController.h"
 #include "map/OwnedAirportList.h"
@@ -182,6 +183,7 @@ void GameScenes::RegisterAll() {
     CompanyStatusBar::RegisterPrefab();
     CompanyLevelPopup::RegisterPrefab();
     MapViewController::RegisterPrefab();
+    CompanyPickerList::RegisterPrefabs();
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
