@@ -11,6 +11,7 @@
 #include "engine/UiHarness.h"
 #include "map/GlobeMap.h"
 #include "map/GlobePrefabs.h"
+#include "map/MapViewRoot.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/StateTest.h"
@@ -165,6 +166,32 @@ TEST_F(GlobePicksTest, TheInfoPanelTellsAUsableAirportFromAClosedOne) {
     EXPECT_EQ(TextOf(globe->codeText), "Closed");
     EXPECT_EQ(TextOf(globe->levelText), "");
     EXPECT_FALSE(globe->airportButton->gameObject().activeSelf());
+}
+
+TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
+    globe->SelectAirport(Near1000);
+    globe->OpenAirportView(0);
+    EXPECT_EQ(gm->selectedAirport, Near1000);
+    EXPECT_TRUE(gm->airportViewActive());
+    engine::Behaviour* mapView = GlobalRegistry::mapView.get();
+    ASSERT_NE(mapView, nullptr);
+    EXPECT_TRUE(mapView->gameObject().activeSelf());
+    EXPECT_EQ(TextOf(mapView->gameObject().transform().Find("AirportSummary")->gameObject().GetComponent<AirportSummaryPanel>()->titleText),
+              "Airport 1");
+    mapView->gameObject().GetComponent<MapViewRoot>()->BackToMap();
+    EXPECT_FALSE(gm->airportViewActive());
+    EXPECT_FALSE(mapView->gameObject().activeSelf());
+
+    // A closed airport: a message when it is the player's, else nothing.
+    globe->ShowPanel(0);
+    globe->SelectAirport(Closed);
+    gm->airportStates[Closed].owner = 1;
+    globe->OpenAirportView(0);
+    EXPECT_EQ(TakeMessage(), GlobeMap::MsgOwnedUnusable);
+    EXPECT_FALSE(gm->airportViewActive());
+    gm->airportStates[Closed].owner = 2;
+    globe->OpenAirportView(0);
+    EXPECT_EQ(TakeMessage(), 0);
 }
 
 TEST_F(GlobePicksTest, DistancesShowInKilometresOrInMilesRoundedHalfToEven) {
