@@ -236,6 +236,10 @@ public:
 
 private:
     void PickNextAirport(int airport);
+    // Makes the airport the pick held in `pick` beside the kept one, with its arc and card.
+    void TakePick(int kept, int airport, int& pick, int& value, int card, void (GlobeMap::*drawArc)(bool));
+    // Lets the pick in `pick` go, back to the indicator of the one kept.
+    void DropPick(int& pick, int& value, int keptValue, int card);
     void UpdatePickState(int value);
     void FillCard(int card, int airport, int value);
     void ClearCard(int card);

@@ -207,40 +207,37 @@ void GlobeMap::UpdatePickState(int v) {
 
 void GlobeMap::PickNextAirport(int i) {
     if (stopMode == 0) {
-        if (i == pickA) {
-            pickB = pickValueB = -1;
-            ResetPickIndicator(pickValueA);
-            ClearCard(1);
-            return;
-        }
-        MarkPickedMarker(pickA, i);
-        pickB = i;
-        pickValueB = PickValue(i);
-        DrawPickHighlight(true);
-        FillCard(1, i, pickValueB);
-        UpdatePickState(pickValueB);
-        if (pickValueB == Unusable) ShowOptionPanel(false, Unusable);
+        if (i == pickA)
+            DropPick(pickB, pickValueB, pickValueA, 1);
+        else
+            TakePick(pickA, i, pickB, pickValueB, 1, &GlobeMap::DrawPickHighlight);
         return;
     }
     if (i == pickA) return;
     if (i == pickB) {
-        pickC = pickValueC = -1;
         ShowOptionPanel(true, pickValueB);
         SetConfirmEnabled(false);
-        ResetPickIndicator(pickValueB);
-        ClearCard(2);
+        DropPick(pickC, pickValueC, pickValueB, 2);
         return;
     }
-    MarkPickedMarker(pickB, i);
-    pickC = i;
-    pickValueC = PickValue(i);
-    DrawStopLegHighlight(true);
-    FillCard(2, i, pickValueC);
-    UpdatePickState(pickValueC);
-    if (pickValueC == Unusable) {
-        ShowOptionPanel(false, Unusable);
-        SetConfirmEnabled(false);
-    }
+    TakePick(pickB, i, pickC, pickValueC, 2, &GlobeMap::DrawStopLegHighlight);
+    if (pickValueC == Unusable) SetConfirmEnabled(false);
+}
+
+void GlobeMap::TakePick(int kept, int i, int& pick, int& value, int card, void (GlobeMap::*drawArc)(bool)) {
+    MarkPickedMarker(kept, i);
+    pick = i;
+    value = PickValue(i);
+    (this->*drawArc)(true);
+    FillCard(card, i, value);
+    UpdatePickState(value);
+    if (value == Unusable) ShowOptionPanel(false, Unusable);
+}
+
+void GlobeMap::DropPick(int& pick, int& value, int keptValue, int card) {
+    pick = value = -1;
+    ResetPickIndicator(keptValue);
+    ClearCard(card);
 }
 
 void GlobeMap::MarkPickedMarker(int kept, int i) {

@@ -13,16 +13,14 @@
 #include "map/AirportListView.h"
 #include "map/AirportSearchResultList.h"
 #include "state/GameManager.h"
-#include "state/StateTest.h"
+#include "ui/UiFixture.h"
 
 namespace {
 
-class AirportSearchTest : public StateTest {
+class AirportSearchTest : public UiTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        gm = &Start();
-        engine::UiHarness::Step();
+        UiTest::SetUp();
         for (auto& flag : gm->airportFlag) flag = 0;
         struct Entry {
             int airport;
@@ -44,7 +42,6 @@ protected:
             gm->airportFlag[a] = e.flag;
         }
     }
-    GameManager* gm = nullptr;
 };
 
 TEST_F(AirportSearchTest, FindsByTheStartOfTheNameOrCodeAndByTheFirstConsonantInKorean) {

@@ -12,21 +12,18 @@
 #include "map/GlobePrefabs.h"
 #include "map/MapToggleBar.h"
 #include "state/GameManager.h"
-#include "state/StateTest.h"
+#include "ui/UiFixture.h"
 
 using engine::GameObject;
 
 namespace {
 
-class CompanyPickerListTest : public StateTest {
+class CompanyPickerListTest : public UiTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        gm = &Start();
-        engine::UiHarness::Step();
+        UiTest::SetUp();
         CompanyPickerList::RegisterPrefabs();
     }
-    GameManager* gm = nullptr;
 };
 
 TEST_F(CompanyPickerListTest, RowsStandFiveToARowInAContainerAsTallAsTheirRows) {

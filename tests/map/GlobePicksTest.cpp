@@ -13,8 +13,8 @@
 #include "map/GlobePrefabs.h"
 #include "map/MapViewRoot.h"
 #include "state/GameManager.h"
+#include "ui/UiFixture.h"
 #include "state/GlobalRegistry.h"
-#include "state/StateTest.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
 
@@ -35,12 +35,10 @@ const std::string_view OpenedScreens[] = {ScreenPaths::RoutePlan, ScreenPaths::R
 
 std::string OpenedName(std::string_view path) { return std::string(path.substr(path.find('/') + 1)); }
 
-class GlobePicksTest : public StateTest {
+class GlobePicksTest : public UiTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        gm = &Start();
-        engine::UiHarness::Step();
+        UiTest::SetUp();
         GlobePrefabs::Register();
         MessagePopup::RegisterPrefab();
         // The route screens stand in as empty objects named after themselves.
@@ -68,7 +66,7 @@ protected:
     }
     void TearDown() override {
         for (std::string_view path : OpenedScreens) engine::Resources::UnregisterPrefab(path);
-        StateTest::TearDown();
+        UiTest::TearDown();
     }
 
     // Which of the route screens is open, "" for none; closes it.
@@ -102,7 +100,6 @@ protected:
     static std::string TextOf(const engine::Handle<engine::Text>& text) { return text.get() ? text->text() : "?"; }
     static bool Shown(const engine::Handle<GameObject>& o) { return o.get() && o->activeInHierarchy(); }
 
-    GameManager* gm = nullptr;
     GlobeMap* globe = nullptr;
 };
 
