@@ -181,7 +181,9 @@ void BuildSearch(GameObject& root) {
 void BuildMapView(GameObject& root) {
     GameObject* viewRoot = UiKit::Node(root, "MapViewRoot");
     auto* mapView = viewRoot->AddComponent<MapViewRoot>();
-    GameObject* plate = Placed(*viewRoot, "AirportSummary", {0.5f, 1}, {0.5f, 1}, {0, -88}, {640, 150});
+    GameObject* content = UiKit::Node(*viewRoot, "View");
+    mapView->content = content->handle();
+    GameObject* plate = Placed(*content, "AirportSummary", {0.5f, 1}, {0.5f, 1}, {0, -88}, {640, 150});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     auto* summary = plate->AddComponent<AirportSummaryPanel>();
     GameObject* title = Placed(*plate, "Title", {0, 1}, {0, 1}, {Theme::Margin, -14}, {640 - 2 * Theme::Margin, 44});

@@ -16,11 +16,11 @@ const engine::MessageTable& MapViewRoot::Messages() const {
 
 void MapViewRoot::Start() {
     GlobalRegistry::mapView = handle<engine::Behaviour>();
-    gameObject().SetActive(false);
+    if (engine::GameObject* view = content.get()) view->SetActive(false);
 }
 
 void MapViewRoot::SetVisible(bool show) {
-    gameObject().SetActive(show);
+    if (engine::GameObject* view = content.get()) view->SetActive(show);
     GameManager* gm = GameManager::instance();
     if (gm && gm->airportViewActive())
         if (engine::Behaviour* view = airportView.get())
@@ -32,7 +32,7 @@ void MapViewRoot::BackToMap() {
         gm->airportViewActive() = false;
         gm->PlaySound(23);
     }
-    gameObject().SetActive(false);
+    if (engine::GameObject* view = content.get()) view->SetActive(false);
     if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -9,8 +10,11 @@
 // other screens show or hide it, and showing it refreshes the airport view
 // when one was asked for. Until the airport view's own screens are there it
 // holds the selected airport's summary and the way back to the map.
+// The root itself stays active (messages reach only active objects); what
+// shows and hides is its content.
 class MapViewRoot : public engine::Behaviour {
 public:
+    engine::Handle<engine::GameObject> content;
     // The airport view under this root; it answers RefreshAll.
     engine::Handle<engine::Behaviour> airportView;
 

@@ -60,7 +60,7 @@ protected:
         gm->routeCount[0] = 0;
         gm->tutorialActive = false;
         GameObject* root = engine::Instantiate(*engine::Resources::LoadPrefab(GlobeMap::PrefabPath));
-        engine::UiHarness::Step();
+        engine::UiHarness::Step(2);  // the globe, then the panels it makes
         globe = root->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
         ASSERT_NE(globe, nullptr);
     }
@@ -170,14 +170,16 @@ TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     globe->OpenAirportView(0);
     EXPECT_EQ(gm->selectedAirport, Near1000);
     EXPECT_TRUE(gm->airportViewActive());
-    engine::Behaviour* mapView = GlobalRegistry::mapView.get();
+    auto* mapView = GlobalRegistry::Get<MapViewRoot>(GlobalRegistry::mapView);
     ASSERT_NE(mapView, nullptr);
-    EXPECT_TRUE(mapView->gameObject().activeSelf());
-    EXPECT_EQ(TextOf(mapView->gameObject().transform().Find("AirportSummary")->gameObject().GetComponent<AirportSummaryPanel>()->titleText),
-              "Airport 1");
-    mapView->gameObject().GetComponent<MapViewRoot>()->BackToMap();
+    EXPECT_TRUE(mapView->content->activeSelf());
+    engine::UiHarness::Step();
+    auto* summary = mapView->content->transform().Find("AirportSummary")->gameObject().GetComponent<AirportSummaryPanel>();
+    EXPECT_EQ(TextOf(summary->titleText),
+              "Airport 1, " + gm->countryNames[static_cast<size_t>(gm->airports[Near1000].country)]);
+    mapView->BackToMap();
     EXPECT_FALSE(gm->airportViewActive());
-    EXPECT_FALSE(mapView->gameObject().activeSelf());
+    EXPECT_FALSE(mapView->content->activeSelf());
 
     // A closed airport: a message when it is the player's, else nothing.
     globe->ShowPanel(0);
