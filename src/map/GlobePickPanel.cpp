@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -12,6 +13,7 @@
 #include "map/AirportSearchResultList.h"
 #include "map/GlobeMap.h"
 #include "map/MapViewRoot.h"
+#include "state/GameManager.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -36,6 +38,20 @@ constexpr float OptionHeight = 48;
 // The cards' row sits left of the centre, clear of the info panel on the right.
 constexpr float RowX = -50;
 constexpr float ModeWidth = 72;
+
+// While the map is locked (the month-transition window is over it) its panels
+// step out of sight and out of reach.
+class HideWhileMapLocked : public engine::Behaviour {
+public:
+    void Update() override {
+        const GameManager* gm = GameManager::instance();
+        auto* group = GetComponent<engine::CanvasGroup>();
+        if (!gm || !group) return;
+        group->SetAlpha(gm->mapInputLock ? 0.0f : 1.0f);
+        group->SetInteractable(!gm->mapInputLock);
+        group->SetBlocksRaycasts(!gm->mapInputLock);
+    }
+};
 
 GameObject* Placed(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 position,
                    Vector2 size) {
@@ -211,6 +227,8 @@ void BuildMapView(GameObject& root) {
 void GlobePickPanel::Build(GlobeMap& globe) {
     GameObject* root = GameObject::CreateUI(std::string(ObjectName));
     root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
+    root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<HideWhileMapLocked>();
     BuildCards(*root, globe);
     BuildInfoPanel(*root, globe);
     BuildSearch(*root);
