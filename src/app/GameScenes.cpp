@@ -12,7 +12,9 @@
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
 #include "map/AirportFilterScreen.h"
+#include "map/CompanyPickerList.h"
 #include "map/GlobePrefabs.h"
+#include "map/MapViewController.h"
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
@@ -37,7 +39,6 @@
 #include "ui/LanguagePicker.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
-#include "ui/MonthTransitionStandIn.h"
 #include "ui/OptionsPanel.h"
 #include "ui/PooledListView.h"
 #include "ui/QuitDialog.h"
@@ -181,8 +182,8 @@ void GameScenes::RegisterAll() {
     GameHud::RegisterPrefabs();
     CompanyStatusBar::RegisterPrefab();
     CompanyLevelPopup::RegisterPrefab();
-    // Until the map's month-transition window is built.
-    MonthTransitionStandIn::RegisterPrefab();
+    MapViewController::RegisterPrefab();
+    CompanyPickerList::RegisterPrefabs();
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
+#include "map/GlobePickPanel.h"
 #include "map/GlobePrefabs.h"
 #include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
@@ -58,7 +59,16 @@ const engine::MessageTable& GlobeMap::Messages() const {
                                                   .On("HighlightMarker", &GlobeMap::HighlightMarker)
                                                   .On("ForwardSelection", &GlobeMap::ForwardSelection)
                                                   .On("FocusAirport", &GlobeMap::FocusAirport)
-                                                  .On("StyleHighlightLine", &GlobeMap::StyleHighlightLine);
+                                                  .On("StyleHighlightLine", &GlobeMap::StyleHighlightLine)
+                                                  .On("SelectAirport", &GlobeMap::SelectAirport)
+                                                  .On("PickFromSearch", &GlobeMap::PickFromSearch)
+                                                  .On("ConfirmPick", &GlobeMap::ConfirmPick)
+                                                  .On("ShowPanel", &GlobeMap::ShowPanel)
+                                                  .On("ShowAirportInfo", &GlobeMap::ShowAirportInfo)
+                                                  .On("OpenAirportView", &GlobeMap::OpenAirportView)
+                                                  .On("OpenAirportDetail", &GlobeMap::OpenAirportDetail)
+                                                  .On("ToggleStopMode", &GlobeMap::ToggleStopMode)
+                                                  .On("UpdateAirportCaption", &GlobeMap::UpdateAirportCaption);
     return table;
 }
 
@@ -72,6 +82,8 @@ void GlobeMap::Start() {
     arcPoints.assign(ArcPointCount, Vector3{});
     ApplyGlobeMaterial();
     Init();
+    // The world scene's globe brings the selection's panels; the setup scene has its own.
+    if (manager && !InSetupScene() && !infoPanel) GlobePickPanel::Build(*this);
 }
 
 float GlobeMap::Radius() const {

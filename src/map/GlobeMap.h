@@ -9,9 +9,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Image.h"
 #include "engine/Line3D.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "ui/PanelBase.h"
 
@@ -27,7 +30,15 @@
 // Other screens reach it by message through the registry: RefreshRoutes,
 // SetNetworkVisible (also as FadeRouteLabels), RefreshMarkerColours,
 // ApplyGlobeMaterial, ApplyLineWidths, HideUnopenedMarkers, and with an int
-// argument HighlightMarker, ForwardSelection, FocusAirport, StyleHighlightLine.
+// argument HighlightMarker, ForwardSelection, FocusAirport, StyleHighlightLine,
+// SelectAirport, PickFromSearch, ConfirmPick, ShowPanel, ShowAirportInfo,
+// OpenAirportView; and UpdateAirportCaption, ToggleStopMode, OpenAirportDetail.
+//
+// The selection (GlobeMap_Picks.cpp): a tapped airport's info panel slides
+// in; the first two usable airports tapped are the ends of a route to plan,
+// shown on two cards; stop mode turns the second into a stop and asks for a
+// third airport beyond it; the confirm buttons open the planning screen, or
+// the information of a route the player already flies between the two.
 class GlobeMap : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = "map/GlobeMap";
@@ -106,6 +117,64 @@ public:
     int stopMode = 0;
     int focusMode = 0;
 
+    // ---- the selection's panels (set by the scene: GlobePickPanel) ----
+    // A pick card: its object, the airport's code and name.
+    struct Card {
+        engine::Handle<engine::GameObject> object;
+        engine::Handle<engine::Text> code, name;
+    };
+    engine::Handle<engine::GameObject> infoPanel;
+    std::array<engine::Handle<engine::GameObject>, 2> infoAnchors;  // 0 out of sight, 1 shown
+    engine::Handle<engine::Text> countryText, demandAText, demandBText, codeText, levelText, capacityText, inUseText;
+    // The pick indicator: its face and glyph show PickSprite; the graphic beside it is enabled for usable airports.
+    engine::Handle<engine::Image> pickIndicator;
+    engine::Handle<engine::Text> pickIndicatorGlyph;
+    engine::Handle<engine::Image> pickGraphic;
+    engine::Handle<engine::Button> airportButton;
+    std::array<Card, 2> cards;
+    engine::Handle<engine::GameObject> distancePanel;
+    engine::Handle<engine::Text> distanceText;
+    // Stop mode's third set and its caption.
+    Card stopCard;
+    engine::Handle<engine::GameObject> stopDistancePanel;
+    engine::Handle<engine::Text> stopDistanceText;
+    engine::Handle<engine::Text> captionText;
+    // Everything that moves down when stop mode makes room for the stop card.
+    std::vector<engine::Handle<engine::GameObject>> cardGroup;
+    engine::Handle<engine::Button> confirmButton, altConfirmButton, stopButton;
+    engine::Handle<engine::Text> stopButtonCaption;
+    engine::Handle<engine::GameObject> optionPanel;
+
+    // Pick values and their limits.
+    static constexpr int Unusable = -1;
+    static constexpr int NoSlot = -2;
+    static constexpr int MinRouteKm = 150;
+    static constexpr int MaxRoutes = 5000;
+    // Stop routes: both legs together longer than this, and the ends farther apart than StopDirectKm.
+    static constexpr int StopTotalKm = 13000;
+    static constexpr int StopDirectKm = 10000;
+    // Message ids.
+    static constexpr int MsgTooShort = 61;
+    static constexpr int MsgTooManyRoutes = 74;
+    static constexpr int MsgOwnedUnusable = 113;
+    static constexpr int MsgLegServed = 187;
+    // Caption cases of stop mode; CaptionNone is the name of an empty caption.
+    enum CaptionCase { CaptionNone = 0, CaptionChooseEnd = 1, CaptionTooShort = 2, CaptionOffPath = 3, CaptionTooNear = 4 };
+    static constexpr std::string_view CaptionNoneName = "none";
+    // The sprites of the pick indicator.
+    enum PickSprite { SpriteUnusable = 0, SpriteUsable = 1, SpriteStored = 2 };
+    // Anchored y of the cards outside and in stop mode.
+    static constexpr float CardsY = 190;
+    static constexpr float StopModeCardsY = -120;
+    static constexpr float InfoSlideSeconds = 0.2f;
+    // Tutorial steps the selection takes part in.
+    static constexpr int TutorialFirstPick = 15;
+    static constexpr int TutorialSecondPick = 16;
+    static constexpr int TutorialConfirm = 17;
+    static constexpr int TutorialStepBack = 29;
+    // The pick sprite shown now, and the caption case (for tests and the language change).
+    int pickSprite = SpriteUnusable;
+
     // ---- set-up, markers, labels ----
     void Start() override;
     void Init();
@@ -140,9 +209,53 @@ public:
     bool NetworkShown() const;
     static float WidthOf(int kind);
 
+    // ---- selection and route picks ----
+    void SelectAirport(int airport);
+    void PickFromSearch(int value);
+    void ConfirmPick(int routeKind);
+    void ToggleStopMode();
+    void ShowPanel(int kind);
+    void ShowAirportInfo(int airport);
+    void UpdateAirportCaption();
+    void OpenAirportView(int value);
+    void OpenAirportDetail();
+    void SetConfirmEnabled(bool on);
+    int Distance(int a, int b) const;
+    int PickValue(int airport) const;
+    bool Usable(int airport) const;
+    // The stop rules for legs f (first to stop) and g (stop to end) and the
+    // direct distance h: the caption case, CaptionNone when the route may be planned.
+    static int StopCase(int f, int g, int h);
+    // The distance as shown: whole km, or miles rounded half to even.
+    static std::string DistanceText(int km, bool miles);
+    static std::string CaptionText(int captionCase, bool miles);
+    bool SecondCardShown() const;
+    bool StopCardShown() const;
+
     const engine::MessageTable& Messages() const override;
 
 private:
+    void PickNextAirport(int airport);
+    // Makes the airport the pick held in `pick` beside the kept one, with its arc and card.
+    void TakePick(int kept, int airport, int& pick, int& value, int card, void (GlobeMap::*drawArc)(bool));
+    // Lets the pick in `pick` go, back to the indicator of the one kept.
+    void DropPick(int& pick, int& value, int keptValue, int card);
+    void UpdatePickState(int value);
+    void FillCard(int card, int airport, int value);
+    void ClearCard(int card);
+    void ClearSelection();
+    void ShowOptionPanel(bool on, int value);
+    void ResetPickIndicator(int value);
+    void MarkPickedMarker(int kept, int airport);
+    void SlideInfoPanel(bool in);
+    void AlignCursor(int cursor, int airport);
+    void SetCaption(int captionCase);
+    void SetPickSprite(int sprite, engine::Color colour);
+    void SetButtonOn(const engine::Handle<engine::Button>& button, bool on);
+    int NameFontSize() const;
+    bool TutorialBefore(int step) const;
+    void AdvanceTutorialAt(int step);
+
     void SetLook(int airport, int look);
     void TintIfExhausted(int airport);
     int DisplayMode() const;

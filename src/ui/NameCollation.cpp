@@ -35,8 +35,9 @@ void PrimaryWeights(char32_t c, int language, std::vector<char32_t>& out) {
     add(base == U'*' ? c : base);
 }
 
-// The second level: the letter with its accent, in lower case.
-char32_t LowerCase(char32_t c) {
+}  // namespace
+
+char32_t NameCollation::LowerCase(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     if (c == 0x178) return 0xFF;  // Ÿ
@@ -46,6 +47,8 @@ char32_t LowerCase(char32_t c) {
     const bool oddFirst = (c >= 0x139 && c <= 0x148) || c >= 0x179;
     return (c % 2 == 1) == oddFirst ? c + 1 : c;
 }
+
+namespace {
 
 template <class Key>
 int CompareBy(const std::u32string& a, const std::u32string& b, Key key) {

@@ -19,4 +19,6 @@ public:
 
     // Negative when a sorts before b, 0 when they are equal, positive after.
     static int Compare(std::string_view a, std::string_view b, int language);
+    // A Latin letter in lower case, with its accent (the second level); other characters as they are.
+    static char32_t LowerCase(char32_t c);
 };

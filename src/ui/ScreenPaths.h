@@ -23,6 +23,11 @@ inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";
 inline constexpr std::string_view CompanyAirportList = "ui/CompanyAirportList";
 inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
 inline constexpr std::string_view RouteList = "routes/RouteListScreen";
+inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
+// The planning screens of a new route: direct, and through a stop.
+inline constexpr std::string_view RoutePlan = "routes/RoutePlanScreen";
+inline constexpr std::string_view RoutePlanB = "routes/RoutePlanScreenB";
+inline constexpr std::string_view AirportDetail = "company/AirportDetailPanel";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";

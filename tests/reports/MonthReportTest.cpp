@@ -6,13 +6,14 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
+#include "engine/UiHarness.h"
+#include "map/MapViewController.h"
 #include "reports/MonthReportScreen.h"
 #include "reports/ReportFixture.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/MonthReportRule.h"
-#include "ui/MonthTransitionStandIn.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ TEST(MonthReportRuleTest, DueForAnUnseenMonthWithUnreadEventsWhileThePeriodRuns)
 }
 
 class MonthReportTest : public ReportTest {};
+
+// Pages the month-transition window to its close, once its panels are in.
+void PageToClose(MapViewController* transition) {
+    engine::UiHarness::Step(6);
+    transition->FinishMonthView();
+    transition->FinishMonthView();
+}
 
 TEST_F(MonthReportTest, ShowsTheNewMonthAndEachWorldFigureWithItsChangeAndMarksTheEventsRead) {
     struct Case {
@@ -109,11 +117,11 @@ TEST_F(MonthReportTest, TheEndOfAMonthTransitionReplacesAReportStillOpenWithTheN
 
     gm->currentMonth = 9;
     gm->eventUnread = 1;
-    MonthTransitionStandIn::RegisterPrefab();
+    MapViewController::RegisterPrefab();
     CompanyLevelPopup::RegisterPrefab();
-    auto* transition = Open<MonthTransitionStandIn>(ScreenPaths::MonthTransition);
+    auto* transition = Open<MapViewController>(ScreenPaths::MonthTransition);
     ASSERT_NE(transition, nullptr);
-    transition->Finish();
+    PageToClose(transition);
     engine::UiHarness::Step();
     EXPECT_EQ(oldObject.get(), nullptr);
     auto* fresh = GlobalRegistry::Get<MonthReportScreen>(GlobalRegistry::monthReport);
@@ -126,8 +134,8 @@ TEST_F(MonthReportTest, TheEndOfAMonthTransitionReplacesAReportStillOpenWithTheN
     gm->currentMonth = 10;
     gm->eventUnread = 3;
     gm->periodOver = true;
-    transition = Open<MonthTransitionStandIn>(ScreenPaths::MonthTransition);
-    transition->Finish();
+    transition = Open<MapViewController>(ScreenPaths::MonthTransition);
+    PageToClose(transition);
     engine::UiHarness::Step();
     EXPECT_EQ(GlobalRegistry::monthReport.get(), nullptr);
 }

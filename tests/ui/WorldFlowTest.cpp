@@ -13,6 +13,8 @@
 #include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/Selectable.h"
+#include "engine/UiHarness.h"
+#include "map/MapViewController.h"
 #include "persistence/GameFiles.h"
 #include "support/FileResultAssert.h"
 #include "ui/CompanyLevelPopup.h"
@@ -93,8 +95,17 @@ TEST_F(WorldFlowTest, EndingAMonthShowsTheWaitFirstThenTurnsRefreshesCountsUpAnd
     EXPECT_GE(frames, 15);
     EXPECT_LE(frames, 21);
 
-    // The month transition hides the HUD's parts a moment, then opens the next level window.
-    Step(40);
+    // The month-transition window keeps the HUD's parts hidden and the map
+    // locked until it is paged to its close, which opens the next level window.
+    Step(24);
+    engine::GameObject* window = engine::UiHarness::Find("MapViewController");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(HudSwitcher::instance()->childA->activeSelf());
+    EXPECT_TRUE(gm.mapInputLock);
+    window->GetComponent<MapViewController>()->FinishMonthView();
+    Step(20);
+    window->GetComponent<MapViewController>()->FinishMonthView();
+    Step(2);
     EXPECT_TRUE(HudSwitcher::instance()->childA->activeSelf());
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
     EXPECT_FALSE(gm.mapInputLock);

@@ -1,0 +1,177 @@
+// The month-transition window's prefab: the heading dropping in from the top,
+// the player's airline from the left, last month's money from the right, the
+// page buttons from the bottom, and the second page with the rivals.
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "map/MapViewController.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/NumberFormat.h"
+#include "ui/Theme.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Vector2;
+
+namespace {
+
+constexpr int SortingOrder = 40;
+constexpr Vector2 SideSize{400, 230};
+constexpr Vector2 HeadingSize{680, 96};
+constexpr Vector2 ButtonBarSize{520, 88};
+constexpr float SideInX = 40;
+constexpr float SideOutX = 460;
+constexpr float DropInY = 24;
+// The heading drops in below the status bar.
+constexpr float HeadingInY = 80;
+constexpr float DropOutY = 140;
+
+// The figures of the window's pages, read when it opens: right after the month turn.
+// A plate's two columns: the names on the left, the figures on the right.
+struct Columns {
+    Text* names = nullptr;
+    Text* figures = nullptr;
+    void Set(const std::string& names, const std::string& values) const {
+        if (this->names) this->names->SetText(names);
+        if (figures) figures->SetText(values);
+    }
+};
+
+class MonthViewFigures : public engine::Behaviour {
+public:
+    Text* heading = nullptr;
+    Columns airline, money, rivals;
+
+    void Start() override {
+        const GameManager* gm = GameManager::instance();
+        if (!gm) return;
+        const int month = gm->currentMonth;
+        if (heading) heading->SetText(fmt::format("Month {}, {}", month % 12 + 1, month / 12 + 1960));
+        const auto& player = gm->companies[GameConstants::PlayerCompany];
+        airline.Set("Cash\nRoutes\nPassengers",
+                    fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(gm->companyMoney[GameConstants::PlayerCompany]),
+                                NumberFormat::FormatInt(gm->RouteTableSize(GameConstants::PlayerCompany)),
+                                NumberFormat::FormatInt(player.passengerHistory[0])));
+        {
+            const long income = static_cast<long>(player.passengerRouteIncome[0]) + player.freightRouteIncome[0] +
+                                player.airportBusinessIncome[0] + player.ownedAirportIncome[0];
+            const long costs = static_cast<long>(player.fuelCost[0]) + player.staffCost[0] + player.slotFees[0] +
+                               player.itemCost[0];
+            money.Set("Income\nCosts\nResult", fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(income),
+                                                          NumberFormat::FormatMoney(costs),
+                                                          NumberFormat::FormatMoney(income - costs)));
+        }
+        {
+            int inPlay = 0, mostRoutes = 0;
+            for (int c = 1; c < std::min<int>(gm->companyCount, GameConstants::CompanyCapacity); ++c)
+                if (gm->CompanyActive(c)) {
+                    ++inPlay;
+                    mostRoutes = std::max(mostRoutes, gm->RouteTableSize(c));
+                }
+            rivals.Set("Rival airlines in play\nMost routes of a rival\nNews to read",
+                       fmt::format("{}\n{}\n{}", inPlay, mostRoutes, gm->eventUnread));
+        }
+    }
+};
+
+GameObject* Anchor(GameObject& root, const std::string& name, Vector2 anchor, Vector2 position) {
+    GameObject* a = UiKit::Node(root, name);
+    a->rectTransform()->Place(anchor, anchor, position, {1, 1});
+    return a;
+}
+
+// A plate of the window with its heading and a two-column body.
+Columns Plate(GameObject& plate, const std::string& heading, Vector2 size) {
+    UiKit::Face(plate, Theme::Plate, Theme::RadiusLarge);
+    GameObject* title = UiKit::Node(plate, "Heading");
+    title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -Theme::Margin}, {size.x - 2 * Theme::Margin, 48});
+    UiKit::Label(*title, "Text", heading, Theme::ButtonSize, Theme::Yellow)->SetFontStyle(engine::FontStyle::Bold);
+    GameObject* body = UiKit::Node(plate, "Body");
+    body->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -Theme::Margin - 64},
+                                 {size.x - 2 * Theme::Margin, size.y - 2 * Theme::Margin - 64});
+    Columns columns{UiKit::Label(*body, "Names", "", Theme::BodySize, Theme::OnDark, TextAnchor::UpperLeft),
+                    UiKit::Label(*body, "Figures", "", Theme::BodySize, Theme::OnDark, TextAnchor::UpperRight)};
+    columns.names->SetLineSpacing(1.4f);
+    columns.figures->SetLineSpacing(1.4f);
+    columns.figures->SetFontStyle(engine::FontStyle::Bold);
+    return columns;
+}
+
+GameObject* BuildWindow() {
+    GameObject* root = GameObject::CreateUI("MapViewController");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
+    auto* view = root->AddComponent<MapViewController>();
+    auto* figures = root->AddComponent<MonthViewFigures>();
+
+    // Anchors: 0 out of sight, 1 shown.
+    view->sidePanelAAnchors = {Anchor(*root, "SideAOut", {0, 0.5f}, {-SideOutX, 0})->handle(),
+                               Anchor(*root, "SideAIn", {0, 0.5f}, {SideInX, 0})->handle()};
+    GameObject* sideBIn = Anchor(*root, "SideBIn", {1, 0.5f}, {-SideInX, 0});
+    view->sidePanelBAnchors = {Anchor(*root, "SideBOut", {1, 0.5f}, {SideOutX, 0})->handle(), sideBIn->handle(),
+                               sideBIn->handle()};
+    view->dropPanelAAnchors = {Anchor(*root, "DropAOut", {0.5f, 1}, {0, DropOutY})->handle(),
+                               Anchor(*root, "DropAIn", {0.5f, 1}, {0, -HeadingInY})->handle()};
+    view->dropPanelBAnchors = {Anchor(*root, "DropBOut", {0.5f, 0}, {0, -DropOutY})->handle(),
+                               Anchor(*root, "DropBIn", {0.5f, 0}, {0, DropInY})->handle()};
+
+    GameObject* dropA = UiKit::Node(*root, "DropPanelA");
+    dropA->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, DropOutY}, HeadingSize);
+    UiKit::Face(*dropA, Theme::Plate, Theme::RadiusLarge);
+    figures->heading = UiKit::Label(*dropA, "Text", "", Theme::HeadingSize, Theme::OnDark);
+    figures->heading->SetFontStyle(engine::FontStyle::Bold);
+
+    GameObject* sideA = UiKit::Node(*root, "SidePanelA");
+    sideA->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {-SideOutX, 0}, SideSize);
+    figures->airline = Plate(*sideA, "Your airline", SideSize);
+
+    GameObject* sideB = UiKit::Node(*root, "SidePanelB");
+    sideB->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {SideOutX, 0}, SideSize);
+    figures->money = Plate(*sideB, "Last month", SideSize);
+
+    GameObject* dropB = UiKit::Node(*root, "DropPanelB");
+    dropB->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, -DropOutY}, ButtonBarSize);
+    UiKit::Face(*dropB, Theme::Plate, Theme::RadiusLarge);
+    engine::Button* back = UiKit::Button(*dropB, "BackButton", "Back", Theme::ButtonSize);
+    back->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {200, Theme::ButtonHeight});
+    back->gameObject().SetActive(false);
+    engine::Button* next = UiKit::ColouredButton(*dropB, "NextButton", "Next", Theme::ButtonSize, Theme::SkyBlue);
+    next->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {200, Theme::ButtonHeight});
+    back->onClick.AddListener(*view, [view] { view->PreviousPage(); });
+    next->onClick.AddListener(*view, [view] { view->FinishMonthView(); });
+    view->backButton = back->handle<engine::Button>();
+
+    GameObject* extra = UiKit::Node(*root, "FirstPageExtra");
+    extra->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, DropInY + ButtonBarSize.y + Theme::Gap}, {240, 36});
+    UiKit::Face(*extra, Theme::Shade, Theme::RadiusSmall);
+    UiKit::Label(*extra, "Text", "Page 1 of 2", Theme::SmallSize, Theme::OnDark);
+
+    constexpr Vector2 secondSize{600, 230};
+    GameObject* second = UiKit::Node(*root, "SecondPagePanel");
+    second->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, secondSize);
+    figures->rivals = Plate(*second, "The other airlines", secondSize);
+    second->SetActive(false);
+
+    view->sidePanelA = sideA->handle();
+    view->dropPanelA = dropA->handle();
+    view->dropPanelB = dropB->handle();
+    view->sidePanelB = sideB->handle();
+    view->firstPageExtra = extra->handle();
+    view->secondPagePanel = second->handle();
+    return root;
+}
+
+}  // namespace
+
+void MapViewController::RegisterPrefab() {
+    engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildWindow);
+}
