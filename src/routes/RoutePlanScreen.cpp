@@ -31,6 +31,7 @@ constexpr float SheetWidth = 1000;
 constexpr float CardTop = 84, CardHeight = 250;
 constexpr float LineTop = 92, LinePitch = 50;
 constexpr float ButtonWidth = 110;
+constexpr float NarrowButtonWidth = 84;  // in the three cards of a route with a stop
 constexpr float InfoTop = CardTop + CardHeight + 16;
 constexpr int TutorialOpenAirportStep = 18;
 constexpr int TutorialBothRowsStep = 23;
@@ -89,12 +90,14 @@ GameObject* BuildScreen(const char* name, int airports) {
         GameObject* card = Placed(*sheet, fmt::format("Airport{}", i), {x, CardTop}, {width, CardHeight});
         UiKit::Face(*card, Theme::Well, Theme::RadiusMedium);
         const float inner = width - 32;
-        r.nameLabel = Line(*card, "Name", {16, 10}, {inner - ButtonWidth - 8, 40}, Theme::BodySize, true);
-        r.airportButton = SmallAction(*card, "AirportButton", {width - 16 - ButtonWidth, 10}, {ButtonWidth, 40});
+        const float button = airports > 2 ? NarrowButtonWidth : ButtonWidth;
+        r.nameLabel = Line(*card, "Name", {16, 10}, {inner - button - 8, 40}, Theme::BodySize, true);
+        r.airportButton = SmallAction(*card, "AirportButton", {width - 16 - button, 10}, {button, 40});
         r.airportButton->onClick.AddListener(*screen, [screen, i] { screen->OpenAirport(i); });
         r.areaLabel = Line(*card, "Area", {16, 52}, {inner, 28}, Theme::SmallSize);
-        const float valueX = 16 + inner * 0.42f;
-        const float valueW = inner - (valueX - 16) - ButtonWidth - 8;
+        r.areaLabel->SetBestFit(true, 10, Theme::SmallSize);
+        const float valueX = 16 + inner * (airports > 2 ? 0.40f : 0.42f);
+        const float valueW = inner - (valueX - 16) - button - 8;
         struct LineParts {
             const char* name;
             Text** caption;
@@ -112,7 +115,7 @@ GameObject* BuildScreen(const char* name, int airports) {
                                    Theme::BodySize, true);
             if (lines[l].button) {
                 *lines[l].button = SmallAction(*card, fmt::format("{}Button", lines[l].name),
-                                               {width - 16 - ButtonWidth, y}, {ButtonWidth, 40});
+                                               {width - 16 - button, y}, {button, 40});
                 // The airport's view is where its facilities are bought.
                 (*lines[l].button)->onClick.AddListener(*screen, [screen, i] { screen->OpenAirport(i); });
             }
@@ -147,7 +150,7 @@ GameObject* BuildScreen(const char* name, int airports) {
 
     screen->confirmButton = DialogFrame::Action(*sheet, "ConfirmButton",
                                                 {SheetWidth - Theme::Margin - 300, aircraftTop + 84},
-                                                {300, Theme::ButtonHeight}, Theme::Orange);
+                                                {300, Theme::ButtonHeight}, Theme::Teal);
     static_cast<engine::Image*>(screen->confirmButton->targetGraphic())->SetCornerRadius(Theme::RadiusMedium);
     screen->confirmButton->onClick.AddListener(*screen, [screen] { screen->AssignAircraft(); });
     return root;

@@ -108,7 +108,7 @@ GameObject* BuildScreen() {
     UiKit::Face(*screen->legBadge, Theme::Well, Theme::RadiusMedium);
     screen->legLabel = UiKit::Label(*screen->legBadge, "Title", "", Theme::BodySize, Theme::Ink);
     screen->legLabel->SetFontStyle(engine::FontStyle::Bold);
-    screen->legIconGlyph = Mark(*sheet, "LegIcon", {Theme::Margin + 4, 80}, 40, Theme::Orange);
+    screen->legIconGlyph = Mark(*sheet, "LegIcon", {Theme::Margin + 4, 80}, 40, Theme::DarkGray);
     screen->legIcon = &screen->legIconGlyph->transform().parent()->gameObject();
 
     // Captions over the fare columns.
@@ -155,13 +155,13 @@ GameObject* BuildScreen() {
     // The way on, back and out.
     const float bottom = FrequencyTop + 90;
     screen->cancelButton = DialogFrame::Action(*sheet, "CancelButton", {Theme::Margin, bottom}, {200, Theme::ButtonHeight},
-                                               Theme::Red);
+                                               Theme::Bad);
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->Cancel(); });
     screen->backButton = DialogFrame::Action(*sheet, "BackButton", {SheetWidth - 2 * Theme::Margin - 400 - Theme::Gap, bottom},
                                              {200, Theme::ButtonHeight}, Theme::Teal);
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->Back(); });
     screen->nextButton = DialogFrame::Action(*sheet, "NextButton", {SheetWidth - Theme::Margin - 200, bottom},
-                                             {200, Theme::ButtonHeight}, Theme::Orange);
+                                             {200, Theme::ButtonHeight}, Theme::Teal);
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->Next(); });
     for (engine::Button* b : {screen->cancelButton, screen->backButton, screen->nextButton})
         static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusMedium);
