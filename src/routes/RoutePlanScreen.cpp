@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "routes/RouteScreenNav.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/ButtonLook.h"
@@ -311,7 +312,7 @@ void RoutePlanScreen::ShowPairRoutes(int leg) {
     manager->PlaySound(15);
     manager->routePlanStep = WithStop() && leg == 1 ? 1 : 0;
     manager->pairRoutesFromPlanner = true;
-    LeaveTo(ScreenPaths::CompanyRoutes);
+    RouteScreenNav::LeaveTo(*this, ScreenPaths::CompanyRoutes);
 }
 
 void RoutePlanScreen::OpenAircraftShop() {
@@ -328,15 +329,10 @@ void RoutePlanScreen::AssignAircraft() {
     manager->assignFromRoutePlan = true;
     manager->assignListScroll = 0;
     manager->assignListOffset = {};
-    LeaveTo(ScreenPaths::NewRoute);
+    RouteScreenNav::LeaveTo(*this, ScreenPaths::NewRoute);
 }
 
-void RoutePlanScreen::ShowNotice() {
-    if (!manager) return;
-    manager->PlaySound(10);
-    manager->panelKind = NoticeKind;
-    OpenScreen(ScreenPaths::HelpNotice);
-}
+void RoutePlanScreen::ShowNotice() { RouteScreenNav::ShowHelp(*this, NoticeKind); }
 
 void RoutePlanScreen::Close() {
     if (!manager) return;
@@ -352,11 +348,6 @@ void RoutePlanScreenB::Close() {
     manager->PlaySound(7);
     manager->routeEditFlag = false;
     GameObject::Destroy(&gameObject());
-}
-
-void RoutePlanScreen::LeaveTo(std::string_view path) {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    if (OpenScreen(path, hud ? &hud->transform() : nullptr)) GameObject::Destroy(&gameObject());
 }
 
 const engine::MessageTable& RoutePlanScreen::Messages() const {

@@ -84,7 +84,6 @@ public:
 
 protected:
     int RowCount() const { return WithStop() ? 3 : 2; }
-    void LeaveTo(std::string_view path);
 };
 
 // The planner of a route with a stop: three airports, a leg each way of the

@@ -12,6 +12,7 @@
 #include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "routes/RouteScreenNav.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/Truncate.h"
@@ -394,12 +395,7 @@ void RouteSetupScreen::ResetFare(int k) {
     RefreshSliders();
 }
 
-void RouteSetupScreen::ShowHelp() {
-    if (!manager) return;
-    manager->PlaySound(10);
-    manager->panelKind = HelpKind;
-    OpenScreen(ScreenPaths::HelpNotice);
-}
+void RouteSetupScreen::ShowHelp() { RouteScreenNav::ShowHelp(*this, HelpKind); }
 
 void RouteSetupScreen::Back() {
     if (!manager) return;
@@ -410,9 +406,9 @@ void RouteSetupScreen::Back() {
         manager->featureFlags[s + 1] = true;
         if (s == 1) {
             manager->routePlanStep = 0;
-            LeaveTo(ScreenPaths::MultiLegRoute);
+            RouteScreenNav::LeaveTo(*this, ScreenPaths::MultiLegRoute);
         } else {
-            LeaveTo(ScreenPaths::NewRoute);
+            RouteScreenNav::LeaveTo(*this, ScreenPaths::NewRoute);
         }
         return;
     }
@@ -422,7 +418,7 @@ void RouteSetupScreen::Back() {
         return;
     }
     // Nothing changed: back to the route's information, written nothing.
-    if (!LeaveTo(ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
+    if (!RouteScreenNav::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
 }
 
 void RouteSetupScreen::Commit() {
@@ -434,7 +430,7 @@ void RouteSetupScreen::Commit() {
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
     // The route is written: the screen ends even when the information screen is not there.
-    if (!LeaveTo(ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
+    if (!RouteScreenNav::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
 }
 
 void RouteSetupScreen::Next() {
@@ -462,7 +458,7 @@ void RouteSetupScreen::GoOn(bool afterNotice) {
     }
     if (!afterNotice) manager->PlaySound(15);
     manager->featureFlags[RouteSetupRules::EditedLeg(*manager) + 1] = true;
-    LeaveTo(ScreenPaths::MultiLegRoute);
+    RouteScreenNav::LeaveTo(*this, ScreenPaths::MultiLegRoute);
 }
 
 void RouteSetupScreen::CreateRoute() {
@@ -504,13 +500,6 @@ void RouteSetupScreen::OnMessageYes() {
 void RouteSetupScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
     if (manager && manager->dialogMessageId == RouteSetupRules::MessageFewSlots) GoOn(true);
-}
-
-bool RouteSetupScreen::LeaveTo(std::string_view path) {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    if (!OpenScreen(path, hud ? &hud->transform() : nullptr)) return false;
-    GameObject::Destroy(&gameObject());
-    return true;
 }
 
 const engine::MessageTable& RouteSetupScreen::Messages() const {

@@ -99,8 +99,5 @@ private:
     // The plan goes on past the free-slot notice: a freight route asks to be
     // opened, a passenger route moves on to its service options.
     void GoOn(bool afterNotice);
-    // Opens the screen under the HUD and ends this one; false (the notice
-    // "Not available yet" shown, this screen kept) when it is not built.
-    bool LeaveTo(std::string_view path);
     engine::CoroutineId repeat_{};
 };
