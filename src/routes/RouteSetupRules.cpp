@@ -23,6 +23,11 @@ bool ValidAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
 
 int32_t Trunc(float v) { return TruncateToInt(v); }
 
+// An airport's pick value as a route keeps it: -1 unusable or 0 to 9; any
+// other value of the plan (a pick where the company has no slot) is kept as 0,
+// since a save holding it could not be read back.
+int32_t SavedPick(int32_t pick) { return pick >= -1 && pick <= 9 ? pick : 0; }
+
 // The player's route being edited; null (logged) when the selection is not one.
 Route* SelectedRoute(GameManager& gm) {
     if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) {
@@ -324,7 +329,7 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
     const int s = EditedLeg(gm);
     r->kind = gm.routePlanMode;
     r->airports = {x, y};
-    r->pairB = {gm.routePlanAirportsB[0], gm.routePlanAirportsB[1]};
+    r->pairB = {SavedPick(gm.routePlanAirportsB[0]), SavedPick(gm.routePlanAirportsB[1])};
     r->aircraftIds.fill(-1);
     for (size_t k = 0; k < aircraft.size(); ++k) {
         Aircraft& plane = gm.fleets[Player][aircraft[k]];

@@ -326,6 +326,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     gm->routes[0][0].serial = 41;
     Plan(1, {2});
     gm->featureFlags = {true, false, false, false, false};
+    gm->routePlanAirportsB = {3, -2, -1};  // no slot at the destination when it was picked
     gm->currentMonth = 77;
     const SetupFigures f = Figures();
     ASSERT_GE(f.maxFrequency, 1);
@@ -337,7 +338,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     EXPECT_EQ(r.serial, 42);
     EXPECT_EQ(r.kind, 1);
     EXPECT_EQ(r.airports, (std::array<int32_t, 2>{0, 1}));
-    EXPECT_EQ(r.pairB, (std::array<int32_t, 2>{3, 4}));
+    EXPECT_EQ(r.pairB, (std::array<int32_t, 2>{3, 0}));
     EXPECT_EQ(r.aircraftIds, (std::array<int32_t, 5>{3, -1, -1, -1, -1}));
     EXPECT_EQ(gm->fleets[0][2].routeSerial, 42);
     EXPECT_EQ(r.weeklyFlights, f.maxFrequency);
