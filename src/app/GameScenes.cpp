@@ -20,6 +20,8 @@
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
 #include "routes/RouteListScreen.h"
+#include "routes/RoutePlanScreen.h"
+#include "routes/RouteSetupScreen.h"
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
@@ -190,6 +192,8 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
+    RouteSetupScreen::RegisterPrefab();
+    RoutePlanScreen::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

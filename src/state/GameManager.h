@@ -11,6 +11,7 @@
 #include "engine/Coroutine.h"
 #include "state/AircraftType.h"
 #include "state/AirportPair.h"
+#include "state/CompetitorRow.h"
 #include "state/FixedTable.h"
 #include "state/GameConstants.h"
 #include "state/Palette.h"
@@ -150,6 +151,11 @@ public:
     Array<int32_t, 20> routeSlotsD{};
     Array<Array<RankingRow, 20>, 2> rankingTable{};
     Array<int32_t, 2> tablePair{};
+    // The routes on the pair of each leg of the edited route: one row for the
+    // route itself and one for each other company, so a whole world of
+    // companies fits.
+    Array<Array<CompetitorRow, GameConstants::CompanyCapacity>, 2> competitorTable{};
+    Array<int32_t, 2> competitorRowCount{};
     bool routeEditFlag = false;
     Array<bool, 5> featureFlags{};
     bool aircraftOrderOpen = false;
@@ -211,6 +217,16 @@ public:
     int32_t& selectedAirportPick() { return selectedAirportFlag; }
     bool& airportViewActive() { return mapFocusRoute; }
     int32_t& ownedListFirstRow() { return panelPositions[0].number; }
+    // The names the route planning and set-up screens know the plan's fields by:
+    // the fares of each class per leg and the weekly frequency being set.
+    Array<int32_t, 2>& routePlanFaresEconomy() { return routePlanPairA; }
+    Array<int32_t, 2>& routePlanFaresBusiness() { return routePlanPairB; }
+    Array<int32_t, 2>& routePlanFaresFirst() { return routePlanPairC; }
+    int32_t& routePlanFrequency() { return routePlanLegCount; }
+    const Array<int32_t, 2>& routePlanFaresEconomy() const { return routePlanPairA; }
+    const Array<int32_t, 2>& routePlanFaresBusiness() const { return routePlanPairB; }
+    const Array<int32_t, 2>& routePlanFaresFirst() const { return routePlanPairC; }
+    int32_t routePlanFrequency() const { return routePlanLegCount; }
     int32_t airportListToggle = 0;
     bool hudFlagA = false;
     bool hudFlagB = false;
@@ -239,6 +255,16 @@ public:
     // or from a route picked on the globe; the route list clears both.
     bool routeInfoFromAircraft = false;
     bool routeInfoFromMap = false;
+    // The hand-over of a route planning screen: the airport view reopens the
+    // planner when it closes, the pair's routes panel goes back to it, the
+    // aircraft assignment knows it came from it (and starts at its list's
+    // top), the aircraft purchase panel opens in its plain mode.
+    bool returnToRoutePlan = false;
+    bool pairRoutesFromPlanner = false;
+    bool assignFromRoutePlan = false;
+    int32_t assignListScroll = 0;
+    Vector2 assignListOffset;
+    bool aircraftShopMode = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); the fleet screens call
     // it returnToPurchaseList.

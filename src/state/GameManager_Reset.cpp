@@ -30,6 +30,9 @@ bool GameManager::NewGameReset() {
     routeListFiltered = false;
     routeInfoFromAircraft = false;
     routeInfoFromMap = false;
+    returnToRoutePlan = false;
+    pairRoutesFromPlanner = false;
+    assignFromRoutePlan = false;
     cabinEditDirty = false;
     openedFromEditor = false;
     featureFlags.fill(false);

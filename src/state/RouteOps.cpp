@@ -78,18 +78,26 @@ void TakeSlots(GameManager& gm, int company, int airport, int kind, int32_t week
     gm.airportStates[airport].slotsHeld += change;
 }
 
-// Fills the next route entry for the leg a-b flown by `aircraft`, with
-// `weekly` flights a week, and counts it. Nothing of the route that held the
-// entry before is kept: entries past the count are not saved, so a figure
-// taken over from one would make a loaded game play on differently.
-Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b, int legIndex, int32_t weekly,
-                   const Aircraft& aircraft) {
+// Clears the next route entry, gives it the next serial and counts it. Nothing
+// of the route that held the entry before is kept: entries past the count are
+// not saved, so a figure taken over from one would make a loaded game play on
+// differently.
+Route& BlankEntry(GameManager& gm, int company) {
     FixedTable<Route>& table = gm.routes[company];
     const int32_t index = gm.routeCount[company];
     const auto serial = static_cast<int32_t>(NextNumber(table, index, &Route::serial));
     Route& route = table[index];
     route = Route{};
     route.serial = serial;
+    gm.routeCount[company] = index + 1;
+    return route;
+}
+
+// Fills the next route entry for the leg a-b flown by `aircraft`, with
+// `weekly` flights a week, and counts it.
+Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b, int legIndex, int32_t weekly,
+                   const Aircraft& aircraft) {
+    Route& route = BlankEntry(gm, company);
     route.kind = kind;
     route.airports = {a, b};
     route.legIndex = legIndex;
@@ -115,7 +123,6 @@ Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b,
         route.serviceLevel = 100.0f;
     }  // a freight route starts without service spending
     route.openMonth = gm.currentMonth;
-    gm.routeCount[company] = index + 1;
     return route;
 }
 
@@ -297,6 +304,15 @@ bool RouteOps::OpenRouteVia(GameManager& gm, int company, int kind, const std::a
     AppendRoute(gm, company, kind, stop, destination, 2, weekly, x);
     x.routeSerial = first.serial;
     return true;
+}
+
+Route* RouteOps::AppendRouteEntry(GameManager& gm, int company, std::string_view operation) {
+    if (!ValidCompany(company)) {
+        Debug::LogError(fmt::format("{} refused: there is no company {}", operation, company));
+        return nullptr;
+    }
+    if (!RouteEntriesFit(gm, company, 1, operation)) return nullptr;
+    return &BlankEntry(gm, company);
 }
 
 bool RouteOps::HasRoute(const GameManager& gm, int company, int a, int b, int kind) {

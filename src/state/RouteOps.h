@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 class GameManager;
+struct Route;
 
 // Operations that add and remove whole entries of a company's fleet and route
 // tables, the id lookup tables that follow them, and the two route
@@ -40,6 +42,10 @@ public:
     // when either leg does not fit.
     static bool OpenRouteVia(GameManager& gm, int company, int kind, const std::array<int32_t, 3>& airports,
                              int fleetIndex);
+    // Appends a blank route entry carrying the next serial and counts it, for
+    // a caller that fills the rest. Null (logged, nothing changed) when the
+    // route table is full or the serial would reach the serial limit.
+    static Route* AppendRouteEntry(GameManager& gm, int company, std::string_view operation);
     // True when the company has a route of that kind between a and b, either way.
     static bool HasRoute(const GameManager& gm, int company, int a, int b, int kind);
     // Rebuilds both id lookup tables of every active company.

@@ -23,10 +23,17 @@ inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";
 inline constexpr std::string_view CompanyAirportList = "ui/CompanyAirportList";
 inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
 inline constexpr std::string_view RouteList = "routes/RouteListScreen";
-inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
-// The planning screens of a new route: direct, and through a stop.
+// A new route: the plan's check of a direct route and of a route with a stop,
+// the aircraft assignment, the flights and fares of a leg, the service
+// options (which open the route); an existing route's information and the
+// routes flown on a pair.
 inline constexpr std::string_view RoutePlan = "routes/RoutePlanScreen";
 inline constexpr std::string_view RoutePlanB = "routes/RoutePlanScreenB";
+inline constexpr std::string_view NewRoute = "routes/NewRouteScreen";
+inline constexpr std::string_view RouteSetup = "routes/RouteSetupScreen";
+inline constexpr std::string_view MultiLegRoute = "routes/MultiLegRouteScreen";
+inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
+inline constexpr std::string_view CompanyRoutes = "routes/CompanyRoutesPanel";
 inline constexpr std::string_view AirportDetail = "company/AirportDetailPanel";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";

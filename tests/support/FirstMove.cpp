@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "routes/RouteSetupRules.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -96,11 +97,17 @@ Move MakeMove(GameManager& gm) {
         }
     }
     move.weeklyFlights = route.weeklyFlights;
-    // The set-up screen's standard-fare buttons and the service screen's defaults.
-    const int s = gm.GetStandardFare(home, dest, 0);
-    const std::array<int32_t, 3> standard{s, static_cast<int32_t>(static_cast<float>(s) * 2.5f), s * 5};
-    const Aircraft& plane = gm.fleets[Player][first];
-    for (int k = 0; k < 3; ++k) route.fares[k] = route.classValues[k] = plane.seats[k] > 0 ? standard[k] : 0;
+    // The set-up screen opened on the route, its standard-fare buttons pressed
+    // and accepted; then the service screen's defaults.
+    gm.routeEditFlag = false;
+    gm.selectedRoute = gm.routeCount[Player] - 1;
+    RouteSetupRules::BuildCompetitorTable(gm);
+    SetupFigures figures = RouteSetupRules::ComputeFigures(gm);
+    const std::array<int32_t, 3> standard = RouteSetupRules::ClassStandardFares(figures.standardFare);
+    for (int k = 0; k < 3; ++k) figures.fares[k] = static_cast<float>(standard[k]);
+    RouteSetupRules::StoreLegFares(gm, figures);
+    RouteSetupRules::CommitExistingRoute(gm);
+    route.classValues = route.fares;
     route.serviceSpend = 0;
     route.serviceLevel = 20.0f;
     return move;

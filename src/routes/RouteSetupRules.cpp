@@ -1,0 +1,410 @@
+#include "routes/RouteSetupRules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "simulation/RouteSimulation.h"
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/RouteOps.h"
+#include "state/Truncate.h"
+
+using namespace GameConstants;
+using engine::Debug;
+
+namespace {
+
+constexpr int Player = PlayerCompany;
+
+bool ValidAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
+
+int32_t Trunc(float v) { return TruncateToInt(v); }
+
+// An airport's pick value as a route keeps it: -1 unusable or 0 to 9; any
+// other value of the plan (a pick where the company has no slot) is kept as 0,
+// since a save holding it could not be read back.
+int32_t SavedPick(int32_t pick) { return pick >= -1 && pick <= 9 ? pick : 0; }
+
+// The player's route being edited; null (logged) when the selection is not one.
+Route* SelectedRoute(GameManager& gm) {
+    if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) {
+        Debug::LogError(fmt::format("route set-up: the player has no route {}", gm.selectedRoute));
+        return nullptr;
+    }
+    return &gm.routes[Player][gm.selectedRoute];
+}
+const Route* SelectedRoute(const GameManager& gm) { return SelectedRoute(const_cast<GameManager&>(gm)); }
+
+// The other leg of a two-leg route, when the table holds it where it belongs.
+const Route* OtherLeg(const GameManager& gm, int index) {
+    const Route& r = gm.routes[Player][index];
+    const int other = r.legIndex == 1 ? index + 1 : r.legIndex == 2 ? index - 1 : -1;
+    if (other < 0 || other >= gm.RouteTableSize(Player)) return nullptr;
+    const Route& o = gm.routes[Player][other];
+    return o.legIndex == 3 - r.legIndex ? &o : nullptr;
+}
+
+// The fleet indexes of the plan's aircraft: the filled entries of the plan
+// that name an aircraft of the player's fleet. An empty plan has none.
+std::vector<int32_t> PlanAircraft(const GameManager& gm) {
+    std::vector<int32_t> found;
+    const int n = std::clamp(gm.routePlanCount, 0, RouteAircraftSlots);
+    for (int k = 0; k < n; ++k) {
+        const int32_t index = gm.routePlanValues[k];
+        if (index >= 0 && index < gm.FleetSize(Player)) found.push_back(index);
+    }
+    return found;
+}
+
+bool WithStop(const GameManager& gm) { return gm.routePlanAirports[2] >= 0; }
+
+bool PlanAirportsValid(const GameManager& gm) {
+    const int n = WithStop(gm) ? 3 : 2;
+    for (int i = 0; i < n; ++i)
+        if (!ValidAirport(gm.routePlanAirports[i])) return false;
+    return true;
+}
+
+// Loads an existing route into the plan fields: its kind, its airports (the
+// whole two-leg route for either leg) and its aircraft, gathered from the
+// slots that hold one.
+void LoadPlan(GameManager& gm, const Route& r) {
+    gm.routePlanStep = 0;
+    gm.routePlanCount = 0;
+    gm.routePlanValues.fill(-1);
+    for (const int32_t id : r.aircraftIds) {
+        if (id < 1) continue;
+        const int32_t index = gm.FindFleetIndex(Player, id);
+        if (index >= 0) gm.routePlanValues[gm.routePlanCount++] = index;
+    }
+    gm.routePlanMode = r.kind;
+    const Route* other = OtherLeg(gm, gm.selectedRoute);
+    if (other && r.legIndex == 1) {
+        gm.routePlanAirports = {r.airports[0], r.airports[1], other->airports[1]};
+        gm.routePlanAirportsB = {r.pairB[0], r.pairB[1], other->pairB[1]};
+    } else if (other && r.legIndex == 2) {
+        gm.routePlanAirports = {other->airports[0], r.airports[0], r.airports[1]};
+        gm.routePlanAirportsB = {other->pairB[0], r.pairB[0], r.pairB[1]};
+    } else {
+        gm.routePlanAirports = {r.airports[0], r.airports[1], -1};
+        gm.routePlanAirportsB = {r.pairB[0], r.pairB[1], -1};
+    }
+}
+
+int32_t PremiumFare(const GameManager& gm, const std::vector<int32_t>& aircraft, int32_t s) {
+    if (!aircraft.empty() && gm.fleets[Player][aircraft.front()].typeIndex == RouteSetupRules::PremiumType) return 3 * s;
+    return s;
+}
+
+// The integer average of the fares the leg's listed routes ask in class c,
+// counting only routes that offer it; 0 when none does.
+int32_t CompetitorAverage(const GameManager& gm, int leg, int c) {
+    int64_t sum = 0;
+    int64_t n = 0;
+    const int rows = std::clamp(gm.competitorRowCount[leg], 0, CompanyCapacity);
+    for (int i = 0; i < rows; ++i) {
+        const int32_t fare = gm.competitorTable[leg][i].fares[c];
+        if (fare < 1) continue;
+        sum += fare;
+        ++n;
+    }
+    return n > 0 ? static_cast<int32_t>(sum / n) : 0;
+}
+
+void ListRoute(GameManager& gm, int leg, int company, const Route& r) {
+    int32_t& count = gm.competitorRowCount[leg];
+    if (count >= CompanyCapacity) return;
+    CompetitorRow& row = gm.competitorTable[leg][count++];
+    for (int i = 0; i < RouteAircraftSlots; ++i) {
+        const int32_t id = r.aircraftIds[i];
+        const int32_t index = id >= 1 ? gm.FindFleetIndex(company, id) : -1;
+        row.aircraftTypes[i] = index >= 0 ? gm.fleets[company][index].typeIndex : -1;
+    }
+    row.weeklyFlights = r.weeklyFlights;
+    row.fares = r.fares;
+    row.quality = r.quality;
+    row.loadFactorPercent = GameManager::SplitPackedValue(true, r.trafficHistory[0]);
+    row.passengers = GameManager::SplitPackedValue(false, r.trafficHistory[0]);
+    row.result = r.resultHistory[0];
+    row.companyName = gm.companyNames[company];
+    row.legIndex = r.legIndex;
+}
+
+// Moves the player's weekly flights at both ends of a route by `change`.
+void MoveCells(GameManager& gm, const Route& r, int32_t change) {
+    for (const int32_t a : r.airports)
+        if (ValidAirport(a)) gm.companyAirports[Player][a].weeklyFlights += change;
+}
+
+}  // namespace
+
+std::array<int32_t, 3> RouteSetupRules::ClassStandardFares(int32_t s) {
+    return {s, Trunc(static_cast<float>(s) * 2.5f), s * 5};
+}
+
+int RouteSetupRules::EditedLeg(const GameManager& gm) { return gm.routePlanStep == 1 ? 1 : 0; }
+
+bool RouteSetupRules::EditsSecondLeg(const GameManager& gm) {
+    if (gm.routeEditFlag) return gm.routePlanStep == 1;
+    const Route* r = SelectedRoute(gm);
+    return r && r->legIndex == 2;
+}
+
+void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
+    int leg = EditedLeg(gm);
+    int32_t x = 0, y = 0;
+    int viewed = gm.viewedCompany;
+    const Route* own = nullptr;
+    if (gm.routeEditFlag) {
+        x = gm.routePlanAirports[leg];
+        y = gm.routePlanAirports[leg + 1];
+    } else {
+        // An existing route is edited as leg 0 of its plan.
+        leg = 0;
+        viewed = Player;
+        own = SelectedRoute(gm);
+        if (own) {
+            x = own->airports[0];
+            y = own->airports[1];
+        }
+    }
+    gm.competitorRowCount[leg] = 0;
+    if (!gm.routeEditFlag && !own) return;
+    if (own) ListRoute(gm, leg, viewed, *own);
+
+    const int companies = gm.CompanyLimit();
+    for (int j = 0; j < companies; ++j) {
+        if (!gm.CompanyActive(j) || j == viewed) continue;
+        const int n = gm.RouteTableSize(j);
+        for (int i = 0; i < n; ++i) {
+            const Route& r = gm.routes[j][i];
+            const bool onPair = (r.airports[0] == x && r.airports[1] == y) || (r.airports[0] == y && r.airports[1] == x);
+            if (r.kind != gm.routePlanMode || !onPair || r.weeklyFlights == 0) continue;
+            ListRoute(gm, leg, j, r);
+            break;
+        }
+    }
+}
+
+SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
+    SetupFigures f;
+    const Route* existing = nullptr;
+    if (!gm.routeEditFlag) {
+        existing = SelectedRoute(gm);
+        if (!existing) return f;
+        LoadPlan(gm, *existing);
+    }
+    const int s = EditedLeg(gm);
+    if (!PlanAirportsValid(gm)) {
+        Debug::LogError(fmt::format("route set-up: the plan's airports {} {} {} are not all airports",
+                                    gm.routePlanAirports[0], gm.routePlanAirports[1], gm.routePlanAirports[2]));
+        return f;
+    }
+    const std::vector<int32_t> aircraft = PlanAircraft(gm);
+    const FixedTable<Aircraft>& fleet = gm.fleets[Player];
+
+    // The standard fare and the classes: a class is offered when an assigned
+    // aircraft has seats in it; a freight route always offers its one class.
+    const int32_t a = existing ? existing->airports[0] : gm.routePlanAirports[s];
+    const int32_t b = existing ? existing->airports[1] : gm.routePlanAirports[s + 1];
+    f.standardFare = PremiumFare(gm, aircraft, gm.GetStandardFare(a, b, gm.routePlanMode));
+    const std::array<int32_t, 3> standard = ClassStandardFares(f.standardFare);
+    std::array<int32_t, 3> stored{gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s],
+                                  gm.routePlanFaresFirst()[s]};
+    const bool fared = gm.featureFlags[s + 1];
+    for (int c = 0; c < SeatClassCount; ++c) {
+        f.fareMin[c] = static_cast<float>(Trunc(static_cast<float>(standard[c]) * 0.4f));
+        f.fareMax[c] = static_cast<float>(Trunc(static_cast<float>(standard[c]) * 1.6f));
+        const bool offered = std::any_of(aircraft.begin(), aircraft.end(),
+                                         [&](int32_t i) { return fleet[i].seats[c] > 0; });
+        f.classEnabled[c] = offered || (c == 0 && gm.routePlanMode == 1);
+        if (!f.classEnabled[c]) continue;
+        int32_t fare = 0;
+        if (existing) {
+            fare = existing->fares[c];
+        } else if (fared) {
+            fare = stored[c];
+        } else {
+            fare = CompetitorAverage(gm, s, c);
+            if (fare < 1) fare = Trunc(f.fareMax[c]);
+        }
+        f.fares[c] = static_cast<float>(fare);
+    }
+
+    // Free slots: the tightest airport, and a stop carries both legs.
+    const bool stop = WithStop(gm);
+    const int airports = stop ? 3 : 2;
+    for (int i = 0; i < airports; ++i) {
+        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlanAirports[i]];
+        f.airportFreeSlots[i] = cell.slots - cell.weeklyFlights;
+    }
+    f.freeSlots = std::min(f.airportFreeSlots[0], f.airportFreeSlots[1]);
+    if (stop) {
+        f.freeSlots = std::min(f.freeSlots, f.airportFreeSlots[2]);
+        if (f.airportFreeSlots[1] < 2 * f.freeSlots) f.freeSlots = f.airportFreeSlots[1] / 2;
+    }
+    for (const int32_t i : aircraft) {
+        const float speed = fleet[i].speed;
+        const auto& p = gm.routePlanAirports;
+        f.aircraftFlights += stop ? gm.GetWeeklyFlightsVia(p[0], p[1], p[2], speed) : gm.GetWeeklyFlights(p[0], p[1], speed);
+    }
+    if (existing) {
+        f.freeSlots += existing->weeklyFlights;
+        f.ownFlights = existing->weeklyFlights;
+    }
+    f.maxFrequency = std::min(f.freeSlots, f.aircraftFlights);
+
+    int32_t& frequency = gm.routePlanFrequency();
+    if (existing)
+        frequency = existing->weeklyFlights;
+    else if (fared)
+        frequency = std::min(frequency, f.maxFrequency);
+    else
+        frequency = f.maxFrequency;
+    return f;
+}
+
+void RouteSetupRules::StoreLegFares(GameManager& gm, SetupFigures& figures) {
+    const int s = EditedLeg(gm);
+    for (int c = 0; c < SeatClassCount; ++c)
+        if (!figures.classEnabled[c]) figures.fares[c] = 0.0f;
+    gm.routePlanFaresEconomy()[s] = Trunc(figures.fares[0]);
+    gm.routePlanFaresBusiness()[s] = Trunc(figures.fares[1]);
+    gm.routePlanFaresFirst()[s] = Trunc(figures.fares[2]);
+}
+
+bool RouteSetupRules::ExistingRouteChanged(const GameManager& gm) {
+    const Route* r = SelectedRoute(gm);
+    if (!r) return false;
+    const int s = EditedLeg(gm);
+    const std::array<int32_t, 3> stored{gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s],
+                                        gm.routePlanFaresFirst()[s]};
+    return r->weeklyFlights != gm.routePlanFrequency() || r->fares != stored;
+}
+
+int32_t RouteSetupRules::CommitExistingRoute(GameManager& gm) {
+    Route* r = SelectedRoute(gm);
+    if (!r) return MessageNoRoute;
+    const int s = EditedLeg(gm);
+    const int32_t old = r->weeklyFlights;
+    // The frequency of a two-leg route is set on its first leg.
+    const int32_t frequency = r->legIndex == 2 ? old : std::max(gm.routePlanFrequency(), 0);
+    MoveCells(gm, *r, frequency - old);
+    r->weeklyFlights = frequency;
+    r->fares = {gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s], gm.routePlanFaresFirst()[s]};
+    if (r->legIndex == 1 && OtherLeg(gm, gm.selectedRoute)) {
+        // Each leg moves by its own old frequency, which can differ from the
+        // first leg's in a game saved that way.
+        Route& second = gm.routes[Player][gm.selectedRoute + 1];
+        MoveCells(gm, second, frequency - second.weeklyFlights);
+        second.weeklyFlights = frequency;
+    }
+    RouteSimulation::RebuildPairTable(gm);
+    return 0;
+}
+
+int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
+    const int32_t frequency = gm.routePlanFrequency();
+    const int32_t x = gm.routePlanAirports[0];
+    const int32_t y = gm.routePlanAirports[1];
+    if (gm.routePlanMode != 1 || WithStop(gm) || !ValidAirport(x) || !ValidAirport(y)) {
+        Debug::LogError(fmt::format("freight route opening refused: the plan is kind {} over {} {} {}",
+                                    gm.routePlanMode, x, y, gm.routePlanAirports[2]));
+        return MessageNoRoute;
+    }
+    if (frequency < 1) {
+        Debug::LogError(fmt::format("freight route opening refused: {} weekly flights", frequency));
+        return MessageNoFlights;
+    }
+    if (const int32_t refusal = gm.RefuseRouteAdd(Player)) return refusal;
+    const std::vector<int32_t> aircraft = PlanAircraft(gm);
+    Route* r = RouteOps::AppendRouteEntry(gm, Player, "freight route opening");
+    if (!r) {
+        gm.dialogArgument = std::to_string(gm.RouteCapacity(Player));
+        return MessageRouteTableFull;
+    }
+    const int s = EditedLeg(gm);
+    r->kind = gm.routePlanMode;
+    r->airports = {x, y};
+    r->pairB = {SavedPick(gm.routePlanAirportsB[0]), SavedPick(gm.routePlanAirportsB[1])};
+    r->aircraftIds.fill(-1);
+    for (size_t k = 0; k < aircraft.size(); ++k) {
+        Aircraft& plane = gm.fleets[Player][aircraft[k]];
+        r->aircraftIds[k] = plane.id;
+        plane.routeSerial = r->serial;
+    }
+    r->weeklyFlights = frequency;
+    r->fares = {gm.routePlanFaresEconomy()[s], 0, 0};
+    r->openMonth = gm.currentMonth;
+    MoveCells(gm, *r, frequency);
+    RouteSimulation::RebuildPairTable(gm);
+    ClearPlan(gm);
+    return 0;
+}
+
+void RouteSetupRules::ClearPlan(GameManager& gm) {
+    gm.routePlanStep = 0;
+    gm.routeEditFlag = false;
+    gm.featureFlags.fill(false);
+}
+
+int32_t RouteSetupRules::PlanFlightMinutes(int32_t km) {
+    return Trunc(static_cast<float>(km) / 979.2f * 60.0f + 25.0f);
+}
+
+PlanCheck RouteSetupRules::CheckPlan(const GameManager& gm) {
+    PlanCheck p;
+    p.airportCount = WithStop(gm) ? 3 : 2;
+    if (!PlanAirportsValid(gm)) {
+        Debug::LogError(fmt::format("route plan: the plan's airports {} {} {} are not all airports",
+                                    gm.routePlanAirports[0], gm.routePlanAirports[1], gm.routePlanAirports[2]));
+        return p;
+    }
+    const int legs = p.airportCount - 1;
+    const int kind = gm.routePlanMode == 1 ? 1 : 0;
+    for (int leg = 0; leg < legs; ++leg) {
+        const int32_t a = gm.routePlanAirports[leg];
+        const int32_t b = gm.routePlanAirports[leg + 1];
+        p.distance[leg] = gm.GetDistance(a, b);
+        p.flightMinutes[leg] = PlanFlightMinutes(p.distance[leg]);
+        p.pairRoutes[leg] = gm.airportPairs[a][b].a[kind];
+        p.pairFlights[leg] = gm.airportPairs[a][b].b[kind];
+    }
+    p.requiredRange = legs == 2 ? std::max(p.distance[0], p.distance[1]) : p.distance[0];
+
+    const int fleetSize = gm.FleetSize(Player);
+    for (int i = 0; i < fleetSize; ++i) {
+        const Aircraft& x = gm.fleets[Player][i];
+        if (x.routeSerial != -1) continue;
+        if (x.range >= p.requiredRange) p.rangeOk = true;
+        const bool freighter = gm.aircraftTypes.Contains(x.typeIndex) && gm.aircraftTypes[x.typeIndex].cabinClasses < 1;
+        if ((freighter ? 1 : 0) != kind) continue;
+        if (x.deliveryMonths != 0 || x.serviceLifeMonths < 1 || x.range < p.requiredRange) continue;
+        if (p.aircraftCount < 2) p.firstTypes[p.aircraftCount] = x.typeIndex;
+        ++p.aircraftCount;
+    }
+    p.ready = p.aircraftCount >= 1;
+
+    for (int i = 0; i < p.airportCount; ++i) {
+        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlanAirports[i]];
+        PlanAirport& r = p.airports[i];
+        r.freeSlots = cell.slots - cell.weeklyFlights;
+        // A stop takes a slot for each of its two legs.
+        r.slotsOk = r.freeSlots >= (legs == 2 && i == 1 ? 2 : 1);
+        if (kind == 0) {
+            r.facilityFull = cell.facilityA == 100;
+            r.facilityOk = cell.facilityA != 0 && !r.facilityFull;
+            r.facilityUse = cell.utilisationA;
+        } else {
+            r.facilityOk = cell.facilityE >= 1;
+        }
+        r.facilityBFull = cell.facilityB == 100;
+        r.facilityBOk = cell.facilityB != 0 && !r.facilityBFull;
+        r.facilityBUse = cell.utilisationB;
+        p.ready = p.ready && r.slotsOk && r.facilityOk && r.facilityBOk;
+    }
+    return p;
+}

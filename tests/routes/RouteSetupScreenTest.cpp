@@ -1,0 +1,298 @@
+// The route set-up screen and the planning screens driven headless: the
+// press-and-hold steps, the bounds and disabled buttons, the hand-over of a
+// plan, the freight route's confirmation, the discard question, an existing
+// route accepted with and without changes; the planners' red values and
+// their confirm button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Selectable.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/UiHarness.h"
+#include "routes/RoutePlanScreen.h"
+#include "routes/RouteSetupScreen.h"
+#include "state/GameManager.h"
+#include "ui/MessagePopup.h"
+#include "ui/Theme.h"
+#include "ui/UiFixture.h"
+
+using engine::GameObject;
+using engine::Time;
+using engine::UiHarness;
+
+namespace {
+
+constexpr int A = 10, B = 11, C = 12;
+
+class RouteSetupScreenTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        MessagePopup::RegisterPrefab();
+        RouteSetupScreen::RegisterPrefab();
+        RoutePlanScreen::RegisterPrefab();
+        gm->companyCount = 2;
+        gm->companies[0].active = 1;
+        gm->companies[1].active = 1;
+        gm->currentMonth = 100;
+        gm->aircraftTypes[0].name = "Comet";
+        gm->aircraftTypes[0].cabinClasses = 2;
+        gm->aircraftTypes[1].name = "Argo";
+        gm->aircraftTypes[1].cabinClasses = 0;
+        // Aircraft 0: economy and business; 1: a freighter.
+        for (int k = 0; k < 2; ++k) {
+            Aircraft& a = gm->fleets[0][k];
+            a = Aircraft{};
+            a.id = k + 1;
+            a.typeIndex = k;
+            a.speed = 0.8f;
+            a.seats = {100, k == 0 ? 20 : 0, 0};
+            a.range = 20000;
+            a.serviceLifeMonths = 100;
+            a.routeSerial = -1;
+        }
+        gm->fleetCount[0] = 2;
+        for (int x : {A, B, C}) {
+            CompanyAirport& cell = gm->companyAirports[0][x];
+            cell.slots = 200;
+            cell.weeklyFlights = 0;
+            cell.facilityA = 1;
+            cell.facilityB = 1;
+            cell.facilityE = 1;
+        }
+    }
+
+    void Plan(int kind, int aircraft) {
+        gm->routeEditFlag = true;
+        gm->routePlanMode = kind;
+        gm->routePlanAirports = {A, B, -1};
+        gm->routePlanAirportsB = {0, 0, -1};
+        gm->routePlanStep = 0;
+        gm->routePlanValues = {aircraft, -1, -1, -1, -1};
+        gm->routePlanCount = aircraft < 0 ? 0 : 1;
+        gm->featureFlags = {true, false, false, false, false};
+    }
+
+    RouteSetupScreen* OpenSetup() {
+        GameObject* root = UiHarness::Open(RouteSetupScreen::PrefabPath);
+        UiHarness::Step();
+        return root ? root->GetComponent<RouteSetupScreen>() : nullptr;
+    }
+
+    static bool Shown(std::string_view path) {
+        const GameObject* o = UiHarness::Find(path);
+        return o && o->activeInHierarchy();
+    }
+    static std::string Message() { return UiHarness::TextOf("MessagePopup/Window/Plate/Message"); }
+};
+
+TEST_F(RouteSetupScreenTest, AHeldStepButtonStepsOnceThenRepeatsAfterTheHoldUntilReleased) {
+    Plan(0, 0);
+    RouteSetupScreen* s = OpenSetup();
+    ASSERT_NE(s, nullptr);
+    const float start = s->figures.fares[0];
+    ASSERT_EQ(start, s->figures.fareMax[0]);  // no rival: the class maximum
+    EXPECT_FALSE(s->stepButtons[1]->enabled()) << "the plus button at the bound";
+    const int frequency = gm->routePlanFrequency();
+    ASSERT_GE(frequency, 2);
+    EXPECT_FALSE(s->stepButtons[RouteSetupScreen::FrequencyPlus]->enabled());
+
+    constexpr double dt = 0.001;
+    std::vector<double> steps;
+    UiHarness::PointerDown(UiHarness::CenterOf(s->stepButtons[0]->gameObject()));
+    const double t0 = Time::timeAsDouble();
+    float seen = start;
+    while (Time::timeAsDouble() - t0 < 0.76) {
+        UiHarness::Step(1, dt);
+        if (s->figures.fares[0] != seen) {
+            seen = s->figures.fares[0];
+            steps.push_back(Time::timeAsDouble() - t0);
+        }
+    }
+    engine::Input::QueuePointerButton(0, false);
+    UiHarness::Step(1, dt);
+    const float released = s->figures.fares[0];
+    UiHarness::Step(40, dt);
+    EXPECT_EQ(s->figures.fares[0], released) << "no step follows the release";
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_LT(steps[0], 0.02);
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i], 0.55 + 0.05 * static_cast<double>(i - 1), 0.015) << "step " << i;
+    EXPECT_EQ(start - released, 5.0f);
+    EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Fare"), std::to_string(static_cast<int>(released)));
+
+    // The frequency minus: one step per press, never below 1.
+    UiHarness::Click(s->stepButtons[RouteSetupScreen::FrequencyMinus]->gameObject());
+    UiHarness::Step();
+    EXPECT_EQ(gm->routePlanFrequency(), frequency - 1);
+    EXPECT_TRUE(s->stepButtons[RouteSetupScreen::FrequencyPlus]->enabled());
+}
+
+TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
+    Plan(1, 1);
+    RouteSetupScreen* s = OpenSetup();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(Shown("RouteSetupScreen/Window/Class0"));
+    EXPECT_FALSE(Shown("RouteSetupScreen/Window/Class1"));
+    EXPECT_FALSE(Shown("RouteSetupScreen/Window/Class2"));
+    EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Name"), "Freight");
+    const int frequency = gm->routePlanFrequency();
+    ASSERT_GE(frequency, 1);
+
+    ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
+    UiHarness::Step();
+    EXPECT_EQ(gm->dialogMessageId, RouteSetupRules::MessageOpenFreightRoute);
+    ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/Yes"));
+    UiHarness::Step(2);
+    ASSERT_EQ(gm->routeCount[0], 1);
+    EXPECT_EQ(gm->routes[0][0].kind, 1);
+    EXPECT_EQ(gm->routes[0][0].weeklyFlights, frequency);
+    EXPECT_EQ(gm->routes[0][0].fares[0], static_cast<int>(s->figures.fares[0]));
+    EXPECT_FALSE(gm->routeEditFlag);
+    EXPECT_FALSE(Shown("RouteSetupScreen"));
+}
+
+TEST_F(RouteSetupScreenTest, NextRefusesAPlanThatCannotFlyOnceAWeek) {
+    Plan(1, 1);
+    gm->companyAirports[0][B].weeklyFlights = 200;  // no free slot at B
+    RouteSetupScreen* s = OpenSetup();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->figures.maxFrequency, 0);
+    ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
+    UiHarness::Step();
+    EXPECT_EQ(gm->dialogMessageId, RouteSetupRules::MessageNoFlights);
+    EXPECT_FALSE(Shown("MessagePopup/Window/Plate/Yes"));
+    EXPECT_EQ(gm->routeCount[0], 0);
+    EXPECT_TRUE(Shown("RouteSetupScreen"));
+}
+
+TEST_F(RouteSetupScreenTest, DiscardingAPlanAsksFirstAndNoKeepsItsProgress) {
+    Plan(0, 0);
+    gm->featureFlags[1] = true;
+    ASSERT_NE(OpenSetup(), nullptr);
+    ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/CancelButton"));
+    UiHarness::Step();
+    ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/No"));
+    UiHarness::Step();
+    EXPECT_TRUE(gm->featureFlags[0]);
+    EXPECT_TRUE(gm->featureFlags[1]);
+    EXPECT_TRUE(Shown("RouteSetupScreen"));
+
+    ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/CancelButton"));
+    UiHarness::Step();
+    ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/Yes"));
+    UiHarness::Step(2);
+    EXPECT_FALSE(gm->routeEditFlag);
+    EXPECT_FALSE(gm->featureFlags[0]);
+    EXPECT_FALSE(Shown("RouteSetupScreen"));
+}
+
+TEST_F(RouteSetupScreenTest, AcceptingAnExistingRouteWritesOnlyWhatChanged) {
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change ? "a fare changed" : "nothing changed");
+        gm->routeCount[0] = 1;
+        Route& r = gm->routes[0][0];
+        r = Route{};
+        r.serial = 1;
+        r.airports = {A, B};
+        r.aircraftIds = {1, -1, -1, -1, -1};
+        r.weeklyFlights = 6;
+        gm->companyAirports[0][A].weeklyFlights = gm->companyAirports[0][B].weeklyFlights = 6;
+        const int32_t s = gm->GetStandardFare(A, B, 0);
+        r.fares = {s, static_cast<int32_t>(static_cast<float>(s) * 2.5f), 0};
+        gm->routeEditFlag = false;
+        gm->selectedRoute = 0;
+        RouteSetupScreen* screen = OpenSetup();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(Shown("RouteSetupScreen/Window/NextButton"));
+        EXPECT_FALSE(Shown("RouteSetupScreen/Window/CancelButton"));
+        EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Frequency/Value"), "6");
+        if (change) {
+            UiHarness::Click(screen->stepButtons[3]->gameObject());
+            UiHarness::Step();
+        }
+        gm->airportPairs[A][B] = {};
+        ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/BackButton"));
+        UiHarness::Step(2);
+        EXPECT_EQ(r.fares[1], static_cast<int32_t>(static_cast<float>(s) * 2.5f) + (change ? 1 : 0));
+        EXPECT_EQ(r.weeklyFlights, 6);
+        // Only a commit rebuilds the pair table.
+        EXPECT_EQ(gm->airportPairs[A][B].b[0], change ? 6 : 0);
+        EXPECT_FALSE(Shown("RouteSetupScreen")) << "the information screen is not built yet: the set-up closes";
+    }
+}
+
+TEST_F(RouteSetupScreenTest, TheSecondLegOfAStopRouteTakesItsFrequencyFromTheFirst) {
+    Plan(0, 0);
+    gm->routePlanAirports = {A, B, C};
+    gm->routePlanStep = 1;
+    gm->routePlanFrequency() = 3;
+    RouteSetupScreen* s = OpenSetup();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->stepButtons[RouteSetupScreen::FrequencyMinus]->enabled());
+    EXPECT_FALSE(s->stepButtons[RouteSetupScreen::FrequencyPlus]->enabled());
+    EXPECT_TRUE(s->stepButtons[0]->enabled());
+    const std::string leg = UiHarness::TextOf("RouteSetupScreen/Window/LegBadge/Title");
+    EXPECT_NE(leg.find(gm->airports[B].name), std::string::npos);
+    EXPECT_NE(leg.find(gm->airports[C].name), std::string::npos);
+    EXPECT_EQ(leg.find(gm->airports[A].name), std::string::npos);
+}
+
+class RoutePlanScreenTest : public RouteSetupScreenTest {};
+
+TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
+    gm->routeEditFlag = true;
+    gm->routePlanMode = 0;
+    gm->routePlanAirports = {A, B, -1};
+    for (int k = 0; k < 3; ++k) {
+        Aircraft& a = gm->fleets[0][gm->fleetCount[0]++];
+        a = gm->fleets[0][0];
+        a.id = 3 + k;
+        a.typeIndex = 2 + k;
+    }
+    gm->aircraftTypes[2].name = "Brio";
+    gm->aircraftTypes[2].cabinClasses = 1;
+    gm->aircraftTypes[3].cabinClasses = 1;
+    gm->aircraftTypes[4].cabinClasses = 1;
+
+    GameObject* root = UiHarness::Open(RoutePlanScreen::PrefabPath);
+    UiHarness::Step();
+    auto* s = root->GetComponent<RoutePlanScreen>();
+    EXPECT_TRUE(s->ready);
+    EXPECT_TRUE(s->confirmButton->enabled());
+    EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/AircraftList"), "Comet, Brio and more");
+    EXPECT_FALSE(Shown("RoutePlanScreen/Window/AircraftButton"));
+    const int km = gm->GetDistance(A, B);
+    EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/Distance0"), std::to_string(km) + " km");
+    const int t = RouteSetupRules::PlanFlightMinutes(km);
+    EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/FlightTime0"), fmt::format("{} h {:02} min", t / 60, t % 60));
+    GameObject::Destroy(root);
+    UiHarness::Step();
+
+    // A full check-in at B and no free slot at A.
+    gm->companyAirports[0][B].facilityA = 100;
+    gm->companyAirports[0][A].weeklyFlights = 200;
+    root = UiHarness::Open(RoutePlanScreen::PrefabPath);
+    UiHarness::Step();
+    s = root->GetComponent<RoutePlanScreen>();
+    EXPECT_FALSE(s->ready);
+    EXPECT_FALSE(s->confirmButton->enabled());
+    EXPECT_EQ(s->rows[1].facilityALabel->text(), "Full");
+    EXPECT_EQ(s->rows[1].facilityALabel->color(), Theme::Bad);
+    EXPECT_TRUE(s->rows[1].facilityAButton->gameObject().activeSelf());
+    EXPECT_EQ(s->rows[0].slotLabel->text(), "None");
+    EXPECT_EQ(s->rows[0].slotLabel->color(), Theme::Bad);
+    EXPECT_EQ(s->rows[0].facilityALabel->color(), Theme::Good);
+    EXPECT_FALSE(s->rows[0].facilityAButton->gameObject().activeSelf());
+}
+
+}  // namespace
