@@ -58,12 +58,12 @@ GameObject* BuildShop() {
     GameObject* card = UiKit::Node(*root, "Card");
     card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, CardSize);
     UiKit::Face(*card, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
-    Placed(*card, "Heading", {0.5f, 1}, {0, -Theme::Margin - 28}, {RowWidth, 56}, "Shop", Theme::HeadingSize,
+    Placed(*card, "Heading", {0.5f, 1}, {0, -Theme::Margin}, {RowWidth, 56}, "Shop", Theme::HeadingSize,
            Theme::Teal, TextAnchor::MiddleCenter)
         ->SetFontStyle(engine::FontStyle::Bold);
     // The packs are bought from the sandbox store: the player must see that no money changes hands.
     GameObject* note = UiKit::Node(*card, "SandboxNote");
-    note->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -100}, {RowWidth, 36});
+    note->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -96}, {RowWidth, 36});
     UiKit::Face(*note, Theme::Yellow, Theme::RadiusSmall);
     UiKit::Label(*note, "Text", "Sandbox store \xC2\xB7 no real money is charged", Theme::SmallSize, Theme::Ink)
         ->SetFontStyle(engine::FontStyle::Bold);
