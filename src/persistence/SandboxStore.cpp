@@ -73,24 +73,25 @@ void SandboxStore::InitInApp() {
     }
     Debug::Log("sandbox store: products requested");
     // A new request replaces a running one, and its 40 s start again.
-    StopCoroutine(RequestRoutine);
-    StartCoroutine(ProductRequest(), std::string(RequestRoutine));
+    requesting_ = true;
+    requestStart_ = engine::Time::unscaledTimeAsDouble();
 }
 
-engine::Coroutine SandboxStore::ProductRequest() {
-    const double start = engine::Time::unscaledTimeAsDouble();
-    const double wait = answerSeconds < 0 || answerSeconds > RequestTimeoutSeconds ? RequestTimeoutSeconds : answerSeconds;
+void SandboxStore::Update() {
+    if (!requesting_) return;
+    const double elapsed = engine::Time::unscaledTimeAsDouble() - requestStart_;
     const bool answers = answerSeconds >= 0 && answerSeconds <= RequestTimeoutSeconds;
-    while (engine::Time::unscaledTimeAsDouble() - start < wait) co_await engine::NextFrame{};
-    if (!answers) {
+    if (answers && elapsed >= answerSeconds) {
+        requesting_ = false;
+        prices_ = {CleanPrice(engine::PlayerPrefs::GetString(PrefKey::SandboxPrice0, PrefKey::SandboxPrice0Default)),
+                   CleanPrice(engine::PlayerPrefs::GetString(PrefKey::SandboxPrice1, PrefKey::SandboxPrice1Default))};
+        productsKnown_ = true;
+        Deliver("ProductsRequest", PriceList(prices_));
+    } else if (elapsed >= RequestTimeoutSeconds) {
+        requesting_ = false;
         Debug::Log("sandbox store: the product request timed out");
         Deliver("TimerFired", "");
-        co_return;
     }
-    prices_ = {CleanPrice(engine::PlayerPrefs::GetString(PrefKey::SandboxPrice0, PrefKey::SandboxPrice0Default)),
-               CleanPrice(engine::PlayerPrefs::GetString(PrefKey::SandboxPrice1, PrefKey::SandboxPrice1Default))};
-    productsKnown_ = true;
-    Deliver("ProductsRequest", PriceList(prices_));
 }
 
 void SandboxStore::RequestPayment(int index) {
@@ -142,10 +143,4 @@ std::string SandboxStore::NewReceipt(int index) {
     const std::string text = fmt::format("sandbox;product={};transaction={}-{}-{:08x}", ProductId(index), now,
                                          ++transactions_, entropy());
     return Base64::Encode(text);
-}
-
-const engine::MessageTable& SandboxStore::Messages() const {
-    static const engine::MessageTable table =
-        engine::MessageTable::For<SandboxStore>().On("ProductRequest", &SandboxStore::ProductRequest);
-    return table;
 }

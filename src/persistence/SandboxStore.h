@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
-#include "engine/Coroutine.h"
 
 // The store the shop buys from on this computer: a sandbox that takes no real
 // money. It answers in the store's own messages, each delivered to the shop's
@@ -28,7 +27,6 @@ public:
     static constexpr std::string_view BundleId = "net.velmora.game";
     static constexpr int ProductCount = 2;
     static constexpr double RequestTimeoutSeconds = 40.0;
-    static constexpr std::string_view RequestRoutine = "ProductRequest";
 
     // Found in the scene or made on first use; it lives across scene loads.
     static SandboxStore& Instance();
@@ -54,15 +52,17 @@ public:
     // "0", then for each product a backtick, a blank and its price.
     static std::string PriceList(const std::array<std::string, ProductCount>& prices);
 
-    const engine::MessageTable& Messages() const override;
+    // Moves a running product request on: its price list when due, or the time-out.
+    void Update() override;
 
 private:
-    engine::Coroutine ProductRequest();
     static void Deliver(std::string method, std::string text);
     std::string NewReceipt(int index);
 
     std::array<std::string, ProductCount> prices_{};
     bool productsKnown_ = false;
+    bool requesting_ = false;
+    double requestStart_ = 0;
     int paying_ = -1;
     uint32_t transactions_ = 0;
 };
