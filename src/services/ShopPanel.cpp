@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "persistence/GameFiles.h"
@@ -37,20 +36,6 @@ constexpr int PaymentFailedMessage = 84;
 constexpr int ReceiptRefusedMessage = 85;
 constexpr int RegisterAgainMessage = 208;
 constexpr int TextOnlyMessage = -1;
-
-bool Shown(const engine::Handle<GameObject>& panel) { return panel && !panel->isDestroyed(); }
-
-void Show(engine::Handle<GameObject>& panel) {
-    if (Shown(panel)) return;
-    panel.reset();
-    if (const auto prefab = engine::Resources::LoadPrefab(ServerLink::WaitingPopupPath))
-        if (GameObject* object = engine::Instantiate(*prefab)) panel = object->handle();
-}
-
-void Hide(engine::Handle<GameObject>& panel) {
-    if (Shown(panel)) GameObject::Destroy(panel.get());
-    panel.reset();
-}
 
 std::string SecondServerUrl() {
     return ServerAddresses::AsBase(
@@ -127,10 +112,10 @@ void ShopPanel::SetButtonsEnabled(bool enabled) {
     if (manager) manager->purchaseBusy = !enabled;
 }
 
-void ShopPanel::ShowWaitPanel() { Show(waitPanel); }
-void ShopPanel::HideWaitPanel() { Hide(waitPanel); }
-void ShopPanel::ShowRequestWaitPanel() { Show(requestWaitPanel); }
-void ShopPanel::HideRequestWaitPanel() { Hide(requestWaitPanel); }
+void ShopPanel::ShowWaitPanel() { ServerLink::ShowWaitingPanel(waitPanel); }
+void ShopPanel::HideWaitPanel() { ServerLink::HideWaitingPanel(waitPanel); }
+void ShopPanel::ShowRequestWaitPanel() { ServerLink::ShowWaitingPanel(requestWaitPanel); }
+void ShopPanel::HideRequestWaitPanel() { ServerLink::HideWaitingPanel(requestWaitPanel); }
 
 // ---- the store ----
 
