@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include "services/LeaderboardScreen.h"
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
+#include "support/TempDataFolder.h"
 #include "ui/TitleFlow.h"
 #include "ui/UiFixture.h"
 
@@ -32,18 +34,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         TitleFlow::ResetForTests();
-        data_ = fs::temp_directory_path() /
-                ("velmora-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        previousData_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(data_.string());
+        data_ = std::make_unique<TempDataFolder>("velmora-board");
         LeaderboardScreen::RegisterPrefab();
     }
     void TearDown() override {
         UiTest::TearDown();
-        engine::Application::SetPersistentDataPath(previousData_);
-        fs::remove_all(data_);
+        data_.reset();
     }
     // The title flow started as the boot scene starts it, with its link signed in.
     GameCenterLink* StartLink() {
@@ -51,8 +47,7 @@ protected:
         UiHarness::Step(2);
         return GlobalRegistry::Get<GameCenterLink>(GlobalRegistry::gameCenter);
     }
-    fs::path data_;
-    std::string previousData_;
+    std::unique_ptr<TempDataFolder> data_;
 };
 
 TEST_F(LeaderboardTest, TheLinkKeepsEachAirlinesBestValueWholePast32Bits) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,7 @@
 #include "persistence/ServerTestFixture.h"
 #include "services/ShopPanel.h"
 #include "state/PrefKey.h"
+#include "support/TempDataFolder.h"
 #include "ui/MessagePopup.h"
 
 using engine::GameObject;
@@ -54,12 +56,7 @@ class ShopPanelTest : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        data_ = fs::temp_directory_path() /
-                ("velmora-shop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(data_);
-        fs::create_directories(data_);
-        previousData_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(data_.string());
+        data_ = std::make_unique<TempDataFolder>("velmora-shop");
         PendingReceipts::ResetForTests();
         MessagePopup::RegisterPrefab();
         ShopPanel::RegisterPrefab();
@@ -72,8 +69,7 @@ protected:
         ShopPanel::reachability = nullptr;
         ServerTest::TearDown();
         PendingReceipts::ResetForTests();
-        engine::Application::SetPersistentDataPath(previousData_);
-        fs::remove_all(data_);
+        data_.reset();
     }
 
     ShopPanel* OpenShop() {
@@ -119,8 +115,7 @@ protected:
     }
 
     ShopPanel* shop = nullptr;
-    fs::path data_;
-    std::string previousData_;
+    std::unique_ptr<TempDataFolder> data_;
 };
 
 // Pack 1 bought with 1,000 in cash: registered, its receipt posted, and only
