@@ -25,6 +25,8 @@
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
+#include "services/LeaderboardScreen.h"
+#include "services/ShopPanel.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
@@ -189,6 +191,8 @@ void GameScenes::RegisterAll() {
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
+    ShopPanel::RegisterPrefab();
+    LeaderboardScreen::RegisterPrefab();
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();

@@ -92,16 +92,18 @@ void ServerLink::Fail(ServerRequestOwner& owner, std::string_view path, std::str
     owner.ShowRequestMessage(2, FailureMessage);
 }
 
-void ServerLink::ShowWaiting(ServerRequestOwner& owner) {
-    engine::Handle<engine::GameObject>& popup = owner.WaitingPopup();
+void ServerLink::ShowWaiting(ServerRequestOwner& owner) { ShowWaitingPanel(owner.WaitingPopup()); }
+
+void ServerLink::HideWaiting(ServerRequestOwner& owner) { HideWaitingPanel(owner.WaitingPopup()); }
+
+void ServerLink::ShowWaitingPanel(engine::Handle<engine::GameObject>& popup) {
     if (Shown(popup)) return;
     popup.reset();
     if (const auto prefab = engine::Resources::LoadPrefab(WaitingPopupPath))
         if (engine::GameObject* object = engine::Instantiate(*prefab)) popup = object->handle();
 }
 
-void ServerLink::HideWaiting(ServerRequestOwner& owner) {
-    engine::Handle<engine::GameObject>& popup = owner.WaitingPopup();
+void ServerLink::HideWaitingPanel(engine::Handle<engine::GameObject>& popup) {
     if (Shown(popup)) engine::GameObject::Destroy(popup.get());
     popup.reset();
 }

@@ -58,6 +58,9 @@ public:
     static void SendRequest(ServerRequestOwner& owner, const OutgoingRequest& request, bool showWaiting = true);
     static void ShowWaiting(ServerRequestOwner& owner);
     static void HideWaiting(ServerRequestOwner& owner);
+    // The same waiting popup kept in any handle: shown unless one is, and removed.
+    static void ShowWaitingPanel(engine::Handle<engine::GameObject>& popup);
+    static void HideWaitingPanel(engine::Handle<engine::GameObject>& popup);
 
     // A reply without its success word: the dialog argument shows it shortened
     // (for message 15), and the log gets it shortened too.

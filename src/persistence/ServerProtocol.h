@@ -44,6 +44,18 @@ inline constexpr std::string_view AirportStateOk = "AIRPORTS";
 inline constexpr std::string_view MenuPath = "menu";
 inline constexpr std::string_view SlotPath = "slot";
 
+// ---- the shop ----
+// The check says the shop is open; a purchase is registered (its pack and 0),
+// then its store receipt posted (its pack and the receipt), which the server
+// accepts with OkReply once it has credited it.
+inline constexpr std::string_view ShopCheckPath = "shop/check";
+inline constexpr std::string_view ShopCheckOk = "SHOP_OPEN";
+inline constexpr std::string_view ShopRegisterPath = "shop/register";
+inline constexpr std::string_view ShopRegisterOk = "REGISTERED";
+inline constexpr std::string_view ShopReceiptPath = "shop/receipt";
+inline constexpr std::string_view ShopAccountPath = "shop/account";
+inline constexpr std::string_view OkReply = "OK";
+
 // ---- the picture server ----
 inline constexpr std::string_view ImageListPath = "list";
 inline constexpr std::string_view ImageListBody = "0";

@@ -14,6 +14,13 @@ public:
     // empty or absent: none, and nothing is sent).
     static constexpr std::string_view ServerUrl = "server_url";
     static constexpr std::string_view ImageServerUrl = "image_server_url";
+    // Where the shop turns when the game server does not answer its check (text).
+    static constexpr std::string_view SecondServerUrl = "second_server_url";
+    // The sandbox store: the prices it shows for the two packs (text), and 0
+    // to play a computer that does not allow payments.
+    static constexpr std::string_view SandboxPrice0 = "sandbox_price_0";
+    static constexpr std::string_view SandboxPrice1 = "sandbox_price_1";
+    static constexpr std::string_view SandboxPaymentsAllowed = "sandbox_payments_allowed";
     static constexpr std::string_view Language = "language";
     static constexpr std::string_view HighQuality = "high_quality";
     static constexpr std::string_view QualityLevel = "quality_level";
@@ -36,6 +43,9 @@ public:
     static constexpr std::string_view PrefsInitialized = "prefs_initialized";
 
     // Defaults at read.
+    static constexpr std::string_view SandboxPrice0Default = "$0.99";
+    static constexpr std::string_view SandboxPrice1Default = "$2.99";
+    static constexpr int SandboxPaymentsAllowedDefault = 1;
     static constexpr int LanguageDefault = 0;
     static constexpr int SoundOnDefault = 1;
     static constexpr float SoundVolumeDefault = 1.0f;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "persistence/GameCenterLink.h"
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr std::string_view PrefabPath = "ui/CompanyLevelPopup";
     // Its texts: this prefix and the language index.
     static constexpr std::string_view LevelTablePrefix = "LevelPopup";
-    static constexpr std::string_view LeaderboardId = "velmora.company_value";
+    static constexpr std::string_view LeaderboardId = GameCenterLink::LeaderboardId;
     static constexpr std::string_view FadeInRoutine = "FadeIn";
     static constexpr std::string_view FadeOutRoutine = "FadeOut";
     static constexpr int MonthsShown = 120;

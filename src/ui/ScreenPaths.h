@@ -48,7 +48,7 @@ inline constexpr std::string_view Information = "ui/InformationScreen";
 inline constexpr std::string_view SaveLoad = "ui/SaveLoadScreen";
 inline constexpr std::string_view RecordEntry = "ui/RecordEntryScreen";
 inline constexpr std::string_view HelpPage = "ui/WebPageScreen";
-inline constexpr std::string_view Shop = "ui/ShopPanel";
+inline constexpr std::string_view Shop = "services/ShopPanel";
 // The month-transition window over the map after each month end.
 inline constexpr std::string_view MonthTransition = "map/MapViewController";
 

@@ -12,10 +12,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Runtime.h"
+#include "persistence/GameCenterLink.h"
 #include "persistence/GameFiles.h"
 #include "persistence/ServerLink.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
+#include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
@@ -59,12 +61,16 @@ void TitleFlow::Start() {
     // Normally already done by the world state's wake-up, which needs the
     // language before it loads its first texts.
     StoredSettings::Copy(*manager);
+    if (!GetComponent<GameCenterLink>()) gameObject().AddComponent<GameCenterLink>();
 }
 
 void TitleFlow::EnterGameScenes() {
     HideWaitPanel();
     engine::SceneManager::LoadScene(SceneNames::World, engine::LoadSceneMode::Single);
     engine::SceneManager::LoadScene(SceneNames::Hud, engine::LoadSceneMode::Additive);
+    if (manager && manager->gameCenterSignedIn)
+        if (auto* link = GetComponent<GameCenterLink>())
+            link->ReportScore(manager->companyValue[GameConstants::PlayerCompany], GameCenterLink::LeaderboardId);
 }
 
 void TitleFlow::OnApplicationPause(bool paused) {

@@ -14,6 +14,13 @@
 #include "persistence/ServerTestFixture.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
+#include "services/LeaderboardScreen.h"
+#include "services/ShopPanel.h"
+#include "engine/File.h"
+#include "persistence/GameCenterLink.h"
+#include "persistence/LocalLeaderboard.h"
+#include "persistence/SandboxStore.h"
+#include "ui/MessagePopup.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
@@ -36,6 +43,9 @@ protected:
         ConnectToLoopback(*gm, server);
         OnlineEntryListScreen::RegisterPrefab();
         OnlineMenuScreen::RegisterPrefab();
+        ShopPanel::RegisterPrefab();
+        LeaderboardScreen::RegisterPrefab();
+        MessagePopup::RegisterPrefab();
     }
 
     std::shared_ptr<Texture2D> Shoot(const std::string& name) {
@@ -116,6 +126,47 @@ TEST_P(OnlineScreenshotTest, TheOnlineMenuWithItsRequestPanelOpenShowsItsTextsIn
     ExpectTextInsideBoxes(*root);
     EXPECT_GT(InkIn(*menu, *screen->panels[6]), 500) << "the request panel slid in";
     EXPECT_GT(InkIn(*menu, screen->airportTextLabel->gameObject()), 50) << "the airport is drawn";
+}
+
+TEST_P(OnlineScreenshotTest, TheShopWithItsPricesAndTheSandboxPaymentSheetShowTheirTextsInsideTheirBoxes) {
+    SandboxStore::Instance().answerSeconds = 0;
+    GameObject* root = UiHarness::Open(ShopPanel::PrefabPath);
+    UiHarness::Step();
+    auto* shop = root->GetComponent<ShopPanel>();
+    ASSERT_TRUE(PumpUntil([&] { return shop->packButtons[1]->enabled(); }));
+    UiHarness::Step(5);
+    auto prices = Shoot("shop");
+    ASSERT_TRUE(prices);
+    ExpectTextInsideBoxes(*root);
+    EXPECT_GT(InkIn(*prices, shop->priceLabels[1]->gameObject()), 20) << "the price is drawn";
+    EXPECT_GT(InkIn(*prices, shop->amountLabels[0]->gameObject()), 50) << "the amount is drawn";
+    EXPECT_GT(InkIn(*prices, *UiHarness::Find("InAppVC/Card/SandboxNote")), 50) << "the sandbox note is drawn";
+
+    ASSERT_TRUE(UiHarness::Click("InAppVC/Card/Pack1/PackButton1"));
+    ASSERT_TRUE(PumpUntil([] { return GameObject::Find("SandboxPaymentSheet") != nullptr; }));
+    UiHarness::Step(5);
+    auto sheet = Shoot("shop-payment");
+    ASSERT_TRUE(sheet);
+    GameObject* card = UiHarness::Find("SandboxPaymentSheet/Card");
+    ExpectTextInsideBoxes(*card);
+    EXPECT_GT(InkIn(*sheet, *UiHarness::Find("SandboxPaymentSheet/Card/Product")), 50) << "the product is drawn";
+    ASSERT_TRUE(UiHarness::Click("SandboxPaymentSheet/Card/CancelButton"));
+}
+
+TEST_P(OnlineScreenshotTest, TheLeaderboardListsItsRowsInsideTheirBoxes) {
+    const std::string board(GameCenterLink::LeaderboardId);
+    ASSERT_TRUE(File::WriteAllTextAtomic(LocalLeaderboard::FilePath(),
+                                         board + "\tHarbour Air Transport\t9123456789012\t2026-12-24\n" + board +
+                                             "\tSkyline\t3000000000\t2026-12-01\n" + board +
+                                             "\tNorthwind\t48000000\t2026-11-17\n"));
+    GameObject* root = UiHarness::Open(LeaderboardScreen::PrefabPath);
+    UiHarness::Step(5);
+    auto shot = Shoot("leaderboard");
+    ASSERT_TRUE(shot);
+    ExpectTextInsideBoxes(*root);
+    auto* screen = root->GetComponent<LeaderboardScreen>();
+    EXPECT_GT(InkIn(*shot, screen->nameLabels[0]->gameObject()), 50) << "the first airline is drawn";
+    EXPECT_GT(InkIn(*shot, screen->valueLabels[2]->gameObject()), 50) << "the third value is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),

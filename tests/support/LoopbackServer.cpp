@@ -92,6 +92,10 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     Answer("game/" + std::string(ServerProtocol::AirportStatePath), AirportStateReply());
     Answer("game/" + std::string(ServerProtocol::MenuPath), "OK");
     Answer("game/" + std::string(ServerProtocol::SlotPath), "OK");
+    Answer("game/" + std::string(ServerProtocol::ShopCheckPath), std::string(ServerProtocol::ShopCheckOk));
+    Answer("game/" + std::string(ServerProtocol::ShopRegisterPath), std::string(ServerProtocol::ShopRegisterOk));
+    Answer("game/" + std::string(ServerProtocol::ShopReceiptPath), std::string(ServerProtocol::OkReply));
+    Answer("game/" + std::string(ServerProtocol::ShopAccountPath), std::string(ServerProtocol::OkReply));
     Answer("pictures/" + std::string(ServerProtocol::ImageListPath),
            "0`0`" + std::string(ServerProtocol::ImageListOk));
 
@@ -154,12 +158,22 @@ void LoopbackServer::Handle(const std::string& path, const std::string& contentT
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
     const auto it = scripts_.find(path);
-    if (client.empty() || !request.prefixed)
+    auto& queued = queued_[path];
+    if (client.empty() || !request.prefixed) {
         reply = {Kind::Status, "bad request", 400};
-    else if (it == scripts_.end())
+    } else if (!queued.empty()) {
+        reply = queued.front();
+        queued.pop_front();
+    } else if (it == scripts_.end()) {
         reply = {Kind::Status, "not found", 404};
-    else
+    } else {
         reply = it->second;
+    }
+}
+
+void LoopbackServer::Queue(const std::string& path, std::vector<Script> answers) {
+    std::lock_guard lock(mutex_);
+    for (Script& s : answers) queued_[path].push_back(std::move(s));
 }
 
 std::string LoopbackServer::GameBase() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     void Fail(const std::string& path, int status) { Set(path, {Kind::Status, "error", status}); }
     void Reset(const std::string& path) { Set(path, {Kind::Reset, {}, 0}); }
     void Silence(const std::string& path) { Set(path, {Kind::Silent, {}, 0}); }
+    // The next requests to `path` get these answers in turn; then its script again.
+    void Queue(const std::string& path, std::vector<Script> answers);
     // A picture served as these bytes.
     void Picture(const std::string& fileName, std::string png) { Answer("pictures/" + fileName, std::move(png)); }
 
@@ -81,6 +84,7 @@ private:
     std::condition_variable released_;
     bool stopping_ = false;
     std::map<std::string, Script> scripts_;
+    std::map<std::string, std::deque<Script>> queued_;
     std::vector<Request> requests_;
 };
 

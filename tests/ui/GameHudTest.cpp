@@ -145,8 +145,9 @@ TEST_F(GameHudTest, TheFleetLimitAndTheShopGuardTheirKinds) {
     EXPECT_EQ(Opened([&] { Hud().OpenPanel(13); }).size(), 1u) << "the purchase screen";
     EXPECT_FALSE(log.Contains("not available yet"));
     gm->firstRun = 1;
-    Hud().OpenPanel(10);
-    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::Shop) + " is not available yet"));
+    const auto shop = Opened([&] { Hud().OpenPanel(10); });
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(shop[0]->name(), "InAppVC") << "the shop, named for the store's messages";
 }
 
 TEST_F(GameHudTest, MenuGroupsOpenOneAtATimeTheAirlineGroupFrom1970AndAirportsOnlyWithOne) {

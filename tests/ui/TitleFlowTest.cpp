@@ -322,9 +322,14 @@ TEST_F(TitleFlowTest, SecondPanelOpensItsScreensAndGreysWhatItCannotOpenYet) {
     EXPECT_TRUE(fs::exists(engine::Application::streamingAssetsPath() + "/credits.html"));
     engine::Application::SetUrlLauncher(nullptr);
 
-    // Nothing answers the leaderboard yet, and the 3D airport scene is not built.
-    for (TitleScreen* title = Title(); engine::Button* b : {title->leaderboardButton, title->showroomButton})
-        EXPECT_FALSE(b->IsInteractable());
+    // The leaderboard link answers and opens its view; the 3D airport scene is not built.
+    EXPECT_FALSE(Title()->showroomButton->IsInteractable());
+    ASSERT_TRUE(Title()->leaderboardButton->IsInteractable());
+    ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/LeaderboardButton"));
+    UiHarness::Step();
+    ASSERT_NE(UiHarness::Find("LeaderboardScreen"), nullptr);
+    ASSERT_TRUE(UiHarness::Click("LeaderboardScreen/Card/CloseButton"));
+    UiHarness::Step();
     SceneManager::RegisterScene(std::string(SceneNames::Airport), [] {});
     gm.companyLogo[0] = 3;
     gm.companyClassTable[0][2] = {10, 20, 30};
