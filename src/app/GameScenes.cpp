@@ -17,6 +17,8 @@
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
+#include "routes/RouteChartScreen.h"
+#include "routes/RouteInfoScreen.h"
 #include "routes/RouteListScreen.h"
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
@@ -189,6 +191,8 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
+    RouteInfoScreen::RegisterPrefab();
+    RouteChartScreen::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

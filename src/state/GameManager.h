@@ -237,6 +237,11 @@ public:
     // or from a route picked on the globe; the route list clears both.
     bool routeInfoFromAircraft = false;
     bool routeInfoFromMap = false;
+    // The company routes panel goes back to a route planner rather than to the
+    // route information screen; the aircraft detail screen goes back to the
+    // aircraft assignment.
+    bool pairRoutesFromPlanner = false;
+    bool aircraftDetailFromAssign = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); the fleet screens call
     // it returnToPurchaseList.

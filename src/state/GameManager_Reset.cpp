@@ -30,6 +30,8 @@ bool GameManager::NewGameReset() {
     routeListFiltered = false;
     routeInfoFromAircraft = false;
     routeInfoFromMap = false;
+    pairRoutesFromPlanner = false;
+    aircraftDetailFromAssign = false;
     cabinEditDirty = false;
     openedFromEditor = false;
     featureFlags.fill(false);

@@ -23,6 +23,17 @@ inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";
 inline constexpr std::string_view CompanyAirportList = "ui/CompanyAirportList";
 inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
 inline constexpr std::string_view RouteList = "routes/RouteListScreen";
+// A route's detail and what it opens: its chart, its set-up, the aircraft
+// assignment, its options, the routes on its airport pair, an end airport on
+// the map and the aircraft detail it can return to.
+inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
+inline constexpr std::string_view RouteChart = "routes/RouteChartScreen";
+inline constexpr std::string_view RouteSetup = "routes/RouteSetupScreen";
+inline constexpr std::string_view RouteAssign = "routes/NewRouteScreen";
+inline constexpr std::string_view RouteOptions = "routes/MultiLegRouteScreen";
+inline constexpr std::string_view PairRoutes = "reports/CompanyRoutesPanel";
+inline constexpr std::string_view MapView = "map/MapViewRoot";
+inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
