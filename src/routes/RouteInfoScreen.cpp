@@ -588,8 +588,7 @@ void RouteInfoScreen::ShowEndOnMap(int end) {
     manager->selectedAirport = r.airports[end];
     manager->selectedAirportPick() = r.pairB[end];
     manager->airportViewActive() = true;
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    GameObject* view = OpenScreen(ScreenPaths::MapView, hud ? &hud->transform() : nullptr);
+    GameObject* view = OpenScreen(ScreenPaths::MapView);
     if (!view) return;
     // This screen waits, with the HUD, until the map view hands back.
     if (HudSwitcher* switcher = HudSwitcher::instance()) switcher->HideForPopups(&gameObject(), view);
@@ -598,12 +597,11 @@ void RouteInfoScreen::ShowEndOnMap(int end) {
 void RouteInfoScreen::OpenChart() {
     if (!manager || !HasRoute()) return;
     manager->PlaySound(15);
-    OpenScreen(ScreenPaths::RouteChart, transform().parent());
+    OpenScreen(ScreenPaths::RouteChart);
 }
 
 bool RouteInfoScreen::Replace(std::string_view path) {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    if (!OpenScreen(path, hud ? &hud->transform() : nullptr)) return false;
+    if (!OpenScreen(path)) return false;
     GameObject::Destroy(&gameObject());
     return true;
 }
@@ -709,14 +707,12 @@ void RouteInfoScreen::Leave(bool byClose) {
         GameObject::Destroy(&gameObject());
         return;
     }
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    engine::Transform* parent = hud ? &hud->transform() : nullptr;
     if (manager->routeInfoFromAircraft) {
         if (byClose) manager->routeInfoFromAircraft = false;
-        OpenScreen(ScreenPaths::AircraftDetail, parent);
+        OpenScreen(ScreenPaths::AircraftDetail);
     } else if (manager->routeInfoFromMap) {
         if (byClose) manager->routeInfoFromMap = false;
-    } else if (GameObject* list = OpenScreen(ScreenPaths::RouteList, parent); list && byClose) {
+    } else if (GameObject* list = OpenScreen(ScreenPaths::RouteList); list && byClose) {
         list->SendMessage("MarkReturning", engine::SendMessageOptions::DontRequireReceiver);
     }
     GameObject::Destroy(&gameObject());
@@ -734,7 +730,7 @@ void RouteInfoScreen::OpenHelp() {
     if (!manager) return;
     manager->PlaySound(10);
     manager->panelKind = HelpTopic;
-    OpenScreen(ScreenPaths::HelpNotice, transform().parent());
+    OpenScreen(ScreenPaths::HelpNotice);
 }
 
 const engine::MessageTable& RouteInfoScreen::Messages() const {

@@ -23,7 +23,6 @@
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "ui/ButtonLook.h"
@@ -598,25 +597,11 @@ void RouteListScreen::Reload() {
     if (GameObject* marked = list.tappedRow.get(); marked && list.setRowLook) list.setRowLook(*marked, false);
 }
 
-namespace {
-
-// Opens a screen under the HUD; a screen not built yet is logged and nothing opens.
-GameObject* OpenUnderHud(std::string_view path) {
-    const auto prefab = engine::Resources::LoadPrefab(path);
-    if (!prefab) {
-        engine::Debug::Log(fmt::format("the screen {} is not built yet", path));
-        return nullptr;
-    }
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    return engine::Instantiate(*prefab, hud ? &hud->transform() : nullptr);
-}
-
-}  // namespace
-
 void RouteListScreen::OpenBatchEdit() {
     if (!manager) return;
     manager->PlaySound(16);
-    if (OpenUnderHud(BatchEditPath)) GameObject::Destroy(&gameObject());
+    // Over the HUD and the status bar, as the HUD opens this list.
+    if (OpenScreen(BatchEditPath)) GameObject::Destroy(&gameObject());
 }
 
 void RouteListScreen::Close() {
@@ -640,7 +625,7 @@ void RouteListScreen::OpenRouteInfo(const GameObject& row) {
     manager->routeEditFlag = false;
     manager->screenStateB = n;
     SaveScroll();
-    if (OpenUnderHud(RouteInfoPath)) GameObject::Destroy(&gameObject());
+    if (OpenScreen(RouteInfoPath)) GameObject::Destroy(&gameObject());
 }
 
 void RouteListScreen::SaveScroll() {

@@ -31,7 +31,7 @@ class RouteListScreen : public PanelBase, public PooledRowSource {
 public:
     static constexpr std::string_view PrefabPath = "routes/RouteListScreen";
     static constexpr std::string_view RouteInfoPath = ScreenPaths::RouteInfo;
-    static constexpr std::string_view BatchEditPath = "routes/RouteBatchEditScreen";
+    static constexpr std::string_view BatchEditPath = ScreenPaths::RouteBatchEdit;
     static constexpr std::string_view RowNamePrefix = "RouteRow";
     static constexpr std::string_view TablePrefix = "RouteList";
     static constexpr std::string_view SetUpRoutineName = "SetUpRows";

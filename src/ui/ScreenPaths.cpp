@@ -8,7 +8,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage, Shop,
-        RouteSetup, RouteAssign, RouteOptions, PairRoutes, MapView, AircraftDetail,
+        RouteBatchEdit, RouteSetup, RouteAssign, RouteOptions, PairRoutes, MapView, AircraftDetail,
     };
     return paths;
 }

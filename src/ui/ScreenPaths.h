@@ -23,6 +23,7 @@ inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";
 inline constexpr std::string_view CompanyAirportList = "ui/CompanyAirportList";
 inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
 inline constexpr std::string_view RouteList = "routes/RouteListScreen";
+inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
 // A route's detail and what it opens: its chart, its set-up, the aircraft
 // assignment, its options, the routes on its airport pair, an end airport on
 // the map and the aircraft detail it can return to.
