@@ -13,6 +13,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "routes/RouteInfoRules.h"
+#include "routes/RouteTagPicker.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
@@ -214,17 +215,8 @@ GameObject* BuildScreen() {
     s->tagFace = static_cast<engine::Image*>(s->tagButton->targetGraphic());
     s->tagFace->SetCornerRadius(18);
     s->tagButton->onClick.AddListener(*s, [s] { s->ToggleTagPicker(); });
-    GameObject* picker = UiKit::Node(*tag.row, "TagPicker");
+    GameObject* picker = RouteTagPicker::Build(*tag.row, *s, [s](int v) { s->ChooseTag(v); });
     picker->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-44, 0}, {5 * 40 + 12, 48});
-    UiKit::Face(*picker, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
-    for (int v = 1; v <= 5; ++v) {
-        engine::Button* b = UiKit::Button(*picker, fmt::format("Tag{}", v), "", Theme::SmallSize);
-        b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {8 + 40.0f * static_cast<float>(v - 1), 0}, {36, 36});
-        auto* face = static_cast<engine::Image*>(b->targetGraphic());
-        face->SetColor(Theme::TagColours[v - 1]);
-        face->SetCornerRadius(18);
-        b->onClick.AddListener(*s, [s, v] { s->ChooseTag(v); });
-    }
     s->tagPicker = picker;
 
     // This month: result, passengers and load factor against an earlier

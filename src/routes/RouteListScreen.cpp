@@ -20,6 +20,7 @@
 #include "routes/RouteInfoRules.h"
 #include "routes/RouteListRow.h"
 #include "routes/RouteListSort.h"
+#include "routes/RouteTagPicker.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -219,17 +220,9 @@ GameObject* BuildScreen() {
     screen->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -172});
 
     // The tag picker: five colours, shown beside the row whose tag was pressed.
-    GameObject* picker = UiKit::Node(screen->list.content->gameObject(), "TagPicker");
+    GameObject* picker =
+        RouteTagPicker::Build(screen->list.content->gameObject(), *screen, [screen](int v) { screen->SetTag(v); });
     picker->rectTransform()->Place({0.5f, 1}, {1, 1}, {0, 0}, {5 * 40 + 12, 48});
-    UiKit::Face(*picker, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
-    for (int v = 1; v <= 5; ++v) {
-        engine::Button* b = UiKit::Button(*picker, fmt::format("Tag{}", v), "", Theme::SmallSize);
-        b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {8 + 40.0f * static_cast<float>(v - 1), 0}, {36, 36});
-        auto* face = static_cast<engine::Image*>(b->targetGraphic());
-        face->SetColor(Theme::TagColours[v - 1]);
-        face->SetCornerRadius(18);
-        b->onClick.AddListener(*screen, [screen, v] { screen->SetTag(v); });
-    }
     screen->tagPicker = picker;
 
     GameObject* legendPanel = UiKit::Node(*window, "Legend");

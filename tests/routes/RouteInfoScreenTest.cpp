@@ -159,6 +159,22 @@ TEST_F(RouteInfoScreenTest, ARouteOpenedThisMonthShowsTheNoticeAndNoChanges) {
     for (const engine::Text* a : s->fareArrows) EXPECT_FALSE(a->gameObject().activeSelf());
 }
 
+TEST_F(RouteInfoScreenTest, TheTagButtonShowsThePickerOnAnUntaggedRouteAndClearsATag) {
+    Route& r = Add(0, 10, 11);
+    r.userTag = 2;
+    gm->fleetSortBuffer[0] = 0;
+    RouteInfoScreen* s = OpenFromList(0, 1);
+    ASSERT_NE(s, nullptr);
+    UiHarness::Click(s->tagButton->gameObject());
+    EXPECT_EQ(r.userTag, 0);
+    EXPECT_FALSE(s->tagPicker->activeSelf());
+    UiHarness::Click(s->tagButton->gameObject());
+    ASSERT_TRUE(s->tagPicker->activeSelf());
+    ASSERT_TRUE(UiHarness::Click(s->tagPicker->transform().Find("Tag3")->gameObject()));
+    EXPECT_EQ(r.userTag, 3);
+    EXPECT_FALSE(s->tagPicker->activeSelf());
+}
+
 TEST_F(RouteInfoScreenTest, ADanglingRouteShowsNoRoute) {
     Add(0, 10, 11);
     gm->routeInfoFromAircraft = true;
