@@ -151,6 +151,8 @@ GameObject* BuildScreen() {
     s->mapCloseButton =
         ListKit::CornerButton(*sheet, "MapCloseButton", "", Theme::Teal, {-Theme::Margin - 150 - 52 - 2 * Theme::Gap, -14}, {150, 44});
     s->mapCloseButton->onClick.AddListener(*s, [s] { s->CloseToMap(); });
+    UiKit::Caption(*s->mapCloseButton)->SetFontSize(Theme::SmallSize + 2);
+    OneLine(*UiKit::Caption(*s->mapCloseButton), Theme::SmallSize + 2);
     s->nextButton = ListKit::CornerButton(*sheet, "NextButton", ">", Theme::Teal, {-Theme::Margin - 362 - 3 * Theme::Gap, -14}, {52, 44});
     s->nextButton->onClick.AddListener(*s, [s] { s->ShowNextRoute(); });
     s->previousButton = ListKit::CornerButton(*sheet, "PreviousButton", "<", Theme::Teal, {-Theme::Margin - 414 - 4 * Theme::Gap, -14}, {52, 44});
@@ -533,7 +535,6 @@ void RouteInfoScreen::ApplyButtonStates() {
     const bool stepping = !gm.routeInfoFromAircraft && !gm.routeInfoFromMap;
     for (engine::Button* b : {previousButton, nextButton})
         if (b) b->gameObject().SetActive(stepping);
-    if (mapCloseButton) mapCloseButton->gameObject().SetActive(gm.routeInfoFromMap);
     const bool own = gm.viewedCompany == 0;
     const bool shown = HasRoute();
     const Route* r = shown ? &gm.routes[viewedCompany()][gm.selectedRoute] : nullptr;

@@ -81,6 +81,7 @@ protected:
 
 TEST_F(RouteInfoScreenTest, TheListPositionNamesTheRouteAndSteppingWraps) {
     for (int i = 0; i < 3; ++i) Add(0, 10 + i, 20 + i);
+    gm->routes[0][0].aircraftIds[0] = -1;
     // The list shows them bottom up: entry 0 at the last row.
     gm->fleetSortBuffer[0] = 2;
     gm->fleetSortBuffer[1] = 1;
@@ -91,6 +92,8 @@ TEST_F(RouteInfoScreenTest, TheListPositionNamesTheRouteAndSteppingWraps) {
     UiHarness::Click(s->previousButton->gameObject());
     EXPECT_EQ(gm->fleetListState, 2);
     EXPECT_EQ(gm->selectedRoute, 0);
+    // No aircraft: no flight time, rather than the last route's.
+    EXPECT_EQ(TextOf(s->flightTimeText), "no aircraft");
     UiHarness::Click(s->nextButton->gameObject());
     EXPECT_EQ(gm->fleetListState, 0);
     EXPECT_EQ(gm->selectedRoute, 2);
