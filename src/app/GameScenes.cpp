@@ -19,6 +19,8 @@
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
+#include "routes/RouteChartScreen.h"
+#include "routes/RouteInfoScreen.h"
 #include "routes/RouteListScreen.h"
 #include "routes/RoutePlanScreen.h"
 #include "routes/RouteSetupScreen.h"
@@ -198,6 +200,8 @@ void GameScenes::RegisterAll() {
     RouteListScreen::RegisterPrefab();
     RouteSetupScreen::RegisterPrefab();
     RoutePlanScreen::RegisterPrefab();
+    RouteInfoScreen::RegisterPrefab();
+    RouteChartScreen::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

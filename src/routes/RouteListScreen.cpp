@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,12 +17,13 @@
 #include "engine/Selectable.h"
 #include "engine/Stopwatch.h"
 #include "engine/Text.h"
+#include "routes/RouteInfoRules.h"
 #include "routes/RouteListRow.h"
 #include "routes/RouteListSort.h"
+#include "routes/RouteTagPicker.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "ui/ButtonLook.h"
@@ -218,17 +220,9 @@ GameObject* BuildScreen() {
     screen->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -172});
 
     // The tag picker: five colours, shown beside the row whose tag was pressed.
-    GameObject* picker = UiKit::Node(screen->list.content->gameObject(), "TagPicker");
+    GameObject* picker =
+        RouteTagPicker::Build(screen->list.content->gameObject(), *screen, [screen](int v) { screen->SetTag(v); });
     picker->rectTransform()->Place({0.5f, 1}, {1, 1}, {0, 0}, {5 * 40 + 12, 48});
-    UiKit::Face(*picker, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
-    for (int v = 1; v <= 5; ++v) {
-        engine::Button* b = UiKit::Button(*picker, fmt::format("Tag{}", v), "", Theme::SmallSize);
-        b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {8 + 40.0f * static_cast<float>(v - 1), 0}, {36, 36});
-        auto* face = static_cast<engine::Image*>(b->targetGraphic());
-        face->SetColor(Theme::TagColours[v - 1]);
-        face->SetCornerRadius(18);
-        b->onClick.AddListener(*screen, [screen, v] { screen->SetTag(v); });
-    }
     screen->tagPicker = picker;
 
     GameObject* legendPanel = UiKit::Node(*window, "Legend");
@@ -242,17 +236,6 @@ GameObject* BuildScreen() {
     }
     screen->legendPanel = legendPanel;
     return root;
-}
-
-// What a route's aircraft offer: the fleet index of each filled slot that is in the fleet.
-std::vector<int32_t> FleetIndexes(const GameManager& gm, int company, const Route& route) {
-    std::vector<int32_t> found;
-    for (const int32_t id : route.aircraftIds) {
-        if (id < 1) continue;
-        const int32_t index = gm.FindFleetIndex(company, id);
-        if (index >= 0) found.push_back(index);
-    }
-    return found;
 }
 
 }  // namespace
@@ -353,44 +336,9 @@ void RouteListScreen::BuildRows() {
     listedRoutes.clear();
     listedPairRoutes.clear();
     if (!manager) return;
-    const int company = viewedCompany();
-    const auto& routes = manager->routes[static_cast<size_t>(company)];
-    const int32_t count = manager->RouteTableSize(company);
-    const int kind = manager->routePlanMode;
-    auto pairRoutes = [&](int32_t i) {
-        const Route& r = routes[static_cast<size_t>(i)];
-        if (r.kind < 0 || r.kind > 1) return 0;
-        return manager->airportPairs[static_cast<size_t>(r.airports[0])][static_cast<size_t>(r.airports[1])].a[static_cast<size_t>(r.kind)];
-    };
-    const int filter = manager->routeListFilter();
-    for (int32_t i = 0; i < count; ++i) {
-        const Route& r = routes[static_cast<size_t>(i)];
-        if (r.kind != kind) continue;
-        const int p = pairRoutes(i);
-        // A leg of a two-leg service is contested when its other leg is.
-        int c = 0;
-        if (p <= 1) {
-            if (r.legIndex == 1 && i + 1 < count) c = pairRoutes(i + 1);
-            if (r.legIndex == 2 && i > 0) c = pairRoutes(i - 1);
-        }
-        if (manager->routeListAirportOnly()) {
-            const bool atOrigin = r.airports[0] == manager->selectedAirport && r.pairB[0] == manager->selectedAirportPick();
-            const bool atDestination =
-                r.airports[1] == manager->selectedAirport && r.pairB[1] == manager->selectedAirportPick();
-            if (!atOrigin && !atDestination) continue;
-        }
-        bool listed = true;
-        switch (filter) {
-            case 1: listed = p >= 2 || c >= 2; break;
-            case 2: listed = p < 2 && c < 2; break;
-            case 3: listed = r.legIndex > 0; break;
-            case 4: listed = r.userTag >= 1; break;
-            default: break;
-        }
-        if (!listed) continue;
-        listedRoutes.push_back(i);
-        listedPairRoutes.push_back(p);
-    }
+    RouteInfoRules::Listed listed = RouteInfoRules::CollectListed(*manager, viewedCompany());
+    listedRoutes = std::move(listed.routes);
+    listedPairRoutes = std::move(listed.pairRoutes);
 }
 
 void RouteListScreen::SortRoutes(int kind) {
@@ -449,7 +397,6 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     GameManager& gm = *manager;
     const int company = viewedCompany();
     const auto& routes = gm.routes[static_cast<size_t>(company)];
-    const int32_t count = gm.RouteTableSize(company);
     const int32_t i = listedRoutes[static_cast<size_t>(entry)];
     const Route& r = routes[static_cast<size_t>(i)];
     const int32_t origin = r.airports[0], destination = r.airports[1];
@@ -479,7 +426,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
                                               : fmt::format("{}{}", NumberFormat::FormatInt(km), KmUnit));
 
     // Aircraft: the first one's type, and how many more fly the route.
-    const std::vector<int32_t> fleet = FleetIndexes(gm, company, r);
+    const std::vector<int32_t> fleet = RouteInfoRules::FleetIndexes(gm, company, r);
     const auto& aircraft = gm.fleets[static_cast<size_t>(company)];
     Text* plane = text(RouteListRow::Aircraft);
     plane->SetColor(Theme::Ink);
@@ -500,16 +447,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     }
 
     // Weekly flights, green when the aircraft fly all they can.
-    int32_t capacity = 0;
-    for (const int32_t k : fleet) {
-        const float speed = aircraft[static_cast<size_t>(k)].speed;
-        if (r.legIndex == 1 && i + 1 < count)
-            capacity += gm.GetWeeklyFlightsVia(origin, destination, routes[static_cast<size_t>(i + 1)].airports[1], speed);
-        else if (r.legIndex == 2 && i > 0)
-            capacity += gm.GetWeeklyFlightsVia(routes[static_cast<size_t>(i - 1)].airports[0], origin, destination, speed);
-        else
-            capacity += gm.GetWeeklyFlights(origin, destination, speed);
-    }
+    const int32_t capacity = RouteInfoRules::WeeklyCapacity(gm, company, i);
     Text* flights = text(RouteListRow::Flights);
     flights->SetText(fmt::format("{}", r.weeklyFlights));
     flights->SetColor(r.weeklyFlights >= capacity && r.weeklyFlights > 0 ? Theme::Good : Theme::Ink);
@@ -522,11 +460,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
                                         [&](int32_t k) { return aircraft[static_cast<size_t>(k)].seats[c] > 0; });
         if (!seated) fares[c] = 0;
     }
-    int32_t standard = gm.GetStandardFare(origin, destination, gm.routePlanMode);
-    if (r.aircraftIds[0] > 0) {
-        const int32_t first = gm.FindFleetIndex(company, r.aircraftIds[0]);
-        if (first >= 0 && aircraft[static_cast<size_t>(first)].typeIndex == 94) standard *= 3;
-    }
+    const int32_t standard = RouteInfoRules::StandardFare(gm, company, r);
     const float s = static_cast<float>(standard);
     auto ratio = [&](int32_t fare, float of, std::string_view zero) {
         const float q = of > 0 ? static_cast<float>(fare) / of : 0.0f;
@@ -656,25 +590,11 @@ void RouteListScreen::Reload() {
     if (GameObject* marked = list.tappedRow.get(); marked && list.setRowLook) list.setRowLook(*marked, false);
 }
 
-namespace {
-
-// Opens a screen under the HUD; a screen not built yet is logged and nothing opens.
-GameObject* OpenUnderHud(std::string_view path) {
-    const auto prefab = engine::Resources::LoadPrefab(path);
-    if (!prefab) {
-        engine::Debug::Log(fmt::format("the screen {} is not built yet", path));
-        return nullptr;
-    }
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    return engine::Instantiate(*prefab, hud ? &hud->transform() : nullptr);
-}
-
-}  // namespace
-
 void RouteListScreen::OpenBatchEdit() {
     if (!manager) return;
     manager->PlaySound(16);
-    if (OpenUnderHud(BatchEditPath)) GameObject::Destroy(&gameObject());
+    // Over the HUD and the status bar, as the HUD opens this list.
+    if (OpenScreen(BatchEditPath)) GameObject::Destroy(&gameObject());
 }
 
 void RouteListScreen::Close() {
@@ -698,7 +618,7 @@ void RouteListScreen::OpenRouteInfo(const GameObject& row) {
     manager->routeEditFlag = false;
     manager->screenStateB = n;
     SaveScroll();
-    if (OpenUnderHud(RouteInfoPath)) GameObject::Destroy(&gameObject());
+    if (OpenScreen(RouteInfoPath)) GameObject::Destroy(&gameObject());
 }
 
 void RouteListScreen::SaveScroll() {

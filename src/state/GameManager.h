@@ -265,6 +265,8 @@ public:
     int32_t assignListScroll = 0;
     Vector2 assignListOffset;
     bool aircraftShopMode = false;
+    // The aircraft detail screen goes back to the aircraft assignment.
+    bool aircraftDetailFromAssign = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); the fleet screens call
     // it returnToPurchaseList.

@@ -33,6 +33,7 @@ bool GameManager::NewGameReset() {
     returnToRoutePlan = false;
     pairRoutesFromPlanner = false;
     assignFromRoutePlan = false;
+    aircraftDetailFromAssign = false;
     cabinEditDirty = false;
     openedFromEditor = false;
     featureFlags.fill(false);

@@ -33,8 +33,15 @@ inline constexpr std::string_view NewRoute = "routes/NewRouteScreen";
 inline constexpr std::string_view RouteSetup = "routes/RouteSetupScreen";
 inline constexpr std::string_view MultiLegRoute = "routes/MultiLegRouteScreen";
 inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
-inline constexpr std::string_view CompanyRoutes = "routes/CompanyRoutesPanel";
+inline constexpr std::string_view CompanyRoutes = "reports/CompanyRoutesPanel";
 inline constexpr std::string_view AirportDetail = "company/AirportDetailPanel";
+inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
+// A route's detail and what it opens: its chart, its set-up, the aircraft
+// assignment, its options, the routes on its airport pair, an end airport on
+// the map and the aircraft detail it can return to.
+inline constexpr std::string_view RouteChart = "routes/RouteChartScreen";
+inline constexpr std::string_view MapView = "map/MapViewRoot";
+inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
