@@ -16,6 +16,7 @@
 #include "engine/Selectable.h"
 #include "engine/Stopwatch.h"
 #include "engine/Text.h"
+#include "routes/RouteListFilter.h"
 #include "routes/RouteListRow.h"
 #include "routes/RouteListSort.h"
 #include "simulation/RouteSimulation.h"
@@ -357,37 +358,18 @@ void RouteListScreen::BuildRows() {
     const auto& routes = manager->routes[static_cast<size_t>(company)];
     const int32_t count = manager->RouteTableSize(company);
     const int kind = manager->routePlanMode;
-    auto pairRoutes = [&](int32_t i) {
-        const Route& r = routes[static_cast<size_t>(i)];
-        if (r.kind < 0 || r.kind > 1) return 0;
-        return manager->airportPairs[static_cast<size_t>(r.airports[0])][static_cast<size_t>(r.airports[1])].a[static_cast<size_t>(r.kind)];
-    };
     const int filter = manager->routeListFilter();
     for (int32_t i = 0; i < count; ++i) {
         const Route& r = routes[static_cast<size_t>(i)];
         if (r.kind != kind) continue;
-        const int p = pairRoutes(i);
-        // A leg of a two-leg service is contested when its other leg is.
-        int c = 0;
-        if (p <= 1) {
-            if (r.legIndex == 1 && i + 1 < count) c = pairRoutes(i + 1);
-            if (r.legIndex == 2 && i > 0) c = pairRoutes(i - 1);
-        }
         if (manager->routeListAirportOnly()) {
             const bool atOrigin = r.airports[0] == manager->selectedAirport && r.pairB[0] == manager->selectedAirportPick();
             const bool atDestination =
                 r.airports[1] == manager->selectedAirport && r.pairB[1] == manager->selectedAirportPick();
             if (!atOrigin && !atDestination) continue;
         }
-        bool listed = true;
-        switch (filter) {
-            case 1: listed = p >= 2 || c >= 2; break;
-            case 2: listed = p < 2 && c < 2; break;
-            case 3: listed = r.legIndex > 0; break;
-            case 4: listed = r.userTag >= 1; break;
-            default: break;
-        }
-        if (!listed) continue;
+        if (!RouteListFilter::Lists(*manager, company, i, filter)) continue;
+        const int p = RouteListFilter::PairRoutes(*manager, company, i);
         listedRoutes.push_back(i);
         listedPairRoutes.push_back(p);
     }
