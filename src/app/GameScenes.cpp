@@ -17,6 +17,9 @@
 #include "persistence/GameFiles.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
+#include "routes/MultiLegRouteScreen.h"
+#include "routes/NewRouteScreen.h"
+#include "routes/RouteBatchEditScreen.h"
 #include "routes/RouteListScreen.h"
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
@@ -189,6 +192,9 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
+    NewRouteScreen::RegisterPrefab();
+    MultiLegRouteScreen::RegisterPrefab();
+    RouteBatchEditScreen::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

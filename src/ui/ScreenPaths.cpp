@@ -8,6 +8,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage, Shop,
+        AircraftDetail, RoutePlan, RoutePlanWithStop, RouteSetup, RouteInfo,
     };
     return paths;
 }

@@ -26,6 +26,15 @@ inline constexpr std::string_view RouteList = "routes/RouteListScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
+inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
+// Planning a route, and the screens of one route.
+inline constexpr std::string_view RoutePlan = "routes/RoutePlanScreen";
+inline constexpr std::string_view RoutePlanWithStop = "routes/RoutePlanScreenB";
+inline constexpr std::string_view RouteSetup = "routes/RouteSetupScreen";
+inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
+inline constexpr std::string_view AircraftAssignment = "routes/NewRouteScreen";
+inline constexpr std::string_view RouteService = "routes/MultiLegRouteScreen";
+inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
 // The company.
 inline constexpr std::string_view Staff = "company/StaffScreen";
 inline constexpr std::string_view CompanyList = "company/CompanyListScreen";
