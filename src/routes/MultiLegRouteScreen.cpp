@@ -265,6 +265,9 @@ void MultiLegRouteScreen::Start() {
         ButtonLook::Disable(nextButton);
         nextButton->gameObject().SetActive(false);
         cancelButton->gameObject().SetActive(false);
+        // Apply alone takes the place of next.
+        applyButton->gameObject().rectTransform()->SetAnchoredPosition(
+            nextButton->gameObject().rectTransform()->anchoredPosition());
     }
     if (manager->tutorialActive && manager->tutorialStep == TutorialOpenStep) {
         GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
@@ -333,9 +336,11 @@ void MultiLegRouteScreen::Refresh() {
         kindBadge->SetText(table.Get(gm.routePlanMode == 1 ? "kind_freight" : "kind_passenger"));
         headerText->SetText(name(plan[0]) + separator + name(plan[1]));
         legMarker->SetActive(false);
+        headerText->transform().parent()->gameObject().rectTransform()->SetAnchoredPosition({Theme::Margin + 190, -72});
     } else {
         kindBadge->SetText(table.Get("kind_stop"));
         legMarker->SetActive(true);
+        headerText->transform().parent()->gameObject().rectTransform()->SetAnchoredPosition({Theme::Margin + 300, -72});
         legMarkerText->SetText(table.Get(secondLeg ? "second_leg" : "first_leg"));
         headerText->SetText(secondLeg ? name(plan[1]) + separator + name(plan[2]) : name(plan[0]) + separator + name(plan[1]));
     }

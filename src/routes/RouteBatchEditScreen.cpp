@@ -78,23 +78,23 @@ GameObject* BuildScreen() {
     screen->backButton = ListKit::CornerButton(*sheet, "BackButton", "", Theme::SkyBlue, {-Theme::Margin, -14},
                                                {180, 48});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
-    screen->kindLabel = TextAt(*sheet, "KindLabel", {Left, -72}, {600, 32}, Theme::BodySize, Theme::DarkGray);
+    screen->kindLabel = TextAt(*sheet, "KindLabel", {Left, -68}, {600, 32}, Theme::BodySize, Theme::DarkGray);
 
-    float y = -116;
+    float y = -106;
     screen->faresLabel = TextAt(*sheet, "FaresLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->faresLabel->SetFontStyle(engine::FontStyle::Bold);
     screen->fareUnitButton = ButtonAt(*sheet, "FareUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
                                       Theme::SkyBlue, Theme::SmallSize);
     screen->fareUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFareUnit(); });
-    y -= 48;
+    y -= 44;
     for (int c = 0; c < 3; ++c, y -= RowHeight) {
         GameObject* row = UiKit::Node(*sheet, fmt::format("Class{}", c));
         row->rectTransform()->Place({0, 1}, {0, 1}, {0, y}, {SheetWidth, 44});
         screen->classRows[static_cast<size_t>(c)] = row;
         GameObject* badge = UiKit::Node(*row, "Icon");
         badge->rectTransform()->Place({0, 1}, {0, 1}, {Left, 0}, {200, 44});
-        UiKit::Face(*badge, Theme::Teal, Theme::RadiusSmall);
-        screen->classIcons[static_cast<size_t>(c)] = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::OnDark);
+        UiKit::Face(*badge, Theme::Well, Theme::RadiusSmall);
+        screen->classIcons[static_cast<size_t>(c)] = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::Ink);
         screen->classIcons[static_cast<size_t>(c)]->SetFontStyle(engine::FontStyle::Bold);
         screen->classValues[static_cast<size_t>(c)] = StepperRow(*row, *screen, "Value", Left + 200 + 8, 0, c, c + 3);
         for (int l = 0; l < 3; ++l) {
@@ -107,19 +107,19 @@ GameObject* BuildScreen() {
         }
     }
 
-    y -= 12;
+    y -= 4;
     screen->flightsLabel = TextAt(*sheet, "FlightsLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->flightsLabel->SetFontStyle(engine::FontStyle::Bold);
     screen->flightsUnitButton = ButtonAt(*sheet, "FlightsUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
                                          Theme::SkyBlue, Theme::SmallSize);
     screen->flightsUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFlightsUnit(); });
-    y -= 48;
+    y -= 44;
     screen->flightsValue = StepperRow(*sheet, *screen, "Flights", Left + 200 + 8, y, 10, 11);
 
-    y -= RowHeight + 12;
+    y -= RowHeight + 4;
     screen->loadLabel = TextAt(*sheet, "LoadLabel", {Left, y}, {600, 36}, Theme::BodySize, Theme::Ink);
     screen->loadLabel->SetFontStyle(engine::FontStyle::Bold);
-    y -= 48;
+    y -= 44;
     screen->lowText = StepperRow(*sheet, *screen, "Low", Left + 200 + 8, y, 6, 8);
     screen->highText = StepperRow(*sheet, *screen, "High", LevelX, y, 7, 9);
     y -= RowHeight;
@@ -185,9 +185,9 @@ std::string RouteBatchEditScreen::ClassValueText(int c) const {
 void RouteBatchEditScreen::Refresh() {
     for (int t = 0; t < 4; ++t) {
         auto* face = static_cast<engine::Image*>(basisTabs[static_cast<size_t>(t)]->targetGraphic());
-        face->SetColor(t == settings.loadFactorBasis + 1 ? Theme::Teal : Theme::DisabledFace);
-        UiKit::Caption(*basisTabs[static_cast<size_t>(t)])
-            ->SetColor(t == settings.loadFactorBasis + 1 ? Theme::OnDark : Theme::Ink);
+        const bool on = t == settings.loadFactorBasis + 1;
+        face->SetColor(on ? Theme::Teal : Theme::ButtonFace);
+        UiKit::Caption(*basisTabs[static_cast<size_t>(t)])->SetColor(on ? Theme::OnDark : Theme::ButtonCaption);
     }
     const int32_t f = settings.flightsChange;
     const std::string flights = f > 0 ? fmt::format("+{}", f) : fmt::format("{}", f);
