@@ -224,6 +224,10 @@ engine::Coroutine NewRouteScreen::BuildListAfterFrame() {
     RefreshRows();
 }
 
+void NewRouteScreen::Update() {
+    if (rowsBuilt) list.ScrollCheck();
+}
+
 void NewRouteScreen::BuildCandidates() {
     GameManager& gm = *manager;
     int32_t serial = -2;  // no route: no aircraft flies it

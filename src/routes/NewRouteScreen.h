@@ -77,6 +77,7 @@ public:
     TextTable table;
 
     void Start() override;
+    void Update() override;
     engine::Coroutine BuildListAfterFrame();
 
     void BuildCandidates();

@@ -9,6 +9,7 @@
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
 #include "ui/PooledRows.h"
+#include "ui/ScreenPaths.h"
 
 namespace engine {
 class Button;
@@ -29,8 +30,8 @@ class Text;
 class RouteListScreen : public PanelBase, public PooledRowSource {
 public:
     static constexpr std::string_view PrefabPath = "routes/RouteListScreen";
-    static constexpr std::string_view RouteInfoPath = "routes/RouteInfoScreen";
-    static constexpr std::string_view BatchEditPath = "routes/RouteBatchEditScreen";
+    static constexpr std::string_view RouteInfoPath = ScreenPaths::RouteInfo;
+    static constexpr std::string_view BatchEditPath = ScreenPaths::RouteBatchEdit;
     static constexpr std::string_view RowNamePrefix = "RouteRow";
     static constexpr std::string_view TablePrefix = "RouteList";
     static constexpr std::string_view SetUpRoutineName = "SetUpRows";

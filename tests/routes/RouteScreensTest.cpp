@@ -120,6 +120,27 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     EXPECT_FALSE(Shown("NewRouteScreen"));
 }
 
+TEST_F(RouteScreensTest, FifteenRowsShowFortyCandidates) {
+    for (int i = 0; i < 40; ++i) AddAircraft(0);
+    gm->routeEditFlag = true;
+    gm->routePlanAirports = {1, 2, -1};
+    NewRouteScreen* screen = Open<NewRouteScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->candidateCount(), 40);
+    EXPECT_EQ(screen->list.rows.size(), 15u);
+    EXPECT_FALSE(Shown("CandidateRow15"));
+    const engine::Vector3 start = screen->list.contentStart;
+    screen->list.content->SetLocalPosition({start.x, start.y + static_cast<float>(screen->list.rowHeight) + 2, 0});
+    UiHarness::Step();
+    EXPECT_TRUE(Shown("CandidateRow15")) << "the top row went round to the bottom";
+    EXPECT_FALSE(Shown("CandidateRow0"));
+    Click("CandidateRow5/Toggle");
+    EXPECT_EQ(gm->routePlanValues[0], 5) << "a row tells its candidate by its name";
+    screen->list.content->SetLocalPosition(start);
+    UiHarness::Step();
+    EXPECT_TRUE(Shown("CandidateRow0"));
+}
+
 TEST_F(RouteScreensTest, AHeldStepperStepsAtOnceThenAfterElevenWaitsThenEveryWait) {
     RouteBatchEditScreen* screen = Open<RouteBatchEditScreen>();
     ASSERT_TRUE(screen);
