@@ -12,6 +12,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "routes/RouteAssignRules.h"
+#include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/ButtonLook.h"
@@ -26,6 +27,7 @@ using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
 using Rules = RouteServiceRules;
+using Kit = RouteScreenKit;
 
 namespace {
 
@@ -42,32 +44,6 @@ constexpr float SectionWidth = (Inner - 2 * Theme::Gap) / 3;
 constexpr float SlotWidth = (SectionWidth - 16 - 8) / 2;
 constexpr float ItemWidth = 252;
 constexpr float ItemHeight = 54;
-
-Text* TextAt(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, int fontSize, engine::Color colour,
-             TextAnchor align = TextAnchor::MiddleLeft) {
-    GameObject* o = UiKit::Node(parent, name);
-    o->rectTransform()->Place({0, 1}, {0, 1}, at, size);
-    Text* t = UiKit::Label(*o, "Text", "", fontSize, colour, align);
-    t->SetBestFit(true, Theme::SmallSize - 6, fontSize);
-    return t;
-}
-
-engine::Button* ButtonAt(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, engine::Color face,
-                         int fontSize = Theme::SmallSize) {
-    engine::Button* b = face == Theme::White ? UiKit::Button(parent, name, "", fontSize)
-                                             : UiKit::ColouredButton(parent, name, "", fontSize, face);
-    b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, at, size);
-    static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
-    if (Text* caption = UiKit::Caption(*b)) caption->SetBestFit(true, Theme::SmallSize - 6, fontSize);
-    return b;
-}
-
-engine::Button* BarButton(GameObject& sheet, const std::string& name, float x, float width, engine::Color face,
-                          float anchorX) {
-    engine::Button* b = UiKit::ColouredButton(sheet, name, "", Theme::BodySize, face);
-    b->gameObject().rectTransform()->Place({anchorX, 0}, {anchorX, 0}, {x, Theme::Margin}, {width, Theme::ButtonHeight});
-    return b;
-}
 
 // A label under the button's caption line, for a second figure.
 Text* SubLabel(engine::Button& b, const std::string& name) {
@@ -111,27 +87,29 @@ GameObject* BuildScreen() {
     screen->legMarkerText = UiKit::Label(*marker, "Text", "", Theme::SmallSize, Theme::Ink);
     screen->legMarkerText->SetFontStyle(engine::FontStyle::Bold);
     screen->legMarker = marker;
-    screen->headerText = TextAt(*sheet, "Header", {Theme::Margin + 300, -72}, {560, 40}, Theme::BodySize, Theme::Ink);
+    screen->headerText =
+        Kit::TextAt(*sheet, "Header", {Theme::Margin + 300, -72}, {560, 40}, Theme::BodySize, Theme::Ink);
     screen->headerText->SetFontStyle(engine::FontStyle::Bold);
-    screen->paidOptionButton = ButtonAt(*sheet, "PaidOption", {SheetWidth - Theme::Margin - 260, -70}, {260, 44},
-                                        Theme::SkyBlue, Theme::BodySize);
+    screen->paidOptionButton = Kit::ButtonAt(*sheet, "PaidOption", "", {SheetWidth - Theme::Margin - 260, -70},
+                                             {260, 44}, Theme::SkyBlue, Theme::BodySize);
     screen->paidOptionButton->onClick.AddListener(*screen, [screen] { screen->AskCommit(); });
 
     // The free options, two rows of cells.
-    screen->labels[0] = TextAt(*sheet, "OptionsLabel", {Theme::Margin, -124}, {600, 34}, Theme::BodySize, Theme::Ink);
+    screen->labels[0] =
+        Kit::TextAt(*sheet, "OptionsLabel", {Theme::Margin, -124}, {600, 34}, Theme::BodySize, Theme::Ink);
     for (int c = 0; c < MultiLegRouteScreen::OptionCellCount; ++c) {
         const float x = Theme::Margin + (CellWidth + 8) * static_cast<float>(c % CellsPerRow);
         const float y = -162 - 50 * static_cast<float>(c / CellsPerRow);
-        engine::Button* cell =
-            ButtonAt(*sheet, fmt::format("{}{}", MultiLegRouteScreen::OptionCellPrefix, c), {x, y}, {CellWidth, 44},
-                     Theme::White);
+        engine::Button* cell = Kit::ButtonAt(*sheet, fmt::format("{}{}", MultiLegRouteScreen::OptionCellPrefix, c), "",
+                                             {x, y}, {CellWidth, 44}, Theme::White, Theme::SmallSize);
         const int option = c + 1;
         cell->onClick.AddListener(*screen, [screen, option] { screen->OnOptionCellClick(option); });
         screen->optionCells[static_cast<size_t>(c)] = cell;
     }
 
     // Catering: three sections of a pair of slots each.
-    screen->labels[1] = TextAt(*sheet, "CateringLabel", {Theme::Margin, -270}, {600, 34}, Theme::BodySize, Theme::Ink);
+    screen->labels[1] =
+        Kit::TextAt(*sheet, "CateringLabel", {Theme::Margin, -270}, {600, 34}, Theme::BodySize, Theme::Ink);
     for (int s = 0; s < 3; ++s) {
         GameObject* section = UiKit::Node(*sheet, fmt::format("Section{}", s));
         section->rectTransform()->Place({0, 1}, {0, 1},
@@ -141,9 +119,9 @@ GameObject* BuildScreen() {
         screen->sections[static_cast<size_t>(s)] = section;
         for (int j = 0; j < 2; ++j) {
             const int slot = 2 * s + j;
-            engine::Button* b = ButtonAt(*section, fmt::format("Slot{}", slot),
-                                         {8 + (SlotWidth + 8) * static_cast<float>(j), -8}, {SlotWidth, 80},
-                                         Theme::White);
+            engine::Button* b = Kit::ButtonAt(*section, fmt::format("Slot{}", slot), "",
+                                              {8 + (SlotWidth + 8) * static_cast<float>(j), -8}, {SlotWidth, 80},
+                                              Theme::White, Theme::SmallSize);
             Raise(*b);
             screen->slotButtons[static_cast<size_t>(slot)] = b;
             screen->slotNames[static_cast<size_t>(slot)] = UiKit::Caption(*b);
@@ -160,36 +138,41 @@ GameObject* BuildScreen() {
     const float column = Inner / 4;
     for (int i = 0; i < 4; ++i) {
         const float x = Theme::Margin + column * static_cast<float>(i);
-        Text* caption = TextAt(*sheet, captionNames[i], {x, -418}, {column - 8, 28}, Theme::SmallSize, Theme::DarkGray);
+        Text* caption =
+            Kit::TextAt(*sheet, captionNames[i], {x, -418}, {column - 8, 28}, Theme::SmallSize, Theme::DarkGray);
         if (i == 0) screen->labels[2] = caption;
         if (i == 1) screen->labels[3] = caption;
         if (i == 2) screen->labels[4] = caption;
         if (i == 3) screen->labels[5] = caption;
-        *values[i] = TextAt(*sheet, fmt::format("Value{}", i), {x, -446}, {column - 8, 34}, Theme::BodySize, Theme::Ink);
+        *values[i] =
+            Kit::TextAt(*sheet, fmt::format("Value{}", i), {x, -446}, {column - 8, 34}, Theme::BodySize, Theme::Ink);
         (*values[i])->SetFontStyle(engine::FontStyle::Bold);
     }
-    screen->summaryText = TextAt(*sheet, "Summary", {Theme::Margin, -494}, {Inner, 34}, Theme::BodySize, Theme::Ink);
+    screen->summaryText =
+        Kit::TextAt(*sheet, "Summary", {Theme::Margin, -494}, {Inner, 34}, Theme::BodySize, Theme::Ink);
     screen->summaryText->SetFontStyle(engine::FontStyle::Bold);
-    screen->spendText = TextAt(*sheet, "Spend", {Theme::Margin, -530}, {Inner / 2, 30}, Theme::BodySize, Theme::Ink);
-    screen->itemCountText =
-        TextAt(*sheet, "ItemCount", {Theme::Margin + Inner / 2, -530}, {Inner / 2, 30}, Theme::BodySize, Theme::Ink,
-               TextAnchor::MiddleRight);
+    screen->spendText =
+        Kit::TextAt(*sheet, "Spend", {Theme::Margin, -530}, {Inner / 2, 30}, Theme::BodySize, Theme::Ink);
+    screen->itemCountText = Kit::TextAt(*sheet, "ItemCount", {Theme::Margin + Inner / 2, -530}, {Inner / 2, 30},
+                                        Theme::BodySize, Theme::Ink, TextAnchor::MiddleRight);
 
-    screen->cancelButton = BarButton(*sheet, "CancelButton", Theme::Margin, 200, Theme::SkyBlue, 0);
-    screen->nextButton = BarButton(*sheet, "NextButton", -Theme::Margin, 220, Theme::Teal, 1);
-    screen->applyButton = BarButton(*sheet, "ApplyButton", -Theme::Margin - 220 - Theme::Gap, 220, Theme::Teal, 1);
+    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 200, Theme::SkyBlue, 0);
+    screen->nextButton = Kit::BottomButton(*sheet, "NextButton", -Theme::Margin, 220, Theme::Teal, 1);
+    screen->applyButton =
+        Kit::BottomButton(*sheet, "ApplyButton", -Theme::Margin - 220 - Theme::Gap, 220, Theme::Teal, 1);
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->OnCancelButton(); });
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->OnNextButton(); });
     screen->applyButton->onClick.AddListener(*screen, [screen] { screen->ApplyChanges(); });
 
     // The catalogue over the screen, one page at a time.
     GameObject* cat = UiKit::Node(*sheet, "Catalogue");
-    cat->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {4 * ItemWidth + 5 * 10, 6 * (ItemHeight + 8) + 100});
+    cat->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10},
+                                {4 * ItemWidth + 5 * 10, 6 * (ItemHeight + 8) + 100});
     UiKit::Face(*cat, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     screen->catalogue = cat;
     for (int p = 0; p < 2; ++p) {
-        engine::Button* tab = ButtonAt(*cat, fmt::format("Tab{}", p), {10 + 260 * static_cast<float>(p), -12},
-                                       {250, 44}, Theme::Teal, Theme::BodySize);
+        engine::Button* tab = Kit::ButtonAt(*cat, fmt::format("Tab{}", p), "", {10 + 260 * static_cast<float>(p), -12},
+                                            {250, 44}, Theme::Teal, Theme::BodySize);
         tab->onClick.AddListener(*screen, [screen, p] { screen->OpenPage(p); });
         screen->tabs[static_cast<size_t>(p)] = tab;
         GameObject* page = UiKit::Node(*cat, fmt::format("Page{}", p));
@@ -203,9 +186,9 @@ GameObject* BuildScreen() {
         const int place = page == 0 ? item - 1 : (item == 0 ? 0 : item - MultiLegRouteScreen::PageItems);
         const float x = 10 + (ItemWidth + 10) * static_cast<float>(place % 4);
         const float y = -70 - (ItemHeight + 8) * static_cast<float>(place / 4);
-        engine::Button* row = ButtonAt(*screen->pages[static_cast<size_t>(page)],
-                                       fmt::format("{}{}", MultiLegRouteScreen::ItemRowPrefix, item), {x, y},
-                                       {ItemWidth, ItemHeight}, Theme::White);
+        engine::Button* row = Kit::ButtonAt(*screen->pages[static_cast<size_t>(page)],
+                                            fmt::format("{}{}", MultiLegRouteScreen::ItemRowPrefix, item), "", {x, y},
+                                            {ItemWidth, ItemHeight}, Theme::White, Theme::SmallSize);
         Raise(*row);
         SubLabel(*row, "Cost");
         row->onClick.AddListener(*screen, [screen, item] { screen->OnItemChosen(item); });
@@ -214,20 +197,13 @@ GameObject* BuildScreen() {
     return root;
 }
 
-engine::Transform* InterfaceRoot() {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    return hud ? &hud->transform() : nullptr;
-}
-
 }  // namespace
 
 void MultiLegRouteScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
 bool MultiLegRouteScreen::planning() const { return manager && manager->routeEditFlag; }
 
-int MultiLegRouteScreen::step() const {
-    return planning() && manager->routePlanStep == 1 ? 1 : 0;
-}
+int MultiLegRouteScreen::step() const { return planning() && manager->routePlanStep == 1 ? 1 : 0; }
 
 void MultiLegRouteScreen::Start() {
     if (!manager) return;
@@ -236,8 +212,8 @@ void MultiLegRouteScreen::Start() {
     const int slotSize = big ? 24 : 25;
     const int rowSize = big ? 24 : 20;
     titleText->SetText(table.Get("title"));
-    const char* labelKeys[] = {"options_label", "catering_label", "option_level", "option_cost", "catering_level",
-                               "catering_total"};
+    const char* labelKeys[] = {"options_label", "catering_label", "option_level",
+                               "option_cost",   "catering_level", "catering_total"};
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i]) labels[i]->SetText(table.Get(labelKeys[i]));
     for (Text* t : slotNames) t->SetBestFit(true, Theme::SmallSize - 6, slotSize);
@@ -254,7 +230,8 @@ void MultiLegRouteScreen::Start() {
                 t->SetColor(CostColour(item));
             }
     }
-    for (int p = 0; p < 2; ++p) UiKit::Caption(*tabs[static_cast<size_t>(p)])->SetText(table.Get(fmt::format("page_{}", p)));
+    for (int p = 0; p < 2; ++p)
+        UiKit::Caption(*tabs[static_cast<size_t>(p)])->SetText(table.Get(fmt::format("page_{}", p)));
     UiKit::Caption(*nextButton)->SetText(table.Get("next"));
     UiKit::Caption(*cancelButton)->SetText(table.Get("cancel"));
     UiKit::Caption(*applyButton)->SetText(table.Get(planning() ? "back" : "apply"));
@@ -317,9 +294,7 @@ void MultiLegRouteScreen::Recompute() {
     cateringValues = Rules::ComputeCateringValues(slotItems, legDistance);
 }
 
-Rules::LegSettings MultiLegRouteScreen::Settings() const {
-    return Rules::Settle(optionChosen, slotItems, legDistance);
-}
+Rules::LegSettings MultiLegRouteScreen::Settings() const { return Rules::Settle(optionChosen, slotItems, legDistance); }
 
 void MultiLegRouteScreen::StoreLegSettings() { Rules::StoreLegSettings(*manager, step(), Settings()); }
 
@@ -329,9 +304,9 @@ void MultiLegRouteScreen::Refresh() {
     const auto& plan = gm.routePlanAirports;
     auto name = [&gm](int a) { return gm.airports.Contains(a) ? gm.airports[a].name : std::string(); };
     const std::string separator = table.Get("separator");
-    const bool secondLeg = planning() ? step() == 1
-                                      : gm.routes[Player].Contains(gm.selectedRoute) &&
-                                            gm.routes[Player][gm.selectedRoute].legIndex == 2;
+    const bool secondLeg =
+        planning() ? step() == 1
+                   : gm.routes[Player].Contains(gm.selectedRoute) && gm.routes[Player][gm.selectedRoute].legIndex == 2;
     if (plan[2] == -1) {
         kindBadge->SetText(table.Get(gm.routePlanMode == 1 ? "kind_freight" : "kind_passenger"));
         headerText->SetText(name(plan[0]) + separator + name(plan[1]));
@@ -342,7 +317,8 @@ void MultiLegRouteScreen::Refresh() {
         legMarker->SetActive(true);
         headerText->transform().parent()->gameObject().rectTransform()->SetAnchoredPosition({Theme::Margin + 300, -72});
         legMarkerText->SetText(table.Get(secondLeg ? "second_leg" : "first_leg"));
-        headerText->SetText(secondLeg ? name(plan[1]) + separator + name(plan[2]) : name(plan[0]) + separator + name(plan[1]));
+        headerText->SetText(secondLeg ? name(plan[1]) + separator + name(plan[2])
+                                      : name(plan[0]) + separator + name(plan[1]));
     }
 
     const bool bought = optionChosen[Rules::PaidOption];
@@ -447,7 +423,8 @@ void MultiLegRouteScreen::OnHelpButton() {
 }
 
 void MultiLegRouteScreen::EnableNextInTutorial() {
-    if (manager && manager->tutorialActive && manager->tutorialStep == TutorialCommitStep) ButtonLook::Enable(nextButton);
+    if (manager && manager->tutorialActive && manager->tutorialStep == TutorialCommitStep)
+        ButtonLook::Enable(nextButton);
 }
 
 // ---- the paid option and the commit ----
@@ -488,7 +465,7 @@ void MultiLegRouteScreen::OnNextButton() {
         gm.PlaySound(15);
         gm.featureFlags[3] = true;
         gm.routePlanStep = 1;
-        if (OpenScreen(ScreenPaths::RouteSetup, InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
         return;
     }
     if (gm.tutorialActive && gm.tutorialStep == TutorialCommitStep)
@@ -510,7 +487,7 @@ void MultiLegRouteScreen::ApplyChanges() {
         StoreLegSettings();
         gm.PlaySound(4);
         gm.featureFlags[static_cast<size_t>(step() + 3)] = true;
-        if (OpenScreen(ScreenPaths::RouteSetup, InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
         return;
     }
     if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) return;
@@ -533,7 +510,9 @@ void MultiLegRouteScreen::OnMessageYes() {
             commitMode = gm.routePlanAirports[2] == -1 ? 0 : 1;
             Commit();
             break;
-        case ShopMessage: SpawnPrefab(); break;
+        case ShopMessage:
+            SpawnPrefab();
+            break;
         case PaidOptionMessage:
             optionChosen[Rules::PaidOption] = true;
             Recompute();
@@ -549,7 +528,8 @@ void MultiLegRouteScreen::OnMessageYes() {
             gm.routeEditFlag = false;
             CloseScreen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -580,20 +560,16 @@ void MultiLegRouteScreen::Commit() {
 }
 
 void MultiLegRouteScreen::OpenRouteInfo() {
-    OpenScreen(ScreenPaths::RouteInfo, InterfaceRoot());
+    OpenScreen(ScreenPaths::RouteInfo, Kit::InterfaceRoot());
     CloseScreen();
 }
 
-void MultiLegRouteScreen::CloseScreen() {
-    if (engine::Transform* parent = transform().parent())
-        GameObject::Destroy(&parent->gameObject());
-    else
-        GameObject::Destroy(&gameObject());
-}
+void MultiLegRouteScreen::CloseScreen() { Kit::CloseScreen(*this); }
 
 const engine::MessageTable& MultiLegRouteScreen::Messages() const {
-    static const engine::MessageTable table = engine::MessageTable::For<MultiLegRouteScreen>()
-                                                  .Include(PanelBase::Messages())
-                                                  .On("EnableNextInTutorial", &MultiLegRouteScreen::EnableNextInTutorial);
+    static const engine::MessageTable table =
+        engine::MessageTable::For<MultiLegRouteScreen>()
+            .Include(PanelBase::Messages())
+            .On("EnableNextInTutorial", &MultiLegRouteScreen::EnableNextInTutorial);
     return table;
 }

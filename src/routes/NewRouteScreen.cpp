@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
@@ -26,6 +27,7 @@ using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
 using Rules = RouteAssignRules;
+using Kit = RouteScreenKit;
 
 namespace {
 
@@ -44,31 +46,13 @@ constexpr float PanelWidth = Half - 2 * Theme::Margin;
 constexpr float LineHeight = 30;
 constexpr float CaptionWidth = 220;
 
-Text* Line(GameObject& parent, const std::string& name, float y, float x, float width, int size, engine::Color colour,
-           TextAnchor align) {
-    GameObject* o = UiKit::Node(parent, name);
-    o->rectTransform()->Place({0, 1}, {0, 1}, {x, y}, {width, LineHeight});
-    Text* t = UiKit::Label(*o, "Text", "", size, colour, align);
-    t->SetBestFit(true, Theme::SmallSize - 4, size);
-    return t;
-}
-
-engine::Button* BarButton(GameObject& sheet, const std::string& name, float x, float width, engine::Color face,
-                          Vector2 anchor = {0, 0}) {
-    engine::Button* b = UiKit::ColouredButton(sheet, name, "", Theme::BodySize, face);
-    b->gameObject().rectTransform()->Place(anchor, anchor, {x, Theme::Margin}, {width, Theme::ButtonHeight});
-    auto& rt = *b->gameObject().rectTransform();
-    rt.SetPivot({anchor.x, 0});
-    return b;
-}
-
 GameObject* BuildRow(engine::Transform& parent, NewRouteScreen& screen) {
     GameObject* row = ListKit::Row(parent, std::string(NewRouteScreen::RowNamePrefix), RowWidth, RowFaceHeight);
     row->GetComponent<engine::Button>()->onClick.AddListener(screen, [&screen, row] { screen.OnRowSelected(*row); });
     Text* name = ListKit::Cell(*row, "Name", 12, RowWidth - 80, TextAnchor::MiddleLeft);
     name->SetFontSize(Theme::BodySize);
-    engine::Button* toggle = UiKit::ColouredButton(*row, std::string(NewRouteScreen::ToggleName), "+",
-                                                   Theme::BodySize, Theme::Teal);
+    engine::Button* toggle =
+        UiKit::ColouredButton(*row, std::string(NewRouteScreen::ToggleName), "+", Theme::BodySize, Theme::Teal);
     toggle->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-6, 0}, {56, 32});
     static_cast<engine::Image*>(toggle->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
     toggle->onClick.AddListener(screen, [&screen, row] { screen.OnAssignToggle(*row); });
@@ -88,20 +72,22 @@ GameObject* BuildScreen() {
     UiKit::Face(*badge, Theme::Teal, Theme::RadiusSmall);
     screen->kindBadge = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::OnDark);
     screen->kindBadge->SetFontStyle(engine::FontStyle::Bold);
-    screen->airportsText = Line(*sheet, "Airports", -76, Theme::Margin + 212, SheetWidth - 236 - Theme::Margin,
-                                Theme::BodySize, Theme::Ink, TextAnchor::MiddleLeft);
+    screen->airportsText =
+        Kit::TextAt(*sheet, "Airports", {Theme::Margin + 212, -76}, {SheetWidth - 236 - Theme::Margin, LineHeight},
+                    Theme::BodySize, Theme::Ink, TextAnchor::MiddleLeft);
     screen->airportsText->SetFontStyle(engine::FontStyle::Bold);
 
     screen->list.MakeScrollView(*sheet, {Theme::Margin, BottomBar}, {-Half - Theme::Gap, -ListTop});
-    screen->emptyNote = Line(*sheet, "NoAircraft", -ListTop - 20, Theme::Margin, RowWidth, Theme::BodySize,
-                             Theme::DarkGray, TextAnchor::MiddleCenter);
+    screen->emptyNote = Kit::TextAt(*sheet, "NoAircraft", {Theme::Margin, -ListTop - 20}, {RowWidth, LineHeight},
+                                    Theme::BodySize, Theme::DarkGray, TextAnchor::MiddleCenter);
 
     // The aircraft last tapped.
     GameObject* panel = UiKit::Node(*sheet, "Detail");
-    panel->rectTransform()->Place({0, 1}, {0, 1}, {Half + Theme::Gap, -ListTop + 8}, {PanelWidth, 660 - ListTop - BottomBar});
+    panel->rectTransform()->Place({0, 1}, {0, 1}, {Half + Theme::Gap, -ListTop + 8},
+                                  {PanelWidth, 660 - ListTop - BottomBar});
     UiKit::Face(*panel, Theme::Well, Theme::RadiusMedium);
-    screen->typeNameText = Line(*panel, "TypeName", -8, 16, PanelWidth - 180, Theme::BodySize, Theme::Ink,
-                                TextAnchor::MiddleLeft);
+    screen->typeNameText = Kit::TextAt(*panel, "TypeName", {16, -8}, {PanelWidth - 180, LineHeight}, Theme::BodySize,
+                                       Theme::Ink, TextAnchor::MiddleLeft);
     screen->typeNameText->SetFontStyle(engine::FontStyle::Bold);
     GameObject* lease = UiKit::Node(*panel, "Lease");
     lease->rectTransform()->Place({1, 1}, {1, 1}, {-12, -10}, {150, 28});
@@ -119,38 +105,41 @@ GameObject* BuildScreen() {
     float y = -172;
     for (int i = 0; i < 6; ++i, y -= LineHeight) {
         screen->captions[static_cast<size_t>(i)] =
-            Line(*panel, fmt::format("{}Caption", names[i]), y, 16, CaptionWidth, Theme::SmallSize, Theme::DarkGray,
-                 TextAnchor::MiddleLeft);
-        *values[i] = Line(*panel, names[i], y, 16 + CaptionWidth, PanelWidth - CaptionWidth - 32, Theme::SmallSize,
-                          Theme::Ink, TextAnchor::MiddleRight);
+            Kit::TextAt(*panel, fmt::format("{}Caption", names[i]), {16, y}, {CaptionWidth, LineHeight},
+                        Theme::SmallSize, Theme::DarkGray, TextAnchor::MiddleLeft);
+        *values[i] = Kit::TextAt(*panel, names[i], {16 + CaptionWidth, y}, {PanelWidth - CaptionWidth - 32, LineHeight},
+                                 Theme::SmallSize, Theme::Ink, TextAnchor::MiddleRight);
         (*values[i])->SetFontStyle(engine::FontStyle::Bold);
     }
     GameObject* classes = UiKit::Node(*panel, "Classes");
     classes->rectTransform()->Place({0, 1}, {0, 1}, {0, y}, {PanelWidth, LineHeight});
     screen->classRow = classes;
-    screen->captions[6] = Line(*classes, "ClassesCaption", 0, 16, CaptionWidth, Theme::SmallSize, Theme::DarkGray,
-                               TextAnchor::MiddleLeft);
+    screen->captions[6] = Kit::TextAt(*classes, "ClassesCaption", {16, 0}, {CaptionWidth, LineHeight}, Theme::SmallSize,
+                                      Theme::DarkGray, TextAnchor::MiddleLeft);
     const float classWidth = (PanelWidth - CaptionWidth - 32) / 3;
     for (int c = 0; c < 3; ++c) {
-        Text* t = Line(*classes, fmt::format("Class{}", c), 0, 16 + CaptionWidth + classWidth * static_cast<float>(c),
-                       classWidth, Theme::SmallSize, Theme::Ink, TextAnchor::MiddleRight);
+        Text* t = Kit::TextAt(*classes, fmt::format("Class{}", c),
+                              {16 + CaptionWidth + classWidth * static_cast<float>(c), 0}, {classWidth, LineHeight},
+                              Theme::SmallSize, Theme::Ink, TextAnchor::MiddleRight);
         t->SetFontStyle(engine::FontStyle::Bold);
         screen->classSeatTexts[static_cast<size_t>(c)] = t;
     }
     y -= LineHeight + 4;
-    screen->optionLine1 = Line(*panel, "Option1", y, 16, PanelWidth - 32, Theme::SmallSize, Theme::Ink,
-                               TextAnchor::MiddleLeft);
-    screen->optionLine2 = Line(*panel, "Option2", y - LineHeight + 4, 16, PanelWidth - 32, Theme::SmallSize,
-                               Theme::Ink, TextAnchor::MiddleLeft);
+    screen->optionLine1 = Kit::TextAt(*panel, "Option1", {16, y}, {PanelWidth - 32, LineHeight}, Theme::SmallSize,
+                                      Theme::Ink, TextAnchor::MiddleLeft);
+    screen->optionLine2 = Kit::TextAt(*panel, "Option2", {16, y - LineHeight + 4}, {PanelWidth - 32, LineHeight},
+                                      Theme::SmallSize, Theme::Ink, TextAnchor::MiddleLeft);
 
     // The buttons along the bottom.
-    screen->cancelButton = BarButton(*sheet, "CancelButton", Theme::Margin, 170, Theme::SkyBlue);
-    screen->helpButton = BarButton(*sheet, "HelpButton", Theme::Margin + 170 + Theme::Gap, 64, Theme::Teal);
+    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 170, Theme::SkyBlue, 0);
+    screen->helpButton = Kit::BottomButton(*sheet, "HelpButton", Theme::Margin + 170 + Theme::Gap, 64, Theme::Teal, 0);
     UiKit::Caption(*screen->helpButton)->SetText("?");
-    screen->detailsButton = BarButton(*sheet, "DetailsButton", Theme::Margin + 246 + Theme::Gap, 200, Theme::Teal);
-    screen->nextButton = BarButton(*sheet, "NextButton", -Theme::Margin, 200, Theme::Teal, {1, 0});
-    screen->applyButton = BarButton(*sheet, "ApplyButton", -Theme::Margin, 200, Theme::Teal, {1, 0});
-    screen->backButton = BarButton(*sheet, "BackButton", -Theme::Margin - 200 - Theme::Gap, 200, Theme::SkyBlue, {1, 0});
+    screen->detailsButton =
+        Kit::BottomButton(*sheet, "DetailsButton", Theme::Margin + 246 + Theme::Gap, 200, Theme::Teal, 0);
+    screen->nextButton = Kit::BottomButton(*sheet, "NextButton", -Theme::Margin, 200, Theme::Teal, 1);
+    screen->applyButton = Kit::BottomButton(*sheet, "ApplyButton", -Theme::Margin, 200, Theme::Teal, 1);
+    screen->backButton =
+        Kit::BottomButton(*sheet, "BackButton", -Theme::Margin - 200 - Theme::Gap, 200, Theme::SkyBlue, 1);
 
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->OnCancelButton(); });
     screen->helpButton->onClick.AddListener(*screen, [screen] { screen->OnHelpButton(); });
@@ -163,11 +152,6 @@ GameObject* BuildScreen() {
 
 std::string AirportName(const GameManager& gm, int a) {
     return gm.airports.Contains(a) ? gm.airports[a].name : std::string();
-}
-
-engine::Transform* InterfaceRoot() {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    return hud ? &hud->transform() : nullptr;
 }
 
 }  // namespace
@@ -185,8 +169,10 @@ void NewRouteScreen::Start() {
     const char* captionKeys[] = {"life", "speed", "range", "condition", "fuel", "seats", "classes"};
     for (size_t i = 0; i < captions.size(); ++i)
         if (captions[i]) captions[i]->SetText(table.Get(captionKeys[i]));
-    const std::pair<engine::Button*, const char*> buttons[] = {{cancelButton, "cancel"}, {detailsButton, "details"},
-                                                               {nextButton, "next"},     {applyButton, "apply"},
+    const std::pair<engine::Button*, const char*> buttons[] = {{cancelButton, "cancel"},
+                                                               {detailsButton, "details"},
+                                                               {nextButton, "next"},
+                                                               {applyButton, "apply"},
                                                                {backButton, "back"}};
     for (const auto& [b, key] : buttons)
         if (b) UiKit::Caption(*b)->SetText(table.Get(key));
@@ -297,7 +283,7 @@ void NewRouteScreen::Confirm() {
     GameManager& gm = *manager;
     if (!editMode()) {
         gm.PlaySound(4);
-        if (OpenScreen(ScreenPaths::RouteSetup, InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
         return;
     }
     gm.aircraftChoicePending = false;
@@ -309,7 +295,7 @@ void NewRouteScreen::Confirm() {
 }
 
 void NewRouteScreen::OpenRouteInfo() {
-    OpenScreen(ScreenPaths::RouteInfo, InterfaceRoot());
+    OpenScreen(ScreenPaths::RouteInfo, Kit::InterfaceRoot());
     CloseScreen();
 }
 
@@ -321,7 +307,7 @@ void NewRouteScreen::OnNextButton() {
     gm.featureFlags[0] = true;
     gm.assignListSelection = selectedCandidate;
     RememberListPosition();
-    if (OpenScreen(ScreenPaths::RouteSetup, InterfaceRoot())) CloseScreen();
+    if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
 }
 
 void NewRouteScreen::OnBackButton() {
@@ -329,7 +315,7 @@ void NewRouteScreen::OnBackButton() {
     manager->PlaySound(4);
     RememberListPosition();
     const auto planner = manager->routePlanAirports[2] != -1 ? ScreenPaths::RoutePlanWithStop : ScreenPaths::RoutePlan;
-    if (OpenScreen(planner, InterfaceRoot())) CloseScreen();
+    if (OpenScreen(planner, Kit::InterfaceRoot())) CloseScreen();
 }
 
 void NewRouteScreen::OnCancelButton() {
@@ -354,7 +340,7 @@ void NewRouteScreen::OnDetailsButton() {
     if (!manager) return;
     manager->PlaySound(15);
     manager->detailFromRouteScreen = true;
-    if (OpenScreen(ScreenPaths::AircraftDetail, InterfaceRoot())) CloseScreen();
+    if (OpenScreen(ScreenPaths::AircraftDetail, Kit::InterfaceRoot())) CloseScreen();
 }
 
 void NewRouteScreen::RememberListPosition() {
@@ -363,12 +349,7 @@ void NewRouteScreen::RememberListPosition() {
     manager->assignListPosition = {p.x, p.y};
 }
 
-void NewRouteScreen::CloseScreen() {
-    if (engine::Transform* parent = transform().parent())
-        GameObject::Destroy(&parent->gameObject());
-    else
-        GameObject::Destroy(&gameObject());
-}
+void NewRouteScreen::CloseScreen() { Kit::CloseScreen(*this); }
 
 // ---- what the screen shows ----
 
@@ -496,8 +477,9 @@ void NewRouteScreen::FillRow(GameObject& row, int item) {
 }
 
 const engine::MessageTable& NewRouteScreen::Messages() const {
-    static const engine::MessageTable table = engine::MessageTable::For<NewRouteScreen>()
-                                                  .Include(PanelBase::Messages())
-                                                  .On(std::string(BuildListRoutine), &NewRouteScreen::BuildListAfterFrame);
+    static const engine::MessageTable table =
+        engine::MessageTable::For<NewRouteScreen>()
+            .Include(PanelBase::Messages())
+            .On(std::string(BuildListRoutine), &NewRouteScreen::BuildListAfterFrame);
     return table;
 }

@@ -21,7 +21,8 @@ std::array<int32_t, 3> ServicePath(const GameManager& gm, int routeIndex) {
     const auto& routes = gm.routes[Player];
     const int32_t count = gm.RouteTableSize(Player);
     const Route& r = routes[routeIndex];
-    if (r.legIndex == 1 && routeIndex + 1 < count) return {r.airports[0], r.airports[1], routes[routeIndex + 1].airports[1]};
+    if (r.legIndex == 1 && routeIndex + 1 < count)
+        return {r.airports[0], r.airports[1], routes[routeIndex + 1].airports[1]};
     if (r.legIndex == 2 && routeIndex > 0) return {routes[routeIndex - 1].airports[0], r.airports[0], r.airports[1]};
     return {r.airports[0], r.airports[1], -1};
 }
@@ -124,7 +125,8 @@ std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, in
         const Aircraft& a = gm.fleets[Player][i];
         // Only -1 marks an idle aircraft.
         if (a.range < longest || a.routeSerial != -1 || a.deliveryMonths != 0 || a.serviceLifeMonths < 1) continue;
-        if (withStop && (!gm.aircraftTypes.Contains(a.typeIndex) || gm.aircraftTypes[a.typeIndex].range < StopTypeRange))
+        if (withStop &&
+            (!gm.aircraftTypes.Contains(a.typeIndex) || gm.aircraftTypes[a.typeIndex].range < StopTypeRange))
             continue;
         if (IsFreighter(gm, a) == freight) out.push_back(i);
     }
@@ -223,8 +225,8 @@ RouteAssignRules::Assignment RouteAssignRules::Evaluate(const GameManager& gm, i
         if (id != old) a.idsChanged = true;
         if (gm.routePlanValues[k] != atOpen[k]) a.choiceChanged = true;
     }
-    a.weeklyFlights = a.choiceChanged ? std::min(FreeCapacity(gm, routeIndex), ChoiceFlights(gm, routeIndex))
-                                      : r.weeklyFlights;
+    a.weeklyFlights =
+        a.choiceChanged ? std::min(FreeCapacity(gm, routeIndex), ChoiceFlights(gm, routeIndex)) : r.weeklyFlights;
     a.fares = ChoiceFares(gm, routeIndex);
     return a;
 }

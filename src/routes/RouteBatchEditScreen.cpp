@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/ButtonLook.h"
@@ -24,6 +25,7 @@ using engine::GameObject;
 using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
+using Kit = RouteScreenKit;
 
 namespace {
 
@@ -37,35 +39,18 @@ constexpr float ValueWidth = 140;
 constexpr float LevelX = ValueX + ValueWidth + 56 + 8 + 24;
 constexpr float LevelWidth = 120;
 
-Text* TextAt(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, int fontSize, engine::Color colour,
-             TextAnchor align = TextAnchor::MiddleLeft) {
-    GameObject* o = UiKit::Node(parent, name);
-    o->rectTransform()->Place({0, 1}, {0, 1}, at, size);
-    Text* t = UiKit::Label(*o, "Text", "", fontSize, colour, align);
-    t->SetBestFit(true, Theme::SmallSize - 4, fontSize);
-    return t;
-}
-
-engine::Button* ButtonAt(GameObject& parent, const std::string& name, const std::string& caption, Vector2 at,
-                         Vector2 size, engine::Color face, int fontSize = Theme::BodySize) {
-    engine::Button* b = UiKit::ColouredButton(parent, name, caption, fontSize, face);
-    b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, at, size);
-    static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
-    return b;
-}
-
 // A value between its minus and plus steppers; the steppers answer the press
 // and hold, not a click.
-Text* StepperRow(GameObject& parent, RouteBatchEditScreen& screen, const std::string& name, float x, float y,
-                 int minus, int plus) {
-    screen.steppers[static_cast<size_t>(minus)] =
-        ButtonAt(parent, fmt::format("Stepper{}", minus), "\u2212", {x, y}, {56, 44}, Theme::Teal, Theme::ButtonSize);
-    Text* value = TextAt(parent, name, {x + 56 + 4, y}, {ValueWidth, 44}, Theme::BodySize, Theme::Ink,
-                         TextAnchor::MiddleCenter);
+Text* StepperRow(GameObject& parent, RouteBatchEditScreen& screen, const std::string& name, float x, float y, int minus,
+                 int plus) {
+    screen.steppers[static_cast<size_t>(minus)] = Kit::ButtonAt(parent, fmt::format("Stepper{}", minus), "\u2212",
+                                                                {x, y}, {56, 44}, Theme::Teal, Theme::ButtonSize);
+    Text* value = Kit::TextAt(parent, name, {x + 56 + 4, y}, {ValueWidth, 44}, Theme::BodySize, Theme::Ink,
+                              TextAnchor::MiddleCenter);
     value->SetFontStyle(engine::FontStyle::Bold);
-    screen.steppers[static_cast<size_t>(plus)] = ButtonAt(parent, fmt::format("Stepper{}", plus), "+",
-                                                          {x + 56 + 8 + ValueWidth, y}, {56, 44}, Theme::Teal,
-                                                          Theme::ButtonSize);
+    screen.steppers[static_cast<size_t>(plus)] =
+        Kit::ButtonAt(parent, fmt::format("Stepper{}", plus), "+", {x + 56 + 8 + ValueWidth, y}, {56, 44}, Theme::Teal,
+                      Theme::ButtonSize);
     return value;
 }
 
@@ -75,16 +60,16 @@ GameObject* BuildScreen() {
     auto* screen = holder->AddComponent<RouteBatchEditScreen>();
     GameObject* sheet = ListKit::Sheet(*holder, SheetWidth, 60);
     screen->titleText = ListKit::Heading(*sheet, 52, 240);
-    screen->backButton = ListKit::CornerButton(*sheet, "BackButton", "", Theme::SkyBlue, {-Theme::Margin, -14},
-                                               {180, 48});
+    screen->backButton =
+        ListKit::CornerButton(*sheet, "BackButton", "", Theme::SkyBlue, {-Theme::Margin, -14}, {180, 48});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
-    screen->kindLabel = TextAt(*sheet, "KindLabel", {Left, -68}, {600, 32}, Theme::BodySize, Theme::DarkGray);
+    screen->kindLabel = Kit::TextAt(*sheet, "KindLabel", {Left, -68}, {600, 32}, Theme::BodySize, Theme::DarkGray);
 
     float y = -106;
-    screen->faresLabel = TextAt(*sheet, "FaresLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
+    screen->faresLabel = Kit::TextAt(*sheet, "FaresLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->faresLabel->SetFontStyle(engine::FontStyle::Bold);
-    screen->fareUnitButton = ButtonAt(*sheet, "FareUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
-                                      Theme::SkyBlue, Theme::SmallSize);
+    screen->fareUnitButton = Kit::ButtonAt(*sheet, "FareUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
+                                           Theme::SkyBlue, Theme::SmallSize);
     screen->fareUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFareUnit(); });
     y -= 44;
     for (int c = 0; c < 3; ++c, y -= RowHeight) {
@@ -98,9 +83,9 @@ GameObject* BuildScreen() {
         screen->classIcons[static_cast<size_t>(c)]->SetFontStyle(engine::FontStyle::Bold);
         screen->classValues[static_cast<size_t>(c)] = StepperRow(*row, *screen, "Value", Left + 200 + 8, 0, c, c + 3);
         for (int l = 0; l < 3; ++l) {
-            engine::Button* b = ButtonAt(*row, fmt::format("Level{}", l), "",
-                                         {LevelX + (LevelWidth + Theme::Gap) * static_cast<float>(l), 0},
-                                         {LevelWidth, 44}, Theme::SkyBlue, Theme::SmallSize);
+            engine::Button* b = Kit::ButtonAt(*row, fmt::format("Level{}", l), "",
+                                              {LevelX + (LevelWidth + Theme::Gap) * static_cast<float>(l), 0},
+                                              {LevelWidth, 44}, Theme::SkyBlue, Theme::SmallSize);
             const int value = c * 3 + l;
             b->onClick.AddListener(*screen, [screen, value] { screen->ChooseFareLevel(value); });
             screen->levelButtons[static_cast<size_t>(c)][static_cast<size_t>(l)] = b;
@@ -108,25 +93,25 @@ GameObject* BuildScreen() {
     }
 
     y -= 4;
-    screen->flightsLabel = TextAt(*sheet, "FlightsLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
+    screen->flightsLabel = Kit::TextAt(*sheet, "FlightsLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->flightsLabel->SetFontStyle(engine::FontStyle::Bold);
-    screen->flightsUnitButton = ButtonAt(*sheet, "FlightsUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
-                                         Theme::SkyBlue, Theme::SmallSize);
+    screen->flightsUnitButton = Kit::ButtonAt(*sheet, "FlightsUnit", "", {SheetWidth - Theme::Margin - 220, y},
+                                              {220, 40}, Theme::SkyBlue, Theme::SmallSize);
     screen->flightsUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFlightsUnit(); });
     y -= 44;
     screen->flightsValue = StepperRow(*sheet, *screen, "Flights", Left + 200 + 8, y, 10, 11);
 
     y -= RowHeight + 4;
-    screen->loadLabel = TextAt(*sheet, "LoadLabel", {Left, y}, {600, 36}, Theme::BodySize, Theme::Ink);
+    screen->loadLabel = Kit::TextAt(*sheet, "LoadLabel", {Left, y}, {600, 36}, Theme::BodySize, Theme::Ink);
     screen->loadLabel->SetFontStyle(engine::FontStyle::Bold);
     y -= 44;
     screen->lowText = StepperRow(*sheet, *screen, "Low", Left + 200 + 8, y, 6, 8);
     screen->highText = StepperRow(*sheet, *screen, "High", LevelX, y, 7, 9);
     y -= RowHeight;
     for (int t = 0; t < 4; ++t) {
-        engine::Button* tab = ButtonAt(*sheet, fmt::format("Tab{}", t), "",
-                                       {Left + 200 + 8 + 150 * static_cast<float>(t), y}, {142, 40}, Theme::Teal,
-                                       Theme::SmallSize);
+        engine::Button* tab =
+            Kit::ButtonAt(*sheet, fmt::format("Tab{}", t), "", {Left + 200 + 8 + 150 * static_cast<float>(t), y},
+                          {142, 40}, Theme::Teal, Theme::SmallSize);
         const int basis = t - 1;
         tab->onClick.AddListener(*screen, [screen, basis] { screen->SelectBasis(basis); });
         screen->basisTabs[static_cast<size_t>(t)] = tab;
@@ -141,9 +126,7 @@ GameObject* BuildScreen() {
 
 }  // namespace
 
-void RouteBatchEditScreen::RegisterPrefab() {
-    engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen);
-}
+void RouteBatchEditScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
 void RouteBatchEditScreen::Start() {
     if (!manager) return;
@@ -157,7 +140,8 @@ void RouteBatchEditScreen::Start() {
     flightsLabel->SetText(table.Get("flights_label"));
     loadLabel->SetText(table.Get("load_label"));
     for (Text* t : {faresLabel, flightsLabel, loadLabel}) t->SetBestFit(true, Theme::SmallSize - 4, fontSize);
-    for (int t = 0; t < 4; ++t) UiKit::Caption(*basisTabs[static_cast<size_t>(t)])->SetText(table.Get(fmt::format("tab_{}", t)));
+    for (int t = 0; t < 4; ++t)
+        UiKit::Caption(*basisTabs[static_cast<size_t>(t)])->SetText(table.Get(fmt::format("tab_{}", t)));
     for (int c = 0; c < 3; ++c)
         for (int l = 0; l < 3; ++l)
             UiKit::Caption(*levelButtons[static_cast<size_t>(c)][static_cast<size_t>(l)])
@@ -195,7 +179,8 @@ void RouteBatchEditScreen::Refresh() {
     for (int c = 0; c < 3; ++c) classValues[static_cast<size_t>(c)]->SetText(ClassValueText(c));
     lowText->SetText(fmt::format("{}{}", settings.loadFactorLow, table.Get("percent")));
     highText->SetText(fmt::format("{}{}", settings.loadFactorHigh, table.Get("percent")));
-    UiKit::Caption(*fareUnitButton)->SetText(table.Get(settings.fareInMoney == 1 ? "fare_unit_money" : "fare_unit_percent"));
+    UiKit::Caption(*fareUnitButton)
+        ->SetText(table.Get(settings.fareInMoney == 1 ? "fare_unit_money" : "fare_unit_percent"));
     UiKit::Caption(*flightsUnitButton)
         ->SetText(table.Get(settings.flightsInFlights == 1 ? "flights_unit_flights" : "flights_unit_percent"));
 
@@ -309,12 +294,8 @@ void RouteBatchEditScreen::ApplyToRoutes() {
 void RouteBatchEditScreen::OnBackButton() {
     if (!manager) return;
     manager->PlaySound(4);
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    OpenScreen(ScreenPaths::RouteList, hud ? &hud->transform() : nullptr);
-    if (engine::Transform* parent = transform().parent())
-        GameObject::Destroy(&parent->gameObject());
-    else
-        GameObject::Destroy(&gameObject());
+    OpenScreen(ScreenPaths::RouteList, Kit::InterfaceRoot());
+    Kit::CloseScreen(*this);
 }
 
 const engine::MessageTable& RouteBatchEditScreen::Messages() const {

@@ -60,7 +60,8 @@ bool BatchEditSettings::Step(int button) {
             if (flightsChange > 49) return false;
             ++flightsChange;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -82,23 +83,29 @@ int32_t RouteBatchRules::NewFare(int32_t fare, int32_t change, bool inMoney, int
     const int32_t highest = TruncateToInt(std * 1.6f);
     const int32_t lowest = TruncateToInt(std * 0.4f);
     switch (change) {
-        case BatchEditSettings::LowestFare: return lowest;
-        case BatchEditSettings::StandardFare: return standard;
-        case BatchEditSettings::HighestFare: return highest;
-        default: break;
+        case BatchEditSettings::LowestFare:
+            return lowest;
+        case BatchEditSettings::StandardFare:
+            return standard;
+        case BatchEditSettings::HighestFare:
+            return highest;
+        default:
+            break;
     }
     const int64_t moved =
-        inMoney ? int64_t{fare} + change
-                : int64_t{fare} + TruncateToInt(std::ceil(static_cast<float>(change) / 100.0f * static_cast<float>(fare)));
+        inMoney
+            ? int64_t{fare} + change
+            : int64_t{fare} + TruncateToInt(std::ceil(static_cast<float>(change) / 100.0f * static_cast<float>(fare)));
     return static_cast<int32_t>(std::clamp<int64_t>(moved, lowest, highest));
 }
 
 int32_t RouteBatchRules::NewWeeklyFlights(int32_t weekly, int32_t change, bool inFlights, int32_t limit,
                                           int32_t aircraftFlights) {
     if (aircraftFlights <= 0) return 0;
-    int64_t w = inFlights ? int64_t{weekly} + change
-                          : int64_t{weekly} +
-                                TruncateToInt(std::ceil(static_cast<float>(weekly) * static_cast<float>(change) / 100.0f));
+    int64_t w = inFlights
+                    ? int64_t{weekly} + change
+                    : int64_t{weekly} +
+                          TruncateToInt(std::ceil(static_cast<float>(weekly) * static_cast<float>(change) / 100.0f));
     const int32_t cap = std::max(std::min(limit, aircraftFlights), 0);
     // A route with aircraft keeps one flight a week, as long as there is room for it.
     w = std::clamp<int64_t>(w, std::min(cap, 1), cap);

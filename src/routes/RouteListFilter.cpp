@@ -19,10 +19,15 @@ bool RouteListFilter::Lists(const GameManager& gm, int company, int32_t routeInd
         if (r.legIndex == 2 && routeIndex > 0) c = PairRoutes(gm, company, routeIndex - 1);
     }
     switch (filter) {
-        case 1: return p >= 2 || c >= 2;
-        case 2: return p < 2 && c < 2;
-        case 3: return r.legIndex > 0;
-        case 4: return r.userTag >= 1;
-        default: return true;
+        case 1:
+            return p >= 2 || c >= 2;
+        case 2:
+            return p < 2 && c < 2;
+        case 3:
+            return r.legIndex > 0;
+        case 4:
+            return r.userTag >= 1;
+        default:
+            return true;
     }
 }

@@ -18,8 +18,7 @@ constexpr int Player = PlayerCompany;
 constexpr int MessageNoMoney = 44;
 constexpr float FullCateringDistance = 15000.0f;
 constexpr float FullCateringTotal = 50.0f;
-constexpr std::array<int64_t, RouteServiceRules::SlotCount> DigitWeights{312'500'000, 6'250'000, 125'000,
-                                                                         2'500,       50,        1};
+constexpr std::array<int64_t, RouteServiceRules::SlotCount> DigitWeights{312'500'000, 6'250'000, 125'000, 2'500, 50, 1};
 
 bool PaidOptionIn(int32_t mask) { return (mask & (1 << RouteServiceRules::PaidOption)) != 0; }
 
@@ -90,8 +89,7 @@ RouteServiceRules::Options RouteServiceRules::OptionsOfMask(int32_t mask) {
     return chosen;
 }
 
-RouteServiceRules::LegSettings RouteServiceRules::Settle(const Options& chosen, const Slots& slots,
-                                                         float legDistance) {
+RouteServiceRules::LegSettings RouteServiceRules::Settle(const Options& chosen, const Slots& slots, float legDistance) {
     const OptionValues o = ComputeOptionValues(chosen, legDistance);
     const CateringValues c = ComputeCateringValues(slots, legDistance);
     LegSettings s;

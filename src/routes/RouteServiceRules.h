@@ -26,7 +26,8 @@ public:
 
     // Per option: the share of passengers using it (percent), its unit cost
     // and its level points (40 in all).
-    static constexpr std::array<int, OptionCount> UsePercent{20, 100, 80, 40, 100, 60, 100, 5, 40, 100, 100, 60, 100, 20};
+    static constexpr std::array<int, OptionCount> UsePercent{20, 100, 80,  40,  100, 60,  100,
+                                                             5,  40,  100, 100, 60,  100, 20};
     static constexpr std::array<int, OptionCount> UnitCost{0, 0, 2, 3, 3, 3, 4, 5, 5, 5, 7, 7, 8, 12};
     static constexpr std::array<int, OptionCount> LevelPoints{3, 2, 3, 2, 2, 2, 4, 1, 3, 3, 4, 4, 5, 2};
     static constexpr std::array<int, ItemCount> ItemCost{0,  4,  6,  6,  4,  13, 13, 13, 10, 7,  7,  7,  7,  8,  8,  8,

@@ -26,24 +26,22 @@ protected:
         for (size_t k = 0; k < fleetIndexes.size(); ++k) gm->routePlanValues[k] = fleetIndexes[k];
         gm->routePlanCount = static_cast<int32_t>(fleetIndexes.size());
     }
-    std::vector<int32_t> Chosen() const {
-        return {gm->routePlanValues.begin(), gm->routePlanValues.end()};
-    }
+    std::vector<int32_t> Chosen() const { return {gm->routePlanValues.begin(), gm->routePlanValues.end()}; }
 };
 
 TEST_F(RouteAssignRulesTest, OffersTheRoutesOwnAircraftFirstThenIdleOnesThatFit) {
-    AddAircraft(0, -1);                               // 0 idle
-    AddAircraft(0, 7);                                // 1 flies route 7
-    AddAircraft(0, 3);                                // 2 flies another route
-    AddAircraft(0, 0);                                // 3 serial 0 is not idle
-    AddAircraft(0).deliveryMonths = 2;                // 4 still being delivered
-    AddAircraft(0).serviceLifeMonths = 0;             // 5 no service life left
-    AddAircraft(0).range = 2999;                      // 6 short of the 3000 km leg
-    AddAircraft(1);                                   // 7 freighter
-    AddAircraft(0).range = 3000;                      // 8 just reaches
+    AddAircraft(0, -1);                    // 0 idle
+    AddAircraft(0, 7);                     // 1 flies route 7
+    AddAircraft(0, 3);                     // 2 flies another route
+    AddAircraft(0, 0);                     // 3 serial 0 is not idle
+    AddAircraft(0).deliveryMonths = 2;     // 4 still being delivered
+    AddAircraft(0).serviceLifeMonths = 0;  // 5 no service life left
+    AddAircraft(0).range = 2999;           // 6 short of the 3000 km leg
+    AddAircraft(1);                        // 7 freighter
+    AddAircraft(0).range = 3000;           // 8 just reaches
     SetType(5, 2, 9799);
-    AddAircraft(5).range = 20000;                     // 9 its type lacks the range for a stop
-    AddAircraft(1, 7);                                // 10 a freighter on route 7
+    AddAircraft(5).range = 20000;  // 9 its type lacks the range for a stop
+    AddAircraft(1, 7);             // 10 a freighter on route 7
 
     struct Case {
         const char* what;

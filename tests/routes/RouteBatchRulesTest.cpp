@@ -21,7 +21,7 @@ TEST(BatchEditSettingsTest, FareAndFlightSteppersStopAtTheirLimits) {
         int32_t limit;
     };
     const Case cases[] = {
-        {"money: business down", 1, 1, -600}, {"money: first up", 1, 5, 900}, {"money: economy up", 1, 3, 300},
+        {"money: business down", 1, 1, -600},  {"money: first up", 1, 5, 900},  {"money: economy up", 1, 3, 300},
         {"percent: business down", 0, 1, -50}, {"percent: first up", 0, 5, 50},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST(BatchEditSettingsTest, LoadFactorBoundsPushEachOtherAndStayInOrder) {
         bool stepped;
     };
     const Case cases[] = {
-        {60, 61, 8, 61, 62, true},  {60, 61, 7, 59, 60, true}, {0, 1, 7, 0, 1, false},
+        {60, 61, 8, 61, 62, true},    {60, 61, 7, 59, 60, true},  {0, 1, 7, 0, 1, false},
         {99, 100, 8, 99, 100, false}, {0, 100, 6, 0, 100, false}, {0, 100, 9, 0, 100, false},
         {98, 100, 8, 99, 100, true},
     };
@@ -148,7 +148,8 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
     leg2.fares = {400, 0, 0};
     leg2.trafficHistory[0] = 70 * 1'000'000;
     for (int k = 0; k < gm->routeCount[0]; ++k)
-        for (int a : gm->routes[0][k].airports) gm->companyAirports[0][a].weeklyFlights += gm->routes[0][k].weeklyFlights;
+        for (int a : gm->routes[0][k].airports)
+            gm->companyAirports[0][a].weeklyFlights += gm->routes[0][k].weeklyFlights;
     RouteSimulation::RebuildPairTable(*gm);
     gm->routePlanValues = {9, 9, 9, 9, 9};
     gm->routePlanCount = 5;

@@ -120,6 +120,22 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     EXPECT_FALSE(Shown("NewRouteScreen"));
 }
 
+TEST_F(RouteScreensTest, AKeptPremiumChoiceStillStaysAlone) {
+    AddAircraft(94);
+    AddAircraft(0);
+    gm->routeEditFlag = true;
+    gm->routePlanAirports = {1, 2, -1};
+    gm->featureFlags[0] = true;  // back from the set-up with the premium aircraft chosen
+    gm->routePlanValues = {0, -1, -1, -1, -1};
+    gm->routePlanCount = 1;
+    ASSERT_TRUE(Open<NewRouteScreen>());
+    EXPECT_TRUE(Enabled("NextButton"));
+    Click("CandidateRow1/Toggle");
+    EXPECT_EQ(MessageShown(), RouteAssignRules::PremiumDroppedMessage);
+    EXPECT_EQ(gm->routePlanValues[0], 1);
+    EXPECT_EQ(gm->routePlanValues[1], -1);
+}
+
 TEST_F(RouteScreensTest, FifteenRowsShowFortyCandidates) {
     for (int i = 0; i < 40; ++i) AddAircraft(0);
     gm->routeEditFlag = true;
