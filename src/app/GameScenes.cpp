@@ -21,6 +21,9 @@
 #include "reports/ReportScreens.h"
 #include "routes/RouteChartScreen.h"
 #include "routes/RouteInfoScreen.h"
+#include "routes/MultiLegRouteScreen.h"
+#include "routes/NewRouteScreen.h"
+#include "routes/RouteBatchEditScreen.h"
 #include "routes/RouteListScreen.h"
 #include "routes/RoutePlanScreen.h"
 #include "routes/RouteSetupScreen.h"
@@ -202,6 +205,9 @@ void GameScenes::RegisterAll() {
     RoutePlanScreen::RegisterPrefab();
     RouteInfoScreen::RegisterPrefab();
     RouteChartScreen::RegisterPrefab();
+    NewRouteScreen::RegisterPrefab();
+    MultiLegRouteScreen::RegisterPrefab();
+    RouteBatchEditScreen::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

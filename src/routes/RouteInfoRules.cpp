@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "routes/RouteListFilter.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -47,11 +48,6 @@ RouteInfoRules::Listed RouteInfoRules::CollectListed(const GameManager& gm, int 
     if (!ValidCompany(company)) return out;
     const auto& routes = gm.routes[company];
     const int32_t count = gm.RouteTableSize(company);
-    auto pairRoutes = [&](int32_t i) {
-        const Route& r = routes[i];
-        if ((r.kind != 0 && r.kind != 1) || !ValidAirport(r.airports[0]) || !ValidAirport(r.airports[1])) return 0;
-        return gm.airportPairs[r.airports[0]][r.airports[1]].a[r.kind];
-    };
     // The list's filter, its airport-only switch and the airport's pick value.
     const int filter = gm.routeListCount;
     const bool airportOnly = gm.routeListFiltered;
@@ -59,29 +55,14 @@ RouteInfoRules::Listed RouteInfoRules::CollectListed(const GameManager& gm, int 
     for (int32_t i = 0; i < count; ++i) {
         const Route& r = routes[i];
         if (r.kind != gm.routePlanMode) continue;
-        const int p = pairRoutes(i);
-        int c = 0;
-        if (p <= 1) {
-            if (r.legIndex == 1 && i + 1 < count) c = pairRoutes(i + 1);
-            if (r.legIndex == 2 && i > 0) c = pairRoutes(i - 1);
-        }
         if (airportOnly) {
             const bool atOrigin = r.airports[0] == gm.selectedAirport && r.pairB[0] == pick;
             const bool atDestination = r.airports[1] == gm.selectedAirport && r.pairB[1] == pick;
             if (!atOrigin && !atDestination) continue;
         }
-        bool listed = false;
-        switch (filter) {
-            case 0: listed = true; break;
-            case 1: listed = p >= 2 || c >= 2; break;
-            case 2: listed = p <= 1 && c <= 1; break;
-            case 3: listed = r.legIndex > 0; break;
-            case 4: listed = r.userTag >= 1; break;
-            default: break;
-        }
-        if (!listed) continue;
+        if (!RouteListFilter::Lists(gm, company, i, filter)) continue;
         out.routes.push_back(i);
-        out.pairRoutes.push_back(p);
+        out.pairRoutes.push_back(RouteListFilter::PairRoutes(gm, company, i));
     }
     return out;
 }

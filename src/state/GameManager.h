@@ -158,6 +158,13 @@ public:
     Array<int32_t, 2> competitorRowCount{};
     bool routeEditFlag = false;
     Array<bool, 5> featureFlags{};
+    // The aircraft assignment screen: a route planner opened it, the candidate
+    // and the list position it comes back to, and the aircraft detail screen
+    // it opened.
+    bool aircraftChoicePending = false;
+    int32_t assignListSelection = 0;
+    Vector2 assignListPosition;
+    bool detailFromRouteScreen = false;
     bool aircraftOrderOpen = false;
     bool aircraftPurchaseFlag = false;
     int32_t orderQuantity = 0;

@@ -176,6 +176,14 @@ int64_t RouteOps::NextAircraftId(const GameManager& gm, int company) {
     return largest + 1;
 }
 
+int64_t RouteOps::NextRouteSerial(const GameManager& gm, int company) {
+    if (!ValidCompany(company)) return 1;
+    int64_t largest = 0;
+    const int32_t n = gm.RouteTableSize(company);
+    for (int32_t i = 0; i < n; ++i) largest = std::max<int64_t>(largest, gm.routes[company][i].serial);
+    return largest + 1;
+}
+
 bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate) {
     if (!ValidCompany(company) || !gm.aircraftTypes.Contains(type)) {
         Debug::LogError(fmt::format("aircraft purchase refused: company {}, aircraft type {}", company, type));

@@ -28,6 +28,10 @@ public:
     // (1 for an empty fleet), so that no two aircraft of a fleet share an id
     // whatever order the fleet is in.
     static int64_t NextAircraftId(const GameManager& gm, int company);
+    // The serial for a new route of the company: one past the largest in use
+    // (1 for an empty table); a take-over appends the rival's routes with
+    // their own serials, so the last entry's need not be the largest.
+    static int64_t NextRouteSerial(const GameManager& gm, int company);
     // Appends a new aircraft of the type with the default cabin and pays its
     // price; immediate 1 delivers it now. False (logged, nothing changed) when
     // the fleet is full or the new id would reach the id limit.

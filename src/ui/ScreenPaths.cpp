@@ -8,7 +8,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage,
-        NewRoute, MultiLegRoute, CompanyRoutes, AirportDetail, RouteBatchEdit, MapView, AircraftDetail,
+        CompanyRoutes, AirportDetail, MapView, AircraftDetail,
     };
     return paths;
 }

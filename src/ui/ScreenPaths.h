@@ -25,8 +25,8 @@ inline constexpr std::string_view OwnedAirportList = "map/OwnedAirportList";
 inline constexpr std::string_view RouteList = "routes/RouteListScreen";
 // A new route: the plan's check of a direct route and of a route with a stop,
 // the aircraft assignment, the flights and fares of a leg, the service
-// options (which open the route); an existing route's information and the
-// routes flown on a pair.
+// options (which open the route); an existing route's information, its chart
+// and the routes flown on its pair; editing several routes at once.
 inline constexpr std::string_view RoutePlan = "routes/RoutePlanScreen";
 inline constexpr std::string_view RoutePlanB = "routes/RoutePlanScreenB";
 inline constexpr std::string_view NewRoute = "routes/NewRouteScreen";
@@ -36,10 +36,8 @@ inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
 inline constexpr std::string_view CompanyRoutes = "reports/CompanyRoutesPanel";
 inline constexpr std::string_view AirportDetail = "company/AirportDetailPanel";
 inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
-// A route's detail and what it opens: its chart, its set-up, the aircraft
-// assignment, its options, the routes on its airport pair, an end airport on
-// the map and the aircraft detail it can return to.
 inline constexpr std::string_view RouteChart = "routes/RouteChartScreen";
+// An airport on the map, and the detail of one aircraft.
 inline constexpr std::string_view MapView = "map/MapViewRoot";
 inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Text.h"
+
+namespace engine {
+class Behaviour;
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// What the route screens' prefabs are laid out with, beside UiKit and
+// ListKit: texts and buttons placed from their parent's upper-left corner,
+// the buttons along a sheet's lower edge, and the way a screen hands over.
+class RouteScreenKit {
+public:
+    RouteScreenKit() = delete;
+
+    // A text in a box at `at` (its upper-left corner) below and right of the
+    // parent's upper-left corner; it shrinks to fit.
+    static engine::Text* TextAt(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                engine::Vector2 size, int fontSize, engine::Color colour,
+                                engine::TextAnchor align = engine::TextAnchor::MiddleLeft);
+    // A button placed the same way: the plain look on a white face, else a
+    // coloured face with a white caption that shrinks to fit.
+    static engine::Button* ButtonAt(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                                    engine::Vector2 at, engine::Vector2 size, engine::Color face, int fontSize);
+    // A button on the sheet's lower edge, `x` from its left (anchorX 0) or right (1) edge.
+    static engine::Button* BottomButton(engine::GameObject& sheet, const std::string& name, float x, float width,
+                                        engine::Color face, float anchorX);
+    // Where a screen opens the next one: under the HUD, or at the top without one.
+    static engine::Transform* InterfaceRoot();
+    // Closes a screen by its root, the parent of the screen's own object.
+    static void CloseScreen(engine::Behaviour& screen);
+};
