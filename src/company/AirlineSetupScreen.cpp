@@ -79,11 +79,11 @@ GameObject* Build() {
         engine::Slider* slider = DialogFrame::Slider(sheet, fmt::format("{}Slider", channels[j]),
                                                      {RightX + 104, y}, SliderWidth, 255);
         engine::Button* plus = DialogFrame::Action(sheet, fmt::format("{}Plus", channels[j]),
-                                                   {RightX + 116 + SliderWidth, y}, {Theme::RowHeight, Theme::RowHeight},
+                                                   {RightX + 132 + SliderWidth, y}, {Theme::RowHeight, Theme::RowHeight},
                                                    Theme::Teal);
         UiKit::Caption(*plus)->SetText("+");
         engine::Text* value = DialogFrame::Label(sheet, fmt::format("{}Value", channels[j]),
-                                                 {RightX + 172 + SliderWidth, y}, {80, Theme::RowHeight}, Theme::BodySize,
+                                                 {RightX + 188 + SliderWidth, y}, {64, Theme::RowHeight}, Theme::BodySize,
                                                  Theme::Ink);
         value->SetAlignment(engine::TextAnchor::MiddleRight);
         slider->onValueChanged.AddListener(*screen, [screen](float v) { screen->OnSliderChanged(v); });

@@ -134,7 +134,9 @@ void HomeAirportPicker::Start() {
     UiKit::Caption(*fetchButton)->SetText(table.Get("fetch"));
     UiKit::Caption(*nextButton)->SetText(table.Get("next"));
     // The airport states come from the server only where one is configured.
-    fetchButton->gameObject().SetActive(!ServerAddresses::GameServer().empty());
+    const bool online = !ServerAddresses::GameServer().empty();
+    fetchButton->gameObject().SetActive(online);
+    figureText->gameObject().SetActive(online);  // the online figure means nothing without the server
     expanded = {true, true, true};
     selection = {0, 0, 0};
     for (int a = 0; a < GameConstants::AirportSlots; ++a) {
