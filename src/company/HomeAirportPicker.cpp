@@ -88,8 +88,8 @@ GameObject* Build() {
     };
     picker->title = line("Title", Theme::Gap, Theme::BodySize, Theme::Teal);
     picker->title->SetFontStyle(engine::FontStyle::Bold);
-    picker->figureText = line("Figure", 56, Theme::SmallSize, Theme::Ink);
-    picker->demandText = line("Demand", 92, Theme::SmallSize, Theme::Ink);
+    picker->demandText = line("Demand", 56, Theme::SmallSize, Theme::Ink);
+    picker->figureText = line("Figure", 92, Theme::SmallSize, Theme::Ink);
     const float buttonWidth = (CardSize.x - 2 * Theme::Margin - Theme::Gap) / 2;
     picker->fetchButton = UiKit::ColouredButton(*card, "FetchButton", "", Theme::SmallSize, Theme::Teal);
     picker->fetchButton->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin},
