@@ -5,6 +5,7 @@
 #include "company/AirlineSetupScreen.h"
 #include "company/EmblemPickerScreen.h"
 #include "company/HomeAirportPicker.h"
+#include "company/LiveryEditor.h"
 #include "company/NewGameSetupPanel.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -96,6 +97,7 @@ void NewGameScene::RegisterPrefabs() {
     HomeAirportPicker::RegisterPrefab();
     AirlineSetupScreen::RegisterPrefab();
     EmblemPickerScreen::RegisterPrefab();
+    LiveryEditor::RegisterPrefab();
 }
 
 void NewGameScene::Build() {

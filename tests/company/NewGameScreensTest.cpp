@@ -5,6 +5,7 @@
 #include "company/AirlineSetupScreen.h"
 #include "company/EmblemPickerScreen.h"
 #include "company/HomeAirportPicker.h"
+#include "company/LiveryEditor.h"
 #include "company/NewGameSetupPanel.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -281,6 +282,37 @@ TEST_F(NewGameScreensTest, TheEmblemGridShowsAll199AndRecyclesItsRowsWhileScroll
     Press("EmblemPicker/Sheet/CloseButton");
     EXPECT_EQ(gm.companyLogo[0], 0) << "closing keeps the emblem";
     EXPECT_EQ(UiHarness::Find("EmblemPicker"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The livery editor during play: from the airline's menu, on the livery as it
+// stands; every change kept at once, one step a press.
+TEST_F(NewGameScreensTest, TheLiveryEditorRepaintsThePlayersLiveryDuringPlay) {
+    GameManager& gm = NewStandardGame();
+    gm.companyClassTable[0][0] = {10, 20, 30};
+    Hud().OpenPanel(GameHud::LiveryPanel);
+    Step(5);
+    auto* editor = Screen<LiveryEditor>("LiveryEditor");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(UiHarness::TextOf("LiveryEditor/Sheet/CompanyName"), "Velmora Air");
+    EXPECT_TRUE(editor->partSelected[0]);
+    EXPECT_EQ(editor->channelSliders[2]->value(), 30);  // part 0's colour, not reset
+    EXPECT_FALSE(editor->Changed());
+    Press("LiveryEditor/Sheet/RedPlus", 2);
+    EXPECT_EQ(gm.companyClassTable[0][0], (std::array<int32_t, 3>{12, 20, 30}));
+    EXPECT_TRUE(editor->Changed());
+    Press("LiveryEditor/Sheet/RedMinus", 2);
+    EXPECT_FALSE(editor->Changed()) << "back to the opening colours";
+    Press("LiveryEditor/Sheet/LogoButton");
+    Press("EmblemPicker/Sheet/Grid/Viewport/Content/5");
+    EXPECT_EQ(gm.companyLogo[0], 4);
+    EXPECT_TRUE(editor->Changed());
+    Press("LiveryEditor/Sheet/CloseButton");
+    EXPECT_EQ(UiHarness::Find("LiveryEditor"), nullptr);
+    EXPECT_EQ(gm.companyLogo[0], 4) << "closing keeps what was done";
 }
 
 }  // namespace
