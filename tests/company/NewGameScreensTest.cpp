@@ -180,6 +180,7 @@ TEST_F(NewGameScreensTest, ThePickerClearsThePlayersSlotsOnlyInTheSetupAndTakesG
     gm.companyAirports[0][5].weeklyFlights = 3;
     HomeAirportPicker* picker = ToPicker();
     ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->fetchButton->gameObject().activeSelf()) << "no server: the shipped airports only";
     EXPECT_EQ(gm.companyAirports[0][5].slots, 0);
     EXPECT_EQ(gm.companyAirports[0][5].weeklyFlights, 0);
 
