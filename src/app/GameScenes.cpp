@@ -1,4 +1,5 @@
 #include "app/GameScenes.h"
+#include "app/NewGameScene.h"
 
 #include <string>
 
@@ -33,7 +34,6 @@
 #include "services/LeaderboardScreen.h"
 #include "services/ShopPanel.h"
 #include "simulation/MonthTurn.h"
-#include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -77,9 +77,6 @@ public:
         if (GameManager* gm = GameManager::instance()) gm->PlayMusic();
     }
 };
-
-// The airline the standard game gives the player while the setup screens are not built.
-constexpr const char* StandardAirlineName = "Velmora Air";
 
 // A screen of a part of the game that is not built yet: says so, and offers the way back.
 GameObject* Placeholder(const char* name, const std::string& heading, const std::string& note, Color top,
@@ -133,29 +130,6 @@ void BuildTitleScene() {
     if (auto prefab = engine::Resources::LoadPrefab(TitleScreen::PrefabPath)) engine::Instantiate(*prefab);
 }
 
-// Until the setup screens are built, New game offers the standard game: ten
-// rivals at the first difficulty, 1960 to 2030, from the blank world's home airport.
-void BuildNewGameScene() {
-    GameObject* root = Placeholder("NewGameSetup", "New game",
-                                   "The new-game setup is not built yet.\nStart a standard game: ten rivals, 1960 to 2030.",
-                                   Theme::SkyBlue, Theme::Teal);
-    root->AddComponent<SceneMusic>();
-    GameObject* card = &root->transform().Find("Card")->gameObject();
-    card->transform().Find("BackButton")->gameObject().rectTransform()->Place({0.5f, 0}, {1, 0}, {-Theme::Gap, 32},
-                                                                              {320, 68});
-    engine::Button* start = UiKit::Button(*card, "StartButton", "Start", Theme::ButtonSize);
-    start->gameObject().rectTransform()->Place({0.5f, 0}, {0, 0}, {Theme::Gap, 32}, {320, 68});
-    start->onClick.AddListener([] {
-        GameManager* gm = GameManager::instance();
-        TitleFlow* flow = TitleFlow::instance();
-        if (!gm || !flow) return;
-        gm->PlaySound(12);
-        NewGameSetup::ApplyChoices(*gm, NewGameChoices{});
-        gm->companyNames[GameConstants::PlayerCompany] = StandardAirlineName;
-        flow->StartNewGame();
-    });
-}
-
 // The world under the HUD: the globe when it is there, else a sky.
 void BuildWorldScene() {
     if (engine::Resources::HasPrefab(GlobePrefabPath)) {
@@ -199,6 +173,7 @@ void GameScenes::RegisterAll() {
     ShopPanel::RegisterPrefab();
     LeaderboardScreen::RegisterPrefab();
     AirportFilterScreen::RegisterPrefab();
+    NewGameScene::RegisterPrefabs();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     RouteSetupScreen::RegisterPrefab();
@@ -217,7 +192,7 @@ void GameScenes::RegisterAll() {
     InfoPopup::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
-    engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), BuildNewGameScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), NewGameScene::Build);
     engine::SceneManager::RegisterScene(std::string(SceneNames::World), BuildWorldScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Hud), BuildHudScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Online), BuildOnlineScene);

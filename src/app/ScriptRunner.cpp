@@ -18,7 +18,7 @@
 namespace velmora::app {
 
 const std::vector<std::string>& ScriptRunner::FigureNames() {
-    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals"};
+    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals", "home"};
     return names;
 }
 
@@ -31,6 +31,7 @@ std::optional<double> ScriptRunner::Figure(std::string_view name) {
     if (name == "month") return gm->currentMonth;
     if (name == "routes") return gm->routeCount[player];
     if (name == "aircraft") return gm->fleetCount[player];
+    if (name == "home") return gm->companyHomeAirport[player];
     if (name == "rivals") {
         int active = 0;
         for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) active += gm->CompanyActive(c) ? 1 : 0;

@@ -268,6 +268,9 @@ std::string NewGameSetup::Validate(const NewGameChoices& o) {
         return fmt::format("the start year must lie from {} to {}", FirstYear, LastYear);
     if (o.endYear <= o.startYear || o.endYear > LastYear)
         return fmt::format("the end year must lie after the start year and not after {}", LastYear);
+    // A pre-run that reaches the end year would hand over a game already over.
+    if (o.customStart && o.startYear + o.preRunYears >= o.endYear)
+        return "the pre-run must end before the end year";
     if (o.money < 0 || o.money > MoneyLimit) return fmt::format("the money must lie from 0 to {}", MoneyLimit);
     if (o.preRunYears < 0 || o.preRunYears > PreRunYearsLimit)
         return fmt::format("the pre-run years must lie from 0 to {}", PreRunYearsLimit);
@@ -286,10 +289,12 @@ void NewGameSetup::ApplyChoices(GameManager& gm, const NewGameChoices& o) {
     gm.endMonth = MonthOfYear(o.endYear);
     gm.startMonth = MonthOfYear(o.startYear);
     gm.currentMonth = gm.startMonth;
-    if (o.customStart) gm.companyMoney[PlayerCompany] = gm.companyValue[PlayerCompany] = o.money;
-    // Every airport takes part; the rivals' destination searches range over
-    // as many airports as are in play.
+    gm.companyMoney[PlayerCompany] = gm.companyValue[PlayerCompany] = o.customStart ? o.money : StandardMoney;
+}
+
+void NewGameSetup::PutEveryAirportInPlay(GameManager& gm) {
     std::fill(gm.airportFlag.begin(), gm.airportFlag.begin() + AirportsInUse, 1);
+    // The rivals' destination searches range over as many airports as are in play.
     gm.gameSetupC = static_cast<int32_t>(std::count(gm.airportFlag.begin(), gm.airportFlag.end(), 1));
 }
 
@@ -312,6 +317,7 @@ void NewGameSetup::Run(GameManager& gm) {
 
 bool NewGameSetup::Start(GameManager& gm, const NewGameChoices& choices) {
     if (!gm.NewGameReset()) return false;
+    PutEveryAirportInPlay(gm);
     ApplyChoices(gm, choices);
     Run(gm);
     return true;

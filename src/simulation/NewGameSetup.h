@@ -31,9 +31,12 @@ public:
 
     // What the setup screens leave in the world: the counts (the player is
     // company 0, the rivals follow), difficulty, start, current and end
-    // months, the pre-run years and, in a custom start, the player's money.
-    // Every airport of the world takes part.
+    // months, the pre-run years and the player's money (the standard 300000
+    // unless a custom start gives more). The airports in play stay as the
+    // airport filter left them.
     static void ApplyChoices(GameManager& gm, const NewGameChoices& choices);
+    // Every airport of the world in play, as a game without the airport filter has it.
+    static void PutEveryAirportInPlay(GameManager& gm);
 
     // Starting money and factors, the rivals' homes, names, logos, freight
     // choice and liveries, every company's home presence, the world's growth
@@ -42,7 +45,7 @@ public:
     // generator, in that order.
     static void Run(GameManager& gm);
 
-    // The new-game reset, the choices and Run. False when the world data
+    // The new-game reset, every airport in play, the choices and Run. False when the world data
     // could not be read again.
     static bool Start(GameManager& gm, const NewGameChoices& choices);
 

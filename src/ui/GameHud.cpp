@@ -206,6 +206,9 @@ void GameHud::OpenPanel(int kind) {
         case 14:
             open(ScreenPaths::CompanyList);
             break;
+        case LiveryPanel:
+            open(ScreenPaths::LiveryEditor);
+            break;
         case 15:
             AskNextMonth();
             break;

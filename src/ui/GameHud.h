@@ -41,6 +41,8 @@ public:
     static constexpr int FleetLimit = 7000;
     // Panel kind that only closes the open menu groups.
     static constexpr int NoPanel = -2;
+    // The livery editor, from the airline's menu.
+    static constexpr int LiveryPanel = 16;
     // Messages to the globe and the world-map camera (registry slots 5 and 4).
     static constexpr std::string_view GlobeShowPanel = "ShowPanel";
     static constexpr std::string_view GlobeRefreshRoutes = "RefreshRoutes";

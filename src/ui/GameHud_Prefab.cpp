@@ -152,7 +152,7 @@ GameObject* BuildHud() {
         int items;
     };
     const GroupLayout groups[] = {{"Network", 4, "Network", 2}, {"Airports", 1, "Airports", 2},
-                                {"Airline", 0, "Airline", 2}, {"Aircraft", 8, "Aircraft", 2},
+                                {"Airline", 0, "Airline", 3}, {"Aircraft", 8, "Aircraft", 2},
                                 {"Reports", 10, "Reports", 4}};
     std::vector<Group> made;
     for (int g = 0; g < 5; ++g) {
@@ -184,6 +184,7 @@ GameObject* BuildHud() {
     menuItem(1, -1, "AirportList", "Airport list", 1, 2);
     menuItem(2, 13, "Rivals", "Rivals", 0, 14);
     menuItem(2, 6, "Staff", "Staff", 1, 9);
+    menuItem(2, -1, "Livery", "Livery", 2, GameHud::LiveryPanel);
     Button* lease = menuItem(3, -1, "Lease", "Lease", 0, 12);
     Button* buy = menuItem(3, -1, "Buy", "Buy", 1, 13);
     menuItem(4, 7, "Shop", "Shop", 0, 10);

@@ -46,6 +46,7 @@ inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
 // The company.
 inline constexpr std::string_view Staff = "company/StaffScreen";
 inline constexpr std::string_view CompanyList = "company/CompanyListScreen";
+inline constexpr std::string_view LiveryEditor = "company/LiveryEditor";
 // The game around it.
 inline constexpr std::string_view Tutorial = "ui/Tutorial";
 inline constexpr std::string_view Settings = "ui/SettingsScreen";

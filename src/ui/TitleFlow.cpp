@@ -1,5 +1,7 @@
 #include "ui/TitleFlow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Application.h"
@@ -22,6 +24,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
 #include "state/StoredSettings.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -113,17 +116,40 @@ void TitleFlow::StartNewGame() {
 
 void TitleFlow::NewGameSetup() {
     if (!manager) return;
+    preRunTexts_.reset();
     ::NewGameSetup::Run(*manager);
     ShowWaitPanel();
     StartCoroutine(PreRunMonths(), "PreRunMonths");
 }
 
 engine::Coroutine TitleFlow::PreRunMonths() {
+    ShowPreRunProgress();
     while (manager && ::NewGameSetup::PreRunDue(*manager)) {
         co_await engine::NextFrame{};
         MonthTurn::RunMonthEnd(true);
+        ShowPreRunProgress();
     }
     EnterGameScenes();
+}
+
+std::string TitleFlow::PreRunProgressText(const GameManager& gm, const TextTable& texts) {
+    const int asked = std::max(gm.preRunYears, 0);
+    const int done = std::clamp((gm.currentMonth - gm.startMonth) / 12, 0, asked);
+    return fmt::format(fmt::runtime(texts.Get("progress")), done, asked);
+}
+
+// A long pre-run shows how far it is, so the waiting panel never looks hung.
+void TitleFlow::ShowPreRunProgress() {
+    engine::GameObject* panel = waitPanel.get();
+    if (!manager || !panel || manager->preRunYears <= 0) return;
+    if (!preRunTexts_) preRunTexts_ = ScreenTexts::Load(PreRunTablePrefix, manager->language);
+    engine::Transform* card = panel->transform().Find("Card");
+    engine::Transform* label = card ? card->Find("Label") : nullptr;
+    auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    card->gameObject().rectTransform()->SetSizeDelta({PreRunCardWidth, 90});
+    text->SetFontSize(Theme::BodySize);
+    text->SetText(PreRunProgressText(*manager, *preRunTexts_));
 }
 
 void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndLoadTitle"); }

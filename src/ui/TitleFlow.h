@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Handle.h"
+#include "state/TextTable.h"
 #include "ui/ScreenBase.h"
 
 namespace engine {
@@ -53,7 +55,14 @@ public:
     // the first month set up, the pre-run played, then the game scenes.
     void StartNewGame();
     void NewGameSetup();
+    // One month turn a frame behind the waiting panel, which shows the years
+    // done of the years asked; then the game scenes.
     engine::Coroutine PreRunMonths();
+    void ShowPreRunProgress();
+    static constexpr std::string_view PreRunTablePrefix = "PreRun";
+    static constexpr float PreRunCardWidth = 860;
+    // "n of m years done" of the pre-run, by the table's format.
+    static std::string PreRunProgressText(const GameManager& gm, const TextTable& texts);
     void FindWorldReceiver();
     void ForwardMessage(const std::string& method);
     // By GameManager::titleMode: 0 the question 14, 1 the error 75, 2 the error 196, else nothing.
@@ -74,4 +83,5 @@ private:
     static inline int instanceCounter_ = 0;
     bool kept_ = false;
     bool quitSaveFailed_ = false;
+    std::optional<TextTable> preRunTexts_;
 };

@@ -70,6 +70,7 @@ TEST(ServerRepliesTest, TheAirportStateReplyFillsEverySlotOrNone) {
         const char* value;
     };
     for (const Case c : {Case{group, "2"}, Case{group, "x"}, Case{group + 1, "nan"}, Case{group + 1, "inf"},
+                         Case{group + 1, "1,5"},
                          Case{group + 2, "-1"}, Case{group + 3, "1e30"}, Case{group + 4, "1.5"},
                          Case{fields.size() - 1, "NO_ACCOUNT"}}) {
         std::vector<std::string> spoilt = fields;

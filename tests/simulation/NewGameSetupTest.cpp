@@ -121,6 +121,7 @@ TEST_F(NewGameSetupTest, TheWorldGrowsFrom1960ToTheStartMonth) {
     for (const Case k : {Case{0, 0, 0, 1.0f}, Case{1, 1, 1, 1.0f + 1.0f / 120.0f * 0.09f}, Case{30, 10, 3, 0},
                          Case{600, 200, 60, 1.4f}}) {
         ASSERT_TRUE(gm->NewGameReset());
+        NewGameSetup::PutEveryAirportInPlay(*gm);
         NewGameSetup::ApplyChoices(*gm, NewGameChoices{});
         gm->currentMonth = k.month;
         // Only airports in play open: one closed airport is left out of play,
@@ -173,6 +174,7 @@ TEST_F(NewGameSetupTest, EveryStartDecadeBeginsWithTheEconomyIndexInsideTheTrend
 
 TEST_F(NewGameSetupTest, AirportsStartWithTheirLevelsCapacityAndPricesAndOwnersKeepCappedPrices) {
     ASSERT_TRUE(gm->NewGameReset());
+    NewGameSetup::PutEveryAirportInPlay(*gm);
     NewGameSetup::ApplyChoices(*gm, NewGameChoices{});
     auto airport = [&](int a, int level, int owner) -> AirportState& {
         AirportState& s = gm->airportStates[a];

@@ -119,6 +119,7 @@ Move StartAndMove(GameManager& gm, int home, int difficulty, int rivals, uint32_
     choices.difficulty = difficulty;
     choices.rivals = rivals;
     if (!gm.NewGameReset()) return {};
+    NewGameSetup::PutEveryAirportInPlay(gm);
     NewGameSetup::ApplyChoices(gm, choices);
     gm.companyHomeAirport[Player] = home;
     NewGameSetup::Run(gm);

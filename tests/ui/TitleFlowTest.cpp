@@ -270,7 +270,7 @@ TEST_F(TitleFlowTest, ContinueWithTheContinueSlotEntersTheWorldAndTheHud) {
     EXPECT_EQ(SceneNames::Active(), SceneNames::World);
 }
 
-TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
+TEST_F(TitleFlowTest, NewGameReachesItsSetupPanelWhichLeadsBack) {
     GameManager& gm = BootToTitle();
     const float tuneTime = gm.musicSource->time();
     gm.currentMonth = 77;
@@ -279,12 +279,12 @@ TEST_F(TitleFlowTest, NewGameReachesItsSceneWhichSaysItIsNotBuiltAndLeadsBack) {
     EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::NewGame));
     EXPECT_FALSE(SceneManager::IsLoaded(SceneNames::Title));
     EXPECT_NE(gm.currentMonth, 77) << "the world was reset for the new game";
-    EXPECT_NE(UiHarness::TextOf("NewGameSetup/Card/Note").find("not built yet"), std::string::npos);
+    EXPECT_EQ(UiHarness::TextOf("NewGameSetupPanel/Sheet/RivalsValue"), "10");
     // The title tune goes on through the setup scene.
     EXPECT_EQ(gm.musicSource->clip()->name(), GameAudio::TitleTunePath);
     EXPECT_GT(gm.musicSource->time(), tuneTime);
 
-    ASSERT_TRUE(UiHarness::Click("NewGameSetup/Card/BackButton"));
+    ASSERT_TRUE(UiHarness::Click("NewGameSetupPanel/Sheet/BackButton"));
     UiHarness::Step(3);
     EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title));
     EXPECT_NE(Title(), nullptr);

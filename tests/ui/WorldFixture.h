@@ -4,6 +4,7 @@
 
 #include "app/GameScenes.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -41,13 +42,33 @@ protected:
         return *GameManager::instance();
     }
 
-    // Title, New game, Start: returns once the world and the HUD have started.
+    // The new-game pages with their defaults: every airport, the first home
+    // airport the lists offer, the name and the first emblem.
+    static void WalkThroughSetup(const std::string& name = "Velmora Air") {
+        EXPECT_TRUE(engine::UiHarness::Click("NewGameSetupPanel/Sheet/NextButton"));
+        Step(3);
+        EXPECT_TRUE(engine::UiHarness::Click("AirportFilterScreen/Window/All"));
+        EXPECT_TRUE(engine::UiHarness::Click("AirportFilterScreen/Window/Confirm"));
+        Step(3);
+        EXPECT_TRUE(engine::UiHarness::Click("HomeAirportPicker/Card/NextButton"));
+        Step(3);
+        engine::GameObject* field = engine::UiHarness::Find("AirlineSetupScreen/Sheet/NameField");
+        EXPECT_NE(field, nullptr);
+        if (field) field->GetComponent<engine::InputField>()->SetText(name);
+        EXPECT_TRUE(engine::UiHarness::Click("AirlineSetupScreen/Sheet/LogoButton"));
+        Step(3);
+        EXPECT_TRUE(engine::UiHarness::Click("EmblemPicker/Sheet/Grid/Viewport/Content/1"));
+        Step(2);
+        EXPECT_TRUE(engine::UiHarness::Click("AirlineSetupScreen/Sheet/ConfirmButton"));
+        Step(3);
+    }
+
+    // Title, New game and the setup's defaults: returns once the world and the HUD have started.
     GameManager& NewStandardGame() {
         GameManager& gm = BootToTitle();
         EXPECT_TRUE(engine::UiHarness::Click("TitleScreen/MainPanel/NewGameButton"));
         Step(2);
-        EXPECT_TRUE(engine::UiHarness::Click("NewGameSetup/Card/StartButton"));
-        Step(3);
+        WalkThroughSetup();
         EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::World));
         EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::Hud));
         return gm;

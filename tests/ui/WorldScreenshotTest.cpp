@@ -66,25 +66,7 @@ TEST_P(WorldScreenshotTest, DateCashValueNameAndEveryButtonAreLegibleAndUnclippe
     int labels = 0;
     auto labelsFit = [&](const char* state) {
         SCOPED_TRACE(state);
-        for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
-            std::vector<Text*> texts;
-            std::function<void(Transform&)> walk = [&](Transform& t) {
-                if (!t.gameObject().activeInHierarchy()) return;
-                if (auto* text = t.gameObject().GetComponent<Text>()) texts.push_back(text);
-                for (int i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
-            };
-            walk(canvas->transform());
-            for (Text* text : texts) {
-                if (text->text().empty()) continue;
-                const float scale = Canvas::ScaleFactor();
-                const TextLayout layout = text->Layout(scale);
-                const Vector2 box = text->rectTransform()->size() * scale;
-                EXPECT_EQ(layout.lines.size(), 1u) << text->text() << " wraps";
-                EXPECT_LE(layout.width, box.x + 1) << text->text() << " is wider than its box";
-                EXPECT_LE(layout.height, box.y + 1) << text->text() << " is taller than its box";
-                ++labels;
-            }
-        }
+        gltest::ExpectLabelsFit(labels);
     };
     labelsFit("the month begins");
     for (int g = 0; g < static_cast<int>(Hud().menuGroups.size()); ++g) {

@@ -5,9 +5,14 @@
 // by the window's size.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "ui/WorldFixture.h"
 #include "support/GlWindow.h"
 
@@ -34,6 +39,31 @@ protected:
         engine::sdl::Window::Close();
     }
 };
+
+// Every label drawn fits its box on one line, in the real font at the
+// window's scale; the number of labels looked at is added to `labels`.
+inline void ExpectLabelsFit(int& labels) {
+    using namespace engine;
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+        std::vector<Text*> texts;
+        std::function<void(Transform&)> walk = [&](Transform& t) {
+            if (!t.gameObject().activeInHierarchy()) return;
+            if (auto* text = t.gameObject().GetComponent<Text>()) texts.push_back(text);
+            for (int i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+        };
+        walk(canvas->transform());
+        for (Text* text : texts) {
+            if (text->text().empty()) continue;
+            const float scale = Canvas::ScaleFactor();
+            const TextLayout layout = text->Layout(scale);
+            const Vector2 box = text->rectTransform()->size() * scale;
+            EXPECT_EQ(layout.lines.size(), 1u) << text->text() << " wraps";
+            EXPECT_LE(layout.width, box.x + 1) << text->text() << " is wider than its box";
+            EXPECT_LE(layout.height, box.y + 1) << text->text() << " is taller than its box";
+            ++labels;
+        }
+    }
+}
 
 }  // namespace gltest
 
