@@ -714,7 +714,7 @@ void RouteInfoScreen::Leave(bool byClose) {
 void RouteInfoScreen::CloseToMap() {
     if (!manager) return;
     manager->PlaySound(7);
-    manager->aircraftDetailFromAssign = false;
+    manager->detailFromRouteScreen = false;
     manager->routeInfoFromAircraft = false;
     GameObject::Destroy(&gameObject());
 }

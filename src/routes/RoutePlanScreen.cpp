@@ -326,9 +326,9 @@ void RoutePlanScreen::OpenAircraftShop() {
 void RoutePlanScreen::AssignAircraft() {
     if (!manager || !ready) return;
     manager->PlaySound(15);
-    manager->assignFromRoutePlan = true;
-    manager->assignListScroll = 0;
-    manager->assignListOffset = {};
+    manager->aircraftChoicePending = true;
+    manager->assignListSelection = 0;
+    manager->assignListPosition = {};
     RouteScreenNav::LeaveTo(*this, ScreenPaths::NewRoute);
 }
 

@@ -264,16 +264,12 @@ public:
     bool routeInfoFromMap = false;
     // The hand-over of a route planning screen: the airport view reopens the
     // planner when it closes, the pair's routes panel goes back to it, the
-    // aircraft assignment knows it came from it (and starts at its list's
-    // top), the aircraft purchase panel opens in its plain mode.
+    // aircraft purchase panel opens in its plain mode. (The aircraft
+    // assignment's hand-over flags are aircraftChoicePending and
+    // detailFromRouteScreen above.)
     bool returnToRoutePlan = false;
     bool pairRoutesFromPlanner = false;
-    bool assignFromRoutePlan = false;
-    int32_t assignListScroll = 0;
-    Vector2 assignListOffset;
     bool aircraftShopMode = false;
-    // The aircraft detail screen goes back to the aircraft assignment.
-    bool aircraftDetailFromAssign = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); the fleet screens call
     // it returnToPurchaseList.

@@ -32,8 +32,8 @@ bool GameManager::NewGameReset() {
     routeInfoFromMap = false;
     returnToRoutePlan = false;
     pairRoutesFromPlanner = false;
-    assignFromRoutePlan = false;
-    aircraftDetailFromAssign = false;
+    aircraftChoicePending = false;
+    detailFromRouteScreen = false;
     cabinEditDirty = false;
     openedFromEditor = false;
     featureFlags.fill(false);
