@@ -220,7 +220,7 @@ TEST_F(RouteSetupScreenTest, AcceptingAnExistingRouteWritesOnlyWhatChanged) {
             UiHarness::Click(screen->stepButtons[3]->gameObject());
             UiHarness::Step();
         }
-        gm->airportPairs[A][B] = {};
+        gm->airportPairs.Write(A, B) = {};
         ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/BackButton"));
         UiHarness::Step(2);
         EXPECT_EQ(r.fares[1], static_cast<int32_t>(static_cast<float>(s) * 2.5f) + (change ? 1 : 0));
