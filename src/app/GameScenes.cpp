@@ -15,12 +15,15 @@
 #include "map/GlobePrefabs.h"
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
+#include "persistence/NativeBridge.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
 #include "routes/RouteListScreen.h"
 #include "scenes3d/ModelViews.h"
 #include "services/OnlineEntryListScreen.h"
 #include "services/OnlineMenuScreen.h"
+#include "services/RecordEntryScreen.h"
+#include "services/SaveLoadScreen.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GameAudio.h"
@@ -43,6 +46,8 @@
 #include "ui/QuitDialog.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 #include "ui/SettingsScreen.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/Theme.h"
@@ -101,6 +106,11 @@ GameObject* Placeholder(const char* name, const std::string& heading, const std:
 
 void BuildBootScene() {
     if (!GameManager::instance()) GameManager::CreateSceneObject();
+    // The platform's answers come to the game manager's object.
+    if (GameObject* manager = GameObject::Find(GameConstants::GameManagerObjectName)) {
+        if (!manager->GetComponent<NativeBridge>()) manager->AddComponent<NativeBridge>();
+        if (!manager->GetComponent<ClipboardBridge>()) manager->AddComponent<ClipboardBridge>();
+    }
     TitleFlow::CreateSceneObject();
     RemoteImageCache::CreateSceneObject();
 
@@ -186,6 +196,9 @@ void GameScenes::RegisterAll() {
     ModelViews::Register();
     OnlineEntryListScreen::RegisterPrefab();
     OnlineMenuScreen::RegisterPrefab();
+    SaveLoadScreen::RegisterPrefab();
+    RecordEntryScreen::RegisterPrefab();
+    NativePlugins::SetAppSettingsOpener([] { ScreenBase::OpenScreenIfBuilt(ScreenPaths::Settings); });
     AirportFilterScreen::RegisterPrefab();
     OwnedAirportList::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
