@@ -88,6 +88,8 @@ GameObject* BuildScreen() {
         screen->statusLines[i] = UiKit::Label(*status, "Text", "", Theme::BodySize, Theme::Ink);
         screen->dateLines[i] = Line(face, "Date", -12, 34, Theme::BodySize, true);
         screen->nameLines[i] = Line(face, "Name", -52, 34, Theme::BodySize, false);
+        // A name of wide letters takes a smaller size rather than a second line.
+        screen->nameLines[i]->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
         screen->detailLines[i] = Line(face, "Detail", -92, 30, Theme::SmallSize, false);
 
         engine::Button* action =
