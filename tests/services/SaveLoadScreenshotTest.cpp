@@ -1,4 +1,4 @@
-// The save screen with three used slots and the load screen after a load,
+// The save screen with three used slots, the load screen in mail mode and the record form,
 // drawn by OpenGL under Xvfb at 1280 x 720 and 1920 x 1080 (the gl test, which
 // sets VELMORA_GL_TEST=1; skipped elsewhere), saved as PNG files and checked
 // for text inside its box and ink on the used slots.
@@ -10,6 +10,8 @@
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "persistence/GameFiles.h"
+#include "engine/InputField.h"
+#include "services/RecordEntryScreen.h"
 #include "services/SaveLoadScreen.h"
 #include "support/FileResultAssert.h"
 #include "ui/GlShot.h"
@@ -71,6 +73,20 @@ TEST_P(SaveLoadScreenshotTest, ThreeUsedSlotsShowTheirLinesAndTheEmptyOnesSayEmp
     auto load = Shoot("load-screen-mail");
     ASSERT_TRUE(load);
     ExpectTextInsideBoxes(*root);
+}
+
+TEST_P(SaveLoadScreenshotTest, TheRecordFormAsTheStatusBarOpensIt) {
+    RecordEntryScreen::RegisterPrefab();
+    GameObject* root = UiHarness::Open(RecordEntryScreen::PrefabPath);
+    auto* form = root->GetComponent<RecordEntryScreen>();
+    form->SetField(1);
+    form->Setup(std::string(RecordEntryScreen::FixedTitle) + "`0");
+    UiHarness::Step();
+    form->bodyInput->SetText("Our first jet joined the fleet in the spring.");
+    auto shot = Shoot("record-entry");
+    ASSERT_TRUE(shot);
+    ExpectTextInsideBoxes(*root);
+    EXPECT_GT(InkIn(*shot, form->counterLabel->gameObject()), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SaveLoadScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
