@@ -18,6 +18,7 @@
 #include "map/MapViewController.h"
 #include "map/OwnedAirportList.h"
 #include "persistence/GameFiles.h"
+#include "persistence/NativeBridge.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
 #include "routes/RouteChartScreen.h"
@@ -33,6 +34,8 @@
 #include "services/OnlineMenuScreen.h"
 #include "services/LeaderboardScreen.h"
 #include "services/ShopPanel.h"
+#include "services/RecordEntryScreen.h"
+#include "services/SaveLoadScreen.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameAudio.h"
 #include "state/GameConstants.h"
@@ -53,6 +56,8 @@
 #include "ui/QuitDialog.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 #include "ui/SettingsScreen.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/Theme.h"
@@ -108,6 +113,11 @@ GameObject* Placeholder(const char* name, const std::string& heading, const std:
 
 void BuildBootScene() {
     if (!GameManager::instance()) GameManager::CreateSceneObject();
+    // The platform's answers come to the game manager's object.
+    if (GameObject* manager = GameObject::Find(GameConstants::GameManagerObjectName)) {
+        if (!manager->GetComponent<NativeBridge>()) manager->AddComponent<NativeBridge>();
+        if (!manager->GetComponent<ClipboardBridge>()) manager->AddComponent<ClipboardBridge>();
+    }
     TitleFlow::CreateSceneObject();
     RemoteImageCache::CreateSceneObject();
 
@@ -172,6 +182,9 @@ void GameScenes::RegisterAll() {
     OnlineMenuScreen::RegisterPrefab();
     ShopPanel::RegisterPrefab();
     LeaderboardScreen::RegisterPrefab();
+    SaveLoadScreen::RegisterPrefab();
+    RecordEntryScreen::RegisterPrefab();
+    NativePlugins::SetAppSettingsOpener([] { ScreenBase::OpenScreenIfBuilt(ScreenPaths::Settings); });
     AirportFilterScreen::RegisterPrefab();
     NewGameScene::RegisterPrefabs();
     OwnedAirportList::RegisterPrefab();

@@ -38,7 +38,7 @@ public:
     // The record entry screen is set up by these messages.
     static constexpr std::string_view RecordEntryFieldMessage = "SetField";
     static constexpr std::string_view RecordEntrySetupMessage = "Setup";
-    static constexpr std::string_view RecordEntryKey = "record";
+    static constexpr std::string_view RecordEntryKey = "Company record";
     static constexpr int ContinueSlot = 6;
 
     engine::GameObject* ownPanel = nullptr;

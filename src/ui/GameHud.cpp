@@ -16,6 +16,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "persistence/NativeBridge.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -451,8 +452,8 @@ void GameHud::OnMessageYes() {
                 SendRequestOfKind(0, ServerRequests::Charge(*manager));
             break;
         case 181:
-            // The phone's settings page of the game: a desktop has none.
-            ShowNotAvailable("the system settings page");
+            // The system's page of the game's settings: on the desktop, the game's own settings.
+            NativeBridge::OpenAppSettings();
             break;
         case 204:
             requestKind = 2;

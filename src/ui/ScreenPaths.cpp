@@ -7,7 +7,7 @@ namespace ScreenPaths {
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
-        FleetByType, Staff, CompanyList, Tutorial, SaveLoad, RecordEntry, HelpPage,
+        FleetByType, Staff, CompanyList, Tutorial, HelpPage,
         CompanyRoutes, AirportDetail, MapView, AircraftDetail,
     };
     return paths;

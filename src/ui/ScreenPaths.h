@@ -51,8 +51,8 @@ inline constexpr std::string_view LiveryEditor = "company/LiveryEditor";
 inline constexpr std::string_view Tutorial = "ui/Tutorial";
 inline constexpr std::string_view Settings = "ui/SettingsScreen";
 inline constexpr std::string_view Information = "ui/InformationScreen";
-inline constexpr std::string_view SaveLoad = "ui/SaveLoadScreen";
-inline constexpr std::string_view RecordEntry = "ui/RecordEntryScreen";
+inline constexpr std::string_view SaveLoad = "services/SaveLoadScreen";
+inline constexpr std::string_view RecordEntry = "services/RecordEntryScreen";
 inline constexpr std::string_view HelpPage = "ui/WebPageScreen";
 inline constexpr std::string_view Shop = "services/ShopPanel";
 // The month-transition window over the map after each month end.

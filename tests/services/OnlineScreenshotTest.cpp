@@ -54,21 +54,6 @@ protected:
     }
     static GameObject* WaitingPopup() { return GameObject::Find("WaitingPopup"); }
 
-    // Every text shown under the object fits its rectangle: its lines, wrapped
-    // at the rectangle's width, are no taller than the rectangle.
-    static void ExpectTextInsideBoxes(const GameObject& root) {
-        if (!root.activeInHierarchy()) return;
-        if (const auto* text = root.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
-            const Vector2 box = root.rectTransform()->size();
-            if (text->horizontalOverflow() == HorizontalWrapMode::Overflow) {
-                EXPECT_LE(text->preferredWidth(), box.x + 1) << root.name() << ": " << text->text();
-            }
-            EXPECT_LE(text->preferredHeight(), box.y + 1) << root.name() << ": " << text->text();
-        }
-        for (int i = 0; i < root.transform().childCount(); ++i)
-            ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
-    }
-
     // Pixels inside the object's rectangle that differ clearly from its middle-left edge colour.
     static int InkIn(const Texture2D& t, const GameObject& o) {
         const auto c = o.rectTransform()->GetWorldCorners();

@@ -81,8 +81,8 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
     } cases[] = {{0, ScreenPaths::Settings, -1, "SettingsScreen"},
                  {1, ScreenPaths::NewsList, -1, nullptr},
                  {2, ScreenPaths::Information, -1, "InformationScreen"},
-                 {3, ScreenPaths::SaveLoad, 0, nullptr},
-                 {4, ScreenPaths::SaveLoad, 1, nullptr},
+                 {3, ScreenPaths::SaveLoad, 0, "SaveLoadScreen"},
+                 {4, ScreenPaths::SaveLoad, 1, "SaveLoadScreen"},
                  {5, {}, -1, nullptr},
                  {-1, {}, -1, nullptr},
                  {9, {}, -1, nullptr}};

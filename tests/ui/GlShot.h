@@ -18,6 +18,7 @@
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "ui/UiFixture.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -72,6 +73,21 @@ protected:
     }
 
 public:
+    // Every text shown under the object fits its rectangle: its lines, wrapped
+    // at the rectangle's width, are no taller than the rectangle.
+    static void ExpectTextInsideBoxes(const engine::GameObject& root) {
+        if (!root.activeInHierarchy()) return;
+        if (const auto* text = root.GetComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
+            const engine::Vector2 box = root.rectTransform()->size();
+            if (text->horizontalOverflow() == engine::HorizontalWrapMode::Overflow) {
+                EXPECT_LE(text->preferredWidth(), box.x + 1) << root.name() << ": " << text->text();
+            }
+            EXPECT_LE(text->preferredHeight(), box.y + 1) << root.name() << ": " << text->text();
+        }
+        for (int i = 0; i < root.transform().childCount(); ++i)
+            ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
+    }
+
     // Pixels inside an object's rectangle darker than `darkness` (the sum of
     // the three channels): ink on a light face.
     static int InkIn(const engine::Texture2D& png, const engine::GameObject& o, float darkness = 1.2f) {
