@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "persistence/GameFiles.h"
+#include "persistence/NativeLinks.h"
 #include "persistence/PendingReceipts.h"
 #include "persistence/PurchaseCallbacks.h"
 #include "persistence/ServerLink.h"
@@ -63,7 +64,7 @@ void ShopPanel::Open() {
             label->SetText(fmt::format("+{} cash", NumberFormat::FormatInt(packAmounts[static_cast<size_t>(i)])));
     SetButtonsEnabled(false);
     // No shop server configured: the shop stays closed as when offline.
-    const bool reachable = !GameManager::serverBaseUrl.empty() && (!reachability || reachability() != 0);
+    const bool reachable = !GameManager::serverBaseUrl.empty() && NativeLinks::GetReachability() != NativeLinks::NotReachable;
     if (!reachable) {
         ShowMessage(2, NoNetworkMessage);
         return;

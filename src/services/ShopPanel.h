@@ -47,10 +47,6 @@ public:
 
     enum class ShopState { Account = 0, Register = 1, Receipt = 2, Check = 3, CheckSecond = 4 };
 
-    // Where the network's reachability comes from (0: none). Without one the
-    // network counts as reachable; the shop still needs a server address.
-    static inline std::function<int()> reachability;
-
     std::array<engine::Text*, PackCount> priceLabels{};
     std::array<engine::Text*, PackCount> amountLabels{};
     std::vector<engine::Button*> packButtons;

@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "persistence/GameFiles.h"
+#include "persistence/NativeLinks.h"
 #include "persistence/PendingReceipts.h"
 #include "persistence/SandboxStore.h"
 #include "persistence/ServerProtocol.h"
@@ -60,13 +61,13 @@ protected:
         PendingReceipts::ResetForTests();
         MessagePopup::RegisterPrefab();
         ShopPanel::RegisterPrefab();
-        ShopPanel::reachability = nullptr;
+        NativeLinks::SetReachabilityProbe([] { return NativeLinks::ReachableWifi; });
         // The second address is a loopback too: a test never looks a name up.
         engine::PlayerPrefs::SetString(PrefKey::SecondServerUrl, LoopbackServer::RefusedBase());
         SandboxStore::Instance().answerSeconds = 0;
     }
     void TearDown() override {
-        ShopPanel::reachability = nullptr;
+        NativeLinks::SetReachabilityProbe({});
         ServerTest::TearDown();
         PendingReceipts::ResetForTests();
         data_.reset();
@@ -308,9 +309,9 @@ TEST_F(ShopPanelTest, TheStoresOtherAnswersLeaveTheShopAsThePlayerExpects) {
     // No network, or no shop server at all: closed at once, nothing sent.
     for (const bool serverKnown : {true, false}) {
         SCOPED_TRACE(serverKnown);
-        ShopPanel::reachability = [] { return 0; };
+        NativeLinks::SetReachabilityProbe([] { return NativeLinks::NotReachable; });
         if (!serverKnown) {
-            ShopPanel::reachability = nullptr;
+            NativeLinks::SetReachabilityProbe([] { return NativeLinks::ReachableWifi; });
             GameManager::serverBaseUrl.clear();
         }
         ASSERT_NE(OpenShop(), nullptr);
@@ -319,7 +320,7 @@ TEST_F(ShopPanelTest, TheStoresOtherAnswersLeaveTheShopAsThePlayerExpects) {
         CloseAll();
     }
     EXPECT_EQ(server.Total(), 0u);
-    ShopPanel::reachability = nullptr;
+    NativeLinks::SetReachabilityProbe([] { return NativeLinks::ReachableWifi; });
     GameManager::serverBaseUrl = server.GameBase();
 
     // Payments not allowed: the store's own text, buttons off.
