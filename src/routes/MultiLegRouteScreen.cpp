@@ -415,12 +415,7 @@ void MultiLegRouteScreen::ClosePage(int) {
     Refresh();
 }
 
-void MultiLegRouteScreen::OnHelpButton() {
-    if (!manager) return;
-    manager->PlaySound(10);
-    manager->panelKind = HelpTopic;
-    OpenScreen(ScreenPaths::HelpNotice);
-}
+void MultiLegRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
 void MultiLegRouteScreen::EnableNextInTutorial() {
     if (manager && manager->tutorialActive && manager->tutorialStep == TutorialCommitStep)

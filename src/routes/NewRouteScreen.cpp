@@ -329,12 +329,7 @@ void NewRouteScreen::OnMessageYes() {
     if (manager && manager->dialogMessageId == DiscardMessage) CloseScreen();
 }
 
-void NewRouteScreen::OnHelpButton() {
-    if (!manager) return;
-    manager->PlaySound(10);
-    manager->panelKind = HelpTopic;
-    OpenScreen(ScreenPaths::HelpNotice);
-}
+void NewRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
 void NewRouteScreen::OnDetailsButton() {
     if (!manager) return;

@@ -13,6 +13,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "routes/RouteInfoRules.h"
+#include "routes/RouteScreenKit.h"
 #include "routes/RouteTagPicker.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -719,12 +720,7 @@ void RouteInfoScreen::CloseToMap() {
     GameObject::Destroy(&gameObject());
 }
 
-void RouteInfoScreen::OpenHelp() {
-    if (!manager) return;
-    manager->PlaySound(10);
-    manager->panelKind = HelpTopic;
-    OpenScreen(ScreenPaths::HelpNotice);
-}
+void RouteInfoScreen::OpenHelp() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
 const engine::MessageTable& RouteInfoScreen::Messages() const {
     static const engine::MessageTable table = engine::MessageTable::For<RouteInfoScreen>()

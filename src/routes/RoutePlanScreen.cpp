@@ -9,7 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
-#include "routes/RouteScreenNav.h"
+#include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/ButtonLook.h"
@@ -312,7 +312,7 @@ void RoutePlanScreen::ShowPairRoutes(int leg) {
     manager->PlaySound(15);
     manager->routePlanStep = WithStop() && leg == 1 ? 1 : 0;
     manager->pairRoutesFromPlanner = true;
-    RouteScreenNav::LeaveTo(*this, ScreenPaths::CompanyRoutes);
+    RouteScreenKit::LeaveTo(*this, ScreenPaths::CompanyRoutes);
 }
 
 void RoutePlanScreen::OpenAircraftShop() {
@@ -329,10 +329,10 @@ void RoutePlanScreen::AssignAircraft() {
     manager->aircraftChoicePending = true;
     manager->assignListSelection = 0;
     manager->assignListPosition = {};
-    RouteScreenNav::LeaveTo(*this, ScreenPaths::NewRoute);
+    RouteScreenKit::LeaveTo(*this, ScreenPaths::NewRoute);
 }
 
-void RoutePlanScreen::ShowNotice() { RouteScreenNav::ShowHelp(*this, NoticeKind); }
+void RoutePlanScreen::ShowNotice() { RouteScreenKit::ShowHelp(*this, NoticeKind); }
 
 void RoutePlanScreen::Close() {
     if (!manager) return;

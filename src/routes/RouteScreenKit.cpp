@@ -5,7 +5,10 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
+#include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -49,4 +52,17 @@ void RouteScreenKit::CloseScreen(engine::Behaviour& screen) {
         GameObject::Destroy(&parent->gameObject());
     else
         GameObject::Destroy(&screen.gameObject());
+}
+
+bool RouteScreenKit::LeaveTo(ScreenBase& from, std::string_view path) {
+    if (!from.OpenScreen(path, InterfaceRoot())) return false;
+    GameObject::Destroy(&from.gameObject());
+    return true;
+}
+
+void RouteScreenKit::ShowHelp(ScreenBase& from, int kind) {
+    if (!from.manager) return;
+    from.manager->PlaySound(10);
+    from.manager->panelKind = kind;
+    from.OpenScreen(ScreenPaths::HelpNotice);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Text.h"
@@ -11,6 +12,7 @@ class Button;
 class GameObject;
 class Transform;
 }  // namespace engine
+class ScreenBase;
 
 // What the route screens' prefabs are laid out with, beside UiKit and
 // ListKit: texts and buttons placed from their parent's upper-left corner,
@@ -35,4 +37,10 @@ public:
     static engine::Transform* InterfaceRoot();
     // Closes a screen by its root, the parent of the screen's own object.
     static void CloseScreen(engine::Behaviour& screen);
+    // Opens the screen registered under `path` under the HUD's root and ends
+    // `from`; false, with the notice "Not available yet" shown and `from` kept,
+    // when that screen is not built.
+    static bool LeaveTo(ScreenBase& from, std::string_view path);
+    // The help notice on topic `kind`, over the screen, which stays open.
+    static void ShowHelp(ScreenBase& from, int kind);
 };

@@ -12,7 +12,7 @@
 #include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "routes/RouteScreenNav.h"
+#include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/Truncate.h"
@@ -395,7 +395,7 @@ void RouteSetupScreen::ResetFare(int k) {
     RefreshSliders();
 }
 
-void RouteSetupScreen::ShowHelp() { RouteScreenNav::ShowHelp(*this, HelpKind); }
+void RouteSetupScreen::ShowHelp() { RouteScreenKit::ShowHelp(*this, HelpKind); }
 
 void RouteSetupScreen::Back() {
     if (!manager) return;
@@ -406,9 +406,9 @@ void RouteSetupScreen::Back() {
         manager->featureFlags[s + 1] = true;
         if (s == 1) {
             manager->routePlanStep = 0;
-            RouteScreenNav::LeaveTo(*this, ScreenPaths::MultiLegRoute);
+            RouteScreenKit::LeaveTo(*this, ScreenPaths::MultiLegRoute);
         } else {
-            RouteScreenNav::LeaveTo(*this, ScreenPaths::NewRoute);
+            RouteScreenKit::LeaveTo(*this, ScreenPaths::NewRoute);
         }
         return;
     }
@@ -418,7 +418,7 @@ void RouteSetupScreen::Back() {
         return;
     }
     // Nothing changed: back to the route's information, written nothing.
-    if (!RouteScreenNav::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
+    if (!RouteScreenKit::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
 }
 
 void RouteSetupScreen::Commit() {
@@ -430,7 +430,7 @@ void RouteSetupScreen::Commit() {
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
     // The route is written: the screen ends even when the information screen is not there.
-    if (!RouteScreenNav::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
+    if (!RouteScreenKit::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
 }
 
 void RouteSetupScreen::Next() {
@@ -458,7 +458,7 @@ void RouteSetupScreen::GoOn(bool afterNotice) {
     }
     if (!afterNotice) manager->PlaySound(15);
     manager->featureFlags[RouteSetupRules::EditedLeg(*manager) + 1] = true;
-    RouteScreenNav::LeaveTo(*this, ScreenPaths::MultiLegRoute);
+    RouteScreenKit::LeaveTo(*this, ScreenPaths::MultiLegRoute);
 }
 
 void RouteSetupScreen::CreateRoute() {
