@@ -147,6 +147,7 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
     EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Name"), "Freight");
     const int frequency = gm->routePlanFrequency();
     ASSERT_GE(frequency, 1);
+    const int fare = static_cast<int>(s->figures.fares[0]);  // the screen is gone once the route opens
 
     ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
     UiHarness::Step();
@@ -156,7 +157,7 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
     ASSERT_EQ(gm->routeCount[0], 1);
     EXPECT_EQ(gm->routes[0][0].kind, 1);
     EXPECT_EQ(gm->routes[0][0].weeklyFlights, frequency);
-    EXPECT_EQ(gm->routes[0][0].fares[0], static_cast<int>(s->figures.fares[0]));
+    EXPECT_EQ(gm->routes[0][0].fares[0], fare);
     EXPECT_FALSE(gm->routeEditFlag);
     EXPECT_FALSE(Shown("RouteSetupScreen"));
 }
