@@ -218,6 +218,8 @@ void BuildMapView(GameObject& root) {
     summary->demandBText = figure("DemandB", "Freight demand", Theme::Margin + 200);
     Button* back = UiKit::ColouredButton(*plate, "BackButton", "Back to the map", Theme::BodySize, Theme::SkyBlue);
     back->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin}, {200, OptionHeight});
+    // The caption is wider than the button at body size; it shrinks to stay on one line inside it.
+    if (Text* caption = UiKit::Caption(*back)) caption->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
     back->onClick.AddListener(*mapView, [mapView] { mapView->BackToMap(); });
     summary->actionButton = back->handle<Button>();
 }
