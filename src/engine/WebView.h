@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The in-app web view of the phone game stands in here as the user's own
-// browser: the view keeps the page it was given and opens it there when shown.
+// A web page shown from the game opens in the user's own browser: the view
+// keeps the page it was given and opens it there when shown.
 // Hiding or closing the view leaves the browser alone; that window is the user's.
 class WebView : public Behaviour {
 public:

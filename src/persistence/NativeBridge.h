@@ -8,10 +8,9 @@
 #include "engine/Behaviour.h"
 
 // The platform's services behind the game: notifications, the settings page,
-// the clipboard. On the phone these were native calls whose answers came back
-// as messages, by method name, to the game manager's object; here the calls
-// are desktop stand-ins and their answers take the same way, always in a later
-// frame (through MainThreadDispatcher), so the callers see what they saw there.
+// the clipboard. Their answers come back as messages, by method name, to the
+// game manager's object, always in a later frame (through MainThreadDispatcher),
+// never inside the call that asked.
 namespace NativePlugins {
 
 // The answers, sent to GameConstants::GameManagerObjectName.

@@ -5,8 +5,8 @@
 
 #include "engine/Behaviour.h"
 
-// The game's page on the web. The phone showed it in a web view over the game;
-// the desktop's web view is the user's browser, so Show opens the page there.
+// The game's page on the web, shown in the user's browser: Show opens the
+// page there.
 // The address comes from the preferences (PageAddressKey), an http(s) address
 // only. The browser's window is the user's: nothing here hides or closes it.
 class WebPagePopup : public engine::Behaviour {

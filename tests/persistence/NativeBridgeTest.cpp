@@ -1,5 +1,5 @@
 // The platform's answers arrive on the game manager's object a frame after
-// they were asked for, as they did from the phone.
+// they were asked for.
 #include <gtest/gtest.h>
 
 #include "engine/Clipboard.h"
