@@ -10,7 +10,9 @@
 
 const engine::MessageTable& MapViewRoot::Messages() const {
     static const engine::MessageTable table =
-        engine::MessageTable::For<MapViewRoot>().On("SetVisible", &MapViewRoot::SetVisibleMessage);
+        engine::MessageTable::For<MapViewRoot>()
+            .On("SetVisible", &MapViewRoot::SetVisibleMessage)
+            .On("RefreshAll", &MapViewRoot::RefreshAirportView);
     return table;
 }
 
@@ -22,9 +24,12 @@ void MapViewRoot::Start() {
 void MapViewRoot::SetVisible(bool show) {
     if (engine::GameObject* view = content.get()) view->SetActive(show);
     GameManager* gm = GameManager::instance();
-    if (gm && gm->airportViewActive())
-        if (engine::Behaviour* view = airportView.get())
-            view->gameObject().SendMessage("RefreshAll", {}, engine::SendMessageOptions::DontRequireReceiver);
+    if (gm && gm->airportViewActive()) RefreshAirportView();
+}
+
+void MapViewRoot::RefreshAirportView() {
+    if (engine::Behaviour* view = airportView.get())
+        view->gameObject().SendMessage("RefreshAll", {}, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void MapViewRoot::BackToMap() {

@@ -20,6 +20,9 @@ public:
 
     void Start() override;
     void SetVisible(bool show);
+    // Hands RefreshAll on to the airport view: what every airport screen and
+    // dialog sends (GlobalRegistry::mapView) after it changed something.
+    void RefreshAirportView();
     // Leaves the airport view for the map and its HUD.
     void BackToMap();
 

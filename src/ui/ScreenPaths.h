@@ -43,6 +43,19 @@ inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
+// An airport of the player's: the overlay over the map with its slots and
+// facilities, and the screens and dialogs it opens (slots, facilities, the
+// switches, buying an airport, the owned airport's fees, sale and name, the
+// online acquisition, its businesses, its upgrade).
+inline constexpr std::string_view AirportView = "company/AirportView";
+inline constexpr std::string_view AirportEntry = "company/AirportEntryScreen";
+inline constexpr std::string_view AirportFacility = "company/AirportFacilityScreen";
+inline constexpr std::string_view AirportToggle = "company/AirportToggleDialog";
+inline constexpr std::string_view AirportPurchase = "company/AirportPurchaseDialog";
+inline constexpr std::string_view OwnedAirport = "company/AirportScreen";
+inline constexpr std::string_view AirportAcquire = "company/AirportAcquireDialog";
+inline constexpr std::string_view AirportTrade = "company/AirportTradeScreen";
+inline constexpr std::string_view AirportUpgrade = "company/AirportUpgradeDialog";
 // The company.
 inline constexpr std::string_view Staff = "company/StaffScreen";
 inline constexpr std::string_view CompanyList = "company/CompanyListScreen";
