@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "company/AirportEntryScreen.h"
+#include "company/AirportFacilityScreen.h"
+#include "company/AirportToggleDialog.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -188,6 +191,9 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     NewGameScene::RegisterPrefabs();
     OwnedAirportList::RegisterPrefab();
+    AirportEntryScreen::RegisterPrefab();
+    AirportFacilityScreen::RegisterPrefab();
+    AirportToggleDialog::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     RouteSetupScreen::RegisterPrefab();
     RoutePlanScreen::RegisterPrefab();

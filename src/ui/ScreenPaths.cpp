@@ -9,7 +9,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, HelpPage,
         CompanyRoutes, AirportDetail, MapView, AircraftDetail,
-        AirportView, AirportEntry, AirportFacility, AirportToggle, AirportPurchase,
+        AirportView, AirportPurchase,
         OwnedAirport, AirportAcquire, AirportTrade, AirportUpgrade,
     };
     return paths;
