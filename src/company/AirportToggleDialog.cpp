@@ -80,7 +80,7 @@ void AirportToggleDialog::ShowSwitch(int32_t count) {
         stateText->SetText(strings.Get(isOn ? "state_on" : "state_off"));
         stateText->SetColor(isOn ? Theme::Good : Theme::DarkGray);
     }
-    if (pictureFace) pictureFace->SetColor(isOn ? Theme::Teal : Theme::DisabledFace);
+    if (pictureFace) pictureFace->SetColor(isOn ? Theme::Teal : Theme::DarkGray);
     if (switchButton) {
         UiKit::Caption(*switchButton)->SetText(strings.Get(isOn ? "switch_off" : "switch_on"));
         if (auto* face = dynamic_cast<engine::Image*>(switchButton->targetGraphic()))
