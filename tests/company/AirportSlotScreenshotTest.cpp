@@ -11,9 +11,7 @@
 #include "company/AirportFacilityScreen.h"
 #include "company/AirportToggleDialog.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/UiHarness.h"
-#include "simulation/NewGameSetup.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
@@ -26,12 +24,8 @@ class AirportSlotScreenshotTest : public GlShotTest {
 protected:
     // A new game; the selected airport is the first one away from home with free slots.
     void StartGame(int width, int height) {
-        OpenWindow(width, height);
-        Random::SeedForTests(7);
-        NewGameChoices choices;
-        choices.startYear = 2000;
-        ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
-        gm->tutorialActive = false;
+        OpenWindowOnNewGame(width, height);
+        if (HasFatalFailure()) return;
         AirportEntryScreen::RegisterPrefab();
         AirportFacilityScreen::RegisterPrefab();
         AirportToggleDialog::RegisterPrefab();

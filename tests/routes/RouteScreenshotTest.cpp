@@ -8,14 +8,12 @@
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/UiHarness.h"
 #include "routes/MultiLegRouteScreen.h"
 #include "routes/NewRouteScreen.h"
 #include "routes/RouteBatchEditScreen.h"
 #include "scenes3d/ModelViews.h"
-#include "simulation/NewGameSetup.h"
 #include "state/RouteOps.h"
 #include "ui/GlShot.h"
 
@@ -30,12 +28,8 @@ protected:
     // A new game with a route between two airports of different countries,
     // flown by one aircraft, and three idle aircraft to choose from.
     void StartGame(int width, int height) {
-        OpenWindow(width, height);
-        Random::SeedForTests(7);
-        NewGameChoices choices;
-        choices.startYear = 2000;
-        ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
-        gm->tutorialActive = false;
+        OpenWindowOnNewGame(width, height);
+        if (HasFatalFailure()) return;
         NewRouteScreen::RegisterPrefab();
         MultiLegRouteScreen::RegisterPrefab();
         RouteBatchEditScreen::RegisterPrefab();

@@ -14,11 +14,13 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "simulation/NewGameSetup.h"
 #include "ui/UiFixture.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -44,6 +46,16 @@ protected:
         const int w = engine::Screen::width(), h = engine::Screen::height();
         UiTest::SetUp();  // resets the engine, the screen size with it
         engine::Screen::SetSize(w, h);
+    }
+
+    // Opens the window over a new game that starts in 2000 (seed 7), the tutorial off.
+    void OpenWindowOnNewGame(int width, int height) {
+        OpenWindow(width, height);
+        engine::Random::SeedForTests(7);
+        NewGameChoices choices;
+        choices.startYear = 2000;
+        ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
+        gm->tutorialActive = false;
     }
 
     void CloseWindow() {
