@@ -14,12 +14,18 @@ void AirportStepperPanel::CheckPress() {
     if (!engine::Input::GetButtonDown(engine::Input::kPressButton) || holding || !HoldAllowed()) return;
     const engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
     if (!selected) return;
-    int direction = 0;
-    if (minusButton && selected == &minusButton->gameObject() && minusButton->enabled()) direction = -1;
-    if (plusButton && selected == &plusButton->gameObject() && plusButton->enabled()) direction = +1;
-    if (direction == 0) return;
+    const bool minus = minusButton && selected == &minusButton->gameObject();
+    const bool plus = plusButton && selected == &plusButton->gameObject();
+    engine::Button* button = minus ? minusButton : plus ? plusButton : nullptr;
+    if (!button || !button->enabled()) return;
+    const int direction = minus ? -1 : +1;
     holdTime = 0;
     if (!StepBy(direction)) return;
+    // A press that reached the limit holds nothing.
+    if (!button->enabled()) {
+        engine::EventSystem::SetSelectedGameObject(nullptr);
+        return;
+    }
     holding = true;
     heldDirection = direction;
     repeat_ = StartCoroutine(Repeat(direction));
