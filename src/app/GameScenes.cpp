@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "company/AirportOwnerScreens.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -196,6 +197,7 @@ void GameScenes::RegisterAll() {
     NewRouteScreen::RegisterPrefab();
     MultiLegRouteScreen::RegisterPrefab();
     RouteBatchEditScreen::RegisterPrefab();
+    AirportOwnerScreens::RegisterPrefabs();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();
