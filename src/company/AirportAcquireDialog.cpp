@@ -28,7 +28,7 @@ using Rules = AirportOwnershipRules;
 
 namespace {
 
-constexpr engine::Vector2 SheetSize{820, 560};
+constexpr engine::Vector2 SheetSize{820, 600};
 constexpr int KindInfo = 1;
 constexpr int KindError = 2;
 constexpr int KindQuestion = 3;

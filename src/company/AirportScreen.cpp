@@ -104,6 +104,9 @@ void BuildRenamePanel(GameObject& sheet, AirportScreen& s) {
     GameObject* panel = UiKit::Node(sheet, "RenamePanel");
     UiKit::Face(*panel, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
     s.renamePanel = panel;
+    s.renameHeading = DialogFrame::Label(*panel, "Heading", {Theme::Margin, 14}, {SheetSize.x - 2 * Theme::Margin, 60},
+                                         Theme::HeadingSize, Theme::Teal);
+    s.renameHeading->SetFontStyle(engine::FontStyle::Bold);
     const float x = 360;
     s.nameLabel = DialogFrame::Label(*panel, "NameLabel", {Theme::Margin + 120, 170}, {x - 120 - Theme::Margin - Theme::Gap, Theme::ButtonHeight},
                                      Theme::BodySize, Theme::Ink);
@@ -130,7 +133,7 @@ GameObject* Build() {
     BuildFees(sheet, *s);
     float x = SheetSize.x - Theme::Margin - ButtonWidth;
     for (auto [button, name, face] : {std::tuple{&s->applyButton, "ApplyButton", Theme::Teal},
-                                      std::tuple{&s->sellButton, "SellButton", Theme::Orange},
+                                      std::tuple{&s->sellButton, "SellButton", Theme::Bad},
                                       std::tuple{&s->renameButton, "RenameButton", Theme::SkyBlue}}) {
         *button = DialogFrame::Action(sheet, name, {x, ButtonsY}, {ButtonWidth, Theme::ButtonHeight}, face);
         x -= ButtonWidth + Theme::Gap;
@@ -209,6 +212,7 @@ void AirportScreen::LoadTexts() {
     for (int i = 0; i < Rules::IncomeLineCount; ++i)
         incomeLabels[static_cast<size_t>(i)]->SetText(table.Get(fmt::format("income_{}", i)));
     for (int k = 0; k < Rules::FeeCount; ++k) feeLabels[static_cast<size_t>(k)]->SetText(table.Get(fmt::format("fee_{}", k)));
+    renameHeading->SetText(table.Get("rename_title"));
     nameLabel->SetText(table.Get("name"));
     codeLabel->SetText(table.Get("code"));
     const std::pair<engine::Button*, const char*> captions[] = {

@@ -52,6 +52,7 @@ public:
     engine::Button* renameButton = nullptr;
     engine::Button* closeButton = nullptr;
     engine::GameObject* renamePanel = nullptr;
+    engine::Text* renameHeading = nullptr;
     engine::Text* nameLabel = nullptr;
     engine::Text* codeLabel = nullptr;
     engine::InputField* nameInput = nullptr;

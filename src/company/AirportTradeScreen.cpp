@@ -21,7 +21,7 @@ using Rules = AirportOwnershipRules;
 
 namespace {
 
-constexpr engine::Vector2 SheetSize{1060, 500};
+constexpr engine::Vector2 SheetSize{1060, 540};
 constexpr int KindInfo = 1;
 constexpr int KindError = 2;
 constexpr int KindQuestion = 3;
@@ -105,7 +105,7 @@ void AirportTradeScreen::ShowItems() {
         }
         const bool on = held || Rules::TradeRefusal(*manager, airport, i) != Rules::NotAvailable;
         ButtonLook::Set(p.button, on);
-        if (on) static_cast<engine::Image*>(p.button->targetGraphic())->SetColor(held ? Theme::Orange : Theme::Teal);
+        if (on) static_cast<engine::Image*>(p.button->targetGraphic())->SetColor(held ? Theme::Bad : Theme::Teal);
     }
 }
 
