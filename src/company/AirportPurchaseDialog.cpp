@@ -9,7 +9,6 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
-#include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -20,8 +19,6 @@ using Kit = AirportDialogKit;
 namespace {
 
 constexpr engine::Vector2 SheetSize{760, 420};
-constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 
 engine::GameObject* Build() {
     Kit::Window w = Kit::Open("AirportPurchaseDialog", SheetSize);
@@ -38,10 +35,10 @@ engine::GameObject* Build() {
     d->priceLabel = DialogFrame::Label(sheet, "PriceLabel", {x, 150}, {width, 36}, Theme::BodySize, Theme::DarkGray);
     d->priceText = DialogFrame::Label(sheet, "Price", {x, 190}, {width, 56}, Theme::HeadingSize, Theme::Ink);
     d->priceText->SetFontStyle(engine::FontStyle::Bold);
-    d->buyButton = DialogFrame::Action(sheet, "BuyButton",
+    d->actionButton = DialogFrame::Action(sheet, "BuyButton",
                                        {SheetSize.x - Theme::Margin - 240, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
                                        {240, Theme::ButtonHeight}, Theme::Teal);
-    d->buyButton->onClick.AddListener(*d, [d] { d->OnBuyButton(); });
+    d->actionButton->onClick.AddListener(*d, [d] { d->OnBuyButton(); });
     d->closeButton->onClick.AddListener(*d, [d] { d->Close(); });
     return w.frame.root;
 }
@@ -67,53 +64,17 @@ void AirportPurchaseDialog::LoadTexts() {
     table = ScreenTexts::Load(TablePrefix, manager->language);
     titleText->SetText(table.Get("title"));
     priceLabel->SetText(table.Get("price"));
-    UiKit::Caption(*buyButton)->SetText(table.Get("buy"));
+    UiKit::Caption(*actionButton)->SetText(table.Get("buy"));
     UiKit::Caption(*closeButton)->SetText(table.Get("close"));
 }
 
-void AirportPurchaseDialog::Run() {
-    if (!manager) return;
-    if (mode == 0) {
-        price = Rules::AirportPrice(*manager, airport);
-        ShowPrice();
-    } else if (mode == 1) {
-        // The airport or the cash may have changed since the question.
-        if (const int refusal = Rules::Buy(*manager, airport, secondPrice)) {
-            mode = 0;
-            ShowMessage(KindError, refusal);
-            ShowPrice();
-            return;
-        }
-        BroadcastUi();
-        Kit::RefreshAirportView();
-        Close();
-    }
-}
+int AirportPurchaseDialog::Refusal() const { return Rules::PurchaseRefusal(*manager, airport, secondPrice); }
 
-void AirportPurchaseDialog::ShowPrice() {
-    if (!manager) return;
-    priceText->SetText(Kit::Money(price));
-    ButtonLook::Set(buyButton, Rules::PurchaseRefusal(*manager, airport, secondPrice) == 0);
-}
+int64_t AirportPurchaseDialog::Price() const { return Rules::AirportPrice(*manager, airport); }
 
-void AirportPurchaseDialog::OnBuyButton() {
-    if (!manager) return;
-    if (const int refusal = Rules::PurchaseRefusal(*manager, airport, secondPrice)) {
-        ShowMessage(KindError, refusal);
-        return;
-    }
-    manager->dialogArgument = Kit::AirportName(*manager, airport);
-    ShowMessage(KindQuestion, BuyQuestion);
-}
+int AirportPurchaseDialog::CarryOut() { return Rules::Buy(*manager, airport, secondPrice); }
 
-void AirportPurchaseDialog::OnMessageYes() {
-    PanelBase::OnMessageYes();
-    if (!manager || manager->dialogMessageId != BuyQuestion) return;
-    mode = 1;
-    Run();
-}
-
-void AirportPurchaseDialog::Close() { Kit::Close(*this); }
+void AirportPurchaseDialog::PrepareQuestion() { manager->dialogArgument = Kit::AirportName(*manager, airport); }
 
 const engine::MessageTable& AirportPurchaseDialog::Messages() const {
     static const engine::MessageTable messages = engine::MessageTable::For<AirportPurchaseDialog>()

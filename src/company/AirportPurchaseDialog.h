@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/TextTable.h"
-#include "ui/PanelBase.h"
+#include "company/AirportPricedDialog.h"
 #include "ui/ScreenPaths.h"
 
 namespace engine {
-class Button;
-class GameObject;
 class Text;
 }  // namespace engine
 
@@ -17,25 +14,16 @@ class Text;
 // button, greyed while the cash falls short or the airport has an owner.
 // Yes on the question makes the player the owner, charges the price, and
 // the airport view shows the new state.
-class AirportPurchaseDialog : public PanelBase {
+class AirportPurchaseDialog : public AirportPricedDialog {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportPurchase;
     static constexpr std::string_view TablePrefix = "AirportPurchase";
     static constexpr int BuyQuestion = 124;
 
-    engine::Text* titleText = nullptr;
     engine::Text* airportText = nullptr;
-    engine::GameObject* picture = nullptr;
     engine::Text* priceLabel = nullptr;
-    engine::Text* priceText = nullptr;
-    engine::Button* buyButton = nullptr;
-    engine::Button* closeButton = nullptr;
-    int64_t price = 0;
     // Points of the second balance a purchase also takes; none.
     int32_t secondPrice = 0;
-    int32_t mode = 0;  // 0 show the price, 1 buy
-    int32_t airport = -1;
-    TextTable table;
 
     static void RegisterPrefab();
 
@@ -43,9 +31,12 @@ public:
     const engine::MessageTable& Messages() const override;
 
     void LoadTexts();
-    void Run();
-    void ShowPrice();
-    void OnBuyButton();
-    void OnMessageYes() override;
-    void Close();
+    void OnBuyButton() { OnActionButton(); }
+
+protected:
+    int Refusal() const override;
+    int Question() const override { return BuyQuestion; }
+    int64_t Price() const override;
+    int CarryOut() override;
+    void PrepareQuestion() override;
 };

@@ -10,7 +10,6 @@
 #include "engine/Text.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
-#include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr engine::Vector2 SheetSize{760, 420};
 constexpr int KindInfo = 1;
-constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 
 engine::GameObject* Build() {
     Kit::Window w = Kit::Open("AirportUpgradeDialog", SheetSize);
@@ -40,10 +37,10 @@ engine::GameObject* Build() {
     d->unitText = DialogFrame::Label(sheet, "Unit", {x, 180}, {width, 30}, Theme::SmallSize, Theme::DarkGray);
     d->priceText = DialogFrame::Label(sheet, "Price", {x, 226}, {width, 56}, Theme::HeadingSize, Theme::Ink);
     d->priceText->SetFontStyle(engine::FontStyle::Bold);
-    d->upgradeButton = DialogFrame::Action(
+    d->actionButton = DialogFrame::Action(
         sheet, "UpgradeButton", {SheetSize.x - Theme::Margin - 240, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
         {240, Theme::ButtonHeight}, Theme::Teal);
-    d->upgradeButton->onClick.AddListener(*d, [d] { d->OnUpgradeButton(); });
+    d->actionButton->onClick.AddListener(*d, [d] { d->OnUpgradeButton(); });
     d->closeButton->onClick.AddListener(*d, [d] { d->Close(); });
     return w.frame.root;
 }
@@ -55,8 +52,11 @@ void AirportUpgradeDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(
 void AirportUpgradeDialog::Start() {
     if (manager) airport = manager->selectedAirport;
     LoadTexts();
+    if (manager && Rules::IsAirport(airport))
+        capacityText->SetText(table.Get("capacity") +
+                              NumberFormat::FormatInt(Rules::NextCapacity(manager->airportStates[airport].level)));
     mode = 0;
-    Apply();
+    Run();
 }
 
 void AirportUpgradeDialog::LoadTexts() {
@@ -68,57 +68,19 @@ void AirportUpgradeDialog::LoadTexts() {
     // Levels are shown from 1.
     levelText->SetText(table.Get("next_level") + std::to_string(next + 1));
     unitText->SetText(table.Get("unit"));
-    capacityText->SetText("");
     priceText->SetText("");
-    UiKit::Caption(*upgradeButton)->SetText(table.Get("upgrade"));
+    UiKit::Caption(*actionButton)->SetText(table.Get("upgrade"));
     UiKit::Caption(*closeButton)->SetText(table.Get("close"));
 }
 
-void AirportUpgradeDialog::Apply() {
-    if (!manager || !Rules::IsAirport(airport)) return;
-    if (mode == 0) {
-        const int level = manager->airportStates[airport].level;
-        price = Rules::UpgradePrice(level);
-        capacityText->SetText(table.Get("capacity") + NumberFormat::FormatInt(Rules::NextCapacity(level)));
-        ShowPrice();
-    } else if (mode == 1) {
-        if (const int refusal = Rules::OrderUpgrade(*manager, airport)) {
-            mode = 0;
-            ShowMessage(KindError, refusal);
-            ShowPrice();
-            return;
-        }
-        BroadcastUi();
-        Kit::RefreshAirportView();
-        Close();
-        // The notice is a window of its own: it stays after the dialog has gone.
-        ShowMessage(KindInfo, OrderedMessage);
-    }
-}
+int AirportUpgradeDialog::Refusal() const { return Rules::UpgradeRefusal(*manager, airport); }
 
-void AirportUpgradeDialog::ShowPrice() {
-    if (!manager) return;
-    priceText->SetText(Kit::Money(price));
-    ButtonLook::Set(upgradeButton, Rules::UpgradeRefusal(*manager, airport) == 0);
-}
+int64_t AirportUpgradeDialog::Price() const { return Rules::UpgradePrice(manager->airportStates[airport].level); }
 
-void AirportUpgradeDialog::OnUpgradeButton() {
-    if (!manager) return;
-    if (const int refusal = Rules::UpgradeRefusal(*manager, airport)) {
-        ShowMessage(KindError, refusal);
-        return;
-    }
-    ShowMessage(KindQuestion, UpgradeQuestion);
-}
+int AirportUpgradeDialog::CarryOut() { return Rules::OrderUpgrade(*manager, airport); }
 
-void AirportUpgradeDialog::OnMessageYes() {
-    PanelBase::OnMessageYes();
-    if (!manager || manager->dialogMessageId != UpgradeQuestion) return;
-    mode = 1;
-    Apply();
-}
-
-void AirportUpgradeDialog::Close() { Kit::Close(*this); }
+// The notice is a window of its own: it stays after the dialog has gone.
+void AirportUpgradeDialog::Done() { ShowMessage(KindInfo, OrderedMessage); }
 
 const engine::MessageTable& AirportUpgradeDialog::Messages() const {
     static const engine::MessageTable messages = engine::MessageTable::For<AirportUpgradeDialog>()
