@@ -29,15 +29,6 @@ struct Size {
     int width, height;
 };
 
-void DarkTextsBelow(const GameObject& o, std::vector<const Text*>& found) {
-    if (!o.activeInHierarchy()) return;
-    if (const Text* t = o.GetComponent<Text>()) {
-        const Color c = t->color();
-        if (!t->text().empty() && c.a > 0 && c.r + c.g + c.b < 1.6f) found.push_back(t);
-    }
-    for (int i = 0; i < o.transform().childCount(); ++i) DarkTextsBelow(o.transform().GetChild(i)->gameObject(), found);
-}
-
 class AirportOwnerScreenshotTest : public GlShotTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
@@ -88,7 +79,7 @@ protected:
         ASSERT_TRUE(png);
         ExpectTextInsideBoxes(*root);
         std::vector<const Text*> texts;
-        DarkTextsBelow(*root, texts);
+        GlShotTest::DarkTextsBelow(*root, texts);
         EXPECT_GE(texts.size(), 3u);
         for (const Text* t : texts) EXPECT_GT(InkIn(*png, t->gameObject(), 1.8f), 3) << t->text();
         GameObject::Destroy(root);
