@@ -27,7 +27,9 @@ int64_t TruncMoney(float value) {
 // 90 % of an amount, in single precision as the sale question shows it.
 int64_t NinetyPercent(int64_t amount) { return TruncMoney(static_cast<float>(amount) * 0.9f); }
 
-int32_t& FeeField(AirportState& s, int k) {
+// The field of fee k, writable or not as the state is.
+template <class State>
+auto& FeeField(State& s, int k) {
     switch (k) {
         case 0:
             return s.slotFee;
@@ -41,8 +43,6 @@ int32_t& FeeField(AirportState& s, int k) {
             return s.facilityCPrice;
     }
 }
-
-int32_t FeeValue(const AirportState& s, int k) { return FeeField(const_cast<AirportState&>(s), k); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ int Rules::Sell(GameManager& gm, int airport) {
 
 Rules::Fees Rules::ReadFees(const AirportState& s) {
     Fees fees{};
-    for (int k = 0; k < FeeCount; ++k) fees[static_cast<size_t>(k)] = FeeValue(s, k);
+    for (int k = 0; k < FeeCount; ++k) fees[static_cast<size_t>(k)] = FeeField(s, k);
     return fees;
 }
 
@@ -216,9 +216,12 @@ int32_t Rules::BusinessPrice(const GameManager& gm, int airport, int item) {
 
 namespace {
 
-int32_t* HeldFlag(GameManager& gm, int airport, int item) {
-    if (!Rules::IsAirport(airport)) return nullptr;
-    CompanyAirport& ca = gm.companyAirports[Player][airport];
+// The player's held flag of business `item` at the airport; null when there is none.
+template <class World>
+auto* HeldFlag(World& gm, int airport, int item) {
+    decltype(&gm.companyAirports[Player][0].businessA) none = nullptr;
+    if (!Rules::IsAirport(airport)) return none;
+    auto& ca = gm.companyAirports[Player][airport];
     switch (item) {
         case 0:
             return &ca.businessA;
@@ -227,14 +230,14 @@ int32_t* HeldFlag(GameManager& gm, int airport, int item) {
         case 2:
             return &ca.businessC;
         default:
-            return nullptr;
+            return none;
     }
 }
 
 }  // namespace
 
 bool Rules::BusinessHeld(const GameManager& gm, int airport, int item) {
-    const int32_t* flag = HeldFlag(const_cast<GameManager&>(gm), airport, item);
+    const int32_t* flag = HeldFlag(gm, airport, item);
     return flag && *flag > 0;
 }
 
@@ -257,7 +260,7 @@ int64_t Rules::BusinessSaleCredit(int32_t price) { return NinetyPercent(price); 
 
 int Rules::TradeRefusal(const GameManager& gm, int airport, int item) {
     const int32_t price = BusinessPrice(gm, airport, item);
-    if (!HeldFlag(const_cast<GameManager&>(gm), airport, item) || price <= 0) return NotAvailable;
+    if (!HeldFlag(gm, airport, item) || price <= 0) return NotAvailable;
     if (!BusinessHeld(gm, airport, item) && Cash(gm) < price) return NotEnoughMoney;
     return 0;
 }
