@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/ServerProtocol.h"
 #include "persistence/ServerReplies.h"
 #include "state/GameConstants.h"
 
@@ -55,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto again = ServerReplies::ParseCachedImageList(ServerReplies::FormatCachedImageList(entries, list), list);
         Check(again && again->lists[static_cast<size_t>(list)] == entries && again->refusedNames.empty());
     }
+
+    // Only the accept word itself gives an airport.
+    Check((ServerReplies::ReadAcquireReply(text) == ServerReplies::AcquireAnswer::Accepted) ==
+          (text == ServerProtocol::AcquireOk));
 
     const std::string shortened = ServerReplies::Shorten(text);
     Check(shortened.size() <= 80 * 4 + 3);

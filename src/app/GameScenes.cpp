@@ -6,6 +6,7 @@
 #include "company/AirportEntryScreen.h"
 #include "company/AirportFacilityScreen.h"
 #include "company/AirportToggleDialog.h"
+#include "company/AirportOwnerScreens.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -202,6 +203,7 @@ void GameScenes::RegisterAll() {
     NewRouteScreen::RegisterPrefab();
     MultiLegRouteScreen::RegisterPrefab();
     RouteBatchEditScreen::RegisterPrefab();
+    AirportOwnerScreens::RegisterPrefabs();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

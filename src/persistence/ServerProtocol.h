@@ -40,6 +40,12 @@ inline constexpr std::string_view JoinPath = "join";
 inline constexpr std::string_view JoinOk = "JOINED";
 inline constexpr std::string_view AirportStatePath = "airports";
 inline constexpr std::string_view AirportStateOk = "AIRPORTS";
+// Acquiring an airport under a new name and code: accepted, or refused
+// because the airport cannot be had or the name or code is taken.
+inline constexpr std::string_view AcquirePath = "airport/acquire";
+inline constexpr std::string_view AcquireOk = "ACQUIRED";
+inline constexpr std::string_view AcquireUnavailable = "UNAVAILABLE";
+inline constexpr std::string_view AcquireTaken = "TAKEN";
 // The online menu's two requests; the game does not read their replies.
 inline constexpr std::string_view MenuPath = "menu";
 inline constexpr std::string_view SlotPath = "slot";

@@ -101,6 +101,13 @@ bool ServerReplies::ParseReal(std::string_view field, float& value) {
     return true;
 }
 
+ServerReplies::AcquireAnswer ServerReplies::ReadAcquireReply(std::string_view reply) {
+    if (reply == ServerProtocol::AcquireOk) return AcquireAnswer::Accepted;
+    if (reply == ServerProtocol::AcquireUnavailable) return AcquireAnswer::Unavailable;
+    if (reply == ServerProtocol::AcquireTaken) return AcquireAnswer::Taken;
+    return AcquireAnswer::Other;
+}
+
 std::optional<std::vector<OnlineEntry>> ServerReplies::ParseEntryList(std::string_view reply) {
     const Fields f = Split(reply);
     if (f.size() < 2 || f.back() != ServerProtocol::EntryListOk) return std::nullopt;

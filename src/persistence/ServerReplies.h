@@ -52,6 +52,10 @@ public:
     // Writes a parsed reply into the airports (as many rows as both hold).
     static void ApplyAirportStates(const std::vector<AirportStateRow>& rows, FixedTable<Airport>& airports);
 
+    // The answer to an airport acquisition: the whole reply is one word.
+    enum class AcquireAnswer { Accepted, Unavailable, Taken, Other };
+    static AcquireAnswer ReadAcquireReply(std::string_view reply);
+
     // The two picture lists. Entries whose file name is not safe are left out
     // and their names kept in `refusedNames` (for the log); they do not
     // refuse the reply.

@@ -29,6 +29,12 @@ OutgoingRequest ServerRequests::AirportState(const GameManager& gm) {
     return WithAccount(ServerProtocol::AirportStatePath, gm);
 }
 
+OutgoingRequest ServerRequests::AcquireAirport(int32_t airport, const std::string& name, const std::string& code,
+                                              const GameManager& gm) {
+    return {std::string(ServerProtocol::AcquirePath),
+            {std::to_string(airport), name, code, gm.onlineIdPrimary, gm.onlineIdSecondary}};
+}
+
 OutgoingRequest ServerRequests::Menu(const GameManager& gm) { return WithAccount(ServerProtocol::MenuPath, gm); }
 
 OutgoingRequest ServerRequests::Slot(const GameManager& gm) { return WithAccount(ServerProtocol::SlotPath, gm); }

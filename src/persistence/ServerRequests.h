@@ -28,6 +28,9 @@ public:
     static OutgoingRequest Join(int32_t entryId, const GameManager& gm);
     // The home airport picker: the state of every airport.
     static OutgoingRequest AirportState(const GameManager& gm);
+    // The acquisition dialog: the airport, its new name and code, the account.
+    static OutgoingRequest AcquireAirport(int32_t airport, const std::string& name, const std::string& code,
+                                          const GameManager& gm);
     // The online menu's menu request and slot request.
     static OutgoingRequest Menu(const GameManager& gm);
     static OutgoingRequest Slot(const GameManager& gm);

@@ -126,8 +126,12 @@ public:
     int32_t selectedAirport = 0;
     int32_t selectedAirportFlag = 0;
     int32_t airportDialogKind = 0;
-    int32_t airportPrice = 0;
-    int32_t airportPriceSecond = 0;
+    // What acquiring an airport through the game server costs, in money and
+    // in points of the second balance.
+    static constexpr int32_t DefaultAirportPrice = 3'000'000;
+    static constexpr int32_t DefaultAirportPriceSecond = 30;
+    int32_t airportPrice = DefaultAirportPrice;
+    int32_t airportPriceSecond = DefaultAirportPriceSecond;
     int32_t selectedRoute = 0;
     int32_t selectedAircraft = 0;
     int32_t selectedAircraftType = 0;

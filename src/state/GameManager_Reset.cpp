@@ -88,8 +88,8 @@ bool GameManager::NewGameReset() {
     selectedAirport = 0;
     selectedAirportFlag = 0;
     airportDialogKind = 0;
-    airportPrice = 0;
-    airportPriceSecond = 0;
+    airportPrice = DefaultAirportPrice;
+    airportPriceSecond = DefaultAirportPriceSecond;
     routePlanMode = 0;
     routePlanStep = 0;
     routePlanCount = 0;

@@ -9,8 +9,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, HelpPage,
         CompanyRoutes, AirportDetail, MapView, AircraftDetail,
-        AirportView, AirportPurchase,
-        OwnedAirport, AirportAcquire, AirportTrade, AirportUpgrade,
+        AirportView,
     };
     return paths;
 }

@@ -140,3 +140,15 @@ TEST(ServerRepliesTest, ShortenedTextsFitOneLineAndKeepWholeCharacters) {
 }
 
 }  // namespace
+
+TEST(ServerRepliesTest, AnAcquisitionIsAcceptedOnlyByTheWholeAcceptWord) {
+    using Answer = ServerReplies::AcquireAnswer;
+    struct Case {
+        std::string reply;
+        Answer answer;
+    };
+    for (const Case& c : {Case{"ACQUIRED", Answer::Accepted}, Case{"UNAVAILABLE", Answer::Unavailable},
+                          Case{"TAKEN", Answer::Taken}, Case{"ACQUIRED`", Answer::Other}, Case{" ACQUIRED", Answer::Other},
+                          Case{"acquired", Answer::Other}, Case{"", Answer::Other}, Case{"OK", Answer::Other}})
+        EXPECT_EQ(ServerReplies::ReadAcquireReply(c.reply), c.answer) << c.reply;
+}

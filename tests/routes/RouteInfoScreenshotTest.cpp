@@ -31,18 +31,9 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-void DarkTextsBelow(const GameObject& o, std::vector<const Text*>& found) {
-    if (!o.activeInHierarchy()) return;
-    if (const Text* t = o.GetComponent<Text>()) {
-        const Color c = t->color();
-        if (!t->text().empty() && c.a > 0 && c.r + c.g + c.b < 1.6f) found.push_back(t);
-    }
-    for (int i = 0; i < o.transform().childCount(); ++i) DarkTextsBelow(o.transform().GetChild(i)->gameObject(), found);
-}
-
 void ExpectTextsDrawn(const Texture2D& png, const GameObject& screen) {
     std::vector<const Text*> texts;
-    DarkTextsBelow(screen, texts);
+    GlShotTest::DarkTextsBelow(screen, texts);
     EXPECT_GT(texts.size(), 10u);
     for (const Text* t : texts) EXPECT_GT(GlShotTest::InkIn(png, t->gameObject(), 1.8f), 3) << t->text();
 }

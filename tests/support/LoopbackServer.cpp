@@ -90,6 +90,7 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     Answer("game/" + std::string(ServerProtocol::EntryListPath), EntryListReply(0));
     Answer("game/" + std::string(ServerProtocol::JoinPath), std::string(ServerProtocol::JoinOk));
     Answer("game/" + std::string(ServerProtocol::AirportStatePath), AirportStateReply());
+    Answer("game/" + std::string(ServerProtocol::AcquirePath), std::string(ServerProtocol::AcquireOk));
     Answer("game/" + std::string(ServerProtocol::MenuPath), "OK");
     Answer("game/" + std::string(ServerProtocol::SlotPath), "OK");
     Answer("game/" + std::string(ServerProtocol::ShopCheckPath), std::string(ServerProtocol::ShopCheckOk));

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -98,6 +99,17 @@ public:
         }
         for (int i = 0; i < root.transform().childCount(); ++i)
             ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
+    }
+
+    // The texts shown under the object in a dark colour (ink on a light face).
+    static void DarkTextsBelow(const engine::GameObject& o, std::vector<const engine::Text*>& found) {
+        if (!o.activeInHierarchy()) return;
+        if (const auto* t = o.GetComponent<engine::Text>()) {
+            const engine::Color c = t->color();
+            if (!t->text().empty() && c.a > 0 && c.r + c.g + c.b < 1.6f) found.push_back(t);
+        }
+        for (int i = 0; i < o.transform().childCount(); ++i)
+            DarkTextsBelow(o.transform().GetChild(i)->gameObject(), found);
     }
 
     // Pixels inside an object's rectangle darker than `darkness` (the sum of

@@ -1,0 +1,57 @@
+#include "company/AirportPricedDialog.h"
+
+#include "company/AirportDialogKit.h"
+#include "engine/Text.h"
+#include "state/GameManager.h"
+#include "ui/ButtonLook.h"
+
+namespace {
+
+constexpr int KindError = 2;
+constexpr int KindQuestion = 3;
+
+}  // namespace
+
+void AirportPricedDialog::Run() {
+    if (!manager) return;
+    if (mode == 0) {
+        price = Price();
+        ShowPrice();
+    } else if (mode == 1) {
+        if (const int refusal = CarryOut()) {
+            mode = 0;
+            ShowMessage(KindError, refusal);
+            ShowPrice();
+            return;
+        }
+        BroadcastUi();
+        AirportDialogKit::RefreshAirportView();
+        Close();
+        Done();
+    }
+}
+
+void AirportPricedDialog::ShowPrice() {
+    if (!manager) return;
+    priceText->SetText(AirportDialogKit::Money(price));
+    ButtonLook::Set(actionButton, Refusal() == 0);
+}
+
+void AirportPricedDialog::OnActionButton() {
+    if (!manager) return;
+    if (const int refusal = Refusal()) {
+        ShowMessage(KindError, refusal);
+        return;
+    }
+    PrepareQuestion();
+    ShowMessage(KindQuestion, Question());
+}
+
+void AirportPricedDialog::OnMessageYes() {
+    PanelBase::OnMessageYes();
+    if (!manager || manager->dialogMessageId != Question()) return;
+    mode = 1;
+    Run();
+}
+
+void AirportPricedDialog::Close() { AirportDialogKit::Close(*this); }
