@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "company/AirportView.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -188,6 +189,7 @@ void GameScenes::RegisterAll() {
     AirportFilterScreen::RegisterPrefab();
     NewGameScene::RegisterPrefabs();
     OwnedAirportList::RegisterPrefab();
+    AirportView::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     RouteSetupScreen::RegisterPrefab();
     RoutePlanScreen::RegisterPrefab();

@@ -8,9 +8,9 @@ const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, HelpPage,
-        CompanyRoutes, AirportDetail, MapView, AircraftDetail,
-        AirportView, AirportEntry, AirportFacility, AirportToggle, AirportPurchase,
-        OwnedAirport, AirportAcquire, AirportTrade, AirportUpgrade,
+        CompanyRoutes, AircraftDetail,
+        AirportEntry, AirportFacility, AirportToggle, AirportPurchase,
+        OwnedAirport, AirportAcquire, AirportTrade, AirportUpgrade, AirportCompanies,
     };
     return paths;
 }
