@@ -70,8 +70,14 @@ void AirportDetailPanel::Refresh() {
     SetText(freightText, d.freight);
     SetText(routeCountText, d.routeEnds);
     SetText(playerRoutesText, d.playerRoutes);
-    for (size_t i = 0; i < businessImages.size(); ++i)
-        if (engine::Image* image = businessImages[i]) image->SetColor(d.businesses[i] ? Theme::Lime : Theme::Glass);
+    for (size_t i = 0; i < businessImages.size(); ++i) {
+        engine::Image* image = businessImages[i];
+        if (!image) continue;
+        image->SetColor(d.businesses[i] ? Theme::Lime : Theme::Glass);
+        if (engine::Transform* name = image->transform().Find("Text"))
+            if (auto* text = name->gameObject().GetComponent<engine::Text>())
+                text->SetColor(d.businesses[i] ? Theme::Ink : Theme::OnDark);
+    }
 
     // While the tutorial runs only its own step's buttons may be pressed.
     for (engine::Button* b : {ownershipButton, ownerButton, planHiddenButton})

@@ -34,17 +34,21 @@ constexpr std::string_view NoneGlyph = "+";
 constexpr std::string_view PlanSeparator = " \xe2\x80\x94 ";
 
 // The layout, in canvas units: the detail panel on the left, the airport's
-// summary (the map's, 802 x 130 at the top right) above the rows on the right,
+// summary (the map's, 802 x 110 at the top right under the status bar) above
+// the rows on the right,
 // the ways out along the bottom.
 constexpr float Inset = 16;
+// The company status bar stays over the map along the top.
+constexpr float Top = 72;
 constexpr float DetailWidth = 430;
 constexpr float RowsWidth = 1280 - DetailWidth - 3 * Inset;
-constexpr float SummaryHeight = 130;
-constexpr float RowsTop = Inset + SummaryHeight + Theme::Gap;
+constexpr float SummaryHeight = 110;
+constexpr float RowsTop = Top + SummaryHeight + Theme::Gap;
 constexpr float RowPitch = 56, RowHeight = 46, HeaderHeight = 34;
 constexpr float BarWidth = 84;
 constexpr float BottomBarHeight = Theme::ButtonHeight;
-constexpr float PanelHeight = 720 - 3 * Inset - BottomBarHeight;
+constexpr float PanelBottom = 720 - 2 * Inset - BottomBarHeight;
+constexpr float PanelHeight = PanelBottom - Top;
 
 struct Column {
     float x, width;
@@ -66,7 +70,9 @@ GameObject* TopLeft(GameObject& parent, const std::string& name, Vector2 topLeft
 Text* Line(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2 size, int fontSize,
            engine::Color colour = Theme::OnDark, TextAnchor align = TextAnchor::MiddleLeft) {
     Text* t = UiKit::Label(*TopLeft(parent, name, topLeft, size), "Text", "", fontSize, colour, align);
-    t->SetBestFit(true, Theme::SmallSize - 4, fontSize);
+    // One line, smaller when it must.
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    t->SetBestFit(true, Theme::SmallSize - 6, fontSize);
     return t;
 }
 
@@ -74,6 +80,7 @@ engine::Button* Action(GameObject& parent, const std::string& name, Vector2 topL
                        engine::Color face) {
     engine::Button* b = UiKit::ColouredButton(parent, name, "", Theme::BodySize, face);
     b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
+    UiKit::Caption(*b)->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
     return b;
@@ -104,11 +111,12 @@ AirportView::Row MakeRow(GameObject& plate, const std::string& name, float top, 
     Text* caption = UiKit::Caption(*b);
     caption->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {50, 0}, {NameColumn.width - 60, RowHeight});
     caption->SetAlignment(TextAnchor::MiddleLeft);
+    caption->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     caption->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
     GameObject* mark = Placed(b->gameObject(), "Mark", {0, 0.5f}, {8, 0}, {32, 32});
     mark->rectTransform()->SetPivot({0, 0.5f});
     r.button = b;
-    r.mark = UiKit::Face(*mark, Theme::Glass, 16);
+    r.mark = UiKit::Face(*mark, Theme::Well, 16);
     r.markGlyph = UiKit::Label(*mark, "Glyph", "", Theme::BodySize, Theme::Ink);
     r.markGlyph->SetFontStyle(engine::FontStyle::Bold);
     const float y = top;
@@ -126,7 +134,7 @@ AirportView::Row MakeRow(GameObject& plate, const std::string& name, float top, 
 }
 
 void BuildDetailPanel(GameObject& root, AirportView& view) {
-    GameObject* plate = TopLeft(root, "AirportDetail", {Inset, Inset}, {DetailWidth, PanelHeight});
+    GameObject* plate = TopLeft(root, "AirportDetail", {Inset, Top}, {DetailWidth, PanelHeight});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     auto* panel = plate->AddComponent<AirportDetailPanel>();
     view.detailPanel = panel;
@@ -209,7 +217,7 @@ void BuildDetailPanel(GameObject& root, AirportView& view) {
 }
 
 void BuildRows(GameObject& root, AirportView& view) {
-    GameObject* plate = Placed(root, "Rows", {1, 1}, {-Inset, -RowsTop}, {RowsWidth, PanelHeight - RowsTop + Inset});
+    GameObject* plate = Placed(root, "Rows", {1, 1}, {-Inset, -RowsTop}, {RowsWidth, PanelBottom - RowsTop});
     plate->rectTransform()->SetPivot({1, 1});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     const char* heads[][2] = {{"HeadFee", "head_fee"}, {"HeadFlights", "head_flights"}, {"HeadCount", "head_count"},
@@ -273,6 +281,7 @@ void BuildRoutePlanPanel(GameObject& root, AirportView& view) {
 
 GameObject* BuildPrefab() {
     GameObject* root = GameObject::CreateUI("AirportView");
+    root->rectTransform()->Stretch();
     auto* view = root->AddComponent<AirportView>();
     GameObject* airport = UiKit::Node(*root, "AirportPanel");
     view->airportPanel = airport;
@@ -290,9 +299,9 @@ void SetText(Text* t, const std::string& text) {
 }
 
 void Look(AirportView::Row& r, bool held) {
-    if (r.mark) r.mark->SetColor(held ? Theme::Lime : Theme::Glass);
+    if (r.mark) r.mark->SetColor(held ? Theme::Lime : Theme::Well);
     SetText(r.markGlyph, std::string(held ? HeldGlyph : NoneGlyph));
-    if (r.markGlyph) r.markGlyph->SetColor(held ? Theme::Ink : Theme::OnDark);
+    if (r.markGlyph) r.markGlyph->SetColor(held ? Theme::Ink : Theme::Teal);
 }
 
 engine::Color UsageColour(AirportViewRules::Usage u) {

@@ -38,9 +38,11 @@ constexpr float OptionHeight = 48;
 // The cards' row sits left of the centre, clear of the info panel on the right.
 constexpr float RowX = -50;
 constexpr float ModeWidth = 72;
-// The airport summary: above the rows of the airport view (the view's own layout keeps this place free).
+// The airport summary: above the rows of the airport view, under the status
+// bar (the view's own layout keeps this place free).
 constexpr float SummaryInset = 16;
-constexpr Vector2 SummarySize{802, 130};
+constexpr float SummaryTop = 72;
+constexpr Vector2 SummarySize{802, 110};
 
 // While the map is locked (the month-transition window is over it) its panels
 // step out of sight and out of reach.
@@ -203,15 +205,15 @@ void BuildMapView(GameObject& root) {
     GameObject* content = UiKit::Node(*viewRoot, "View");
     mapView->content = content->handle();
     // The summary stands above the airport view's rows, right of its detail panel.
-    GameObject* plate = Placed(*content, "AirportSummary", {1, 1}, {1, 1}, {-SummaryInset, -SummaryInset}, SummarySize);
+    GameObject* plate = Placed(*content, "AirportSummary", {1, 1}, {1, 1}, {-SummaryInset, -SummaryTop}, SummarySize);
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     auto* summary = plate->AddComponent<AirportSummaryPanel>();
-    GameObject* title = Placed(*plate, "Title", {0, 1}, {0, 1}, {Theme::Margin, -12}, {SummarySize.x - 2 * Theme::Margin, 44});
+    GameObject* title = Placed(*plate, "Title", {0, 1}, {0, 1}, {Theme::Margin, -6}, {SummarySize.x - 2 * Theme::Margin, 44});
     Text* titleText = UiKit::Label(*title, "Text", "", Theme::ButtonSize, Theme::OnDark, TextAnchor::MiddleLeft);
     titleText->SetFontStyle(engine::FontStyle::Bold);
     titleText->SetBestFit(true, Theme::SmallSize, Theme::ButtonSize);
     auto figure = [&](const char* name, const char* caption, float x) {
-        GameObject* o = Placed(*plate, name, {0, 0}, {0, 0}, {x, Theme::Gap}, {240, 60});
+        GameObject* o = Placed(*plate, name, {0, 0}, {0, 0}, {x, 6}, {240, 58});
         GameObject* c = Placed(*o, "Caption", {0, 1}, {0, 1}, {0, 0}, {240, 24});
         UiKit::Label(*c, "Text", caption, Theme::SmallSize, Theme::Yellow, TextAnchor::MiddleLeft);
         GameObject* v = Placed(*o, "Value", {0, 0}, {0, 0}, {0, 0}, {240, 34});
