@@ -91,5 +91,6 @@ void AirportDetailPanel::OnHelpButton() {
     manager->panelKind = HelpTopic;
     manager->PlaySound(10);
     manager->airportPanelOpen() = true;
-    ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpNotice);
+    // The notice clears the flag when it closes; without one nothing would.
+    if (!ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpNotice)) manager->airportPanelOpen() = false;
 }

@@ -16,7 +16,11 @@
 #include "engine/UiHarness.h"
 #include "map/GlobeMap.h"
 #include "map/MapViewRoot.h"
+#include "routes/RouteInfoScreen.h"
+#include "simulation/RouteSimulation.h"
 #include "state/GlobalRegistry.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
 #include "ui/WorldFixture.h"
 
@@ -43,6 +47,9 @@ protected:
         WorldTest::SetUp();
         gm = &NewStandardGame();
         Step(5);
+        // The month's company-level window, closed as a player does.
+        if (CompanyLevelPopup* popup = CompanyLevelPopup::instance()) GameObject::Destroy(&popup->gameObject());
+        Step();
         home = gm->companyHomeAirport[0];
         for (std::string_view path : StandIns) {
             engine::Resources::UnregisterPrefab(path);
@@ -247,6 +254,32 @@ TEST_F(AirportViewTest, DoneAndTheRouteListLeaveTheViewWithTheHudBack) {
     EXPECT_EQ(gm->selectedAirport, home);
     EXPECT_EQ(Opened(), NameOf(ScreenPaths::RouteList));
     EXPECT_TRUE(Hud().gameObject().activeInHierarchy());
+}
+
+TEST_F(AirportViewTest, TheRouteInformationShowsAnEndInTheViewAndComesBackWithTheHud) {
+    const int other = gm->companyHomeAirport[0] == 3 ? 4 : 3;
+    Route& r = gm->routes[0][static_cast<size_t>(gm->routeCount[0])];
+    r = Route{};
+    r.serial = 900;
+    r.airports = {home, other};
+    r.pairB = {0, 2};
+    r.weeklyFlights = 7;
+    gm->selectedRoute = gm->routeCount[0]++;
+    RouteSimulation::RebuildPairTable(*gm);
+    gm->routeInfoFromMap = true;
+    GameObject* info = UiHarness::Open(RouteInfoScreen::PrefabPath, &HudSwitcher::instance()->transform());
+    ASSERT_NE(info, nullptr);
+    Step();
+    info->GetComponent<RouteInfoScreen>()->ShowDestinationOnMap();
+    Step();
+    EXPECT_TRUE(gm->airportViewOpen());
+    EXPECT_EQ(gm->selectedAirport, other);
+    EXPECT_EQ(gm->selectedAirportPick(), 2);
+    EXPECT_TRUE(root->content->activeSelf());
+    EXPECT_FALSE(info->activeInHierarchy());  // it waits with the HUD
+    ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));
+    Step();
+    EXPECT_TRUE(info->activeInHierarchy());
 }
 
 }  // namespace
