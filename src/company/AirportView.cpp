@@ -467,17 +467,24 @@ void AirportView::OpenAirportPanelC() {
     if (manager) OpenOver(ScreenPaths::AirportCompanies);
 }
 
+void AirportView::Leave(int sound) {
+    manager->PlaySound(sound);
+    manager->airportViewOpen() = false;
+    manager->airportPanelOpen() = false;
+}
+
+void AirportView::BackToHud(bool closePopups) {
+    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
+    if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, closePopups);
+}
+
 void AirportView::OnRouteListButton() {
     if (!manager) return;
-    GameManager& gm = *manager;
-    gm.PlaySound(6);
-    gm.routeListAtAirport() = true;
-    gm.airportViewOpen() = false;
-    gm.airportPanelOpen() = false;
-    gm.routeInfoFromAircraft = false;
-    gm.routeInfoFromGlobe() = false;
-    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
-    if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, true);
+    Leave(6);
+    manager->routeListAtAirport() = true;
+    manager->routeInfoFromAircraft = false;
+    manager->routeInfoFromGlobe() = false;
+    BackToHud(true);
     OpenScreen(ScreenPaths::RouteList);
 }
 
@@ -490,11 +497,8 @@ void AirportView::OnToggleButton() {
 void AirportView::OnBackButton() {
     if (!manager) return;
     GameManager& gm = *manager;
-    gm.PlaySound(4);
-    gm.airportViewOpen() = false;
-    gm.airportPanelOpen() = false;
-    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
-    if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, false);
+    Leave(4);
+    BackToHud(false);
     if (gm.tutorialActive && gm.tutorialStep == TutorialBackStep) AdvanceTutorial();
     if (gm.returnToRoutePlan) {
         OpenScreen(gm.routePlanAirports[2] == -1 ? ScreenPaths::RoutePlan : ScreenPaths::RoutePlanB);
@@ -505,14 +509,11 @@ void AirportView::OnBackButton() {
 void AirportView::OnDoneButton() {
     if (!manager) return;
     GameManager& gm = *manager;
-    gm.PlaySound(7);
-    gm.airportViewOpen() = false;
-    gm.airportPanelOpen() = false;
+    Leave(7);
     if (AirportViewRules::RouteMilestoneReached(gm)) gm.hudToggle = true;
     if (auto* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ShowMoneyPanel();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     if (gm.tutorialActive && gm.tutorialStep == TutorialDoneStep) AdvanceTutorial();
-    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
     // The globe hid the HUD when it opened the view; the map needs it back.
-    if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, false);
+    BackToHud(false);
 }

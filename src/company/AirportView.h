@@ -115,5 +115,9 @@ private:
     // Shows the panels of the mode; true in airport mode.
     bool LayOut();
     engine::GameObject* OpenOver(std::string_view path);
+    // Leaving airport mode: the sound, and the view's and its screens' flags cleared.
+    void Leave(int sound);
+    // Hides the map view root and brings the HUD back.
+    void BackToHud(bool closePopups);
     void FindSummary();
 };

@@ -5,11 +5,8 @@
 // as a PNG file for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "engine/Application.h"
 #include "map/AirportListView.h"
 #include "map/GlobeMap.h"
 #include "state/GlobalRegistry.h"
@@ -24,16 +21,7 @@ using gltest::Size;
 
 class AirportViewScreenshotTest : public gltest::WorldWindowTest {
 protected:
-    void Picture(const std::string& name, int& labels) {
-        SCOPED_TRACE(name);
-        Step(10);
-        gltest::ExpectLabelsFit(labels);
-        const char* kept = std::getenv("VELMORA_SCREENSHOT_DIR");
-        const std::string folder = kept && *kept ? kept : engine::Application::persistentDataPath();
-        const std::string file = folder + "/" + name + "-" + std::to_string(GetParam().width) + ".png";
-        ASSERT_TRUE(gltest::Shoot(file)) << file;
-        std::printf("wrote %s\n", file.c_str());
-    }
+    void Picture(const std::string& name, int& labels) { gltest::KeepPicture(name, GetParam().width, labels); }
     void Open(GameManager& gm, int airport) {
         auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
         ASSERT_NE(globe, nullptr);
