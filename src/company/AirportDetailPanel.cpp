@@ -38,9 +38,12 @@ void AirportDetailPanel::OnEnable() {
 void AirportDetailPanel::Refresh() {
     if (!manager) return;
     const GameManager& gm = *manager;
-    strings = ScreenTexts::Load(AirportView::TablePrefix, gm.language);
-    SetText(labelA, strings.Get("slots_caption"));
-    SetText(labelB, strings.Get("routes_caption"));
+    if (loadedLanguage != gm.language) {
+        strings = ScreenTexts::Load(AirportView::TablePrefix, gm.language);
+        loadedLanguage = gm.language;
+        SetText(labelA, strings.Get("slots_caption"));
+        SetText(labelB, strings.Get("routes_caption"));
+    }
 
     const AirportViewRules::Ownership o = AirportViewRules::OwnershipButtons(gm);
     Show(businessButton, o.businessOffered);

@@ -45,6 +45,7 @@ public:
     engine::Button* helpButton = nullptr;
     std::array<engine::Image*, 3> businessImages{};
     TextTable strings;
+    int loadedLanguage = -1;
 
     void Awake() override;
     void OnEnable() override;
