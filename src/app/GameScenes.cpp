@@ -7,6 +7,7 @@
 #include "company/AirportFacilityScreen.h"
 #include "company/AirportToggleDialog.h"
 #include "company/AirportOwnerScreens.h"
+#include "company/AirportView.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -195,6 +196,7 @@ void GameScenes::RegisterAll() {
     AirportEntryScreen::RegisterPrefab();
     AirportFacilityScreen::RegisterPrefab();
     AirportToggleDialog::RegisterPrefab();
+    AirportView::RegisterPrefab();
     RouteListScreen::RegisterPrefab();
     RouteSetupScreen::RegisterPrefab();
     RoutePlanScreen::RegisterPrefab();

@@ -576,12 +576,8 @@ void GlobeMap::OpenAirportView(int value) {
     }
 }
 
-void GlobeMap::OpenAirportDetail() {
-    if (!manager) return;
-    manager->selectedAirport = manager->tappedAirport;
-    manager->selectedAirportPick() = 0;
-    OpenScreen(ScreenPaths::AirportDetail);
-}
+// The airport's details are a panel of its airport view.
+void GlobeMap::OpenAirportDetail() { OpenAirportView(0); }
 
 void GlobeMap::UpdateAirportCaption() {
     if (!manager) return;

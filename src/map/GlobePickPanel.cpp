@@ -38,6 +38,11 @@ constexpr float OptionHeight = 48;
 // The cards' row sits left of the centre, clear of the info panel on the right.
 constexpr float RowX = -50;
 constexpr float ModeWidth = 72;
+// The airport summary: above the rows of the airport view, under the status
+// bar (the view's own layout keeps this place free).
+constexpr float SummaryInset = 16;
+constexpr float SummaryTop = 72;
+constexpr Vector2 SummarySize{802, 110};
 
 // While the map is locked (the month-transition window is over it) its panels
 // step out of sight and out of reach.
@@ -199,29 +204,25 @@ void BuildMapView(GameObject& root) {
     auto* mapView = viewRoot->AddComponent<MapViewRoot>();
     GameObject* content = UiKit::Node(*viewRoot, "View");
     mapView->content = content->handle();
-    GameObject* plate = Placed(*content, "AirportSummary", {0.5f, 1}, {0.5f, 1}, {0, -88}, {640, 150});
+    // The summary stands above the airport view's rows, right of its detail panel.
+    GameObject* plate = Placed(*content, "AirportSummary", {1, 1}, {1, 1}, {-SummaryInset, -SummaryTop}, SummarySize);
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     auto* summary = plate->AddComponent<AirportSummaryPanel>();
-    GameObject* title = Placed(*plate, "Title", {0, 1}, {0, 1}, {Theme::Margin, -14}, {640 - 2 * Theme::Margin, 44});
+    GameObject* title = Placed(*plate, "Title", {0, 1}, {0, 1}, {Theme::Margin, -6}, {SummarySize.x - 2 * Theme::Margin, 44});
     Text* titleText = UiKit::Label(*title, "Text", "", Theme::ButtonSize, Theme::OnDark, TextAnchor::MiddleLeft);
     titleText->SetFontStyle(engine::FontStyle::Bold);
     titleText->SetBestFit(true, Theme::SmallSize, Theme::ButtonSize);
     auto figure = [&](const char* name, const char* caption, float x) {
-        GameObject* o = Placed(*plate, name, {0, 0}, {0, 0}, {x, Theme::Margin}, {190, 60});
-        GameObject* c = Placed(*o, "Caption", {0, 1}, {0, 1}, {0, 0}, {190, 24});
+        GameObject* o = Placed(*plate, name, {0, 0}, {0, 0}, {x, 6}, {240, 58});
+        GameObject* c = Placed(*o, "Caption", {0, 1}, {0, 1}, {0, 0}, {240, 24});
         UiKit::Label(*c, "Text", caption, Theme::SmallSize, Theme::Yellow, TextAnchor::MiddleLeft);
-        GameObject* v = Placed(*o, "Value", {0, 0}, {0, 0}, {0, 0}, {190, 34});
+        GameObject* v = Placed(*o, "Value", {0, 0}, {0, 0}, {0, 0}, {240, 34});
         return UiKit::Label(*v, "Text", "", Theme::BodySize, Theme::OnDark, TextAnchor::MiddleLeft)->handle<Text>();
     };
     summary->titleText = titleText->handle<Text>();
     summary->demandAText = figure("DemandA", "Passenger demand", Theme::Margin);
-    summary->demandBText = figure("DemandB", "Freight demand", Theme::Margin + 200);
-    Button* back = UiKit::ColouredButton(*plate, "BackButton", "Back to the map", Theme::BodySize, Theme::SkyBlue);
-    back->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin}, {200, OptionHeight});
-    // The caption is wider than the button at body size; it shrinks to stay on one line inside it.
-    if (Text* caption = UiKit::Caption(*back)) caption->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
-    back->onClick.AddListener(*mapView, [mapView] { mapView->BackToMap(); });
-    summary->actionButton = back->handle<Button>();
+    summary->demandBText = figure("DemandB", "Freight demand", Theme::Margin + 260);
+    // The airport view itself comes from its prefab, when the root starts.
 }
 
 }  // namespace

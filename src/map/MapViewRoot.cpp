@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/ButtonLook.h"
-#include "ui/HudSwitcher.h"
+#include "ui/ScreenPaths.h"
 
 const engine::MessageTable& MapViewRoot::Messages() const {
     static const engine::MessageTable table =
@@ -18,7 +19,26 @@ const engine::MessageTable& MapViewRoot::Messages() const {
 
 void MapViewRoot::Start() {
     GlobalRegistry::mapView = handle<engine::Behaviour>();
+    if (!airportView) PlaceAirportView();
     if (engine::GameObject* view = content.get()) view->SetActive(false);
+}
+
+void MapViewRoot::PlaceAirportView() {
+    engine::GameObject* parent = content.get();
+    if (!parent || !engine::Resources::HasPrefab(ScreenPaths::AirportView)) return;
+    engine::GameObject* view = engine::Instantiate(*engine::Resources::LoadPrefab(ScreenPaths::AirportView),
+                                                   &parent->transform());
+    if (!view) return;
+    // Under the summary, which stands on the view's free place.
+    view->transform().SetAsFirstSibling();
+    airportView = view->GetComponent<engine::Behaviour>()->handle<engine::Behaviour>();
+    // The summary's action is the view's way back.
+    engine::Transform* back = view->transform().Find(BackButtonPath);
+    engine::Transform* summary = parent->transform().Find("AirportSummary");
+    if (!back || !summary) return;
+    auto* button = back->gameObject().GetComponent<engine::Button>();
+    if (auto* panel = summary->gameObject().GetComponent<AirportSummaryPanel>(); panel && button)
+        panel->actionButton = button->handle<engine::Button>();
 }
 
 void MapViewRoot::SetVisible(bool show) {
@@ -30,15 +50,6 @@ void MapViewRoot::SetVisible(bool show) {
 void MapViewRoot::RefreshAirportView() {
     if (engine::Behaviour* view = airportView.get())
         view->gameObject().SendMessage("RefreshAll", {}, engine::SendMessageOptions::DontRequireReceiver);
-}
-
-void MapViewRoot::BackToMap() {
-    if (GameManager* gm = GameManager::instance()) {
-        gm->airportViewActive() = false;
-        gm->PlaySound(23);
-    }
-    if (engine::GameObject* view = content.get()) view->SetActive(false);
-    if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, false);
 }
 
 const engine::MessageTable& AirportSummaryPanel::Messages() const {

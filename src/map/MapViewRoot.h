@@ -6,14 +6,19 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 
+#include <string_view>
+
 // The container of the airport view on the world map (GlobalRegistry::mapView):
 // other screens show or hide it, and showing it refreshes the airport view
-// when one was asked for. Until the airport view's own screens are there it
-// holds the selected airport's summary and the way back to the map.
+// when one was asked for. Its content holds the selected airport's summary
+// and the airport view, which it instantiates from its prefab by path.
 // The root itself stays active (messages reach only active objects); what
 // shows and hides is its content.
 class MapViewRoot : public engine::Behaviour {
 public:
+    // The airport view's way back, which the summary offers at its tutorial step.
+    static constexpr std::string_view BackButtonPath = "AirportPanel/BackButton";
+
     engine::Handle<engine::GameObject> content;
     // The airport view under this root; it answers RefreshAll.
     engine::Handle<engine::Behaviour> airportView;
@@ -23,8 +28,8 @@ public:
     // Hands RefreshAll on to the airport view: what every airport screen and
     // dialog sends (GlobalRegistry::mapView) after it changed something.
     void RefreshAirportView();
-    // Leaves the airport view for the map and its HUD.
-    void BackToMap();
+    // Instantiates the airport view's prefab in the content, when it is registered.
+    void PlaceAirportView();
 
     const engine::MessageTable& Messages() const override;
 

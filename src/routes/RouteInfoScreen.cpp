@@ -582,10 +582,9 @@ void RouteInfoScreen::ShowEndOnMap(int end) {
     manager->selectedAirport = r.airports[end];
     manager->selectedAirportPick() = r.pairB[end];
     manager->airportViewActive() = true;
-    GameObject* view = OpenScreen(ScreenPaths::MapView);
-    if (!view) return;
-    // This screen waits, with the HUD, until the map view hands back.
-    if (HudSwitcher* switcher = HudSwitcher::instance()) switcher->HideForPopups(&gameObject(), view);
+    // This screen waits, hidden with the HUD, until the airport view hands back.
+    if (HudSwitcher* switcher = HudSwitcher::instance()) switcher->HideForPopup(&gameObject());
+    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
 }
 
 void RouteInfoScreen::OpenChart() {

@@ -227,6 +227,14 @@ public:
     bool& routeListSavedSortDescending() { return routeListScrollFlag; }
     int32_t& selectedAirportPick() { return selectedAirportFlag; }
     bool& airportViewActive() { return mapFocusRoute; }
+    // The airport screens' names for these: the airport view is in airport
+    // mode; an airport screen or dialog is open over the map (the cameras
+    // ignore touches); the route list came from the airport view; the route
+    // information screen came from a route picked on the globe.
+    bool& airportViewOpen() { return mapFocusRoute; }
+    bool& airportPanelOpen() { return airportDialogOpen; }
+    bool& routeListAtAirport() { return routeListFiltered; }
+    bool& routeInfoFromGlobe() { return routeInfoFromMap; }
     int32_t& ownedListFirstRow() { return panelPositions[0].number; }
     // The names the route planning and set-up screens know the plan's fields by:
     // the fares of each class per leg and the weekly frequency being set.

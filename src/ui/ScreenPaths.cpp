@@ -8,8 +8,7 @@ const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, RegionalOverview, PeriodEnd,
         FleetByType, Staff, CompanyList, Tutorial, HelpPage,
-        CompanyRoutes, AirportDetail, MapView, AircraftDetail,
-        AirportView,
+        CompanyRoutes, AircraftDetail, AirportCompanies,
     };
     return paths;
 }

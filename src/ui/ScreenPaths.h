@@ -34,19 +34,18 @@ inline constexpr std::string_view RouteSetup = "routes/RouteSetupScreen";
 inline constexpr std::string_view MultiLegRoute = "routes/MultiLegRouteScreen";
 inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
 inline constexpr std::string_view CompanyRoutes = "reports/CompanyRoutesPanel";
-inline constexpr std::string_view AirportDetail = "company/AirportDetailPanel";
 inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
 inline constexpr std::string_view RouteChart = "routes/RouteChartScreen";
-// An airport on the map, and the detail of one aircraft.
-inline constexpr std::string_view MapView = "map/MapViewRoot";
+// The detail of one aircraft.
 inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
 // An airport of the player's: the overlay over the map with its slots and
-// facilities, and the screens and dialogs it opens (slots, facilities, the
-// switches, buying an airport, the owned airport's fees, sale and name, the
-// online acquisition, its businesses, its upgrade).
+// facilities and the airport's details, and the screens and dialogs it opens
+// (slots, facilities, the switches, buying an airport, the owned airport's
+// fees, sale and name, the online acquisition, its businesses, its upgrade,
+// the companies that hold slots there).
 inline constexpr std::string_view AirportView = "company/AirportView";
 inline constexpr std::string_view AirportEntry = "company/AirportEntryScreen";
 inline constexpr std::string_view AirportFacility = "company/AirportFacilityScreen";
@@ -56,6 +55,7 @@ inline constexpr std::string_view OwnedAirport = "company/AirportScreen";
 inline constexpr std::string_view AirportAcquire = "company/AirportAcquireDialog";
 inline constexpr std::string_view AirportTrade = "company/AirportTradeScreen";
 inline constexpr std::string_view AirportUpgrade = "company/AirportUpgradeDialog";
+inline constexpr std::string_view AirportCompanies = "reports/DetailListPopup";
 // The company.
 inline constexpr std::string_view Staff = "company/StaffScreen";
 inline constexpr std::string_view CompanyList = "company/CompanyListScreen";

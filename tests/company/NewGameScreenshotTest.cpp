@@ -3,11 +3,8 @@
 // real font, and each page is kept as a PNG file for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "engine/Application.h"
 #include "engine/InputField.h"
 #include "ui/WorldWindowFixture.h"
 
@@ -19,16 +16,7 @@ using gltest::Size;
 
 class NewGameScreenshotTest : public gltest::WorldWindowTest {
 protected:
-    void Page(const std::string& name, int& labels) {
-        SCOPED_TRACE(name);
-        Step(10);
-        gltest::ExpectLabelsFit(labels);
-        const char* kept = std::getenv("VELMORA_SCREENSHOT_DIR");
-        const std::string folder = kept && *kept ? kept : engine::Application::persistentDataPath();
-        const std::string file = folder + "/" + name + "-" + std::to_string(GetParam().width) + ".png";
-        ASSERT_TRUE(gltest::Shoot(file)) << file;
-        std::printf("wrote %s\n", file.c_str());
-    }
+    void Page(const std::string& name, int& labels) { gltest::KeepPicture(name, GetParam().width, labels); }
 };
 
 TEST_P(NewGameScreenshotTest, EveryPageFitsItsTextsInBothWindows) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "company/AirportView.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/UiHarness.h"
@@ -41,6 +42,7 @@ protected:
         UiTest::SetUp();
         GlobePrefabs::Register();
         MessagePopup::RegisterPrefab();
+        AirportView::RegisterPrefab();
         // The route screens stand in as empty objects named after themselves.
         for (std::string_view path : OpenedScreens) {
             const std::string name = OpenedName(path);
@@ -177,7 +179,7 @@ TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     auto* summary = mapView->content->transform().Find("AirportSummary")->gameObject().GetComponent<AirportSummaryPanel>();
     EXPECT_EQ(TextOf(summary->titleText),
               "Airport 1, " + gm->countryNames[static_cast<size_t>(gm->airports[Near1000].country)]);
-    mapView->BackToMap();
+    ASSERT_TRUE(engine::UiHarness::Click(mapView->content->transform().Find("AirportView/AirportPanel/BackButton")->gameObject()));
     EXPECT_FALSE(gm->airportViewActive());
     EXPECT_FALSE(mapView->content->activeSelf());
 

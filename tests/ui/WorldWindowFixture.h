@@ -5,14 +5,19 @@
 // by the window's size.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <ostream>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "engine/UiHarness.h"
 #include "ui/WorldFixture.h"
 #include "support/GlWindow.h"
 
@@ -63,6 +68,20 @@ inline void ExpectLabelsFit(int& labels) {
             ++labels;
         }
     }
+}
+
+// Lets the frames settle, checks that every label fits, and keeps the
+// window as `name`-<width>.png in $VELMORA_SCREENSHOT_DIR (the build folder
+// under ctest) or the data folder, for a person to look at.
+inline void KeepPicture(const std::string& name, int width, int& labels) {
+    SCOPED_TRACE(name);
+    engine::UiHarness::Step(10);
+    ExpectLabelsFit(labels);
+    const char* kept = std::getenv("VELMORA_SCREENSHOT_DIR");
+    const std::string folder = kept && *kept ? kept : engine::Application::persistentDataPath();
+    const std::string file = folder + "/" + name + "-" + std::to_string(width) + ".png";
+    ASSERT_TRUE(Shoot(file)) << file;
+    std::printf("wrote %s\n", file.c_str());
 }
 
 }  // namespace gltest

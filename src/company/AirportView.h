@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "company/AirportViewRules.h"
+#include "engine/Handle.h"
+#include "state/TextTable.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+class AirportDetailPanel;
+
+// The overlay of the world map that shows the selected airport: the player's
+// slots and six facilities there with their fees and how full they are, the
+// detail panel of the airport itself, and the buttons that open the airport's
+// screens over the map (slots, facilities, switches, ownership, businesses,
+// upgrade, the companies there) and leave it (back, done, the route list).
+// It sits under the map view root, which shows it and hands it RefreshAll,
+// and it shows the player's records whatever company is viewed. Out of
+// airport mode it shows the route being planned instead.
+class AirportView : public ScreenBase {
+public:
+    static constexpr std::string_view PrefabPath = ScreenPaths::AirportView;
+    static constexpr std::string_view TablePrefix = "AirportView";
+    static constexpr std::string_view RoutePlanTablePrefix = "AirportViewPlan";
+    // The sibling that holds the airport's summary (it answers "Refresh").
+    static constexpr std::string_view SummaryName = "AirportSummary";
+    static constexpr std::string_view RefreshMessage = "RefreshAll";
+    static constexpr int TutorialBackStep = 22;
+    static constexpr int TutorialDoneStep = 29;
+
+    // The 3D airport props around the view. Nothing draws them yet: the
+    // hooks stay empty until a scene fills them.
+    struct SceneDresser {
+        static inline std::function<void()> buildProps;
+        static inline std::function<void()> showFacilityObjects;
+        static inline std::function<void(bool)> setDisplay;
+    };
+
+    struct Row {
+        engine::Button* button = nullptr;
+        engine::Image* mark = nullptr;  // the held or none look
+        engine::Text* markGlyph = nullptr;
+        engine::Text* feeText = nullptr;
+        engine::Text* flightsText = nullptr;  // the slot row only
+        engine::Text* countText = nullptr;
+        engine::Slider* bar = nullptr;
+        engine::Image* barFill = nullptr;
+        engine::Text* usageText = nullptr;
+    };
+
+    // ---- the prefab's parts ----
+    AirportDetailPanel* detailPanel = nullptr;
+    engine::Handle<engine::GameObject> summaryPanel;
+    engine::GameObject* airportPanel = nullptr;
+    engine::GameObject* routePlanPanel = nullptr;
+    Row slotRow;
+    std::array<Row, AirportViewRules::FacilityCount> facilityRows{};
+    engine::Text* routePlanLabelA = nullptr;
+    engine::Text* routePlanLabelB = nullptr;
+    engine::Text* routePlanText = nullptr;
+    engine::Text* routePlanLabelC = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::Button* doneButton = nullptr;
+    engine::Button* routeListButton = nullptr;
+    engine::Button* companiesButton = nullptr;
+
+    // ---- state ----
+    int32_t totalFuelTanks = 0;
+    // The scene dresser's display flag.
+    bool propsShown = true;
+    TextTable strings;
+    int32_t loadedLanguage = -1;
+    // The texts that only change with the language, with their keys.
+    std::vector<std::pair<engine::Text*, std::string>> fixedTexts;
+
+    void Awake() override;
+    void OnEnable() override;
+    const engine::MessageTable& Messages() const override;
+
+    void RefreshAll();
+    void SumAirportCounts();
+    void RefreshTexts();
+    void RefreshRoutePlan();
+
+    void OnSlotsButton();
+    void OnFacilityButton(int kind);
+    void OnSwitchButton(int kind);
+    void OnAirportButton();
+    void OpenAirportPanelA();  // the businesses
+    void OpenAirportPanelB();  // the upgrade
+    void OpenAirportPanelC();  // the companies at the airport
+    void OnRouteListButton();
+    void OnToggleButton();
+    void OnBackButton();
+    void OnDoneButton();
+
+    static void RegisterPrefab();
+
+private:
+    void LoadTexts();
+    // Shows the panels of the mode; true in airport mode.
+    bool LayOut();
+    engine::GameObject* OpenOver(std::string_view path);
+    // Leaving airport mode: the sound, and the view's and its screens' flags cleared.
+    void Leave(int sound);
+    // Hides the map view root and brings the HUD back.
+    void BackToHud(bool closePopups);
+    void FindSummary();
+};
