@@ -158,8 +158,10 @@ TEST_F(GlobeScreenshotTest, TheWholeGlobeShowsLandSeaAndArcsHiddenBehindIt) {
                 sea += Sea(c);
                 land += Land(c);
             }
+        // The grown world's network arcs cover much of North America, which
+        // faces the camera: the land that shows between them is the smaller share.
         EXPECT_GT(sea, 400);
-        EXPECT_GT(land, 400);
+        EXPECT_GT(land, 300);
         const Rgb space = At(*png, 4, 4);
         EXPECT_LT(space.r + space.g + space.b, 60);
 

@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "576c30cabc8788b5"},
-    {2, 1, "a299f5a51c1bb584"},
-    {3, 2, "191372e20059c4a3"},
+    {1, 0, "a681410faec17d69"},
+    {2, 1, "733a046dc2063b28"},
+    {3, 2, "a27e33d4a101b609"},
 };
 
 class GoldenDigestTest : public StateTest {};

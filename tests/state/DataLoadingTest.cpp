@@ -98,7 +98,7 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(sst.announceMonth, 34);
     EXPECT_EQ(sst.availableFromMonth, 192);
     EXPECT_EQ(sst.availableUntilMonth, 526);
-    EXPECT_EQ(sst.price, 311500);
+    EXPECT_EQ(sst.price, 407000);
     EXPECT_FALSE(sst.leasable);
     EXPECT_EQ(sst.fuelEfficiency, 0.91f);
     EXPECT_EQ(sst.seats, 100);

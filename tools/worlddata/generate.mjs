@@ -527,16 +527,25 @@ function parseTypes() {
 // Price in game money: a per-seat price that rises with the year the type goes
 // on sale, more for range, less for turboprops; a freighter's tonne counts as
 // 4.5 seats; the supersonic type costs five times its size.
+//
+// The level (PRICE_LEVEL) sets how far an airline's cash goes. Rivals spend
+// all they can on aircraft; at a lower level the easiest rivals, who never
+// close a route, buy fleets that all reach the end of their service life
+// within a few years of each other, cannot renew them, and fly them on at
+// six times the maintenance until the debt takes them out of play. The
+// yearly rise of the per-seat figure is kept low enough that a long-range
+// type stays under the rivals' purchase price cap of every decade.
+const PRICE_LEVEL = 1.88;
 function price(t) {
   const freighter = t.classes === 0;
   const seatEq = freighter ? t.seats * 4.5 : t.seats;
   const years = Math.max(0, t.from / 12);
-  const perSeat = 330 + 10.5 * years;
+  const perSeat = 330 + 7.5 * years;
   const rangeF = 0.85 + t.range / 20000;
   let kindF = Number(t.mach) < 0.65 ? 0.8 : 1;
   if (freighter) kindF *= 0.9;
   if (Number(t.mach) > 1.2) kindF *= 5;
-  return round(Math.pow(seatEq, 0.95) * perSeat * rangeF * kindF * 1.3, 500);
+  return round(Math.pow(seatEq, 0.95) * perSeat * rangeF * kindF * PRICE_LEVEL, 500);
 }
 // Fuel efficiency in the month turn's units: the relative figure of the table
 // times the reference, to two places.
