@@ -43,8 +43,10 @@ engine::Button* RouteScreenKit::BottomButton(GameObject& sheet, const std::strin
 }
 
 engine::Transform* RouteScreenKit::InterfaceRoot() {
-    engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
-    return hud ? &hud->transform() : nullptr;
+    // Each route screen is a window of its own, drawn at its own order above
+    // the HUD, the globe's pick cards and the status bar; a canvas parented
+    // under the HUD would be drawn as part of the HUD, beneath them.
+    return nullptr;
 }
 
 void RouteScreenKit::CloseScreen(engine::Behaviour& screen) {

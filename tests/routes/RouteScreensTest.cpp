@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/UiHarness.h"
 #include "routes/MultiLegRouteScreen.h"
@@ -15,6 +16,7 @@
 #include "routes/RouteRulesFixture.h"
 #include "routes/RouteServiceRules.h"
 #include "ui/MessagePopup.h"
+#include "ui/ScreenPaths.h"
 
 using engine::GameObject;
 using engine::UiHarness;
@@ -90,6 +92,9 @@ TEST_F(RouteScreensTest, AssigningAircraftToAnExistingRouteRewritesItOnApply) {
 }
 
 TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
+    // Without the set-up screen, Next keeps this screen open to be cancelled
+    // (whatever an earlier test registered).
+    engine::Resources::UnregisterPrefab(ScreenPaths::RouteSetup);
     AddAircraft(0);
     AddAircraft(94);
     gm->routeEditFlag = true;
