@@ -111,6 +111,42 @@ void main() {
 }
 )";
 
+// A camera's lines: the same cut as a rounded rectangle's, each triangle with
+// one colour and one rectangle (those of its last corner), and no texture.
+const char* kLineVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalf;
+layout(location = 5) in float aRadius;
+layout(location = 6) in float aDepth;
+uniform vec2 uScreen;
+uniform float uFlipY;
+flat out vec4 vColor;
+out vec2 vLocal;
+flat out vec3 vShape;
+void main() {
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = vec3(aHalf, aRadius);
+    vec2 p = aPos / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+}
+)";
+
+const char* kLineFragmentShader = R"(#version 330 core
+flat in vec4 vColor;
+in vec2 vLocal;
+flat in vec3 vShape;
+out vec4 fragColor;
+void main() {
+    float r = min(vShape.z, min(vShape.x, vShape.y));
+    vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+}
+)";
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -155,8 +191,11 @@ class GlRenderBackend : public RenderBackend {
 public:
     bool Init() {
         program_ = Link(kVertexShader, kFragmentShader);
+        lineProgram_ = Link(kLineVertexShader, kLineFragmentShader);
         meshProgram_ = Link(kMeshVertexShader, kMeshFragmentShader);
-        if (!program_ || !meshProgram_) return false;
+        if (!program_ || !lineProgram_ || !meshProgram_) return false;
+        lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
+        lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
         viewProjectionUniform_ = glGetUniformLocation(meshProgram_, "uViewProjection");
         meshFlipUniform_ = glGetUniformLocation(meshProgram_, "uFlipY");
         flipUniform_ = glGetUniformLocation(program_, "uFlipY");
@@ -196,6 +235,7 @@ public:
         for (auto& [id, t] : targets_) DeleteTarget(t);
         if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
+        if (lineProgram_) glDeleteProgram(lineProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -271,15 +311,23 @@ private:
 
     void DrawBatches(const DrawList& list, std::size_t first, std::size_t end, int width, int height) {
         if (first >= end || list.indices.empty()) return;
+        glUseProgram(lineProgram_);
+        glUniform2f(lineScreenUniform_, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(lineFlipUniform_, flip_);
         glUseProgram(program_);
         glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(flipUniform_, flip_);
         glUniform1i(textureUniform_, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
+        bool lines = false;
         for (std::size_t i = first; i < end && i < list.batches.size(); ++i) {
             const DrawBatch& b = list.batches[i];
             if (b.indexCount == 0) continue;
+            if (b.line != lines) {
+                lines = b.line;
+                glUseProgram(lines ? lineProgram_ : program_);
+            }
             if (b.clipped) {
                 if (b.clip.width <= 0 || b.clip.height <= 0) continue;
                 glEnable(GL_SCISSOR_TEST);
@@ -288,7 +336,7 @@ private:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
+            if (!b.line) glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(std::uint32_t)));
         }
@@ -569,7 +617,8 @@ private:
         }
     }
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint program_ = 0, lineProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLint lineScreenUniform_ = -1, lineFlipUniform_ = -1;
     GLint screenUniform_ = -1, textureUniform_ = -1;
     GLuint meshProgram_ = 0, instanceVbo_ = 0;
     GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
