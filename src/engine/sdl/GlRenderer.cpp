@@ -416,6 +416,13 @@ private:
             GlMesh* g = MeshFor(d.mesh);
             if (!g) continue;
             glUniform1i(litUniform_, d.material->lit ? 1 : 0);
+            if (d.material->cullBackFaces) {
+                glEnable(GL_CULL_FACE);
+                // Drawn upside down into a render texture, the front faces turn the other way.
+                glFrontFace(flip_ < 0 ? GL_CCW : GL_CW);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
             glBindTexture(GL_TEXTURE_2D, TextureFor(d.material->mainTexture ? *d.material->mainTexture : *Texture2D::White()));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(MeshInstance)),
@@ -454,6 +461,7 @@ private:
         DrawMeshDraws(pass.opaque);
         glDepthMask(GL_FALSE);
         DrawMeshDraws(pass.transparent);
+        glDisable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glUseProgram(0);
