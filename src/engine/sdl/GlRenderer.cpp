@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Mesh.h"
@@ -14,7 +16,9 @@ namespace engine::sdl {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// The corners of the UI, lines and texts: their inputs, and where each lands
+// in clip space (window pixels of the window or of the target texture).
+const char* kCornerInputs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -24,6 +28,13 @@ layout(location = 5) in float aRadius;
 layout(location = 6) in float aDepth;
 uniform vec2 uScreen;
 uniform float uFlipY;
+vec4 CornerPosition() {
+    vec2 p = aPos / uScreen * 2.0 - 1.0;
+    return vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+}
+)";
+
+const char* kVertexShader = R"(
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
@@ -35,8 +46,7 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vRadius = aRadius;
-    vec2 p = aPos / uScreen * 2.0 - 1.0;
-    gl_Position = vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+    gl_Position = CornerPosition();
 }
 )";
 
@@ -89,8 +99,19 @@ void main() {
 }
 )";
 
-// Rounded rectangles are cut by their signed distance, with a one-pixel soft edge.
-const char* kFragmentShader = R"(#version 330 core
+// Rounded rectangles are cut by their signed distance, with a one-pixel soft
+// edge: the cover of a point `at` from the centre of a rectangle of half
+// size `halfSize` whose corners are rounded by `radius`.
+const char* kRoundedCut = R"(#version 330 core
+float RoundedCover(vec2 at, vec2 halfSize, float radius) {
+    float r = min(radius, min(halfSize.x, halfSize.y));
+    vec2 q = abs(at) - (halfSize - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    return clamp(0.5 - d, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -99,29 +120,15 @@ in float vRadius;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    float cover = 1.0;
-    if (vRadius > 0.0) {
-        float r = min(vRadius, min(vHalf.x, vHalf.y));
-        vec2 q = abs(vLocal) - (vHalf - vec2(r));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        cover = clamp(0.5 - d, 0.0, 1.0);
-    }
+    float cover = vRadius > 0.0 ? RoundedCover(vLocal, vHalf, vRadius) : 1.0;
     vec4 c = texture(uTexture, vUv) * vColor;
     fragColor = vec4(c.rgb, c.a * cover);
 }
 )";
 
-// A camera's lines: the same cut as a rounded rectangle's, each triangle with
-// one colour and one rectangle (those of its last corner), and no texture.
-const char* kLineVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec2 aHalf;
-layout(location = 5) in float aRadius;
-layout(location = 6) in float aDepth;
-uniform vec2 uScreen;
-uniform float uFlipY;
+// A camera's lines: the same cut, each triangle with one colour and one
+// rectangle (those of its last corner), and no texture.
+const char* kLineVertexShader = R"(
 flat out vec4 vColor;
 out vec2 vLocal;
 flat out vec3 vShape;
@@ -129,27 +136,25 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vShape = vec3(aHalf, aRadius);
-    vec2 p = aPos / uScreen * 2.0 - 1.0;
-    gl_Position = vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+    gl_Position = CornerPosition();
 }
 )";
 
-const char* kLineFragmentShader = R"(#version 330 core
+const char* kLineFragmentShader = R"(
 flat in vec4 vColor;
 in vec2 vLocal;
 flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-    float r = min(vShape.z, min(vShape.x, vShape.y));
-    vec2 q = abs(vLocal) - (vShape.xy - vec2(r));
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+    fragColor = vec4(vColor.rgb, vColor.a * RoundedCover(vLocal, vShape.xy, vShape.z));
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+// A shader from its parts, in order (the first holds the version line).
+GLuint Compile(GLenum kind, std::initializer_list<const char*> parts) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const std::vector<const char*> sources(parts);
+    glShaderSource(s, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -163,7 +168,7 @@ GLuint Compile(GLenum kind, const char* source) {
     return s;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+GLuint Link(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
@@ -190,9 +195,9 @@ GLuint Link(const char* vertex, const char* fragment) {
 class GlRenderBackend : public RenderBackend {
 public:
     bool Init() {
-        program_ = Link(kVertexShader, kFragmentShader);
-        lineProgram_ = Link(kLineVertexShader, kLineFragmentShader);
-        meshProgram_ = Link(kMeshVertexShader, kMeshFragmentShader);
+        program_ = Link({kCornerInputs, kVertexShader}, {kRoundedCut, kFragmentShader});
+        lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kRoundedCut, kLineFragmentShader});
+        meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
         if (!program_ || !lineProgram_ || !meshProgram_) return false;
         lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
         lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
