@@ -6,6 +6,8 @@
 // arcs, the 487 markers and 80 labels standing on airports in view, zoomed
 // out as the game starts. Timed in real time from the frame's step to the
 // swap, vsync off; the budget of a frame at 30 frames a second is 33.3 ms.
+// VELMORA_GL_SIZE=1920x1080 sizes the window (1280x720 by default), and
+// VELMORA_BENCH_SCREENSHOT=FILE saves the frame as timed, to be looked at.
 //
 // The camera: a frame's step while the globe turns zoomed in, the camera
 // finding the airports on the screen and moving the labels to them.
@@ -16,7 +18,10 @@
 // month-transition window redraws the globe.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
 
@@ -57,6 +62,13 @@ GlobeMap* MakeGlobe() {
     return root->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
 }
 
+// CPU time of all the process's threads.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void Count(benchmark::State& state, const GlobeMap& map) {
     state.counters["route_arcs"] = static_cast<double>(map.routeLines.size());
     state.counters["network_arcs"] = static_cast<double>(map.networkLines.size());
@@ -83,7 +95,9 @@ GlobeMap* FrameWorld(int& labelsPlaced) {
     labelsPlaced = 0;
     for (int a = 0; a < GlobeMap::MarkerCount && labelsPlaced < GlobeMap::LabelCount; ++a) {
         const engine::Vector3 s = camera->WorldToScreenPoint(*map->MarkerPosition(a));
-        if (s.z > 2.5f || s.x < 0 || s.y < 0 || s.x > 1280 || s.y > 720) continue;
+        if (s.z > 2.5f || s.x < 0 || s.y < 0 || s.x > static_cast<float>(camera->pixelWidth()) ||
+            s.y > static_cast<float>(camera->pixelHeight()))
+            continue;
         engine::GameObject& label = *map->labels[static_cast<size_t>(labelsPlaced++)];
         label.transform().SetPosition(*map->MarkerPosition(a));
         label.transform().SetRotation(map->markers[static_cast<size_t>(a)]->transform().rotation());
@@ -101,12 +115,18 @@ void BM_GlobeFrameBuild(benchmark::State& state) {
     FreshProcess();
     int labels = 0;
     GlobeMap* map = FrameWorld(labels);
+    std::size_t vertices = 0, triangles = 0;
     for (auto _ : state) {
         engine::Runtime::Step(1.0 / 30.0);
-        benchmark::DoNotOptimize(engine::Renderer::BuildFrame().vertices.size());
+        const engine::DrawList& list = engine::Renderer::BuildFrame();
+        vertices = list.vertices.size();
+        triangles = list.indices.size() / 3;
+        benchmark::DoNotOptimize(vertices);
     }
     Count(state, *map);
     state.counters["labels"] = labels;
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["triangles"] = static_cast<double>(triangles);
     engine::Runtime::ResetForTests();
 }
 BENCHMARK(BM_GlobeFrameBuild)->Unit(benchmark::kMillisecond);
@@ -140,6 +160,8 @@ void BM_GlobeFrame(benchmark::State& state) {
     FreshProcess();
     engine::sdl::WindowOptions window;
     window.vsync = false;
+    if (const char* size = std::getenv("VELMORA_GL_SIZE"))
+        std::sscanf(size, "%dx%d", &window.width, &window.height);
     if (!engine::sdl::Window::Open(window)) {
         state.SkipWithError("the window could not be opened");
         return;
@@ -151,12 +173,22 @@ void BM_GlobeFrame(benchmark::State& state) {
         engine::Renderer::RenderFrame();
         engine::sdl::Window::Present();
     }
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         engine::sdl::Window::PumpEvents();
         engine::Runtime::Step(1.0 / 30.0);
         engine::Renderer::RenderFrame();
         engine::sdl::Window::Present();
     }
+    if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
+        engine::Runtime::Step(1.0 / 30.0);
+        engine::Renderer::RenderFrame();
+        if (!engine::Renderer::SaveScreenshot(file)) state.SkipWithError("the frame could not be saved");
+    }
+    // The renderer's own threads (llvmpipe rasterises on several) with the
+    // game's: what a frame costs the machine, apart from how long it waits.
+    state.counters["process_cpu_ms"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     Count(state, *map);
     state.counters["labels"] = placed;
     state.counters["budget_ms"] = 1000.0 / 30.0;

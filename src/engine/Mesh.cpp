@@ -21,7 +21,7 @@ Material::Material(std::string name_) : name(std::move(name_)), id_(++nextMateri
 
 Material::Material(const Material& other)
     : name(other.name), color(other.color), mainTexture(other.mainTexture), lit(other.lit),
-      transparent(other.transparent), id_(++nextMaterialId) {}
+      transparent(other.transparent), cullBackFaces(other.cullBackFaces), id_(++nextMaterialId) {}
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
     if (property != MainTextureProperty) {

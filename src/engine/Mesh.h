@@ -74,6 +74,10 @@ public:
     std::shared_ptr<Texture2D> mainTexture;
     bool lit = true;
     bool transparent = false;
+    // For a closed mesh seen from outside (a planet): the triangles facing
+    // away (clockwise on the window is the front, as the meshes are wound)
+    // are left out instead of being drawn and then hidden by the near side.
+    bool cullBackFaces = false;
     std::uint64_t id() const { return id_; }
 
     // A texture by its shader property; the shader has the main texture only,

@@ -88,6 +88,9 @@ struct DrawBatch {
     bool clipped = false;
     Rect clip;  // window pixels, origin at the lower left
     bool depthTest = false;  // hidden behind nearer meshes (a camera's lines and texts)
+    // A camera's lines: solid colour, cut by the rounded rectangle of each
+    // vertex, one colour and rectangle for the three corners of a triangle.
+    bool line = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

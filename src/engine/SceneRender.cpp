@@ -113,67 +113,182 @@ private:
     float occluderRadius_;
 };
 
-// The points of a line in view space and whether each is occluded, kept from
-// line to line so that a frame of thousands of lines allocates them once.
+// The points of a line in view space, whether each is occluded, where each
+// falls on the window, and the points of one strip; kept from line to line so
+// that a frame of thousands of lines allocates them once.
 struct LineScratch {
     std::vector<Vector3> view;
     std::vector<char> occluded;
+    std::vector<Projected> projected;
+    std::vector<Projected> strip;
 };
 
-// Adds a quad to the current overlay batch (made when the texture changes).
-void AddOverlayQuad(DrawList& list, std::size_t firstBatch, const std::shared_ptr<Texture2D>& texture,
-                    const UiVertex (&corners)[4]) {
-    if (list.batches.size() == firstBatch || list.batches.back().texture != texture) {
+// A turn sharper than this (the cosine between two segments) ends one strip
+// and starts the next at the same point, each with its own rounded end.
+constexpr float kSharpTurn = 0.5f;
+
+// The current overlay batch, or a new one when it draws with another texture
+// or is not of the same kind (lines or texts).
+DrawBatch& OverlayBatch(DrawList& list, std::size_t firstBatch, const std::shared_ptr<Texture2D>& texture, bool line) {
+    if (list.batches.size() == firstBatch || list.batches.back().texture != texture || list.batches.back().line != line) {
         DrawBatch b;
         b.texture = texture;
         b.depthTest = true;
+        b.line = line;
         b.firstIndex = static_cast<std::uint32_t>(list.indices.size());
         list.batches.push_back(b);
     }
+    return list.batches.back();
+}
+
+// Adds a quad to the current overlay batch.
+void AddOverlayQuad(DrawList& list, std::size_t firstBatch, const std::shared_ptr<Texture2D>& texture, bool line,
+                    const UiVertex (&corners)[4]) {
+    DrawBatch& batch = OverlayBatch(list, firstBatch, texture, line);
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     for (const UiVertex& v : corners) list.vertices.push_back(v);
     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + k);
-    list.batches.back().indexCount += 6;
+    batch.indexCount += 6;
+}
+
+Vector2 Across(Vector2 direction) { return {-direction.y, direction.x}; }
+
+// One joined strip through window points (at least two, none on the one
+// before it), drawn as the rounded line of `width` pixels: two corners a
+// point, the ends reaching out as far as a segment's capsule does. The
+// rounded-rectangle cut sees the whole strip as one long capsule, its `along`
+// coordinate running along the points: across it that is the distance from
+// the middle of the line, and at the two ends the rounded caps.
+void AddStrip(DrawList& list, std::size_t firstBatch, const Projected* points, std::size_t count, float width,
+              Color c) {
+    const float half = width / 2, reach = half + 0.5f;  // the smoothed edge fades out half a pixel past the line
+    float length = 0;
+    for (std::size_t k = 1; k < count; ++k) length += (points[k].pixel - points[k - 1].pixel).magnitude();
+    const Vector2 halfSize{length / 2 + half, half};
+    const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    float along = -length / 2;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Vector2 here = points[k].pixel;
+        const Vector2 in = k > 0 ? (here - points[k - 1].pixel) / (here - points[k - 1].pixel).magnitude() : Vector2{};
+        const Vector2 out = k + 1 < count ? (points[k + 1].pixel - here) / (points[k + 1].pixel - here).magnitude()
+                                          : Vector2{};
+        if (k > 0) along += (here - points[k - 1].pixel).magnitude();
+        Vector2 centre = here, side;
+        float x = along;
+        if (k == 0) {
+            centre = here - out * reach;
+            x = -length / 2 - reach;
+            side = Across(out) * reach;
+        } else if (k + 1 == count) {
+            centre = here + in * reach;
+            x = length / 2 + reach;
+            side = Across(in) * reach;
+        } else {
+            // The corners of a joint lie on its bisector, as far out as keeps
+            // both segments' edges `reach` from their middles.
+            const Vector2 n = Across(in) + Across(out);
+            const Vector2 bisector = n / n.magnitude();
+            const float cosine = bisector.x * -in.y + bisector.y * in.x;
+            side = bisector * (reach / cosine);
+        }
+        const Vector2 corners[2] = {centre - side, centre + side};
+        for (int s = 0; s < 2; ++s)
+            list.vertices.push_back({corners[s].x, corners[s].y, 0.5f, 0.5f, c.r, c.g, c.b, c.a, x,
+                                     s == 0 ? -reach : reach, halfSize.x, halfSize.y, half, points[k].depth});
+    }
+    DrawBatch& batch = OverlayBatch(list, firstBatch, Texture2D::White(), true);
+    for (std::uint32_t k = 0; k + 1 < count; ++k)
+        for (std::uint32_t corner : {0u, 1u, 3u, 0u, 3u, 2u}) list.indices.push_back(base + 2 * k + corner);
+    batch.indexCount += static_cast<std::uint32_t>(6 * (count - 1));
+}
+
+// A segment cut where it reaches behind the camera, drawn as its own capsule.
+void AddCutSegment(DrawList& list, std::size_t firstBatch, const Projector& p, Vector3 from, Vector3 to, float width,
+                   Color c) {
+    const float near = p.nearPlane();
+    if (from.z < near && to.z < near) return;
+    if (from.z < near) from = Vector3::Lerp(from, to, (near - from.z) / (to.z - from.z));
+    if (to.z < near) to = Vector3::Lerp(to, from, (near - to.z) / (from.z - to.z));
+    const Projected pa = p.FromView(from), pb = p.FromView(to);
+    // The smoothed edge fades out half a pixel past the capsule (see the
+    // rounded-rectangle cut of the renderer); a wider quad would only
+    // rasterise pixels of no cover, which costs a software renderer dearly
+    // on thousands of thin arcs.
+    SegmentCapsule quad;
+    if (!quad.Build(pa.pixel, pb.pixel, width, 0.5f)) return;
+    UiVertex v[4];
+    for (int k = 0; k < 4; ++k)
+        v[k] = {quad.corners[k].x, quad.corners[k].y, 0.5f, 0.5f, c.r, c.g, c.b, c.a,
+                quad.frame[k].x, quad.frame[k].y, quad.halfSize.x, quad.halfSize.y, quad.radius,
+                k < 2 ? pa.depth : pb.depth};
+    AddOverlayQuad(list, firstBatch, Texture2D::White(), true, v);
+}
+
+// A line in front of the camera: each run of its segments that are not wholly
+// hidden as joined strips, parted where a point lands on the one before it
+// and at sharp turns, where the corners of a joint would reach far out.
+void AddStrips(DrawList& list, std::size_t firstBatch, LineScratch& s, float width, Color c) {
+    const std::size_t n = s.view.size();
+    std::vector<Projected>& strip = s.strip;
+    auto add = [&](std::size_t first, std::size_t last) {
+        strip.clear();
+        for (std::size_t k = first; k <= last; ++k) {
+            const Projected& q = s.projected[k];
+            if (!strip.empty() && (q.pixel - strip.back().pixel).sqrMagnitude() <= 1e-12f) continue;
+            if (strip.size() >= 2) {
+                const Vector2 in = strip.back().pixel - strip[strip.size() - 2].pixel;
+                const Vector2 out = q.pixel - strip.back().pixel;
+                if (in.x * out.x + in.y * out.y < kSharpTurn * in.magnitude() * out.magnitude()) {
+                    AddStrip(list, firstBatch, strip.data(), strip.size(), width, c);
+                    strip.erase(strip.begin(), strip.end() - 1);
+                }
+            }
+            strip.push_back(q);
+        }
+        if (strip.size() >= 2) AddStrip(list, firstBatch, strip.data(), strip.size(), width, c);
+    };
+    std::size_t i = 0;
+    while (i + 1 < n) {
+        // A segment whose two ends are hidden is hidden whole; one with an end
+        // in view is drawn, and the depth test cuts it where the sphere hides it.
+        if (s.occluded[i] && s.occluded[i + 1]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end + 1 < n && !(s.occluded[end] && s.occluded[end + 1])) ++end;
+        add(i, end);
+        i = end;
+    }
 }
 
 void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const Line3D& line, float alpha,
              LineScratch& scratch) {
     const auto& points = line.points();
     if (points.size() < 2) return;
-    const Color c = line.color();
-    const float a = c.a * alpha;
-    if (a <= 0) return;
+    Color c = line.color();
+    c.a *= alpha;
+    if (c.a <= 0) return;
     const float width = std::fmax(line.width(), 0.5f);
     std::vector<Vector3>& view = scratch.view;
     std::vector<char>& occluded = scratch.occluded;
     view.resize(points.size());
     occluded.resize(points.size());
+    bool cut = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
         view[i] = p.ToView(points[i]);
         occluded[i] = p.Occluded(view[i]);
+        cut = cut || view[i].z < p.nearPlane();
     }
-    SegmentCapsule quad;
-    for (std::size_t i = 1; i < view.size(); ++i) {
-        if (occluded[i - 1] && occluded[i]) continue;
-        Vector3 from = view[i - 1], to = view[i];
-        const float near = p.nearPlane();
-        if (from.z < near && to.z < near) continue;
-        // A segment that reaches behind the camera is cut at the near plane.
-        if (from.z < near) from = Vector3::Lerp(from, to, (near - from.z) / (to.z - from.z));
-        if (to.z < near) to = Vector3::Lerp(to, from, (near - to.z) / (from.z - to.z));
-        const Projected pa = p.FromView(from), pb = p.FromView(to);
-        // The smoothed edge fades out half a pixel past the capsule (see the
-        // rounded-rectangle cut of the renderer); a wider quad would only
-        // rasterise pixels of no cover, which costs a software renderer dearly
-        // on thousands of thin arcs.
-        if (!quad.Build(pa.pixel, pb.pixel, width, 0.5f)) continue;
-        UiVertex v[4];
-        for (int k = 0; k < 4; ++k)
-            v[k] = {quad.corners[k].x, quad.corners[k].y, 0.5f, 0.5f, c.r, c.g, c.b, a,
-                    quad.frame[k].x, quad.frame[k].y, quad.halfSize.x, quad.halfSize.y, quad.radius,
-                    k < 2 ? pa.depth : pb.depth};
-        AddOverlayQuad(list, firstBatch, Texture2D::White(), v);
+    if (!cut) {
+        scratch.projected.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) scratch.projected[i] = p.FromView(view[i]);
+        AddStrips(list, firstBatch, scratch, width, c);
+        return;
     }
+    // A line that reaches behind the camera, segment by segment.
+    for (std::size_t i = 1; i < view.size(); ++i)
+        if (!(occluded[i - 1] && occluded[i])) AddCutSegment(list, firstBatch, p, view[i - 1], view[i], width, c);
 }
 
 void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha) {
@@ -228,7 +343,7 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
                 for (int k = 0; k < 4; ++k)
                     v[k] = {q[k].pixel.x + shift.x + offset.x, q[k].pixel.y + shift.y + offset.y, uv[k].x, uv[k].y,
                             ink.r, ink.g, ink.b, inkAlpha, 0, 0, 0, 0, 0, q[k].depth};
-                AddOverlayQuad(list, firstBatch, g->page, v);
+                AddOverlayQuad(list, firstBatch, g->page, false, v);
             }
         }
     }

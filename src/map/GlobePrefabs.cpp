@@ -69,6 +69,7 @@ std::shared_ptr<Material> EarthMaterial(const char* texture, bool lit) {
     auto m = std::make_shared<Material>();
     m->lit = lit;
     m->mainTexture = engine::Resources::LoadTexture(texture);
+    m->cullBackFaces = true;  // the far side of the Earth never shows
     if (m->mainTexture)
         m->mainTexture->mipmaps = true;  // the whole Earth in a few hundred pixels when zoomed out
     else {

@@ -2,7 +2,9 @@
 // what a camera's pass holds (instanced meshes, lines extruded on the window).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -302,6 +304,62 @@ TEST_F(SceneRenderTest, SegmentsWhollyBehindTheLineOccluderAreLeftOut) {
     for (const Case& c : cases) {
         camera->lineOccluder = c.occluder;
         EXPECT_EQ(Renderer::BuildFrame().vertices.size(), c.quads * 4) << c.what;
+    }
+}
+
+// A line is drawn as joined strips, two corners a point: the middle of each
+// pair of corners runs through the line's points, and at each joint and end
+// the corners stay the line's half width and the half pixel of smoothing away
+// from the line. A sharp turn parts the strip, each part with its own ends.
+TEST_F(SceneRenderTest, LinesAreJoinedStripsThatKeepTheirWidthAtEveryJoint) {
+    Camera* camera = MakeCamera();
+    struct Case {
+        const char* what;
+        bool bent;  // a right-angled turn instead of the arc
+        std::size_t vertices;
+    };
+    const Case cases[] = {{"an arc", false, 30}, {"a sharp turn", true, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* o = GameObject::Create("Arc");
+        auto* line = o->AddComponent<Line3D>();
+        if (c.bent) {
+            line->SetPoints({{-0.5f, 0.5f, 0}, {0, 0, 0}, {0.5f, 0.5f, 0}});
+        } else {
+            line->SetPoints(std::vector<Vector3>(15));
+            line->MakeCurve({-0.6f, -0.3f, 0}, {-0.6f, 0.5f, 0.5f}, {0.6f, -0.3f, 0}, {0.6f, 0.5f, -0.5f});
+        }
+        line->SetWidth(2);
+        line->Draw();
+        const DrawList& list = Renderer::BuildFrame();
+        ASSERT_EQ(list.vertices.size(), c.vertices);
+        std::vector<Vector2> pixels;
+        for (const Vector3& p : line->points()) {
+            const Vector3 s = camera->WorldToScreenPoint(p);
+            pixels.push_back({s.x, s.y});
+        }
+        auto distance = [](Vector2 q, const std::vector<Vector2>& polyline) {
+            float best = 1e9f;
+            for (std::size_t k = 1; k < polyline.size(); ++k) {
+                const Vector2 d = polyline[k] - polyline[k - 1], e = q - polyline[k - 1];
+                const float t = std::clamp((e.x * d.x + e.y * d.y) / d.sqrMagnitude(), 0.0f, 1.0f);
+                best = std::min(best, (e - d * t).magnitude());
+            }
+            return best;
+        };
+        std::vector<Vector2> middle;
+        for (std::size_t v = 0; v + 1 < list.vertices.size(); v += 2)
+            middle.push_back({(list.vertices[v].x + list.vertices[v + 1].x) / 2,
+                              (list.vertices[v].y + list.vertices[v + 1].y) / 2});
+        for (const Vector2& q : pixels) EXPECT_LT(distance(q, middle), 1e-3f);
+        const float reach = 1 + 0.5f;
+        for (const UiVertex& v : list.vertices) {
+            const float d = distance({v.x, v.y}, pixels);
+            EXPECT_GT(d, reach - 1e-2f);
+            EXPECT_LT(d, reach * std::sqrt(2.0f) + 1e-2f);  // an end's corners: out along the line and across it
+        }
+        EXPECT_TRUE(list.batches[list.passes[0].firstBatch].line);
+        o->SetActive(false);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Mesh.h"
@@ -14,7 +16,9 @@ namespace engine::sdl {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// The corners of the UI, lines and texts: their inputs, and where each lands
+// in clip space (window pixels of the window or of the target texture).
+const char* kCornerInputs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -24,6 +28,13 @@ layout(location = 5) in float aRadius;
 layout(location = 6) in float aDepth;
 uniform vec2 uScreen;
 uniform float uFlipY;
+vec4 CornerPosition() {
+    vec2 p = aPos / uScreen * 2.0 - 1.0;
+    return vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+}
+)";
+
+const char* kVertexShader = R"(
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
@@ -35,8 +46,7 @@ void main() {
     vLocal = aLocal;
     vHalf = aHalf;
     vRadius = aRadius;
-    vec2 p = aPos / uScreen * 2.0 - 1.0;
-    gl_Position = vec4(p.x, p.y * uFlipY, aDepth, 1.0);
+    gl_Position = CornerPosition();
 }
 )";
 
@@ -89,8 +99,19 @@ void main() {
 }
 )";
 
-// Rounded rectangles are cut by their signed distance, with a one-pixel soft edge.
-const char* kFragmentShader = R"(#version 330 core
+// Rounded rectangles are cut by their signed distance, with a one-pixel soft
+// edge: the cover of a point `at` from the centre of a rectangle of half
+// size `halfSize` whose corners are rounded by `radius`.
+const char* kRoundedCut = R"(#version 330 core
+float RoundedCover(vec2 at, vec2 halfSize, float radius) {
+    float r = min(radius, min(halfSize.x, halfSize.y));
+    vec2 q = abs(at) - (halfSize - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    return clamp(0.5 - d, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -99,21 +120,41 @@ in float vRadius;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    float cover = 1.0;
-    if (vRadius > 0.0) {
-        float r = min(vRadius, min(vHalf.x, vHalf.y));
-        vec2 q = abs(vLocal) - (vHalf - vec2(r));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        cover = clamp(0.5 - d, 0.0, 1.0);
-    }
+    float cover = vRadius > 0.0 ? RoundedCover(vLocal, vHalf, vRadius) : 1.0;
     vec4 c = texture(uTexture, vUv) * vColor;
     fragColor = vec4(c.rgb, c.a * cover);
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+// A camera's lines: the same cut, each triangle with one colour and one
+// rectangle (those of its last corner), and no texture.
+const char* kLineVertexShader = R"(
+flat out vec4 vColor;
+out vec2 vLocal;
+flat out vec3 vShape;
+void main() {
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = vec3(aHalf, aRadius);
+    gl_Position = CornerPosition();
+}
+)";
+
+const char* kLineFragmentShader = R"(
+flat in vec4 vColor;
+in vec2 vLocal;
+flat in vec3 vShape;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * RoundedCover(vLocal, vShape.xy, vShape.z));
+}
+)";
+
+// A shader from its parts, in order (the first holds the version line).
+GLuint Compile(GLenum kind, std::initializer_list<const char*> parts) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const std::vector<const char*> sources(parts);
+    glShaderSource(s, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -127,7 +168,7 @@ GLuint Compile(GLenum kind, const char* source) {
     return s;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+GLuint Link(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
@@ -154,9 +195,12 @@ GLuint Link(const char* vertex, const char* fragment) {
 class GlRenderBackend : public RenderBackend {
 public:
     bool Init() {
-        program_ = Link(kVertexShader, kFragmentShader);
-        meshProgram_ = Link(kMeshVertexShader, kMeshFragmentShader);
-        if (!program_ || !meshProgram_) return false;
+        program_ = Link({kCornerInputs, kVertexShader}, {kRoundedCut, kFragmentShader});
+        lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kRoundedCut, kLineFragmentShader});
+        meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
+        if (!program_ || !lineProgram_ || !meshProgram_) return false;
+        lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
+        lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
         viewProjectionUniform_ = glGetUniformLocation(meshProgram_, "uViewProjection");
         meshFlipUniform_ = glGetUniformLocation(meshProgram_, "uFlipY");
         flipUniform_ = glGetUniformLocation(program_, "uFlipY");
@@ -196,6 +240,7 @@ public:
         for (auto& [id, t] : targets_) DeleteTarget(t);
         if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
+        if (lineProgram_) glDeleteProgram(lineProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -271,15 +316,23 @@ private:
 
     void DrawBatches(const DrawList& list, std::size_t first, std::size_t end, int width, int height) {
         if (first >= end || list.indices.empty()) return;
+        glUseProgram(lineProgram_);
+        glUniform2f(lineScreenUniform_, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(lineFlipUniform_, flip_);
         glUseProgram(program_);
         glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(flipUniform_, flip_);
         glUniform1i(textureUniform_, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
+        bool lines = false;
         for (std::size_t i = first; i < end && i < list.batches.size(); ++i) {
             const DrawBatch& b = list.batches[i];
             if (b.indexCount == 0) continue;
+            if (b.line != lines) {
+                lines = b.line;
+                glUseProgram(lines ? lineProgram_ : program_);
+            }
             if (b.clipped) {
                 if (b.clip.width <= 0 || b.clip.height <= 0) continue;
                 glEnable(GL_SCISSOR_TEST);
@@ -288,7 +341,7 @@ private:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
+            if (!b.line) glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(std::uint32_t)));
         }
@@ -368,6 +421,13 @@ private:
             GlMesh* g = MeshFor(d.mesh);
             if (!g) continue;
             glUniform1i(litUniform_, d.material->lit ? 1 : 0);
+            if (d.material->cullBackFaces) {
+                glEnable(GL_CULL_FACE);
+                // Drawn upside down into a render texture, the front faces turn the other way.
+                glFrontFace(flip_ < 0 ? GL_CCW : GL_CW);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
             glBindTexture(GL_TEXTURE_2D, TextureFor(d.material->mainTexture ? *d.material->mainTexture : *Texture2D::White()));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(MeshInstance)),
@@ -406,6 +466,7 @@ private:
         DrawMeshDraws(pass.opaque);
         glDepthMask(GL_FALSE);
         DrawMeshDraws(pass.transparent);
+        glDisable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glUseProgram(0);
@@ -569,7 +630,8 @@ private:
         }
     }
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint program_ = 0, lineProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLint lineScreenUniform_ = -1, lineFlipUniform_ = -1;
     GLint screenUniform_ = -1, textureUniform_ = -1;
     GLuint meshProgram_ = 0, instanceVbo_ = 0;
     GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
