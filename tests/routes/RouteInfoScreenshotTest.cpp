@@ -17,6 +17,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
+#include "fleet/AircraftOrder.h"
 #include "persistence/GameFiles.h"
 #include "routes/RouteChartScreen.h"
 #include "routes/RouteInfoRules.h"
@@ -143,6 +144,27 @@ TEST_F(RouteInfoScreenshotTest, AGameWithRoutesOfThePlayerForTheScript) {
             }
     }
     ASSERT_EQ(opened, 3);
+    ASSERT_TRUE(GameFiles::SaveToFile(out).ok()) << out;
+}
+
+// The game the freight-route script plays on (VELMORA_FREIGHT_SCRIPT_SAVE names
+// the file to write): the same twenty years, and an idle freighter of the
+// player's at home (Los Angeles), for a freight route to Chicago, whose
+// slots the script buys.
+TEST_F(RouteInfoScreenshotTest, AGameWithAnIdleFreighterForTheFreightScript) {
+    const char* save = std::getenv("VELMORA_ROUTE_SAVE");
+    const char* out = std::getenv("VELMORA_FREIGHT_SCRIPT_SAVE");
+    if (!save || !*save || !out || !*out) GTEST_SKIP() << "needs the saved game of the gl test and a file to write";
+    OpenWindow(1280, 720);
+    ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+    gm->companyMoney[0] = 1'000'000'000;
+    const int home = gm->companyHomeAirport[0];
+    ASSERT_EQ(gm->airportStates[home].textB, "LAX") << "tests/scripts/freight-route.script plays from Los Angeles";
+    int freighter = -1;
+    for (int t = 0; t < static_cast<int>(gm->aircraftTypes.size()) && freighter < 0; ++t)
+        if (AircraftOrder::IsFreighter(gm->aircraftTypes[t]) && gm->aircraftTypes[t].range >= 3000) freighter = t;
+    ASSERT_GE(freighter, 0);
+    ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 0, freighter, 1));
     ASSERT_TRUE(GameFiles::SaveToFile(out).ok()) << out;
 }
 
