@@ -421,7 +421,9 @@ void AirportView::RefreshRoutePlan() {
 GameObject* AirportView::OpenOver(std::string_view path) {
     manager->PlaySound(15);
     manager->airportPanelOpen() = true;
-    GameObject* opened = OpenScreen(path, transform().parent());
+    // A window of its own, at its own order: parented under the overlay it
+    // would be drawn as part of the map's canvas, beneath the status bar.
+    GameObject* opened = OpenScreen(path);
     // A screen that is not there cannot clear the flag when it closes.
     if (!opened) manager->airportPanelOpen() = false;
     return opened;

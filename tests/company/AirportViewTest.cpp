@@ -157,7 +157,7 @@ TEST_F(AirportViewTest, TheButtonsOpenTheAirportScreensOverTheMapWithTheirKind) 
         ASSERT_TRUE(Press(std::string(Panel) + c.button)) << c.button;
         EXPECT_TRUE(gm->airportPanelOpen()) << c.button;
         EXPECT_EQ(gm->airportDialogKind, c.kind) << c.button;
-        EXPECT_EQ(UiHarness::Find(NameOf(c.opens))->transform().parent(), view->transform().parent()) << c.button;
+        EXPECT_EQ(UiHarness::Find(NameOf(c.opens))->transform().parent(), nullptr) << c.button << ": a window of its own";
         EXPECT_EQ(Opened(), NameOf(c.opens)) << c.button;
     }
 
