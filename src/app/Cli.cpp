@@ -145,11 +145,17 @@ int RunCommandLine(int argc, char** argv) {
                    "  click \"TEXT\"  click-at X Y  click-path PATH  drag X1 Y1 X2 Y2  wheel N  type \"TEXT\"\n"
                    "  key NAME (Return, Escape, Left ...)  wait FRAMES  wait-seconds S  screenshot FILE\n"
                    "  expect-text \"TEXT\"  expect-no-text \"TEXT\"\n"
-                   "  expect cash|value|month|routes|aircraft|rivals ==|!=|<|<=|>|>= NUMBER")
+                   "  expect cash|value|month|routes|aircraft|rivals|home|passengers ==|!=|<|<=|>|>= NUMBER\n"
+                   "  remember NAME PATH  expect-same NAME PATH (the text at PATH, kept and compared later)")
         ->type_name("FILE");
     int scriptSeed = 0;
     cli.add_option("--script-seed", scriptSeed,
                    "With --script: seed every random draw, so that a script plays the same game each time")
+        ->needs("--script");
+    int scriptWindow = 0;
+    cli.add_option("--script-window", scriptWindow,
+                   "With --script: the window's size, 1280x720 (default) or 1920x1080, to see the screens at both")
+        ->transform(CliChecks::OneOf({{"1280x720", 0}, {"1920x1080", 1}}))
         ->needs("--script");
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
@@ -175,7 +181,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (!script.empty()) {
         if (scriptSeed != 0) engine::Random::SeedForTests(static_cast<uint32_t>(scriptSeed));
-        return ScriptRunner::RunInWindow(script, std::cout, std::cerr);
+        const bool large = scriptWindow == 1;
+        return ScriptRunner::RunInWindow(script, large ? 1920 : 1280, large ? 1080 : 720, std::cout, std::cerr);
     }
     return RunWindow(screenshot, frames, demo);
 }

@@ -18,7 +18,7 @@
 namespace velmora::app {
 
 const std::vector<std::string>& ScriptRunner::FigureNames() {
-    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals", "home"};
+    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals", "home", "passengers"};
     return names;
 }
 
@@ -32,6 +32,7 @@ std::optional<double> ScriptRunner::Figure(std::string_view name) {
     if (name == "routes") return gm->routeCount[player];
     if (name == "aircraft") return gm->fleetCount[player];
     if (name == "home") return gm->companyHomeAirport[player];
+    if (name == "passengers") return gm->companies[player].passengersCarried;
     if (name == "rivals") {
         int active = 0;
         for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) active += gm->CompanyActive(c) ? 1 : 0;
@@ -88,9 +89,12 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
 }
 
 #ifdef VELMORA_HAS_SDL
-int ScriptRunner::RunInWindow(const std::string& file, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunInWindow(const std::string& file, int width, int height, std::ostream& out, std::ostream& err) {
     if (!Load(file, err)) return Unparsable;
-    if (!engine::sdl::Window::Open()) {
+    engine::sdl::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    if (!engine::sdl::Window::Open(window)) {
         err << "velmora: the window could not be opened (see the log above)\n";
         return Failed;
     }
@@ -107,7 +111,7 @@ int ScriptRunner::RunInWindow(const std::string& file, std::ostream& out, std::o
     return status;
 }
 #else
-int ScriptRunner::RunInWindow(const std::string& file, std::ostream&, std::ostream& err) {
+int ScriptRunner::RunInWindow(const std::string& file, int, int, std::ostream&, std::ostream& err) {
     if (!Load(file, err)) return Unparsable;
     err << "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n";
     return Failed;

@@ -23,8 +23,9 @@ public:
     static constexpr int Failed = 1;
     static constexpr int Unparsable = 2;
 
-    // What an `expect` line may compare: company 0's cash, value, routes and
-    // aircraft, the game month, and the rivals still in play.
+    // What an `expect` line may compare: company 0's cash, value, routes,
+    // aircraft, home airport and passengers carried, the game month, and the
+    // rivals still in play.
     static const std::vector<std::string>& FigureNames();
     static std::optional<double> Figure(std::string_view name);
 
@@ -42,9 +43,9 @@ public:
     // failing line or the parse error on `err`.
     static int Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err);
 
-    // Run in the game's window (status 1 when there is none); a script that
-    // does not parse is refused before the window opens.
-    static int RunInWindow(const std::string& file, std::ostream& out, std::ostream& err);
+    // Run in the game's window of that size in points (status 1 when there is
+    // none); a script that does not parse is refused before the window opens.
+    static int RunInWindow(const std::string& file, int width, int height, std::ostream& out, std::ostream& err);
 
 private:
     // The script's commands, or nothing with the reason on `err`.

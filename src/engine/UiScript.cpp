@@ -101,7 +101,7 @@ struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<CommandForm, 13> Commands{{
+constexpr std::array<CommandForm, 15> Commands{{
     {"click", Kind::Click},
     {"click-at", Kind::ClickAt},
     {"click-path", Kind::ClickPath},
@@ -115,6 +115,8 @@ constexpr std::array<CommandForm, 13> Commands{{
     {"expect-text", Kind::ExpectText},
     {"expect-no-text", Kind::ExpectNoText},
     {"expect", Kind::Expect},
+    {"remember", Kind::Remember},
+    {"expect-same", Kind::ExpectSame},
 }};
 
 constexpr std::array<const char*, 6> Comparisons{"==", "!=", "<", "<=", ">", ">="};
@@ -128,14 +130,14 @@ bool Compare(double a, const std::string& op, double b) {
     return a >= b;
 }
 
-// The words after the command as one text: a single quoted text, or the bare rest of the line.
-std::optional<std::string> RestAsText(const std::vector<Token>& t) {
-    if (t.size() == 2 && t[1].quoted) return t[1].text;
-    if (t.size() < 2) return std::nullopt;
+// The words from `first` on as one text: a single quoted text, or the bare rest of the line.
+std::optional<std::string> RestAsText(const std::vector<Token>& t, size_t first = 1) {
+    if (t.size() == first + 1 && t[first].quoted) return t[first].text;
+    if (t.size() <= first) return std::nullopt;
     std::string joined;
-    for (size_t i = 1; i < t.size(); ++i) {
+    for (size_t i = first; i < t.size(); ++i) {
         if (t[i].quoted) return std::nullopt;
-        if (i > 1) joined += ' ';
+        if (i > first) joined += ' ';
         joined += t[i].text;
     }
     return joined;
@@ -212,6 +214,15 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
             c.numbers.push_back(*n);
             break;
         }
+        case Kind::Remember:
+        case Kind::ExpectSame: {
+            const auto path = RestAsText(t, 2);
+            if (args < 2 || t[1].quoted || !path || path->empty())
+                return fmt::format("{} takes a name and a path", form->name);
+            c.name = t[1].text;
+            c.text = *path;
+            break;
+        }
     }
     return c;
 }
@@ -265,6 +276,7 @@ bool IsUnder(const GameObject& o, const GameObject& ancestor) {
 std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(std::string_view script,
                                                                          const std::vector<std::string>& figures) {
     std::vector<UiScriptCommand> commands;
+    std::vector<std::string> remembered;  // the names kept so far, for the lines that compare with them
     int number = 0;
     size_t start = 0;
     while (start < script.size()) {
@@ -282,6 +294,10 @@ std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(std::s
         auto parsed = ParseLine(words, figures);
         if (auto* error = std::get_if<std::string>(&parsed)) return UiScriptError{number, *error};
         auto& command = std::get<UiScriptCommand>(parsed);
+        if (command.kind == Kind::Remember) remembered.push_back(command.name);
+        if (command.kind == Kind::ExpectSame &&
+            std::find(remembered.begin(), remembered.end(), command.name) == remembered.end())
+            return UiScriptError{number, fmt::format("nothing is remembered as \"{}\" before this line", command.name)};
         command.line = number;
         command.source = std::move(source);
         commands.push_back(std::move(command));
@@ -494,6 +510,19 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
                 Fail(c, fmt::format("the figure {} is not available now", c.text));
             } else if (!Compare(*value, c.op, c.numbers[0])) {
                 Fail(c, fmt::format("{} is {}", c.text, fmt::format("{:.15g}", *value)));
+            }
+            break;
+        }
+        case Kind::Remember:
+        case Kind::ExpectSame: {
+            const Text* label = nullptr;
+            if (const GameObject* o = UiHarness::Find(c.text)) label = o->GetComponentInChildren<Text>();
+            if (!label) {
+                Fail(c, fmt::format("no text at \"{}\"", c.text));
+            } else if (c.kind == Kind::Remember) {
+                remembered_[c.name] = label->text();
+            } else if (const std::string& kept = remembered_[c.name]; label->text() != kept) {
+                Fail(c, fmt::format("\"{}\" is shown, \"{}\" was remembered", label->text(), kept));
             }
             break;
         }

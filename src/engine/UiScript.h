@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class GameObject;
 //   expect-text "TEXT"      some text shown now contains TEXT
 //   expect-no-text "TEXT"   no text shown now contains TEXT
 //   expect FIGURE OP NUMBER a figure of the game compared: == != < <= > >=
+//   remember NAME PATH      keeps the text shown at an object's path under NAME
+//   expect-same NAME PATH   the text shown at the path now is the one kept as NAME
+//                           (the date and cash before a save and after its load)
 //
 // One command a line; `#` starts a comment outside quotes; in quotes, \" and \\ escape.
 struct UiScriptCommand {
@@ -48,12 +52,15 @@ struct UiScriptCommand {
         Screenshot,
         ExpectText,
         ExpectNoText,
-        Expect
+        Expect,
+        Remember,
+        ExpectSame
     };
     Kind kind = Kind::Wait;
     int line = 0;             // 1 for the first line of the script
     std::string source;       // the line as written, without its comment
     std::string text;         // the text, path, file or figure
+    std::string name;         // what Remember keeps the text as, and ExpectSame compares with
     std::string op;           // the comparison of Expect
     std::vector<double> numbers;
     KeyCode key = KeyCode::None;
@@ -130,6 +137,7 @@ private:
     const UiScriptCommand* retrying_ = nullptr;
     std::optional<std::string> shot_;
     const UiScriptCommand* shooting_ = nullptr;
+    std::map<std::string, std::string, std::less<>> remembered_;
     Vector2 pointer_;
     bool pointerKnown_ = false;
 };

@@ -40,14 +40,17 @@ AircraftOptionRow* BuildRow(GameObject& sheet, int i) {
     GameObject& o = button->gameObject();
     auto* row = o.AddComponent<AircraftOptionRow>();
     row->button = button;
-    engine::Image* icon = FleetLayout::Face(o, "Icon", {-500, 0}, {60, 60}, Theme::Teal, 30);
+    constexpr float iconX = -500, iconSize = 60, textWidth = 640;
+    // The name and its line start a gap to the right of the icon.
+    constexpr float textX = iconX + iconSize / 2 + Theme::Gap + textWidth / 2;
+    engine::Image* icon = FleetLayout::Face(o, "Icon", {iconX, 0}, {iconSize, iconSize}, Theme::Teal, iconSize / 2);
     UiKit::Label(icon->gameObject(), "Glyph", RowGlyphs[i], Theme::ButtonSize, Theme::OnDark)
         ->SetFontStyle(engine::FontStyle::Bold);
     row->iconGraphic = icon;
-    row->nameText = FleetLayout::Label(o, "Name", {-150, 16}, {640, 34}, Theme::BodySize + 2, Theme::DarkGray,
+    row->nameText = FleetLayout::Label(o, "Name", {textX, 16}, {textWidth, 34}, Theme::BodySize + 2, Theme::DarkGray,
                                        engine::TextAnchor::MiddleLeft);
     row->nameText->SetFontStyle(engine::FontStyle::Bold);
-    row->descriptionText = FleetLayout::Label(o, "Description", {-150, -18}, {640, 30}, Theme::SmallSize,
+    row->descriptionText = FleetLayout::Label(o, "Description", {textX, -18}, {textWidth, 30}, Theme::SmallSize,
                                               Theme::DarkGray, engine::TextAnchor::MiddleLeft);
     row->costText = FleetLayout::Label(o, "Cost", {400, 0}, {240, 40}, Theme::BodySize + 2, Theme::Ink,
                                        engine::TextAnchor::MiddleRight);

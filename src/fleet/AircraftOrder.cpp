@@ -10,6 +10,7 @@
 #include "fleet/AircraftOptionChoice.h"
 #include "state/CabinMaths.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "state/RouteOps.h"
 
@@ -193,6 +194,10 @@ void AircraftOrder::RefreshTotals(GameManager& gm) {
 
 int64_t AircraftOrder::ImmediateCost(const GameManager& gm) {
     return static_cast<int64_t>(OrderType(gm).price) * gm.orderQuantity / 100000 + 1;
+}
+
+std::string AircraftOrder::PointsText(int64_t points) {
+    return fmt::format("{} point{}", NumberFormat::FormatLong(points), points == 1 ? "" : "s");
 }
 
 int32_t AircraftOrder::CheckQuantityStep(const GameManager& gm, int32_t leasedCount) {

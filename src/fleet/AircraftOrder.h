@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "state/GameConstants.h"
 
@@ -78,6 +79,8 @@ public:
     static void RefreshTotals(GameManager& gm);
     // The second-balance cost of delivering the order at once: price x quantity / 100000 + 1.
     static int64_t ImmediateCost(const GameManager& gm);
+    // That cost as the delivery question names it: "1 point", "90,001 points".
+    static std::string PointsText(int64_t points);
     // Raising the quantity of a lease: refused (104) when the leased aircraft
     // would reach 30 % of the fleet.
     static int32_t CheckQuantityStep(const GameManager& gm, int32_t leasedCount);

@@ -157,7 +157,7 @@ void AircraftOrderPanel::OnImmediateButton() {
         ShowMessage(MessageKindError, refusal);
         return;
     }
-    manager->dialogArgument = NumberFormat::FormatLong(immediateCost);
+    manager->dialogArgument = AircraftOrder::PointsText(immediateCost);
     ShowMessage(MessageKindQuestion, AircraftOrder::MessageConfirmImmediate);
 }
 

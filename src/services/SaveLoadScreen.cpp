@@ -144,7 +144,14 @@ void SaveLoadScreen::RefreshSlots() {
     for (int s = 0; s < SlotCount; ++s) {
         const auto i = static_cast<size_t>(s);
         ButtonLook::Enable(slotButtons[i]);
-        if (!GameFiles::ReadSlotHeader(s)) {
+        const bool used = static_cast<bool>(GameFiles::ReadSlotHeader(s));
+        // An empty slot has nothing to delete or to mail: its action is greyed.
+        if (engine::Button* action = slotActionButtons[i]) {
+            ButtonLook::Set(action, used);
+            if (auto* face = static_cast<engine::Image*>(action->targetGraphic()); face && used)
+                face->SetColor(ActionFaces[static_cast<size_t>(actionMode)]);
+        }
+        if (!used) {
             statusLines[i]->SetText(EmptySlotText);
             for (engine::Text* line : {dateLines[i], nameLines[i], detailLines[i]}) line->SetText("");
             if (!saving) ButtonLook::Disable(slotButtons[i]);

@@ -122,7 +122,7 @@ public:
     // ---- selections and screen states (not saved) ----
     int32_t viewedCompany = 0;
     int32_t lastViewedRival = 0;
-    int32_t tappedAirport = 0;
+    int32_t tappedAirport = -1;  // the airport tapped last on the globe, -1 for none
     int32_t selectedAirport = 0;
     int32_t selectedAirportFlag = 0;
     int32_t airportDialogKind = 0;

@@ -84,7 +84,7 @@ bool GameManager::NewGameReset() {
     listScrollD = 0;
     routeListTotal = 0;
     screenStateB = 0;
-    tappedAirport = 0;
+    tappedAirport = -1;  // nothing tapped yet: the first airport is as pickable as any
     selectedAirport = 0;
     selectedAirportFlag = 0;
     airportDialogKind = 0;

@@ -109,7 +109,7 @@ const engine::MessageTable& HudSwitcher::Messages() const {
 
 void HudSwitcher::BuildScene() {
     GameObject* root = GameObject::CreateUI(std::string(ObjectName));
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
     // The switcher comes first, so that it starts (and settles the tutorial) before the HUD does.
     auto* switcher = root->AddComponent<HudSwitcher>();
     // The airport list covers the HUD while it shows an airport on the map.

@@ -16,6 +16,10 @@ class GameObject;
 class HudSwitcher : public engine::Behaviour {
 public:
     static constexpr std::string_view ObjectName = "HudRoot";
+    // Above the globe's pick panel (15), below the status bar (20): the HUD's
+    // menus and the airport lists it opens inside itself cover the globe's
+    // search field and cards.
+    static constexpr int SortingOrder = 16;
     // Sent to the globe when the HUD comes back with its routes to redraw.
     static constexpr std::string_view RefreshRoutesMessage = "RefreshRoutes";
     // Sent to the world-map camera when the HUD hides: back to its plain mode.

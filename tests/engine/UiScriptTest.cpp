@@ -1,6 +1,7 @@
 // The UI script: what parses and what does not (with its line), and the
 // player on a small canvas: clicks land on what the player would reach, waits
 // count frames and seconds, expectations fail naming their line.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/UiScript.h"
 #include "engine/UiSupport.h"
@@ -97,6 +100,11 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"expect cash > lots\n", 1, "not a number"},
         {"expect cash >\n", 1, "a figure, a comparison and a number"},
         {"wheel inf\n", 1, "not a number"},
+        {"remember cash\n", 1, "a name and a path"},
+        {"remember \"cash\" StatusBar/Cash\n", 1, "a name and a path"},
+        {"remember cash StatusBar/Cash\nexpect-same money StatusBar/Cash\n", 2,
+         "nothing is remembered as \"money\" before this line"},
+        {"expect-same cash StatusBar/Cash\nremember cash StatusBar/Cash\n", 1, "nothing is remembered"},
     };
     for (const Case& c : cases) {
         auto parsed = UiScript::Parse(c.script, Figures);
@@ -192,6 +200,45 @@ TEST_F(UiScriptPlayerTest, ExpectationsAndScreenshotsFailNamingTheirLine) {
         }
     }
     EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "unwritable.png"}));
+}
+
+TEST(UiScriptParseTest, RememberAndExpectSameTakeANameAndAPath) {
+    const auto commands = Commands("remember date \"StatusBar/Bar/Date Text\"\nexpect-same date StatusBar/Bar/Date Text\n");
+    ASSERT_EQ(commands.size(), 2u);
+    for (const UiScriptCommand& c : commands) {
+        EXPECT_EQ(c.name, "date");
+        EXPECT_EQ(c.text, "StatusBar/Bar/Date Text");
+    }
+    EXPECT_EQ(commands[1].kind, UiScriptCommand::Kind::ExpectSame);
+}
+
+TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
+    auto* canvas = uitest::MakeCanvas();
+    engine::Button* cash = uitest::MakeButton(canvas, "$100", {0, 0});
+    engine::Runtime::Step(1.0 / 30.0);
+    auto* label = cash->gameObject().GetComponentInChildren<engine::Text>();
+    struct Case {
+        const char* shownLater;
+        const char* path;
+        const char* failure;  // empty: it holds
+    } cases[] = {
+        {"$100", "Canvas/$100", ""},
+        {"$250", "Canvas/$100", "line 3: expect-same cash Canvas/$100: \"$250\" is shown, \"$100\" was remembered"},
+        {"$100", "Canvas/Gone", "line 3: expect-same cash Canvas/Gone: no text at \"Canvas/Gone\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownLater);
+        label->SetText("$100");
+        UiScriptPlayer player = Player(fmt::format("remember cash Canvas/$100\nwait 2\nexpect-same cash {}\n", c.path));
+        for (int frame = 0; frame < 10 && !player.done(); ++frame) {
+            player.BeforeFrame();
+            engine::Runtime::Step(1.0 / 30.0);
+            if (frame == 0) label->SetText(c.shownLater);
+            player.AfterFrame();
+        }
+        EXPECT_TRUE(player.done());
+        EXPECT_EQ(player.failure(), c.failure);
+    }
 }
 
 TEST_F(UiScriptPlayerTest, KeysAndTextReachTheGame) {

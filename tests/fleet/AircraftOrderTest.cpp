@@ -217,6 +217,14 @@ TEST_F(AircraftOrderTest, AnOrderTheFleetTableCannotHoldIsRefusedBeforeAnythingI
     EXPECT_EQ(gm->fleetCount[Player], 7000);
 }
 
+TEST(AircraftOrderPointsTest, TheDeliveryQuestionCountsItsPointsInWords) {
+    const struct {
+        int64_t points;
+        const char* text;
+    } cases[] = {{1, "1 point"}, {2, "2 points"}, {90'001, "90,001 points"}};
+    for (const auto& c : cases) EXPECT_EQ(AircraftOrder::PointsText(c.points), c.text);
+}
+
 TEST_F(AircraftOrderTest, TotalsOfDearTypesAreCountedIn64Bits) {
     Define(Passenger, 3, 900'000'000);
     Order(true, Passenger, 10, 900'000'000, 200'000'000);

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/UiHarness.h"
+#include "map/AirportSearchResultList.h"
 #include "map/GlobeMap.h"
 #include "map/GlobePrefabs.h"
 #include "map/MapViewRoot.h"
@@ -146,6 +147,21 @@ TEST_F(GlobePicksTest, TapsMakeTheFirstAndSecondPicksAndStepsBackUndoThem) {
         // The route buttons show for a usable second pick only.
         EXPECT_EQ(Shown(globe->optionPanel), c.secondCard && c.pickValueB >= 0);
     }
+}
+
+TEST_F(GlobePicksTest, InANewGameTheSearchPicksTheFirstAirportOfTheWorldLikeAnyOther) {
+    // Nothing is tapped yet in a fresh game, so airport 0 is not taken for the one already selected.
+    GameObject* search = engine::UiHarness::Find("GlobePickPanel/AirportSearch");
+    ASSERT_NE(search, nullptr);
+    auto* list = search->GetComponentInChildren<AirportSearchResultList>();
+    ASSERT_NE(list, nullptr);
+    list->gameObject().SetActive(true);
+    engine::UiHarness::Step();
+    list->Populate(1, {Home});
+    list->OpenResult(0);
+    EXPECT_FALSE(list->gameObject().activeSelf());
+    EXPECT_EQ(gm->tappedAirport, Home);
+    EXPECT_TRUE(gm->globeMode) << "its card is open";
 }
 
 TEST_F(GlobePicksTest, TheInfoPanelTellsAUsableAirportFromAClosedOne) {

@@ -15,6 +15,7 @@
 #include "services/SaveLoadScreen.h"
 #include "simulation/WorldDigest.h"
 #include "support/FileResultAssert.h"
+#include "ui/Theme.h"
 #include "ui/UiFixture.h"
 
 using engine::GameObject;
@@ -142,13 +143,26 @@ TEST_F(SaveLoadScreenTest, AGoodLoadBringsTheSavedGameBackAndOffersToEnterIt) {
 TEST_F(SaveLoadScreenTest, DeleteAsksOnlyForAUsedSlotAndTheSwitchTurnsItIntoMailAndBack) {
     ASSERT_TRUE(Done(GameFiles::Save(0)));
     SaveLoadScreen* screen = Open(1);
-    ASSERT_TRUE(UiHarness::Click("SaveLoadScreen/Card/Action4"));
+    UiHarness::Click("SaveLoadScreen/Card/Action4");
     UiHarness::Step();
     EXPECT_EQ(Window(), nullptr) << "an empty slot has nothing to delete";
 
-    // Twice round the switch: deleting again.
-    for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(UiHarness::Click("SaveLoadScreen/Card/ModeButton"));
-    UiHarness::Step();
+    // An empty slot's action is greyed in both modes, a used one's keeps its
+    // mode's colour; twice round the switch: deleting again.
+    const auto face = [&](int slot) { return screen->slotActionButtons[static_cast<size_t>(slot)]->targetGraphic()->color(); };
+    const engine::Color red = face(0);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_TRUE(Usable(screen->slotActionButtons[0])) << turn;
+        EXPECT_FALSE(Usable(screen->slotActionButtons[4])) << turn;
+        EXPECT_EQ(face(4), Theme::DisabledFace) << turn;
+        ASSERT_TRUE(UiHarness::Click("SaveLoadScreen/Card/ModeButton"));
+        UiHarness::Step();
+        EXPECT_NE(face(0), red) << "the mail face after turn " << turn;
+        EXPECT_FALSE(Usable(screen->slotActionButtons[4])) << turn;
+        ASSERT_TRUE(UiHarness::Click("SaveLoadScreen/Card/ModeButton"));
+        UiHarness::Step();
+        EXPECT_EQ(face(0), red) << turn;
+    }
     EXPECT_EQ(UiHarness::TextOf("SaveLoadScreen/Card/Action0/Label"), "Delete");
     ASSERT_TRUE(UiHarness::Click("SaveLoadScreen/Card/Action0"));
     UiHarness::Step();

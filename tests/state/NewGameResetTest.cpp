@@ -165,7 +165,7 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     EXPECT_EQ(gm->tutorialStep, 0);
 
     // Selections and screen states.
-    EXPECT_EQ(gm->tappedAirport, 0);
+    EXPECT_EQ(gm->tappedAirport, -1) << "no airport is tapped, so the first one can be picked";
     EXPECT_EQ(gm->routeListSort, 0);
     EXPECT_EQ(gm->fleetListSort, 0);
     EXPECT_EQ(gm->airportListSort, 0);

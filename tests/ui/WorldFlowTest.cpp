@@ -11,9 +11,11 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/Runtime.h"
 #include "engine/Selectable.h"
 #include "engine/UiHarness.h"
+#include "map/GlobePickPanel.h"
 #include "map/MapViewController.h"
 #include "persistence/GameFiles.h"
 #include "support/FileResultAssert.h"
@@ -196,6 +198,28 @@ TEST_F(WorldFlowTest, LeavingTheGameWritesTheContinueSlotAndSaysSoWhenItCannot) 
 // The script player on the real game, headless: the frames run as in the
 // window, without pictures; a line that fails or a script that does not
 // parse gives its own status and names the line.
+TEST_F(WorldFlowTest, TheAirportListsOfTheHudCoverTheGlobesSearchField) {
+    NewStandardGame();
+    Step(30);
+    engine::GameObject* search = UiHarness::Find("GlobePickPanel/AirportSearch/SearchField");
+    ASSERT_NE(search, nullptr);
+    const auto topmostIsSearch = [&] {
+        const auto hits = engine::EventSystem::RaycastAll(UiHarness::CenterOf(*search));
+        return !hits.empty() && hits.front()->transform().IsChildOf(&search->transform());
+    };
+    EXPECT_TRUE(topmostIsSearch()) << "nothing covers it on the plain globe";
+    for (int kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        Hud().OpenPanel(kind);
+        Step(10);
+        EXPECT_FALSE(topmostIsSearch()) << "the list covers the search field";
+        for (const char* list : {"CompanyAirportList", "OwnedAirportList"})
+            if (engine::GameObject* o = engine::GameObject::Find(list)) engine::GameObject::Destroy(o);
+        Step(2);
+    }
+    EXPECT_GT(HudSwitcher::SortingOrder, GlobePickPanel::SortingOrder);
+}
+
 TEST_F(WorldFlowTest, AScriptPlaysTheFirstMonthAsAPlayerWould) {
     const std::string file = std::string(VELMORA_TEST_FIXTURES) + "/../scripts/first-month.script";
     std::ostringstream out, err;
