@@ -376,6 +376,9 @@ void GameHud::HideWaitPanel() {
 
 engine::Coroutine GameHud::MonthEndRoutine() {
     monthEndRunning_ = true;
+    // What the map view showed over the map (the summary of a route just
+    // opened) belongs to the month that ends.
+    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
     // The waiting panel is drawn in the frames of this wait, before the turn holds up one.
     co_await engine::WaitForSeconds{MonthEndDelay};
     engine::Runtime::KeepResponsive();

@@ -17,6 +17,8 @@
 #include "engine/UiHarness.h"
 #include "map/GlobePickPanel.h"
 #include "map/MapViewController.h"
+#include "map/MapViewRoot.h"
+#include "state/GlobalRegistry.h"
 #include "persistence/GameFiles.h"
 #include "support/FileResultAssert.h"
 #include "ui/CompanyLevelPopup.h"
@@ -112,6 +114,21 @@ TEST_F(WorldFlowTest, EndingAMonthShowsTheWaitFirstThenTurnsRefreshesCountsUpAnd
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
     EXPECT_FALSE(gm.mapInputLock);
     engine::Runtime::SetKeepResponsive(nullptr);
+}
+
+TEST_F(WorldFlowTest, AMonthEndPutsAwayTheSummaryOfTheRouteJustOpened) {
+    NewStandardGame();
+    // A route's commit returns to the map with the plan's summary over it.
+    GlobalRegistry::Send(GlobalRegistry::gameHud, "ReturnToMap");
+    Step(2);
+    MapViewRoot* root = GlobalRegistry::Get<MapViewRoot>(GlobalRegistry::mapView);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->content.get() && root->content.get()->activeSelf());
+    ASSERT_TRUE(ClickText("Next month"));
+    Step(1);
+    ASSERT_TRUE(ClickText("Yes"));
+    Step(40);
+    EXPECT_FALSE(root->content.get()->activeSelf()) << "the new month starts on the plain map";
 }
 
 TEST_F(WorldFlowTest, NoButtonOfTheHudEndsAMonthWithoutTheQuestion) {
