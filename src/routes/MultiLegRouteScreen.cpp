@@ -460,7 +460,7 @@ void MultiLegRouteScreen::OnNextButton() {
         gm.PlaySound(15);
         gm.featureFlags[3] = true;
         gm.routePlanStep = 1;
-        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
     if (gm.tutorialActive && gm.tutorialStep == TutorialCommitStep)
@@ -482,7 +482,7 @@ void MultiLegRouteScreen::ApplyChanges() {
         StoreLegSettings();
         gm.PlaySound(4);
         gm.featureFlags[static_cast<size_t>(step() + 3)] = true;
-        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
     if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) return;
@@ -555,7 +555,7 @@ void MultiLegRouteScreen::Commit() {
 }
 
 void MultiLegRouteScreen::OpenRouteInfo() {
-    OpenScreen(ScreenPaths::RouteInfo, Kit::InterfaceRoot());
+    OpenScreen(ScreenPaths::RouteInfo);
     CloseScreen();
 }
 

@@ -283,7 +283,7 @@ void NewRouteScreen::Confirm() {
     GameManager& gm = *manager;
     if (!editMode()) {
         gm.PlaySound(4);
-        if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
+        if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
     gm.aircraftChoicePending = false;
@@ -295,7 +295,7 @@ void NewRouteScreen::Confirm() {
 }
 
 void NewRouteScreen::OpenRouteInfo() {
-    OpenScreen(ScreenPaths::RouteInfo, Kit::InterfaceRoot());
+    OpenScreen(ScreenPaths::RouteInfo);
     CloseScreen();
 }
 
@@ -307,7 +307,7 @@ void NewRouteScreen::OnNextButton() {
     gm.featureFlags[0] = true;
     gm.assignListSelection = selectedCandidate;
     RememberListPosition();
-    if (OpenScreen(ScreenPaths::RouteSetup, Kit::InterfaceRoot())) CloseScreen();
+    if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
 }
 
 void NewRouteScreen::OnBackButton() {
@@ -315,7 +315,7 @@ void NewRouteScreen::OnBackButton() {
     manager->PlaySound(4);
     RememberListPosition();
     const auto planner = manager->routePlanAirports[2] != -1 ? ScreenPaths::RoutePlanB : ScreenPaths::RoutePlan;
-    if (OpenScreen(planner, Kit::InterfaceRoot())) CloseScreen();
+    if (OpenScreen(planner)) CloseScreen();
 }
 
 void NewRouteScreen::OnCancelButton() {
@@ -335,7 +335,7 @@ void NewRouteScreen::OnDetailsButton() {
     if (!manager) return;
     manager->PlaySound(15);
     manager->detailFromRouteScreen = true;
-    if (OpenScreen(ScreenPaths::AircraftDetail, Kit::InterfaceRoot())) CloseScreen();
+    if (OpenScreen(ScreenPaths::AircraftDetail)) CloseScreen();
 }
 
 void NewRouteScreen::RememberListPosition() {

@@ -294,7 +294,7 @@ void RouteBatchEditScreen::ApplyToRoutes() {
 void RouteBatchEditScreen::OnBackButton() {
     if (!manager) return;
     manager->PlaySound(4);
-    OpenScreen(ScreenPaths::RouteList, Kit::InterfaceRoot());
+    OpenScreen(ScreenPaths::RouteList);
     Kit::CloseScreen(*this);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
@@ -42,13 +41,6 @@ engine::Button* RouteScreenKit::BottomButton(GameObject& sheet, const std::strin
     return b;
 }
 
-engine::Transform* RouteScreenKit::InterfaceRoot() {
-    // Each route screen is a window of its own, drawn at its own order above
-    // the HUD, the globe's pick cards and the status bar; a canvas parented
-    // under the HUD would be drawn as part of the HUD, beneath them.
-    return nullptr;
-}
-
 void RouteScreenKit::CloseScreen(engine::Behaviour& screen) {
     if (engine::Transform* parent = screen.transform().parent())
         GameObject::Destroy(&parent->gameObject());
@@ -57,7 +49,10 @@ void RouteScreenKit::CloseScreen(engine::Behaviour& screen) {
 }
 
 bool RouteScreenKit::LeaveTo(ScreenBase& from, std::string_view path) {
-    if (!from.OpenScreen(path, InterfaceRoot())) return false;
+    // Each route screen is a window of its own, drawn at its own order above
+    // the HUD, the globe's pick cards and the status bar: a canvas parented
+    // under the HUD would be drawn as part of the HUD, beneath them.
+    if (!from.OpenScreen(path)) return false;
     GameObject::Destroy(&from.gameObject());
     return true;
 }

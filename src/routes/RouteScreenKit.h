@@ -10,7 +10,6 @@ namespace engine {
 class Behaviour;
 class Button;
 class GameObject;
-class Transform;
 }  // namespace engine
 class ScreenBase;
 
@@ -33,11 +32,9 @@ public:
     // A button on the sheet's lower edge, `x` from its left (anchorX 0) or right (1) edge.
     static engine::Button* BottomButton(engine::GameObject& sheet, const std::string& name, float x, float width,
                                         engine::Color face, float anchorX);
-    // Where a screen opens the next one: under the HUD, or at the top without one.
-    static engine::Transform* InterfaceRoot();
     // Closes a screen by its root, the parent of the screen's own object.
     static void CloseScreen(engine::Behaviour& screen);
-    // Opens the screen registered under `path` under the HUD's root and ends
+    // Opens the screen registered under `path` as a window of its own and ends
     // `from`; false, with the notice "Not available yet" shown and `from` kept,
     // when that screen is not built.
     static bool LeaveTo(ScreenBase& from, std::string_view path);
