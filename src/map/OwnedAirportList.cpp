@@ -1,27 +1,21 @@
 #include "map/OwnedAirportList.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include <fmt/format.h>
 
-#include "engine/Animator.h"
-#include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
-#include "engine/ScrollRect.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "map/CityListRow.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "ui/ListKit.h"
-#include "ui/NameCollation.h"
-#include "ui/PooledListView.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -32,14 +26,13 @@ using engine::TextAnchor;
 
 namespace {
 
-constexpr engine::Color RowFace = Theme::White;
 constexpr engine::Color TouchedRowFace = Theme::Selected;
 constexpr engine::Color SortFace = Theme::Teal;
 constexpr engine::Color ActiveSortFace = Theme::Yellow;
 
 constexpr float ColumnWidths[] = {280, 300, 110, 130, 130, 202};
-constexpr float ListWidth = 1152;
-constexpr float RowFaceHeight = Theme::RowHeight - OwnedAirportList::RowGap;
+constexpr float ListWidth = OwnedAirportList::ListWidth;
+constexpr float RowFaceHeight = OwnedAirportList::RowFaceHeight;
 // The column each sort button heads, for keys 1 to 3.
 constexpr int SortColumns[] = {CityListRow::Name, CityListRow::Level, CityListRow::Income};
 
@@ -67,16 +60,7 @@ GameObject* BuildRow(engine::Transform& parent) {
 GameObject* BuildList() {
     GameObject* root = ListKit::Screen("OwnedAirportList", OwnedAirportList::SortingOrder);
     auto* view = root->AddComponent<OwnedAirportList>();
-    GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 100);
-    view->window = window;
-    const ListKit::TopBar top = ListKit::Top(*window, "HelpButton", {180, 48}, -18, 60, 300);
-    view->titleText = top.heading;
-    view->closeLabel = UiKit::Caption(*top.close);
-    top.close->onClick.AddListener(*view, [view] { view->Close(); });
-    top.help->onClick.AddListener(*view, [view] { view->ToggleHelp(); });
-
-    GameObject* heads = UiKit::Node(*window, "Heads");
-    heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
+    GameObject* heads = OwnedAirportList::BuildSheet(*root, *view, "HelpButton", "Heads");
     for (int c = 0; c < CityListRow::ColumnCount; ++c) {
         const auto sort = std::find(std::begin(SortColumns), std::end(SortColumns), c);
         if (sort != std::end(SortColumns)) {
@@ -97,11 +81,7 @@ GameObject* BuildList() {
         }
     }
 
-    view->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -136});
-
-    GameObject* panel = UiKit::Node(*window, "Help");
-    panel->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -76}, {460, 150});
-    UiKit::Face(*panel, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
+    GameObject* panel = OwnedAirportList::BuildPanel(*view->window, "Help", {460, 150});
     GameObject* helpBody = UiKit::Node(*panel, "Text");
     helpBody->rectTransform()->Stretch(18);
     view->helpText = UiKit::Label(*helpBody, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::UpperLeft);
@@ -114,75 +94,17 @@ GameObject* BuildList() {
 
 void OwnedAirportList::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildList); }
 
-void OwnedAirportList::Start() {
-    FindManager();
-    StartCoroutine(StartRoutine(), std::string(StartRoutineName));
-    if (helpPanel) helpPanel->SetActive(false);
+OwnedAirportList::OwnedAirportList()
+    : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, SortButtonCount, "owned airports"}) {}
+
+OwnedAirportList::Memory OwnedAirportList::Remembered() {
+    return {manager->listSortD, manager->listSortDDescending, manager->listScrollD, manager->listScrollDFlag,
+            manager->ownedListFirstRow()};
 }
 
-engine::Coroutine OwnedAirportList::StartRoutine() {
-    co_await engine::NextFrame{};
-    if (!manager) co_return;
-    list.rowNamePrefix = std::string(RowNamePrefix);
-    list.source = this;
-    list.setRowLook = ListKit::RowLook(RowFace, TouchedRowFace);
-    list.CreateRows(BuildRow, RowGap);
-    int key = manager->listScrollD;
-    if (key < 1 || key > SortButtonCount) key = manager->listScrollD = 1;
-    manager->listSortD = key;
-    manager->listSortDDescending = manager->listScrollDFlag;
-    SortRows(key);
-    // Back at the row the list was left at, as far as the list reaches now.
-    list.Layout(manager->ownedListFirstRow());
-    HighlightSortButton();
-    LoadTexts();
-    FillRows();
-    if (window) window->rectTransform()->SetAnchoredPosition({0, -30});
-    ready = true;
-}
+void OwnedAirportList::OnDestroy() { RememberFirstRow(); }
 
-void OwnedAirportList::Update() {
-    if (!ready) return;
-    if (GameObject* tapped = list.TrackTouch()) OpenSelectedAirport(*tapped);
-    list.ScrollCheck();
-}
-
-void OwnedAirportList::OnDestroy() {
-    if (manager && ready) manager->ownedListFirstRow() = list.firstRow;
-}
-
-void OwnedAirportList::Refresh() {
-    if (!ready) return;
-    HighlightSortButton();
-    LoadTexts();
-    FillRows();
-}
-
-void OwnedAirportList::SortRows(int key) {
-    list.Sort(key, manager->listSortDDescending);
-    engine::Debug::Log(fmt::format("owned airports: {}", list.shownCount));
-    manager->listScrollD = key;
-    manager->listScrollDFlag = manager->listSortDDescending;
-    HighlightSortButton();
-}
-
-void OwnedAirportList::OnSortButton(const GameObject& button) {
-    if (!manager || !ready) return;
-    manager->PlaySound(20);
-    const int key = ListKit::TagNumber(button);
-    if (key < 1 || key > SortButtonCount) {
-        engine::Debug::LogWarning("owned airports: a sort button without a key: " + button.tag());
-        return;
-    }
-    manager->listSortD = key;
-    manager->listSortDDescending = !manager->listSortDDescending;
-    SortRows(key);
-    list.Layout(0);
-    HighlightSortButton();
-    FillRows();
-}
-
-void OwnedAirportList::HighlightSortButton() {
+void OwnedAirportList::ShowSortLooks() {
     if (!manager) return;
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
@@ -196,7 +118,7 @@ void OwnedAirportList::HighlightSortButton() {
 void OwnedAirportList::LoadTexts() {
     if (!manager) return;
     table = ScreenTexts::Load(TablePrefix, manager->language);
-    if (titleText) titleText->SetText(table.Get("title"));
+    if (titleLabel) titleLabel->SetText(table.Get("title"));
     if (closeLabel) closeLabel->SetText(table.Get("close"));
     if (helpText) helpText->SetText(table.Get("help"));
     static constexpr std::string_view heads[] = {"name", "second_name", "level", "capacity", "usage", "income"};
@@ -204,11 +126,7 @@ void OwnedAirportList::LoadTexts() {
         if (Text* t = headerTexts[c]) t->SetText(table.Get(heads[c]));
 }
 
-void OwnedAirportList::FillRows() {
-    if (list.rowsCreated()) list.FillRows();
-}
-
-void OwnedAirportList::OpenSelectedAirport(const GameObject& row) {
+void OwnedAirportList::OpenTappedAirport(const GameObject& row) {
     if (!manager || manager->viewedCompany != 0 || manager->periodOver) return;
     manager->PlaySound(20);
     const int airport = list.ItemAt(list.RankOf(row));
@@ -216,18 +134,7 @@ void OwnedAirportList::OpenSelectedAirport(const GameObject& row) {
     manager->selectedAirport = airport;
     if (manager->airportStates[static_cast<size_t>(airport)].level < 0) return;
     manager->airportViewActive() = true;
-    PooledListView::ShowAirportView(gameObject(), window);
-}
-
-void OwnedAirportList::ToggleHelp() {
-    if (manager) manager->PlaySound(10);
-    if (helpPanel) helpPanel->SetActive(!helpPanel->activeSelf());
-}
-
-void OwnedAirportList::Close() {
-    StopCoroutine(StartRoutineName);
-    if (manager) manager->PlaySound(7);
-    GameObject::Destroy(&gameObject());
+    ShowAirportView(gameObject(), window);
 }
 
 int64_t OwnedAirportList::IncomeOf(int airport) const {
@@ -239,8 +146,6 @@ int64_t OwnedAirportList::IncomeOf(int airport) const {
 
 // ---- the owned airports as the list's items ----
 
-int OwnedAirportList::ItemCount() const { return GameConstants::AirportSlots; }
-
 bool OwnedAirportList::IsListed(int airport) const {
     return manager->airportStates[static_cast<size_t>(airport)].owner == manager->viewedCompany + 1;
 }
@@ -249,8 +154,7 @@ bool OwnedAirportList::SortsAfter(int key, int a, int b) const {
     const auto& states = manager->airportStates;
     switch (key) {
         case 1:
-            return NameCollation::Compare(manager->airports[static_cast<size_t>(a)].name,
-                                          manager->airports[static_cast<size_t>(b)].name, manager->language) > 0;
+            return NameSortsAfter(a, b);
         case 2:
             return states[static_cast<size_t>(a)].level > states[static_cast<size_t>(b)].level;
         case 3:
@@ -294,10 +198,7 @@ void OwnedAirportList::FillRow(GameObject& row, int airport) {
 
 const engine::MessageTable& OwnedAirportList::Messages() const {
     static const engine::MessageTable table = engine::MessageTable::For<OwnedAirportList>()
-                                                  .Include(ScreenBase::Messages())
-                                                  .On("Refresh", &OwnedAirportList::Refresh)
-                                                  .On("ToggleHelp", &OwnedAirportList::ToggleHelp)
-                                                  .On("Close", &OwnedAirportList::Close)
-                                                  .On(std::string(StartRoutineName), &OwnedAirportList::StartRoutine);
+                                                  .Include(SortedAirportList::Messages())
+                                                  .On("ToggleHelp", &OwnedAirportList::ToggleHelp);
     return table;
 }

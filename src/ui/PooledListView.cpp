@@ -1,28 +1,18 @@
 #include "ui/PooledListView.h"
 
-#include <charconv>
-#include <cmath>
-
 #include <fmt/format.h>
 
-#include "engine/Animator.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
-#include "engine/ScrollRect.h"
 #include "engine/Selectable.h"
-#include "engine/Stopwatch.h"
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "ui/AirportListRow.h"
 #include "ui/ListKit.h"
-#include "ui/NameCollation.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -34,15 +24,14 @@ using engine::Vector2;
 namespace {
 
 // The looks of rows and tabs.
-constexpr engine::Color RowFace = Theme::White;
 constexpr engine::Color TouchedRowFace = Theme::Yellow;
 constexpr engine::Color TabFace = Theme::Teal;
 constexpr engine::Color ActiveTabFace = Theme::Yellow;
 
 // The columns, left to right: width in canvas units.
 constexpr float ColumnWidths[] = {200, 300, 90, 90, 90, 140, 140, 102};
-constexpr float ListWidth = 1152;
-constexpr float RowFaceHeight = Theme::RowHeight - PooledListView::RowGap;
+constexpr float ListWidth = PooledListView::ListWidth;
+constexpr float RowFaceHeight = PooledListView::RowFaceHeight;
 
 float ColumnX(int column) {
     float x = 0;
@@ -104,22 +93,13 @@ engine::Button* TabButton(GameObject& parent, int index, PooledListView& view) {
 GameObject* BuildList() {
     GameObject* root = ListKit::Screen("CompanyAirportList", PooledListView::SortingOrder);
     auto* view = root->AddComponent<PooledListView>();
-    GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 100);
-    view->window = window;
-    const ListKit::TopBar top = ListKit::Top(*window, "LegendButton", {180, 48}, -18, 60, 300);
-    view->titleLabel = top.heading;
-    view->closeLabel = UiKit::Caption(*top.close);
-    top.close->onClick.AddListener(*view, [view] { view->Close(); });
-    top.help->onClick.AddListener(*view, [view] { view->TogglePanel(); });
-
-    GameObject* tabs = UiKit::Node(*window, "Tabs");
-    tabs->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
+    GameObject* tabs = PooledListView::BuildSheet(*root, *view, "LegendButton", "Tabs");
     for (int i = 0; i < PooledListView::TabCount; ++i) {
         engine::Button* tab = TabButton(*tabs, i, *view);
         view->tabButtons[static_cast<size_t>(i)] = tab;
         GameObject* tabObject = &tab->gameObject();
         if (i < 6)
-            tab->onClick.AddListener(*view, [view, tabObject] { view->OnTabClicked(*tabObject); });
+            tab->onClick.AddListener(*view, [view, tabObject] { view->OnSortButton(*tabObject); });
         else
             tab->onClick.AddListener(*view, [view] { view->ToggleIconSet(); });
     }
@@ -130,18 +110,14 @@ GameObject* BuildList() {
         UiKit::Label(*airportHeading, "Text", "", Theme::SmallSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
     view->headerLabels[6]->SetFontStyle(engine::FontStyle::Bold);
 
-    view->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -136});
-
-    GameObject* legend = UiKit::Node(*window, "Legend");
-    legend->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -76}, {420, 232});
-    UiKit::Face(*legend, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
+    GameObject* legend = PooledListView::BuildPanel(*view->window, "Legend", {420, 232});
     for (int i = 0; i < 6; ++i) {
         GameObject* line = UiKit::Node(*legend, fmt::format("Line{}", i));
         line->rectTransform()->Place({0, 1}, {0, 1}, {20, -16 - 34.0f * static_cast<float>(i)}, {380, 32});
         UiKit::Label(*line, "Text", "", Theme::SmallSize, Theme::OnDark, engine::TextAnchor::MiddleLeft);
     }
     legend->SetActive(false);
-    view->panel = legend;
+    view->helpPanel = legend;
     return root;
 }
 
@@ -151,69 +127,12 @@ const bool registered = (PooledListView::RegisterPrefab(), true);
 
 void PooledListView::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildList); }
 
-void PooledListView::Start() {
-    FindManager();
-    StartCoroutine(OpenRoutine(), std::string(OpenRoutineName));
-    if (panel) panel->SetActive(false);
-}
+PooledListView::PooledListView()
+    : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, 6, "airport list"}) {}
 
-engine::Coroutine PooledListView::OpenRoutine() {
-    co_await engine::NextFrame{};
-    if (!manager) co_return;
-    list.rowNamePrefix = std::string(RowNamePrefix);
-    list.source = this;
-    list.setRowLook = ListKit::RowLook(RowFace, TouchedRowFace);
-    list.CreateRows(BuildRow, RowGap);
-
-    int kind = manager->airportListSavedSort;
-    if (kind == 0) kind = manager->airportListSavedSort = 1;
-    manager->airportListSort = kind;
-    manager->airportListSortDescending = manager->airportListSavedDescending;
-    Sort(kind);
-    // Back where the list was left, as far as the listed airports reach.
-    list.Layout(manager->airportListFirstRow());
-    TabLooks();
-    LoadTexts();
-    list.FillRows();
-    if (window) window->rectTransform()->SetAnchoredPosition({0, -30});
-    ready = true;
-}
-
-void PooledListView::Update() {
-    if (!ready) return;
-    if (GameObject* tapped = list.TrackTouch()) OpenTappedAirport(*tapped);
-    list.ScrollCheck();
-}
-
-void PooledListView::Refresh() {
-    if (!ready) return;
-    TabLooks();
-    LoadTexts();
-    list.FillRows();
-}
-
-void PooledListView::Sort(int kind) {
-    const engine::Stopwatch watch = engine::Stopwatch::StartNew();
-    list.Sort(kind, manager->airportListSortDescending);
-    engine::Debug::Log(fmt::format("airport list sort: {} ms", watch.ElapsedMilliseconds()));
-    manager->airportListSavedSort = kind;
-    manager->airportListSavedDescending = manager->airportListSortDescending;
-    TabLooks();
-}
-
-void PooledListView::OnTabClicked(GameObject& tab) {
-    if (!manager || !ready) return;
-    manager->PlaySound(20);
-    const int kind = ListKit::TagNumber(tab);
-    if (kind < 1 || kind > 6) {
-        engine::Debug::LogWarning("airport list: a tab without a sort kind: " + tab.tag());
-        return;
-    }
-    manager->airportListSort = kind;
-    manager->airportListSortDescending = !manager->airportListSortDescending;
-    Sort(kind);
-    list.Layout(0);
-    list.FillRows();
+PooledListView::Memory PooledListView::Remembered() {
+    return {manager->airportListSort, manager->airportListSortDescending, manager->airportListSavedSort,
+            manager->airportListSavedDescending, manager->airportListFirstRow()};
 }
 
 void PooledListView::ToggleIconSet() {
@@ -221,21 +140,6 @@ void PooledListView::ToggleIconSet() {
     manager->airportListToggle = (manager->airportListToggle + 1) % 2;
     TabLooks();
     if (ready) list.FillRows();
-}
-
-void PooledListView::TogglePanel() {
-    if (manager) manager->PlaySound(10);
-    if (panel) panel->SetActive(!panel->activeSelf());
-}
-
-void PooledListView::Close() {
-    if (manager) manager->PlaySound(7);
-    RememberFirstRow();
-    GameObject::Destroy(&gameObject());
-}
-
-void PooledListView::RememberFirstRow() {
-    if (manager && ready) manager->airportListFirstRow() = list.firstRow;
 }
 
 void PooledListView::OpenTappedAirport(const GameObject& row) {
@@ -249,17 +153,6 @@ void PooledListView::OpenTappedAirport(const GameObject& row) {
     manager->mapFocusRoute = true;
     RememberFirstRow();
     ShowAirportView(gameObject(), window);
-}
-
-void PooledListView::ShowAirportView(GameObject& popup, GameObject* window) {
-    if (hideHudForPopup) hideHudForPopup(popup);
-    if (engine::Behaviour* mapView = GlobalRegistry::mapView.get())
-        mapView->gameObject().SendMessage(MapViewShowMessage, engine::MessageArg(1),
-                                          engine::SendMessageOptions::DontRequireReceiver);
-    if (window) {
-        if (auto* animator = window->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-        window->transform().SetLocalScale(engine::Vector3::one());
-    }
 }
 
 void PooledListView::TabLooks() {
@@ -289,11 +182,11 @@ void PooledListView::LoadTexts() {
     for (int i = 0; i < 6; ++i)
         if (Text* label = headerLabels[static_cast<size_t>(i)]) label->SetText(table.Get(headers[i]));
     if (Text* airport = headerLabels[6]) airport->SetText(table.Get("airport"));
-    if (panel) {
+    if (helpPanel) {
         static constexpr std::string_view legend[] = {"fuel",       "base",       "service",
                                                       "business_1", "business_2", "business_3"};
         for (int i = 0; i < 6; ++i)
-            if (engine::Transform* line = panel->transform().Find(fmt::format("Line{}", i)))
+            if (engine::Transform* line = helpPanel->transform().Find(fmt::format("Line{}", i)))
                 if (auto* text = line->gameObject().GetComponentInChildren<Text>())
                     text->SetText(
                         fmt::format("{}  {}", i < 3 ? FacilityGlyphs[i] : BusinessGlyphs[i - 3], table.Get(legend[i])));
@@ -301,8 +194,6 @@ void PooledListView::LoadTexts() {
 }
 
 // ---- the airports as the list's items ----
-
-int PooledListView::ItemCount() const { return GameConstants::AirportSlots; }
 
 bool PooledListView::IsListed(int airport) const {
     const int company = manager->viewedCompany;
@@ -317,8 +208,7 @@ bool PooledListView::SortsAfter(int kind, int a, int b) const {
     const CompanyAirport& y = row[static_cast<size_t>(b)];
     switch (kind) {
         case 1:
-            return NameCollation::Compare(manager->airports[static_cast<size_t>(a)].name,
-                                          manager->airports[static_cast<size_t>(b)].name, manager->language) > 0;
+            return NameSortsAfter(a, b);
         case 2:
             return x.slots > y.slots;
         case 3:
@@ -368,12 +258,8 @@ void PooledListView::FillRow(GameObject& row, int airport) {
 
 const engine::MessageTable& PooledListView::Messages() const {
     static const engine::MessageTable table = engine::MessageTable::For<PooledListView>()
-                                                  .Include(ScreenBase::Messages())
-                                                  .On("Refresh", &PooledListView::Refresh)
+                                                  .Include(SortedAirportList::Messages())
                                                   .On("ToggleIconSet", &PooledListView::ToggleIconSet)
-                                                  .On("TogglePanel", &PooledListView::TogglePanel)
-                                                  .On("Close", &PooledListView::Close)
-                                                  .On("RememberFirstRow", &PooledListView::RememberFirstRow)
-                                                  .On(std::string(OpenRoutineName), &PooledListView::OpenRoutine);
+                                                  .On("TogglePanel", &PooledListView::ToggleHelp);
     return table;
 }
