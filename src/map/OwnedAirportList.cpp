@@ -27,8 +27,6 @@ using engine::TextAnchor;
 namespace {
 
 constexpr engine::Color TouchedRowFace = Theme::Selected;
-constexpr engine::Color SortFace = Theme::Teal;
-constexpr engine::Color ActiveSortFace = Theme::Yellow;
 
 constexpr float ColumnWidths[] = {280, 300, 110, 130, 130, 202};
 constexpr float ListWidth = OwnedAirportList::ListWidth;
@@ -109,9 +107,7 @@ void OwnedAirportList::ShowSortLooks() {
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
         if (!b) continue;
-        const bool active = i == manager->listSortD - 1;
-        static_cast<engine::Image*>(b->targetGraphic())->SetColor(active ? ActiveSortFace : SortFace);
-        if (Text* caption = UiKit::Caption(*b)) caption->SetColor(active ? Theme::Ink : Theme::OnDark);
+        ListKit::SortLook(*b, UiKit::Caption(*b), i == manager->listSortD - 1);
     }
 }
 

@@ -60,7 +60,6 @@ constexpr int SortColumns[] = {Airports, DistanceCol, AircraftCol, QualityCol, P
 constexpr engine::Color RowFace = Theme::White;
 constexpr engine::Color TouchedRowFace = Theme::Selected;
 constexpr engine::Color SortFace = Theme::Teal;
-constexpr engine::Color ActiveSortFace = Theme::Yellow;
 
 // The literals of a row.
 constexpr std::string_view NameSeparator = " \xe2\x80\x93";  // an en dash after the origin
@@ -370,18 +369,12 @@ void RouteListScreen::RefreshHeader() {
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
         if (!b) continue;
-        const bool active = manager->routeListSort > 0 && i == manager->routeListSort - 1;
-        static_cast<engine::Image*>(b->targetGraphic())->SetColor(active ? ActiveSortFace : SortFace);
-        if (Text* t = columnHeaders[static_cast<size_t>(i)]) t->SetColor(active ? Theme::Ink : Theme::OnDark);
+        ListKit::SortLook(*b, columnHeaders[static_cast<size_t>(i)],
+                          manager->routeListSort > 0 && i == manager->routeListSort - 1);
     }
     const bool freight = manager->routePlanMode == 1;
-    auto tabLook = [](engine::Button* tab, bool selected) {
-        if (!tab) return;
-        static_cast<engine::Image*>(tab->targetGraphic())->SetColor(selected ? ActiveSortFace : SortFace);
-        UiKit::Caption(*tab)->SetColor(selected ? Theme::Ink : Theme::OnDark);
-    };
-    tabLook(passengerTab, !freight);
-    tabLook(freightTab, freight);
+    if (passengerTab) ListKit::SortLook(*passengerTab, UiKit::Caption(*passengerTab), !freight);
+    if (freightTab) ListKit::SortLook(*freightTab, UiKit::Caption(*freightTab), freight);
     if (Text* fifth = columnHeaders[4]) fifth->SetText(table.Get(freight ? "freight" : "passenger"));
     if (fareDisplayButton)
         UiKit::Caption(*fareDisplayButton)->SetText(table.Get(fareDisplayMode == 1 ? "fares_as_ratios" : "fares_as_amounts"));

@@ -62,6 +62,11 @@ engine::Button* ListKit::HeadButton(GameObject& parent, const std::string& name,
     return b;
 }
 
+void ListKit::SortLook(engine::Button& button, engine::Text* caption, bool active) {
+    static_cast<engine::Image*>(button.targetGraphic())->SetColor(active ? Theme::Yellow : Theme::Teal);
+    if (caption) caption->SetColor(active ? Theme::Ink : Theme::OnDark);
+}
+
 GameObject* ListKit::Row(engine::Transform& parent, const std::string& name, float width, float height) {
     GameObject* row = GameObject::CreateUI(name, &parent);
     row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {width, height});

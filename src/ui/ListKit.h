@@ -41,6 +41,9 @@ public:
                       float headingHeight, float headingRightInset);
     // A sort button over a column, `x` from the left of its parent.
     static engine::Button* HeadButton(engine::GameObject& parent, const std::string& name, float x, float width);
+    // A sort button's look (or a tab's): the one in force yellow with dark
+    // ink, the others teal with light ink; `caption` is the button's text.
+    static void SortLook(engine::Button& button, engine::Text* caption, bool active);
     // A row: a white face that takes the press, and a button on it.
     static engine::GameObject* Row(engine::Transform& parent, const std::string& name, float width, float height);
     // A row's text in a column, `x` from the row's left, on the row's middle line.

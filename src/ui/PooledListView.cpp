@@ -26,7 +26,6 @@ namespace {
 // The looks of rows and tabs.
 constexpr engine::Color TouchedRowFace = Theme::Yellow;
 constexpr engine::Color TabFace = Theme::Teal;
-constexpr engine::Color ActiveTabFace = Theme::Yellow;
 
 // The columns, left to right: width in canvas units.
 constexpr float ColumnWidths[] = {200, 300, 90, 90, 90, 140, 140, 102};
@@ -160,9 +159,7 @@ void PooledListView::TabLooks() {
     for (int i = 0; i < 6; ++i) {
         engine::Button* tab = tabButtons[static_cast<size_t>(i)];
         if (!tab) continue;
-        const bool active = i == manager->airportListSort - 1;
-        static_cast<engine::Image*>(tab->targetGraphic())->SetColor(active ? ActiveTabFace : TabFace);
-        if (Text* label = headerLabels[static_cast<size_t>(i)]) label->SetColor(active ? Theme::Ink : Theme::OnDark);
+        ListKit::SortLook(*tab, headerLabels[static_cast<size_t>(i)], i == manager->airportListSort - 1);
     }
     if (engine::Button* toggle = tabButtons[6]) {
         static_cast<engine::Image*>(toggle->targetGraphic())->SetColor(TabFace);
