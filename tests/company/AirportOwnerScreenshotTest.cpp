@@ -25,17 +25,11 @@ namespace {
 
 constexpr int Selected = 7;
 
-struct Size {
-    int width, height;
-};
-
-class AirportOwnerScreenshotTest : public GlShotTest, public testing::WithParamInterface<Size> {
+class AirportOwnerScreenshotTest : public SizedGlShotTest {
 protected:
     void SetUp() override {
-        GlShotTest::SetUp();
-        if (IsSkipped()) return;
-        OpenWindow(GetParam().width, GetParam().height);
-        if (HasFatalFailure()) return;
+        SizedGlShotTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         MessagePopup::RegisterPrefab();
         AirportOwnerScreens::RegisterPrefabs();
         gm->selectedAirport = Selected;
@@ -74,8 +68,7 @@ protected:
         GameObject* root = UiHarness::Open(path);
         ASSERT_TRUE(root);
         UiHarness::Step();
-        const auto png = Shoot(name + "-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
-                               ".png");
+        const auto png = Shoot(name);
         ASSERT_TRUE(png);
         ExpectTextInsideBoxes(*root);
         std::vector<const Text*> texts;
@@ -93,7 +86,7 @@ TEST_P(AirportOwnerScreenshotTest, EachOwnerScreenShowsItsTextsInsideTheirBoxes)
     ASSERT_TRUE(root);
     UiHarness::Step();
     UiHarness::Click("AirportScreen/Sheet/RenameButton");
-    const auto rename = Shoot("airport-rename-" + std::to_string(GetParam().width) + ".png");
+    const auto rename = GlShotTest::Shoot("airport-rename-" + std::to_string(GetParam().width) + ".png");
     ASSERT_TRUE(rename);
     ExpectTextInsideBoxes(*root);
     GameObject::Destroy(root);
@@ -105,10 +98,7 @@ TEST_P(AirportOwnerScreenshotTest, EachOwnerScreenShowsItsTextsInsideTheirBoxes)
     ShootScreen(ScreenPaths::AirportAcquire, "airport-acquire");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AirportOwnerScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, AirportOwnerScreenshotTest, gltest::BothSizes(), gltest::SizeName);
 
 #endif
 

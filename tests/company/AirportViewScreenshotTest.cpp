@@ -75,8 +75,7 @@ TEST_P(AirportViewScreenshotTest, TheHomeAirportAndABoughtAirportFitTheirTexts) 
     EXPECT_GT(labels, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AirportViewScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(Windows, AirportViewScreenshotTest, gltest::BothSizes(), gltest::WidthName);
 
 #endif
 

@@ -40,8 +40,7 @@ TEST_P(NewGameScreenshotTest, EveryPageFitsItsTextsInBothWindows) {
     EXPECT_GT(labels, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NewGameScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(Windows, NewGameScreenshotTest, gltest::BothSizes(), gltest::WidthName);
 
 #endif
 

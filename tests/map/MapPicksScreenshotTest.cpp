@@ -115,8 +115,7 @@ TEST_P(MapPicksScreenshotTest, PicksStopModeAndTheMonthWindowFitTheirBoxes) {
     Shoot("month-window-page2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MapPicksScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(Windows, MapPicksScreenshotTest, gltest::BothSizes(), gltest::WidthName);
 
 #endif
 

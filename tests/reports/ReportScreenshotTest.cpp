@@ -119,10 +119,7 @@ TEST_P(ReportScreenshotTest, TheReportsOfAPlayedMonthFitTheirBoxes) {
     Shoot("company-report");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ReportScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& i) {
-                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, ReportScreenshotTest, gltest::BothSizes(), gltest::SizeName);
 
 #endif
 

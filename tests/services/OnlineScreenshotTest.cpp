@@ -29,17 +29,11 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-struct Size {
-    int width, height;
-};
-
-class OnlineScreenshotTest : public GlShotTest, public testing::WithParamInterface<Size> {
+class OnlineScreenshotTest : public SizedGlShotTest {
 protected:
     void SetUp() override {
-        GlShotTest::SetUp();
-        if (IsSkipped()) return;
-        OpenWindow(GetParam().width, GetParam().height);
-        if (HasFatalFailure()) return;
+        SizedGlShotTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ConnectToLoopback(*gm, server);
         OnlineEntryListScreen::RegisterPrefab();
         OnlineMenuScreen::RegisterPrefab();
@@ -48,10 +42,6 @@ protected:
         MessagePopup::RegisterPrefab();
     }
 
-    std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-        return GlShotTest::Shoot(name + "-" + std::to_string(GetParam().width) + "x" +
-                                 std::to_string(GetParam().height) + ".png");
-    }
     static GameObject* WaitingPopup() { return GameObject::Find("WaitingPopup"); }
 
     // Pixels inside the object's rectangle that differ clearly from its middle-left edge colour.
@@ -154,10 +144,7 @@ TEST_P(OnlineScreenshotTest, TheLeaderboardListsItsRowsInsideTheirBoxes) {
     EXPECT_GT(InkIn(*shot, screen->valueLabels[2]->gameObject()), 50) << "the third value is drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreenshotTest, gltest::BothSizes(), gltest::SizeName);
 
 #endif
 

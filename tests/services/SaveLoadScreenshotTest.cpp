@@ -22,23 +22,13 @@ namespace {
 
 #ifdef VELMORA_HAS_SDL
 
-struct Size {
-    int width, height;
-};
-
-class SaveLoadScreenshotTest : public GlShotTest, public testing::WithParamInterface<Size> {
+class SaveLoadScreenshotTest : public SizedGlShotTest {
 protected:
     void SetUp() override {
-        GlShotTest::SetUp();
-        if (IsSkipped()) return;
-        OpenWindow(GetParam().width, GetParam().height);
-        if (HasFatalFailure()) return;
+        SizedGlShotTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         SaveLoadScreen::RegisterPrefab();
         for (int slot = 0; slot < GameFiles::SlotCount; ++slot) ASSERT_TRUE(GameFiles::DeleteSlot(slot));
-    }
-    std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-        return GlShotTest::Shoot(name + "-" + std::to_string(GetParam().width) + "x" +
-                                 std::to_string(GetParam().height) + ".png");
     }
 };
 
@@ -89,10 +79,7 @@ TEST_P(SaveLoadScreenshotTest, TheRecordFormAsTheStatusBarOpensIt) {
     EXPECT_GT(InkIn(*shot, form->counterLabel->gameObject()), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SaveLoadScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SaveLoadScreenshotTest, gltest::BothSizes(), gltest::SizeName);
 
 #endif
 

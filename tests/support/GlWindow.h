@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/Render.h"
@@ -15,6 +16,18 @@
 // The window of the picture tests, which run under the gl test (Xvfb, with
 // VELMORA_GL_TEST=1) and are skipped elsewhere.
 namespace gltest {
+
+// A window's size; the pictures are taken at both of BothSizes.
+struct Size {
+    int width, height;
+};
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+inline auto BothSizes() { return testing::Values(Size{1280, 720}, Size{1920, 1080}); }
+// Names of the tests over the sizes: "1280x720", or "1280" by the width alone.
+inline std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+inline std::string WidthName(const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); }
 
 inline bool Enabled() {
     const char* on = std::getenv("VELMORA_GL_TEST");

@@ -25,6 +25,7 @@
 #include "ui/UiFixture.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
+#include "support/GlWindow.h"
 
 class GlShotTest : public UiTest {
 protected:
@@ -127,6 +128,22 @@ public:
 
 private:
     bool open_ = false;
+};
+
+// A picture test run once for each of the two window sizes (gltest::BothSizes),
+// its window open at that size when the test begins.
+class SizedGlShotTest : public GlShotTest, public testing::WithParamInterface<gltest::Size> {
+protected:
+    void SetUp() override {
+        GlShotTest::SetUp();
+        if (IsSkipped()) return;
+        OpenWindow(GetParam().width, GetParam().height);
+    }
+    // The picture `name` followed by the window's size ("name-1280x720.png").
+    std::shared_ptr<engine::Texture2D> Shoot(const std::string& name) {
+        return GlShotTest::Shoot(name + "-" + std::to_string(GetParam().width) + "x" +
+                                 std::to_string(GetParam().height) + ".png");
+    }
 };
 
 #endif

@@ -114,8 +114,7 @@ TEST_P(WorldScreenshotTest, DateCashValueNameAndEveryButtonAreLegibleAndUnclippe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WorldScreenshotTest, testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const testing::TestParamInfo<Size>& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(Windows, WorldScreenshotTest, gltest::BothSizes(), gltest::WidthName);
 
 #endif
 

@@ -25,11 +25,6 @@
 
 namespace gltest {
 
-struct Size {
-    int width, height;
-};
-inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
-
 class WorldWindowTest : public WorldTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
