@@ -20,7 +20,6 @@
 #include "map/AirportFilterScreen.h"
 #include "map/OwnedAirportList.h"
 #include "engine/Random.h"
-#include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
 #include "routes/RouteListScreen.h"
@@ -80,8 +79,7 @@ TEST_F(ListsScreenshotTest, TwentyYearsOfAWorldAtTwoWindowSizes) {
         const std::string size = fmt::format("{}x{}", width, height);
         SCOPED_TRACE(size);
 
-        OpenWindow(width, height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
         GameObject* filter = UiHarness::Open(AirportFilterScreen::PrefabPath);
         UiHarness::Step(2);
         filter->GetComponent<AirportFilterScreen>()->SelectKind(1);
@@ -90,8 +88,7 @@ TEST_F(ListsScreenshotTest, TwentyYearsOfAWorldAtTwoWindowSizes) {
         ASSERT_TRUE(png);
         ExpectRowsDrawn(*png, filter->GetComponent<AirportFilterScreen>()->list);
 
-        OpenWindow(width, height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok());
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
         // Nobody buys airports in a headless game: the player takes the
         // thirty busiest and a month is played for their figures.
         std::vector<int> busiest(GameConstants::AirportsInUse);
@@ -109,8 +106,7 @@ TEST_F(ListsScreenshotTest, TwentyYearsOfAWorldAtTwoWindowSizes) {
         ASSERT_TRUE(png);
         ExpectRowsDrawn(*png, owned->GetComponent<OwnedAirportList>()->list);
 
-        OpenWindow(width, height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok());
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
         gm->viewedCompany = Busiest(*gm, [&](int c) { return gm->routeCount[static_cast<size_t>(c)]; });
         gm->routeListSavedSort() = 7;
         GameObject* routes = UiHarness::Open(RouteListScreen::PrefabPath);

@@ -69,8 +69,7 @@ TEST_F(RouteInfoScreenshotTest, ARivalsOldRouteItsChartAndANewRouteOfThePlayer) 
         const std::string size = fmt::format("{}x{}", width, height);
         SCOPED_TRACE(size);
 
-        OpenWindow(width, height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
         // The rival passenger route of ten years or more that carries most.
         int company = -1, index = -1;
         int32_t most = -1;
@@ -100,8 +99,7 @@ TEST_F(RouteInfoScreenshotTest, ARivalsOldRouteItsChartAndANewRouteOfThePlayer) 
         chart->GetComponent<RouteChartScreen>()->Close();
 
         // The player opens a route of his own on the same pair.
-        OpenWindow(width, height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok());
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
         const Route pair = gm->routes[company][index];
         const int32_t distance = gm->GetDistance(pair.airports[0], pair.airports[1]);
         int type = -1;
@@ -127,8 +125,7 @@ TEST_F(RouteInfoScreenshotTest, AGameWithRoutesOfThePlayerForTheScript) {
     const char* save = std::getenv("VELMORA_ROUTE_SAVE");
     const char* out = std::getenv("VELMORA_ROUTE_SCRIPT_SAVE");
     if (!save || !*save || !out || !*out) GTEST_SKIP() << "needs the saved game of the gl test and a file to write";
-    OpenWindow(1280, 720);
-    ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+    ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(1280, 720, save));
     gm->companyMoney[0] = 1'000'000'000;
     int opened = 0;
     for (int i = 0; i < gm->routeCount[1] && opened < 3; ++i) {
@@ -155,8 +152,7 @@ TEST_F(RouteInfoScreenshotTest, AGameWithAnIdleFreighterForTheFreightScript) {
     const char* save = std::getenv("VELMORA_ROUTE_SAVE");
     const char* out = std::getenv("VELMORA_FREIGHT_SCRIPT_SAVE");
     if (!save || !*save || !out || !*out) GTEST_SKIP() << "needs the saved game of the gl test and a file to write";
-    OpenWindow(1280, 720);
-    ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+    ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(1280, 720, save));
     gm->companyMoney[0] = 1'000'000'000;
     const int home = gm->companyHomeAirport[0];
     ASSERT_EQ(gm->airportStates[home].textB, "LAX") << "tests/scripts/freight-route.script plays from Los Angeles";

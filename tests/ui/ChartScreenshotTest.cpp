@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UiHarness.h"
-#include "persistence/GameFiles.h"
 #include "ui/ChartPanel.h"
 #include "ui/GlShot.h"
 
@@ -62,8 +61,7 @@ TEST_F(ChartScreenshotTest, TwentyYearsOfARivalAtTwoWindowSizes) {
     for (const Case c :
          {Case{1280, 720, 0, "chart-value-1280x720.png"}, Case{1920, 1080, 1, "chart-passengers-1920x1080.png"}}) {
         SCOPED_TRACE(c.file);
-        OpenWindow(c.width, c.height);
-        ASSERT_TRUE(GameFiles::LoadFromFile(save).ok()) << save;
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(c.width, c.height, save));
         gm->viewedCompany = RichestRival(*gm);
         gm->chartSeries = c.series;
         UiHarness::Open(ChartPanel::PrefabPath);

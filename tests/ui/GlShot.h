@@ -21,6 +21,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "persistence/GameFiles.h"
 #include "simulation/NewGameSetup.h"
 #include "ui/UiFixture.h"
 #ifdef VELMORA_HAS_SDL
@@ -58,6 +59,12 @@ protected:
         choices.startYear = 2000;
         ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
         gm->tutorialActive = false;
+    }
+
+    // Opens the window over the game saved in `file`.
+    void OpenWindowOnSave(int width, int height, const char* file) {
+        OpenWindow(width, height);
+        ASSERT_TRUE(GameFiles::LoadFromFile(file).ok()) << file;
     }
 
     void CloseWindow() {
