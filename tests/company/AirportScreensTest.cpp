@@ -23,6 +23,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
+#include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
 #include "ui/UiFixture.h"
@@ -30,6 +31,7 @@
 using engine::GameObject;
 using engine::Time;
 using engine::UiHarness;
+using screenprobe::MessageShown;
 
 namespace {
 
@@ -110,12 +112,6 @@ protected:
     static void Click(std::string_view path) {
         ASSERT_TRUE(UiHarness::Click(path)) << path;
         UiHarness::Step();
-    }
-    static int MessageShown() {
-        for (auto* o : GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) return p->messageId;
-        return -1;
     }
     // Holds the button down for `seconds` on a 1 ms clock; the times of the steps after the press.
     template <class Read>

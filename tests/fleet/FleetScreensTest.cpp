@@ -20,10 +20,14 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
+#include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
 
 using engine::GameObject;
 using engine::UiHarness;
+using screenprobe::Click;
+using screenprobe::MessageShown;
+using screenprobe::Shown;
 
 namespace {
 
@@ -36,22 +40,6 @@ protected:
         UiHarness::Step();
     }
 
-    static bool Shown(const std::string& path) {
-        const GameObject* o = UiHarness::Find(path);
-        return o && o->activeInHierarchy() && !o->isDestroyed();
-    }
-    static void Click(const std::string& path) {
-        ASSERT_TRUE(Shown(path)) << path;
-        ASSERT_TRUE(UiHarness::Click(path)) << path;
-        UiHarness::Step();
-    }
-    // The message window open now, or -1.
-    int MessageShown() const {
-        for (auto* o : GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) return p->messageId;
-        return -1;
-    }
     void CloseMessage() {
         Click("MessagePopup/Window/Plate/Ok");
         UiHarness::Step();

@@ -15,11 +15,15 @@
 #include "routes/RouteBatchEditScreen.h"
 #include "routes/RouteRulesFixture.h"
 #include "routes/RouteServiceRules.h"
+#include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
 
 using engine::GameObject;
 using engine::UiHarness;
+using screenprobe::Click;
+using screenprobe::MessageShown;
+using screenprobe::Shown;
 
 namespace {
 
@@ -36,24 +40,9 @@ protected:
         UiHarness::Step();
     }
 
-    static bool Shown(const std::string& path) {
-        const GameObject* o = UiHarness::Find(path);
-        return o && o->activeInHierarchy() && !o->isDestroyed();
-    }
-    static void Click(const std::string& path) {
-        ASSERT_TRUE(Shown(path)) << path;
-        ASSERT_TRUE(UiHarness::Click(path)) << path;
-        UiHarness::Step();
-    }
     static bool Enabled(const std::string& path) {
         const GameObject* o = UiHarness::Find(path);
         return o && o->GetComponent<engine::Button>()->enabled();
-    }
-    static int MessageShown() {
-        for (auto* o : GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) return p->messageId;
-        return -1;
     }
     template <class Screen>
     static Screen* Open() {
