@@ -67,12 +67,7 @@ TEST_P(AirlineAiLongRun, DISABLED_RivalsLastThirtyAndFortyYears) {
     constexpr int Years1990 = 360, Years2000 = 480, Year1970 = 120;
     std::vector<int> active1990, active2000;
     for (uint32_t seed = 30; seed <= 35; ++seed) {
-        velmora::app::SimOptions options;
-        options.months = Years2000;
-        options.seed = seed;
-        options.report = velmora::app::SimReport::None;
-        options.game.rivals = 24;
-        options.game.difficulty = difficulty;
+        velmora::app::SimOptions options = QuietGame(Years2000, seed, 24, difficulty);
 
         std::map<int, std::set<int32_t>> serials;
         std::map<int, int32_t> lastId;

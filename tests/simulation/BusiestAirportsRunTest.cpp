@@ -53,12 +53,7 @@ std::vector<int> Busiest(const GameManager& gm, int n) {
 TEST_F(BusiestAirportsRun, DISABLED_TwentyOfThe2020GameAreMostlyTheBusiestOf2019) {
     const std::set<std::string> real = Busiest2019();
     ASSERT_EQ(real.size(), 30u);
-    velmora::app::SimOptions options;
-    options.months = 720;
-    options.seed = 1;
-    options.report = velmora::app::SimReport::None;
-    options.game.rivals = 24;
-    options.game.difficulty = 1;
+    velmora::app::SimOptions options = QuietGame(720, 1, 24, 1);
     int matching2020 = 0;
     auto print = [&](GameManager& gm, int year) {
         int matching = 0;

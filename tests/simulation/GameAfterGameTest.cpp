@@ -17,12 +17,7 @@ class GameAfterGameTest : public StateTest {};
 TEST_F(GameAfterGameTest, EachGameOfARowPlaysAsIfStartedAlone) {
     // A large, busy game and a small one that starts later with other choices:
     // whatever the large one leaves in tables the small one does not fill shows.
-    SimOptions large;
-    large.months = 120;
-    large.seed = 5;
-    large.report = velmora::app::SimReport::None;
-    large.game.rivals = 24;
-    large.game.difficulty = 2;
+    SimOptions large = QuietGame(120, 5, 24, 2);
     SimOptions small = large;
     small.months = 48;
     small.seed = 6;
@@ -49,12 +44,7 @@ TEST_F(GameAfterGameTest, EachGameOfARowPlaysAsIfStartedAlone) {
 }
 
 TEST_F(GameAfterGameTest, AGameLoadedAfterAnotherPlaysOnAsIfLoadedAlone) {
-    SimOptions played;
-    played.months = 60;
-    played.seed = 8;
-    played.report = velmora::app::SimReport::None;
-    played.game.rivals = 12;
-    played.game.difficulty = 1;
+    SimOptions played = QuietGame(60, 8, 12, 1);
     played.saveFile = engine::Application::persistentDataPath() + "/played.dat";
     ASSERT_EQ(RunSimFresh(played).status, 0);
 
@@ -66,12 +56,7 @@ TEST_F(GameAfterGameTest, AGameLoadedAfterAnotherPlaysOnAsIfLoadedAlone) {
     const SimRun alone = RunSimFresh(resumed);
     ASSERT_EQ(alone.status, 0) << alone.err;
 
-    SimOptions before;
-    before.months = 90;
-    before.seed = 10;
-    before.report = velmora::app::SimReport::None;
-    before.game.rivals = 24;
-    before.game.difficulty = 2;
+    SimOptions before = QuietGame(90, 10, 24, 2);
     ASSERT_EQ(RunSimFresh(before).status, 0);
     const SimRun after = RunSimHere(resumed);
     ASSERT_EQ(after.status, 0) << after.err;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,18 @@ struct SimRun {
         return at == std::string::npos ? std::string() : out.substr(at);
     }
 };
+
+// The options of a run that prints no report: a new game of `months` months
+// drawn from `seed`, against `rivals` rivals of that difficulty.
+inline velmora::app::SimOptions QuietGame(int months, std::uint32_t seed, int rivals, int difficulty) {
+    velmora::app::SimOptions options;
+    options.months = months;
+    options.seed = seed;
+    options.report = velmora::app::SimReport::None;
+    options.game.rivals = rivals;
+    options.game.difficulty = difficulty;
+    return options;
+}
 
 // One `velmora sim` run on the process state as the last run left it.
 inline SimRun RunSimHere(const velmora::app::SimOptions& options, const velmora::app::SimMonthHook& hook = {}) {
