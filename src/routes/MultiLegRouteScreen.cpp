@@ -76,17 +76,10 @@ GameObject* BuildScreen() {
     screen->helpButton->onClick.AddListener(*screen, [screen] { screen->OnHelpButton(); });
 
     // The leg.
-    GameObject* badge = UiKit::Node(*sheet, "Kind");
-    badge->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -72}, {180, 40});
-    UiKit::Face(*badge, Theme::Teal, Theme::RadiusSmall);
-    screen->kindBadge = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::OnDark);
-    screen->kindBadge->SetFontStyle(engine::FontStyle::Bold);
-    GameObject* marker = UiKit::Node(*sheet, "LegMarker");
-    marker->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin + 190, -72}, {100, 40});
-    UiKit::Face(*marker, Theme::Orange, Theme::RadiusSmall);
-    screen->legMarkerText = UiKit::Label(*marker, "Text", "", Theme::SmallSize, Theme::Ink);
-    screen->legMarkerText->SetFontStyle(engine::FontStyle::Bold);
-    screen->legMarker = marker;
+    screen->kindBadge = Kit::BadgeAt(*sheet, "Kind", {Theme::Margin, -72}, {180, 40}, Theme::Teal, Theme::OnDark);
+    screen->legMarkerText =
+        Kit::BadgeAt(*sheet, "LegMarker", {Theme::Margin + 190, -72}, {100, 40}, Theme::Orange, Theme::Ink);
+    screen->legMarker = &screen->legMarkerText->transform().parent()->gameObject();
     screen->headerText =
         Kit::TextAt(*sheet, "Header", {Theme::Margin + 300, -72}, {560, 40}, Theme::BodySize, Theme::Ink);
     screen->headerText->SetFontStyle(engine::FontStyle::Bold);

@@ -67,11 +67,7 @@ GameObject* BuildScreen() {
     screen->titleText = ListKit::Heading(*sheet, 52, Half);
 
     // The route: its kind and its airports.
-    GameObject* badge = UiKit::Node(*sheet, "Kind");
-    badge->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -72}, {200, 40});
-    UiKit::Face(*badge, Theme::Teal, Theme::RadiusSmall);
-    screen->kindBadge = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::OnDark);
-    screen->kindBadge->SetFontStyle(engine::FontStyle::Bold);
+    screen->kindBadge = Kit::BadgeAt(*sheet, "Kind", {Theme::Margin, -72}, {200, 40}, Theme::Teal, Theme::OnDark);
     screen->airportsText =
         Kit::TextAt(*sheet, "Airports", {Theme::Margin + 212, -76}, {SheetWidth - 236 - Theme::Margin, LineHeight},
                     Theme::BodySize, Theme::Ink, TextAnchor::MiddleLeft);

@@ -76,11 +76,8 @@ GameObject* BuildScreen() {
         GameObject* row = UiKit::Node(*sheet, fmt::format("Class{}", c));
         row->rectTransform()->Place({0, 1}, {0, 1}, {0, y}, {SheetWidth, 44});
         screen->classRows[static_cast<size_t>(c)] = row;
-        GameObject* badge = UiKit::Node(*row, "Icon");
-        badge->rectTransform()->Place({0, 1}, {0, 1}, {Left, 0}, {200, 44});
-        UiKit::Face(*badge, Theme::Well, Theme::RadiusSmall);
-        screen->classIcons[static_cast<size_t>(c)] = UiKit::Label(*badge, "Text", "", Theme::SmallSize, Theme::Ink);
-        screen->classIcons[static_cast<size_t>(c)]->SetFontStyle(engine::FontStyle::Bold);
+        screen->classIcons[static_cast<size_t>(c)] =
+            Kit::BadgeAt(*row, "Icon", {Left, 0}, {200, 44}, Theme::Well, Theme::Ink);
         screen->classValues[static_cast<size_t>(c)] = StepperRow(*row, *screen, "Value", Left + 200 + 8, 0, c, c + 3);
         for (int l = 0; l < 3; ++l) {
             engine::Button* b = Kit::ButtonAt(*row, fmt::format("Level{}", l), "",

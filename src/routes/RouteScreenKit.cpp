@@ -23,6 +23,16 @@ engine::Text* RouteScreenKit::TextAt(GameObject& parent, const std::string& name
     return t;
 }
 
+engine::Text* RouteScreenKit::BadgeAt(GameObject& parent, const std::string& name, engine::Vector2 at,
+                                      engine::Vector2 size, engine::Color face, engine::Color ink) {
+    GameObject* o = UiKit::Node(parent, name);
+    o->rectTransform()->Place({0, 1}, {0, 1}, at, size);
+    UiKit::Face(*o, face, Theme::RadiusSmall);
+    engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize, ink);
+    t->SetFontStyle(engine::FontStyle::Bold);
+    return t;
+}
+
 engine::Button* RouteScreenKit::ButtonAt(GameObject& parent, const std::string& name, const std::string& caption,
                                          engine::Vector2 at, engine::Vector2 size, engine::Color face, int fontSize) {
     engine::Button* b = face == Theme::White ? UiKit::Button(parent, name, caption, fontSize)

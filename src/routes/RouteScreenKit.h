@@ -25,6 +25,10 @@ public:
     static engine::Text* TextAt(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                                 engine::Vector2 size, int fontSize, engine::Color colour,
                                 engine::TextAnchor align = engine::TextAnchor::MiddleLeft);
+    // A badge placed the same way: a bold small caption in `ink` on a rounded
+    // face of `face`; the caption returned, the badge its parent.
+    static engine::Text* BadgeAt(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                 engine::Vector2 size, engine::Color face, engine::Color ink);
     // A button placed the same way: the plain look on a white face, else a
     // coloured face with a white caption that shrinks to fit.
     static engine::Button* ButtonAt(engine::GameObject& parent, const std::string& name, const std::string& caption,
