@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "support/OpenedUrls.h"
 
 using engine::Application;
 
@@ -20,10 +21,7 @@ TEST(OpenUrlTest, OnlyWebAddressesAndShippedPagesReachTheBrowser) {
     const std::string before = Application::assetsPath();
     Application::SetAssetsPath(assets);
     std::vector<std::string> launched;
-    Application::SetUrlLauncher([&](const std::string& url) {
-        launched.push_back(url);
-        return true;
-    });
+    RecordOpenedUrls(launched);
 
     struct Case {
         std::string url;

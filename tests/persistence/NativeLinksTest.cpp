@@ -18,6 +18,7 @@
 #include "engine/File.h"
 #include "persistence/NativeLinks.h"
 #include "state/GameManager.h"
+#include "support/OpenedUrls.h"
 
 using engine::Application;
 
@@ -25,10 +26,7 @@ namespace {
 
 TEST(NativeLinksTest, OnlyWebAddressesOpenAndTheStorePrefersItsSecondAddress) {
     std::vector<std::string> launched;
-    Application::SetUrlLauncher([&](const std::string& url) {
-        launched.push_back(url);
-        return true;
-    });
+    RecordOpenedUrls(launched);
     struct Case {
         std::string url;
         bool opens;

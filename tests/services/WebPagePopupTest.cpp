@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/UiHarness.h"
 #include "services/WebPagePopup.h"
+#include "support/OpenedUrls.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -18,10 +19,7 @@ class WebPagePopupTest : public UiTest {};
 
 TEST_F(WebPagePopupTest, ShowOpensTheConfiguredWebAddressAndNothingElse) {
     std::vector<std::string> launched;
-    engine::Application::SetUrlLauncher([&](const std::string& url) {
-        launched.push_back(url);
-        return true;
-    });
+    RecordOpenedUrls(launched);
     for (auto [address, opens] : {std::pair{"https://news.velmora.invalid/today", true},
                                   {"file:///etc/passwd", false},
                                   {"javascript:alert(1)", false}}) {

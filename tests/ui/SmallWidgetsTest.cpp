@@ -17,6 +17,7 @@
 #include "engine/UiSupport.h"
 #include "engine/WebView.h"
 #include "state/GlobalRegistry.h"
+#include "support/OpenedUrls.h"
 #include "ui/ChildSetToggle.h"
 #include "ui/ClockDial.h"
 #include "ui/LabelFitter.h"
@@ -239,10 +240,7 @@ TEST_F(SmallWidgetsTest, TypeDetailsShowLengthHeightAndSpan) {
 
 TEST_F(SmallWidgetsTest, WebPagesGoToOneViewAndOpenInTheBrowser) {
     std::vector<std::string> opened;
-    engine::Application::SetUrlLauncher([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    RecordOpenedUrls(opened);
     const std::string assets = testing::TempDir() + "velmora-web-assets";
     std::filesystem::create_directories(assets + "/web/help");
     std::ofstream(assets + "/web/help/index.html") << "<html></html>";

@@ -35,6 +35,7 @@
 #include "state/StoredSettings.h"
 #include "support/AssetsWithTables.h"
 #include "support/FileResultAssert.h"
+#include "support/OpenedUrls.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #include "ui/TitleFlow.h"
@@ -292,10 +293,7 @@ TEST_F(TitleFlowTest, NewGameReachesItsSetupPanelWhichLeadsBack) {
 
 TEST_F(TitleFlowTest, SecondPanelOpensItsScreensAndGreysWhatItCannotOpenYet) {
     std::vector<std::string> opened;
-    engine::Application::SetUrlLauncher([&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    RecordOpenedUrls(opened);
     GameManager& gm = BootToTitle();
     UiHarness::Step();
     ASSERT_NE(UiHarness::Find("TitleScreen/SubPanel"), nullptr);  // shown a frame after the start
