@@ -16,9 +16,9 @@
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
 #include "ui/MonthReportRule.h"
-#include "ui/PooledListView.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
+#include "ui/SortedAirportList.h"
 
 using engine::GameObject;
 
@@ -112,8 +112,8 @@ void HudSwitcher::BuildScene() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
     // The switcher comes first, so that it starts (and settles the tutorial) before the HUD does.
     auto* switcher = root->AddComponent<HudSwitcher>();
-    // The airport list covers the HUD while it shows an airport on the map.
-    PooledListView::hideHudForPopup = [](GameObject& popup) {
+    // The airport lists cover the HUD while they show an airport on the map.
+    SortedAirportList::hideHudForPopup = [](GameObject& popup) {
         if (HudSwitcher* hud = instance()) hud->HideForPopup(&popup);
     };
     if (auto prefab = engine::Resources::LoadPrefab(GameHud::PrefabPath))
