@@ -32,10 +32,12 @@ struct Column {
     float width;
     TextAnchor align;
 };
+// Each column ends a gap inside the row plates: the last one at TableWidth - Gap.
 constexpr Column Columns[] = {{"Rank", 0, 60, TextAnchor::MiddleCenter},
                               {"Airline", 72, 380, TextAnchor::MiddleLeft},
-                              {"Value", 460, 200, TextAnchor::MiddleRight},
-                              {"Date", 680, 132, TextAnchor::MiddleRight}};
+                              {"Value", 440, 200, TextAnchor::MiddleRight},
+                              {"Date", 656, 132, TextAnchor::MiddleRight}};
+static_assert(Columns[3].x + Columns[3].width + 2 * Theme::Gap <= TableWidth);
 
 engine::Text* Cell(GameObject& row, const Column& c, const std::string& text, engine::Color colour) {
     GameObject* o = UiKit::Node(row, c.name);
