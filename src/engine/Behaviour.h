@@ -54,6 +54,7 @@ private:
 // and OnApplicationQuit.
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(this) {}
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
@@ -90,6 +91,9 @@ public:
         started_ = true;
         Start();
     }
+
+protected:
+    explicit Behaviour(Kind kind) : Component(this, kind) {}
 
 private:
     friend class ObjectStore;

@@ -8,6 +8,7 @@ namespace engine {
 // unclickable (interactable) or transparent to the pointer (blocksRaycasts).
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() : Behaviour(Kind::CanvasGroup) {}
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool interactable() const { return interactable_; }

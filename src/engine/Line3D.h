@@ -15,7 +15,7 @@ namespace engine {
 // a CanvasGroup shows or hides all the lines under it at once.
 class Line3D : public Component {
 public:
-    Line3D() = default;
+    Line3D() : Component(Kind::Line3D) {}
     const std::vector<Vector3>& points() const { return points_; }
     void SetPoints(std::vector<Vector3> points) { points_ = std::move(points); }
     float width() const { return width_; }

@@ -16,6 +16,7 @@ namespace engine {
 // call, each with its own transform and colour.
 class MeshRenderer : public Component {
 public:
+    MeshRenderer() : Component(Kind::MeshRenderer) {}
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
 
@@ -54,6 +55,7 @@ private:
 // behind the camera's left shoulder. Ambient light is added everywhere.
 class Light : public Component {
 public:
+    Light() : Component(Kind::Light) {}
     Color color = Color::white();
     float intensity = 1;
     bool enabled = true;

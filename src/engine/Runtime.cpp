@@ -23,18 +23,27 @@ namespace engine {
 namespace {
 
 // Calls `f` on every behaviour of every active object that lived when the
-// pass began; objects made during the pass wait for the next frame.
+// pass began; objects made during the pass wait for the next frame. Most
+// objects of a scene hold no behaviour (lines, markers), so whether an object
+// is active is asked only of those that do.
 template <class F>
 void ForEachBehaviour(F&& f) {
     auto& objects = ObjectStore::objects();
     const size_t count = objects.size();
     for (size_t i = 0; i < count && i < objects.size(); ++i) {
         GameObject* o = objects[i].get();
-        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        if (o->isDestroyed()) continue;
+        bool active = false, asked = false;
         const size_t components = o->components().size();
         for (size_t c = 0; c < components; ++c) {
-            auto* b = dynamic_cast<Behaviour*>(o->components()[c].get());
-            if (b && b->awoken()) f(*b);
+            Behaviour* b = o->components()[c]->asBehaviour();
+            if (!b || !b->awoken()) continue;
+            if (!asked) {
+                asked = true;
+                active = o->activeInHierarchy();
+            }
+            if (!active) break;
+            f(*b);
         }
     }
 }

@@ -36,18 +36,30 @@ void Visit(Transform& t, float alpha, SceneItems& items) {
     GameObject& go = t.gameObject();
     if (!go.activeSelf() || go.isDestroyed()) return;
     for (const auto& c : go.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->alpha();
+        if (c->kind() == Component::Kind::CanvasGroup) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (group->enabled()) alpha *= group->alpha();
+        }
     for (const auto& c : go.components()) {
         Component* component = c.get();
         if (component->isDestroyRequested()) continue;
-        if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
-            if (r->enabled() && r->mesh() && !r->sharedMaterials().empty()) items.renderers.push_back(r);
-        } else if (auto* line = dynamic_cast<Line3D*>(component)) {
-            if (line->drawn() && alpha > 0) items.lines.emplace_back(line, alpha);
-        } else if (auto* text = dynamic_cast<WorldText*>(component)) {
-            if (text->enabled() && !text->text().empty() && alpha > 0) items.texts.emplace_back(text, alpha);
-        } else if (auto* light = dynamic_cast<Light*>(component)) {
-            if (light->enabled && !items.light) items.light = light;
+        switch (component->kind()) {
+            case Component::Kind::MeshRenderer:
+                if (auto* r = static_cast<MeshRenderer*>(component); r->enabled() && r->mesh() && !r->sharedMaterials().empty())
+                    items.renderers.push_back(r);
+                break;
+            case Component::Kind::Line3D:
+                if (auto* line = static_cast<Line3D*>(component); line->drawn() && alpha > 0) items.lines.emplace_back(line, alpha);
+                break;
+            case Component::Kind::WorldText:
+                if (auto* text = static_cast<WorldText*>(component); text->enabled() && !text->text().empty() && alpha > 0)
+                    items.texts.emplace_back(text, alpha);
+                break;
+            case Component::Kind::Light:
+                if (auto* light = static_cast<Light*>(component); light->enabled && !items.light) items.light = light;
+                break;
+            default:
+                break;
         }
     }
     for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), alpha, items);

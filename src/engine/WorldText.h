@@ -20,7 +20,7 @@ namespace engine {
 // multiplied by the CanvasGroup alphas of its ancestors.
 class WorldText : public Component {
 public:
-    WorldText() = default;
+    WorldText() : Component(Kind::WorldText) {}
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
     const std::string& text() const { return text_; }
