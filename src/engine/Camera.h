@@ -33,17 +33,18 @@ public:
     std::uint32_t cullingMask = 0xffffffffu;
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor{0.03f, 0.05f, 0.10f, 1};
-    // A sphere in world space that hides the lines behind it, such as the
-    // planet the camera looks at: the segments of a line that lie wholly
-    // behind it are left out of the frame instead of being drawn and then
-    // hidden by the depth test. It must not be larger than the sphere drawn
-    // there (its flat triangles lie a little inside the true sphere). A radius
-    // of 0 (the default) hides nothing; nor does a sphere around the camera.
+    // A sphere in world space that hides what lies behind it, such as the
+    // planet the camera looks at: the segments of a line and the meshes that
+    // lie wholly behind it are left out of the frame instead of being drawn
+    // and then hidden by the depth test. It must not be larger than the opaque
+    // sphere drawn there (its flat triangles lie a little inside the true
+    // sphere). A radius of 0 (the default) hides nothing; nor does a sphere
+    // around the camera.
     struct Occluder {
         Vector3 centre;
         float radius = 0;
     };
-    Occluder lineOccluder;
+    Occluder occluder;
 
     // Drawn into this texture instead of the window, when set.
     std::shared_ptr<RenderTexture> targetTexture;

@@ -41,6 +41,16 @@ SubMesh Mesh::GetSubMesh(int index) const {
     return subMeshes[static_cast<size_t>(index)];
 }
 
+float Mesh::boundingRadius() const {
+    if (boundsVersion_ != version_) {
+        float farthest = 0;
+        for (const Vector3& v : vertices) farthest = std::fmax(farthest, v.sqrMagnitude());
+        boundingRadius_ = std::sqrt(farthest);
+        boundsVersion_ = version_;
+    }
+    return boundingRadius_;
+}
+
 bool Mesh::IsValid() const {
     if (triangles.size() % 3 != 0) return false;
     if (!normals.empty() && normals.size() != vertices.size()) return false;

@@ -43,6 +43,9 @@ public:
     // False when an index points past the vertices, an array has the wrong
     // length, or a part is not whole triangles inside the list.
     bool IsValid() const;
+    // The distance from the mesh's origin to its farthest vertex, worked out
+    // again after Apply.
+    float boundingRadius() const;
 
     // A cylinder along +z from z = 0 to `height`, capped at both ends.
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides);
@@ -52,6 +55,8 @@ public:
 private:
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    mutable float boundingRadius_ = 0;
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 // How a mesh is drawn: a colour, times a texture when there is one; lit by the

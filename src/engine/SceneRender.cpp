@@ -91,8 +91,8 @@ public:
     Projector(const Camera& camera)
         : view_(camera.worldToCameraMatrix()), projection_(camera.projectionMatrix()), near_(camera.nearClipPlane),
           width_(static_cast<float>(camera.pixelWidth())), height_(static_cast<float>(camera.pixelHeight())),
-          occluderCentre_(view_.MultiplyPoint3x4(camera.lineOccluder.centre)),
-          occluderRadius_(camera.lineOccluder.radius) {
+          occluderCentre_(view_.MultiplyPoint3x4(camera.occluder.centre)),
+          occluderRadius_(camera.occluder.radius) {
         // From inside the sphere it hides nothing that the depth test would.
         if (occluderCentre_.sqrMagnitude() <= occluderRadius_ * occluderRadius_) occluderRadius_ = 0;
     }
@@ -109,6 +109,17 @@ public:
         const float along = Vector3::Dot(v, occluderCentre_) / distance;
         const float disc = along * along - (occluderCentre_.sqrMagnitude() - occluderRadius_ * occluderRadius_);
         return along > 0 && disc > 0 && along - std::sqrt(disc) < distance;
+    }
+    // Whether the occluding sphere hides a whole ball of view space: the ball
+    // lies inside the cone of the sphere's outline, and no nearer to the eye
+    // than the outline, past which every ray in the cone has met the sphere.
+    bool Hides(Vector3 centre, float radius) const {
+        if (occluderRadius_ <= 0) return false;
+        const float distance = centre.magnitude(), toOccluder = occluderCentre_.magnitude();
+        const float outline = std::sqrt(toOccluder * toOccluder - occluderRadius_ * occluderRadius_);
+        if (distance - radius < outline) return false;
+        const float cosine = std::clamp(Vector3::Dot(centre, occluderCentre_) / (distance * toOccluder), -1.0f, 1.0f);
+        return std::acos(cosine) + std::asin(radius / distance) <= std::asin(occluderRadius_ / toOccluder);
     }
     // A point of view space at or beyond the near plane.
     Projected FromView(Vector3 v) const {
@@ -418,6 +429,12 @@ void BuildCameraPasses(DrawList& list) {
         std::vector<PartDraw> opaque, transparent;
         for (MeshRenderer* r : items.renderers) {
             if (!InMask(*camera, r->gameObject())) continue;
+            const Matrix4x4 model = r->transform().localToWorldMatrix();
+            float scale = 0;
+            for (int axis = 0; axis < 3; ++axis)
+                scale = std::fmax(scale, Vector3{model.at(0, axis), model.at(1, axis), model.at(2, axis)}.magnitude());
+            if (projector.Hides(projector.ToView(model.MultiplyPoint3x4({0, 0, 0})), r->mesh()->boundingRadius() * scale))
+                continue;
             const int parts = std::min(r->mesh()->subMeshCount(), static_cast<int>(r->sharedMaterials().size()));
             for (int k = 0; k < parts; ++k) {
                 const PartDraw p{r, k};

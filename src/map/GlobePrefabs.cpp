@@ -145,9 +145,9 @@ GameObject* BuildGlobeMap() {
     sphere->radius = 0.5f;
     auto* renderer = globe->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 160, 80));
-    // The far side's arcs are left out rather than drawn under the Earth; a
-    // little inside its mesh, whose flat faces cut below the true sphere.
-    camera->lineOccluder = {globe->transform().position(), sphere->radius * GlobePrefabs::GlobeScale * 0.99f};
+    // The far side's arcs and markers are left out rather than drawn under the
+    // Earth; a little inside its mesh, whose flat faces cut below the true sphere.
+    camera->occluder = {globe->transform().position(), sphere->radius * GlobePrefabs::GlobeScale * 0.99f};
 
     GameObject* labels = Child(*root, "Labels");
     labels->AddComponent<engine::CanvasGroup>()->SetAlpha(0);  // shown by the camera once zoomed in

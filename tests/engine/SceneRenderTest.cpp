@@ -280,7 +280,7 @@ TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {
     EXPECT_FLOAT_EQ(Renderer::BuildFrame().vertices.back().a, 0.5f);
 }
 
-TEST_F(SceneRenderTest, SegmentsWhollyBehindTheLineOccluderAreLeftOut) {
+TEST_F(SceneRenderTest, SegmentsWhollyBehindTheOccluderAreLeftOut) {
     Camera* camera = MakeCamera();
     auto line = [](const char* name, Vector3 a, Vector3 b) {
         auto* l = GameObject::Create(name)->AddComponent<Line3D>();
@@ -302,8 +302,44 @@ TEST_F(SceneRenderTest, SegmentsWhollyBehindTheLineOccluderAreLeftOut) {
         {"a sphere behind the camera", {{0, 0, -6}, 1}, 3},
     };
     for (const Case& c : cases) {
-        camera->lineOccluder = c.occluder;
+        camera->occluder = c.occluder;
         EXPECT_EQ(Renderer::BuildFrame().vertices.size(), c.quads * 4) << c.what;
+    }
+}
+
+// Meshes whose bounds lie wholly in the occluder's shadow are left out, with
+// any part that may show beside it or in front of it drawn.
+TEST_F(SceneRenderTest, MeshesWhollyBehindTheOccluderAreLeftOut) {
+    Camera* camera = MakeCamera();
+    const Camera::Occluder sphere{{0, 0, 2}, 1};  // its outline 11.5 degrees off the axis, 4.9 from the camera
+    auto mesh = Mesh::Cylinder(0.1f, 0.1f, 8);    // 0.14 from its origin to its farthest corner
+    auto plain = std::make_shared<Material>();
+    struct Case {
+        const char* what;
+        Vector3 position;
+        float scale;
+        float occluderRadius;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"straight behind", {0, 0, 4}, 1, 1, false},
+        {"behind, off the axis", {0, 1.0f, 4}, 1, 1, false},
+        {"behind, its edge beside the outline", {0, 1.35f, 4}, 1, 1, true},
+        {"behind, scaled up past the outline", {0, 1.0f, 4}, 4, 1, true},
+        {"beside the sphere", {0, 2, 4}, 1, 1, true},
+        {"in front of the sphere", {0, 0, 0}, 1, 1, true},
+        {"straight behind, with no occluder", {0, 0, 4}, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        camera->occluder = {sphere.centre, c.occluderRadius};
+        GameObject* o = GameObject::Create(c.what);
+        o->transform().SetPosition(c.position);
+        o->transform().SetLocalScale({c.scale, c.scale, c.scale});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(plain);
+        EXPECT_EQ(Renderer::BuildFrame().passes[0].opaque.size(), c.drawn ? 1u : 0u) << c.what;
+        r->SetEnabled(false);
     }
 }
 
