@@ -91,6 +91,8 @@ struct DrawBatch {
     // A camera's lines: solid colour, cut by the rounded rectangle of each
     // vertex, one colour and rectangle for the three corners of a triangle.
     bool line = false;
+    // A camera's world texts: the glyphs' texture times the colour, nothing cut.
+    bool glyphs = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

@@ -151,13 +151,14 @@ struct LineScratch {
 constexpr float kSharpTurn = 0.5f;
 
 // The current overlay batch, or a new one when it draws with another texture
-// or is not of the same kind (lines or texts).
+// or is not of the same kind (lines or texts' glyphs).
 DrawBatch& OverlayBatch(DrawList& list, std::size_t firstBatch, const std::shared_ptr<Texture2D>& texture, bool line) {
     if (list.batches.size() == firstBatch || list.batches.back().texture != texture || list.batches.back().line != line) {
         DrawBatch b;
         b.texture = texture;
         b.depthTest = true;
         b.line = line;
+        b.glyphs = !line;
         b.firstIndex = static_cast<std::uint32_t>(list.indices.size());
         list.batches.push_back(b);
     }

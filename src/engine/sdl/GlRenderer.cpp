@@ -127,26 +127,53 @@ void main() {
 )";
 
 // A camera's lines: the same cut, each triangle with one colour and one
-// rectangle (those of its last corner), and no texture.
+// rectangle (those of its last corner), and no texture. A line's rectangle is
+// a capsule, its corners rounded by its half height, so the cut needs no
+// radius of its own: the fewer values a corner carries to the fragments, the
+// less a software rasteriser sets up and interpolates for each of the
+// thousands of thin triangles.
 const char* kLineVertexShader = R"(
 flat out vec4 vColor;
 out vec2 vLocal;
-flat out vec3 vShape;
+flat out vec2 vHalf;
 void main() {
     vColor = aColor;
     vLocal = aLocal;
-    vShape = vec3(aHalf, aRadius);
+    vHalf = aHalf;
     gl_Position = CornerPosition();
 }
 )";
 
-const char* kLineFragmentShader = R"(
+const char* kLineFragmentShader = R"(#version 330 core
 flat in vec4 vColor;
 in vec2 vLocal;
-flat in vec3 vShape;
+flat in vec2 vHalf;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor.rgb, vColor.a * RoundedCover(vLocal, vShape.xy, vShape.z));
+    // The rounded cut of a capsule: the distance from its middle segment.
+    float d = length(vec2(max(abs(vLocal.x) - (vHalf.x - vHalf.y), 0.0), vLocal.y)) - vHalf.y;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+}
+)";
+
+// A camera's world texts: the glyphs' coverage times the colour.
+const char* kGlyphVertexShader = R"(
+out vec2 vUv;
+flat out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = CornerPosition();
+}
+)";
+
+const char* kGlyphFragmentShader = R"(#version 330 core
+in vec2 vUv;
+flat in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -196,11 +223,15 @@ class GlRenderBackend : public RenderBackend {
 public:
     bool Init() {
         program_ = Link({kCornerInputs, kVertexShader}, {kRoundedCut, kFragmentShader});
-        lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kRoundedCut, kLineFragmentShader});
+        lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kLineFragmentShader});
+        glyphProgram_ = Link({kCornerInputs, kGlyphVertexShader}, {kGlyphFragmentShader});
         meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
-        if (!program_ || !lineProgram_ || !meshProgram_) return false;
+        if (!program_ || !lineProgram_ || !glyphProgram_ || !meshProgram_) return false;
         lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
         lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
+        glyphScreenUniform_ = glGetUniformLocation(glyphProgram_, "uScreen");
+        glyphFlipUniform_ = glGetUniformLocation(glyphProgram_, "uFlipY");
+        glyphTextureUniform_ = glGetUniformLocation(glyphProgram_, "uTexture");
         viewProjectionUniform_ = glGetUniformLocation(meshProgram_, "uViewProjection");
         meshFlipUniform_ = glGetUniformLocation(meshProgram_, "uFlipY");
         flipUniform_ = glGetUniformLocation(program_, "uFlipY");
@@ -241,6 +272,7 @@ public:
         if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
         if (lineProgram_) glDeleteProgram(lineProgram_);
+        if (glyphProgram_) glDeleteProgram(glyphProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -256,8 +288,13 @@ public:
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The window is cleared once: by its first camera, when that clears it whole.
+        const auto firstOnWindow =
+            std::find_if(list.passes.begin(), list.passes.end(), [](const CameraPass& p) { return !p.target; });
+        if (firstOnWindow == list.passes.end() || !firstOnWindow->clearColor || !firstOnWindow->clearDepth) {
+            glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         PurgeTextures();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -319,19 +356,24 @@ private:
         glUseProgram(lineProgram_);
         glUniform2f(lineScreenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(lineFlipUniform_, flip_);
+        glUseProgram(glyphProgram_);
+        glUniform2f(glyphScreenUniform_, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(glyphFlipUniform_, flip_);
+        glUniform1i(glyphTextureUniform_, 0);
         glUseProgram(program_);
         glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(flipUniform_, flip_);
         glUniform1i(textureUniform_, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
-        bool lines = false;
+        GLuint current = program_;
         for (std::size_t i = first; i < end && i < list.batches.size(); ++i) {
             const DrawBatch& b = list.batches[i];
             if (b.indexCount == 0) continue;
-            if (b.line != lines) {
-                lines = b.line;
-                glUseProgram(lines ? lineProgram_ : program_);
+            const GLuint wanted = b.line ? lineProgram_ : b.glyphs ? glyphProgram_ : program_;
+            if (wanted != current) {
+                current = wanted;
+                glUseProgram(current);
             }
             if (b.clipped) {
                 if (b.clip.width <= 0 || b.clip.height <= 0) continue;
@@ -630,8 +672,9 @@ private:
         }
     }
 
-    GLuint program_ = 0, lineProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint program_ = 0, lineProgram_ = 0, glyphProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLint lineScreenUniform_ = -1, lineFlipUniform_ = -1;
+    GLint glyphScreenUniform_ = -1, glyphFlipUniform_ = -1, glyphTextureUniform_ = -1;
     GLint screenUniform_ = -1, textureUniform_ = -1;
     GLuint meshProgram_ = 0, instanceVbo_ = 0;
     GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
