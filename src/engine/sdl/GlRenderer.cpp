@@ -306,6 +306,10 @@ public:
             const int h = target ? pass.target->height() : list.height;
             flip_ = target ? -1.0f : 1.0f;
             DrawMeshes(pass);
+            // A software renderer rasterises what it was given when flushed:
+            // its threads fill in the Earth and markers while this one sets up
+            // the thousands of lines and glyphs over them.
+            glFlush();
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_FALSE);  // lines and texts never hide each other
