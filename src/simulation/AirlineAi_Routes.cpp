@@ -171,8 +171,9 @@ void OpenRoutes(Turn& t) {
             VisitCandidates(t, origin, kind, {origin, -1}, breadth, [&](int a) {
                 if (t.HasRoute(origin, a, kind)) return;
                 const int32_t d = t.Distance(origin, a);
-                const int32_t w = t.WeeklyFlights(origin, a, A.speed);
-                if (d <= minimum || A.range < d || w >= t.FreeSlots(a)) return;
+                if (d <= minimum || A.range < d) return;
+                // The weekly flights (two divisions) only for a destination in range.
+                if (t.WeeklyFlights(origin, a, A.speed) >= t.FreeSlots(a)) return;
                 // In 64 bits: the scaled demand has no bound of its own.
                 const int64_t score =
                     int64_t{DemandScore(gm.airports[a], kind)} + Trunc(static_cast<float>(d) * 0.02f);
