@@ -42,6 +42,13 @@ void ReviewFares(Turn& t) {
     const float next = AiSeasonTable[MonthOfYear(month + 1)];
     const int32_t n = gm.RouteTableSize(t.c);
     for (int32_t j = 0; j < n; ++j) {
+        // The standard fares are read at random: those of a route ahead are
+        // asked for early, so that the loads overlap.
+        if (j + 8 < n) {
+            const Route& ahead = t.Routes()[j + 8];
+            if (route_sim_detail::ValidAirport(ahead.airports[0]) && route_sim_detail::ValidAirport(ahead.airports[1]))
+                t.pairFigures.PrefetchPair(ahead.airports[0], ahead.airports[1]);
+        }
         Route& R = t.Routes()[j];
         if (R.weeklyFlights < 1) continue;
         const float s = static_cast<float>(t.StandardFare(R.airports[0], R.airports[1], R.kind));

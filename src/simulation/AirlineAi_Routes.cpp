@@ -169,10 +169,11 @@ void OpenRoutes(Turn& t) {
             int destination = -1;
             int64_t bestScore = 0;
             VisitCandidates(t, origin, kind, {origin, -1}, breadth, [&](int a) {
-                if (t.HasRoute(origin, a, kind)) return;
+                // The cheap tests first: the route search and the weekly flights
+                // (two divisions) only for a destination in range.
                 const int32_t d = t.Distance(origin, a);
-                const int32_t w = t.WeeklyFlights(origin, a, A.speed);
-                if (d <= minimum || A.range < d || w >= t.FreeSlots(a)) return;
+                if (d <= minimum || A.range < d || t.HasRoute(origin, a, kind)) return;
+                if (t.WeeklyFlights(origin, a, A.speed) >= t.FreeSlots(a)) return;
                 // In 64 bits: the scaled demand has no bound of its own.
                 const int64_t score =
                     int64_t{DemandScore(gm.airports[a], kind)} + Trunc(static_cast<float>(d) * 0.02f);
@@ -195,9 +196,8 @@ void OpenRoutes(Turn& t) {
         int32_t stopDistance = 0;
         int32_t bestScore = 0;
         VisitCandidates(t, origin, 0, {origin, -1}, breadth, [&](int a) {
-            if (t.HasRoute(origin, a, 0)) return;
             const int32_t d = t.Distance(origin, a);
-            if (d <= 7000 || A.range < d || t.FreeSlots(a) <= 10) return;
+            if (d <= 7000 || A.range < d || t.FreeSlots(a) <= 10 || t.HasRoute(origin, a, 0)) return;
             const int32_t score = DemandScore(gm.airports[a], 0);
             if (score > bestScore) {
                 stop = a;
@@ -209,11 +209,10 @@ void OpenRoutes(Turn& t) {
         int destination = -1;
         bestScore = 0;
         VisitCandidates(t, stop, 0, {origin, stop}, breadth, [&](int a) {
-            if (t.HasRoute(stop, a, 0)) return;
             const int32_t l = t.Distance(stop, a);
             const int32_t o = t.Distance(origin, a);
             if (l <= 500 || l >= o || stopDistance >= o || A.range < l || l + stopDistance < 13'000 || o < 10'000 ||
-                t.FreeSlots(a) <= 10)
+                t.FreeSlots(a) <= 10 || t.HasRoute(stop, a, 0))
                 return;
             const int32_t score = DemandScore(gm.airports[a], 0);
             if (score > bestScore) {

@@ -39,7 +39,14 @@ void RivalTurns(GameManager& gm, bool) {
     }
 }
 
-// Group 17 has no step; its line keeps the numbering of the log.
+// Groups 02 and 17 have no step; their lines keep the numbering of the log.
+// Group 02 once rebuilt the pair table after the rival turns. It needs no
+// rebuild there: the table is exact after the month's last rebuild (group 41)
+// and after a load, a rival raises the counts of every pair it opens, and
+// until group 41 the only reader is the demand step, which asks of a pair
+// that a route serves only whether the table counts it: a route counted at
+// the last rebuild or raised at its opening is, and a count a closing left
+// too high is never asked for.
 void NoStep(GameManager&, bool) {}
 
 void Demand(GameManager& gm, bool) {
@@ -93,7 +100,7 @@ void AdvanceMonth(GameManager& gm, bool) {
 const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = std::to_array<MonthTurn::Group>({
     {"Month end 00 rival turns", RivalTurns},
     {"Month end 01 id tables recounted", Run<RouteOps::RecountAll>},
-    {"Month end 02 airport pairs rebuilt", Run<RouteSimulation::RebuildPairTable>},
+    {"Month end 02 airport pairs kept", NoStep},
     {"Month end 03 old news and events dropped", Run<HistoryTurnSteps::DropOldNews, HistoryTurnSteps::TrimEventLog>},
     {"Month end 04 double assignments checked", Run<RouteTurnSteps::CheckDoubleAssignment>},
     {"Month end 05 frequencies updated", Run<RouteSimulation::UpdateFrequencies>},

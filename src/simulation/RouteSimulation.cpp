@@ -48,6 +48,7 @@ void RouteSimulation::UpdateFrequencies(GameManager& gm) {
     for (int c = 0; c < companies; ++c) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
+            PrefetchRoutesAhead(gm, &pf, c, r, count);
             Route& route = gm.routes[c][r];
             route.seatsOffered = {0, 0, 0};
             int32_t remaining = route.weeklyFlights;
@@ -79,6 +80,7 @@ void RouteSimulation::ClampFares(GameManager& gm) {
         if (!gm.CompanyActive(c)) continue;
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
+            PrefetchRoutesAhead(gm, &pf, c, r, count);
             Route& route = gm.routes[c][r];
             if (route.kind != 0) {
                 route.fares[1] = 0;

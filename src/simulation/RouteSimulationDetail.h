@@ -61,6 +61,11 @@ public:
     static PairFigures& Get(const GameManager& gm);
 
     int32_t Distance(int a, int b) const { return distances_[a * Airports + b]; }
+    // Asks for the pair's distance and fares ahead of their use.
+    void PrefetchPair(int a, int b) const {
+        __builtin_prefetch(&distances_[a * Airports + b]);
+        __builtin_prefetch(&fares_[a * Airports + b]);
+    }
     // The pair's standard fares (passenger, freight), -1 until first asked for.
     std::array<int32_t, 2>& FaresAt(int a, int b) { return fares_[a * Airports + b]; }
     // Standard fare of the pair for the route kind (0 passenger, other freight),
@@ -80,6 +85,35 @@ private:
     std::vector<int32_t> distances_;
     std::vector<std::array<int32_t, 2>> fares_;
 };
+
+// The route steps chase each route's aircraft through the id table into the
+// fleet, and its pair into the pair figures: on the month's first pass over a
+// company's routes those are cache misses, each waiting for the one before.
+// Called for route r of a walk over the company's `count` routes, this asks
+// for the id cells of a route 16 ahead, and for the fleet entries and pair
+// figures of a route 8 ahead (its id cells asked for 8 routes ago), so that
+// the loads overlap. It reads only, and changes no figure.
+inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, int c, int r, int count) {
+    if (r + 16 < count) {
+        const auto ids = gm.companyAircraftIndex[c];
+        for (const int id : gm.routes[c][r + 16].aircraftIds) {
+            if (id < 0 || id >= GameConstants::AircraftIdLimit) break;
+            __builtin_prefetch(&ids[id]);
+        }
+    }
+    if (r + 8 < count) {
+        const Route& ahead = gm.routes[c][r + 8];
+        const auto ids = gm.companyAircraftIndex[c];
+        const int fleetCapacity = gm.FleetCapacity(c);
+        for (const int id : ahead.aircraftIds) {
+            if (id < 0 || id >= GameConstants::AircraftIdLimit) break;
+            const int index = ids[id];
+            if (index >= 0 && index < fleetCapacity) __builtin_prefetch(&gm.fleets[c][index]);
+        }
+        if (pf && ValidAirport(ahead.airports[0]) && ValidAirport(ahead.airports[1]))
+            pf->PrefetchPair(ahead.airports[0], ahead.airports[1]);
+    }
+}
 
 // Path flights of an aircraft on route r of company c: the whole path of a
 // two-leg service for both its legs. A leg whose partner is missing from the

@@ -83,6 +83,7 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
         company.fuelUsed = 0.0f;
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
+            PrefetchRoutesAhead(gm, &pf, c, r, count);
             Route& route = gm.routes[c][r];
             ShiftBack(route.resultHistory);
             const int a0 = route.airports[0];

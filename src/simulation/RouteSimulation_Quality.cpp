@@ -33,6 +33,7 @@ void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
         const float standard = gm.companyFloatA[c];
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
+            PrefetchRoutesAhead(gm, nullptr, c, r, count);
             Route& route = gm.routes[c][r];
             int64_t sum = 0;  // conditions are ratings of any size
             int n = 0;

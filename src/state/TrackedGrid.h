@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,9 +10,9 @@
 
 // A rectangular table of figures derived from other records, allocated once,
 // that knows which of its cells were written since they were last cleared.
-// The month turn refills such tables twice a month, and only a few thousand of
-// their million cells hold anything: clearing the written cells instead of the
-// whole table keeps a refill proportional to what it writes.
+// The month turn refills such tables, and only a few thousand of their
+// million cells hold anything: clearing the written cells instead of the whole
+// table keeps a refill proportional to what it writes.
 //
 // Every write goes through Write(), so the record is exact: a cell outside it
 // holds the blank value. Readers see the cells read-only, grid[r][c] as before.
@@ -28,8 +29,8 @@ public:
         cells_.Allocate(rows, columns);
         blank_ = blank;
         for (T& cell : cells_) cell = blank_;
-        recorded_.assign(rows * columns, false);
-        written_.assign(rows, {});
+        written_.assign(rows, Written{});
+        for (Written& w : written_) w.first = static_cast<uint32_t>(columns);
     }
     bool allocated() const { return cells_.allocated(); }
 
@@ -43,23 +44,33 @@ public:
 
     // The cell to change; the next clear of its row puts it back to blank.
     T& Write(std::size_t row, std::size_t column) {
-        const std::size_t at = row * cells_.columns() + column;
-        if (!recorded_[at]) {
-            recorded_[at] = true;
-            written_[row].push_back(static_cast<uint32_t>(column));
-        }
+        Written& w = written_[row];
+        const auto at = static_cast<uint32_t>(column);
+        w.columns.push_back(at);
+        w.first = std::min(w.first, at);
+        w.last = std::max(w.last, at + 1);
         return cells_[row][column];
     }
 
     // Puts the cells of the row written since its last clear back to blank.
+    // Cells cleared one by one are cache lines fetched at random; the run
+    // from the first written cell to the last is filled in address order,
+    // several cells to a line. A row clears whichever way touches fewer lines
+    // (a line in the run counted as half a line at random): a few scattered
+    // cells one by one, a row written all over as one run.
     void ClearRow(std::size_t row) {
+        Written& w = written_[row];
+        if (w.columns.empty()) return;
         std::span<T> cells = cells_[row];
-        const std::size_t first = row * cells_.columns();
-        for (const uint32_t column : written_[row]) {
-            cells[column] = blank_;
-            recorded_[first + column] = false;
+        const std::size_t runLines = (std::size_t{w.last} - w.first) * sizeof(T) / CacheLine + 1;
+        if (runLines <= 2 * w.columns.size()) {
+            std::fill(cells.begin() + w.first, cells.begin() + w.last, blank_);
+        } else {
+            for (const uint32_t column : w.columns) cells[column] = blank_;
         }
-        written_[row].clear();
+        w.columns.clear();
+        w.first = static_cast<uint32_t>(cells_.columns());
+        w.last = 0;
     }
     // Every row.
     void Clear() {
@@ -67,8 +78,15 @@ public:
     }
 
 private:
+    static constexpr std::size_t CacheLine = 64;
+    // By row: the columns written since its last clear (a column written
+    // again is listed again), and the run [first, last) they lie in.
+    struct Written {
+        std::vector<uint32_t> columns;
+        uint32_t first = 0;
+        uint32_t last = 0;
+    };
     FixedGrid<T> cells_;
     T blank_{};
-    std::vector<bool> recorded_;                 // by cell: listed in written_
-    std::vector<std::vector<uint32_t>> written_;  // by row: the columns written since its last clear
+    std::vector<Written> written_;
 };
