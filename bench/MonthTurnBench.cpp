@@ -40,6 +40,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "support/GrownWorld.h"
+#include "support/SimRun.h"
 
 namespace {
 
@@ -102,12 +103,7 @@ bool Grow(Kind kind, std::string& error) {
         }
         return true;
     }
-    velmora::app::SimOptions options;
-    options.months = RealMonths;
-    options.seed = RealSeed;
-    options.report = velmora::app::SimReport::None;
-    options.game.rivals = RealRivals;
-    options.game.difficulty = RealDifficulty;
+    const velmora::app::SimOptions options = QuietGame(RealMonths, RealSeed, RealRivals, RealDifficulty);
     std::ostringstream out, err;
     if (velmora::app::RunSim(options, out, err) != 0 || !World()) {
         error = "the headless game did not run: " + err.str();
