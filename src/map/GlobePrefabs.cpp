@@ -144,7 +144,9 @@ GameObject* BuildGlobeMap() {
     auto* sphere = globe->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.5f;
     auto* renderer = globe->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 160, 80));
+    // Three degrees a cell: the outline stays within a tenth of a pixel of the
+    // finer grid, at half the vertices to set up each frame.
+    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 120, 60));
     // The far side's arcs and markers are left out rather than drawn under the
     // Earth; a little inside its mesh, whose flat faces cut below the true sphere.
     camera->occluder = {globe->transform().position(), sphere->radius * GlobePrefabs::GlobeScale * 0.99f};
