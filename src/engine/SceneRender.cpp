@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -315,6 +317,60 @@ void AddLine(DrawList& list, std::size_t firstBatch, const Projector& p, const L
         if (!(occluded[i - 1] && occluded[i])) AddCutSegment(list, firstBatch, p, view[i - 1], view[i], width, c);
 }
 
+// Appends one list's overlay batches (begun at its batch 0) to another's at
+// `firstBatch`, a batch that carries on the other's last one joining it: the
+// list that adding the same lines to `list` itself would have made.
+void AppendOverlay(DrawList& list, std::size_t firstBatch, const DrawList& part) {
+    const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    const auto firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    list.vertices.insert(list.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (std::uint32_t i : part.indices) list.indices.push_back(base + i);
+    for (const DrawBatch& b : part.batches) {
+        if (list.batches.size() > firstBatch && list.batches.back().texture == b.texture &&
+            list.batches.back().line == b.line) {
+            list.batches.back().indexCount += b.indexCount;
+            continue;
+        }
+        list.batches.push_back(b);
+        list.batches.back().firstIndex += firstIndex;
+    }
+}
+
+// A camera's lines, in order. Thousands of them (a globe's arcs) are
+// projected and extruded on a few threads, each into a list of its own,
+// joined in order: the same list as one thread makes, in a fraction of the
+// frame.
+void AddLines(DrawList& list, std::size_t firstBatch, const Projector& p,
+              const std::vector<std::pair<Line3D*, float>>& lines, LineScratch& scratch) {
+    // Not thread-safe itself: only the main thread builds frames.
+    constexpr std::size_t kLinesPerThread = 500, kMaxThreads = 4;
+    const std::size_t parts = std::min(kMaxThreads, lines.size() / kLinesPerThread);
+    if (parts < 2) {
+        for (const auto& [line, alpha] : lines) AddLine(list, firstBatch, p, *line, alpha, scratch);
+        return;
+    }
+    // Kept from frame to frame, with their room, as the frame's own list is.
+    static std::vector<DrawList> made(kMaxThreads);
+    static std::vector<LineScratch> scratches(kMaxThreads);
+    auto make = [&](std::size_t part) {
+        DrawList& own = made[part];
+        own.Clear();
+        const std::size_t begin = lines.size() * part / parts, end = lines.size() * (part + 1) / parts;
+        for (std::size_t i = begin; i < end; ++i) AddLine(own, 0, p, *lines[i].first, lines[i].second, scratches[part]);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(make, part);
+        } catch (const std::system_error&) {  // no thread to be had: this one does it
+            make(part);
+        }
+    }
+    make(0);
+    for (std::thread& t : helpers) t.join();
+    for (std::size_t part = 0; part < parts; ++part) AppendOverlay(list, firstBatch, made[part]);
+}
+
 void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha) {
     const Color c = text.color();
     const float a = c.a * alpha;
@@ -407,6 +463,7 @@ void BuildCameraPasses(DrawList& list) {
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
     const SceneItems items = CollectScene();
     LineScratch scratch;
+    std::vector<std::pair<Line3D*, float>> seen;  // the lines of a camera's layers
     for (Camera* camera : cameras) {
         CameraPass pass;
         pass.target = camera->targetTexture;
@@ -455,8 +512,10 @@ void BuildCameraPasses(DrawList& list) {
         }
 
         pass.firstBatch = list.batches.size();
-        for (const auto& [line, alpha] : items.lines)
-            if (InMask(*camera, line->gameObject())) AddLine(list, pass.firstBatch, projector, *line, alpha, scratch);
+        seen.clear();
+        for (const auto& item : items.lines)
+            if (InMask(*camera, item.first->gameObject())) seen.push_back(item);
+        AddLines(list, pass.firstBatch, projector, seen, scratch);
         for (const auto& [text, alpha] : items.texts)
             if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha);
         pass.batchCount = list.batches.size() - pass.firstBatch;

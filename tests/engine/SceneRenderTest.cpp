@@ -399,6 +399,33 @@ TEST_F(SceneRenderTest, LinesAreJoinedStripsThatKeepTheirWidthAtEveryJoint) {
     }
 }
 
+// A globe's thousands of arcs are extruded on several threads and joined:
+// still every line in its order, each triangle on its own line's corners,
+// all in the one batch that they share.
+TEST_F(SceneRenderTest, ThousandsOfLinesKeepTheirOrderInOneBatch) {
+    MakeCamera();
+    constexpr int kLines = 2400;
+    for (int i = 0; i < kLines; ++i) {
+        auto* l = GameObject::Create("Arc")->AddComponent<Line3D>();
+        const float x = -1 + 2 * static_cast<float>(i) / kLines;
+        l->SetPoints({{x, -0.5f, 0}, {x + 0.01f, 0, 0}, {x, 0.5f, 0}});
+        l->SetColor({static_cast<float>(i) / kLines, 0, 0, 1});
+        l->Draw();
+    }
+    const DrawList& list = Renderer::BuildFrame();
+    ASSERT_EQ(list.passes[0].batchCount, 1u);
+    const DrawBatch& batch = list.batches[list.passes[0].firstBatch];
+    EXPECT_TRUE(batch.line);
+    EXPECT_EQ(batch.firstIndex, 0u);
+    ASSERT_EQ(batch.indexCount, list.indices.size());
+    ASSERT_EQ(list.vertices.size(), static_cast<std::size_t>(kLines) * 6);  // three points, two corners each
+    for (std::size_t v = 0; v < list.vertices.size(); ++v)
+        ASSERT_FLOAT_EQ(list.vertices[v].r, static_cast<float>(v / 6) / kLines) << v;
+    // Four triangles a line, in the lines' order.
+    ASSERT_EQ(list.indices.size(), static_cast<std::size_t>(kLines) * 12);
+    for (std::size_t k = 0; k < list.indices.size(); ++k) ASSERT_EQ(list.indices[k] / 6, k / 12) << k;
+}
+
 TEST_F(SceneRenderTest, ACurveTakesTheBezierPointsAtEvenSteps) {
     GameObject* o = GameObject::Create("Arc");
     auto* l = o->AddComponent<Line3D>();
