@@ -147,9 +147,10 @@ GameObject* BuildGlobeMap() {
     auto* sphere = globe->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.5f;
     auto* renderer = globe->AddComponent<engine::MeshRenderer>();
-    // Three degrees a cell: the outline stays within a tenth of a pixel of the
-    // finer grid, at half the vertices to set up each frame.
-    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 120, 60));
+    // Four degrees a cell: its outline stays within a third of a pixel of the
+    // sphere's on a full-HD window, and a software renderer sets up a few
+    // thousand vertices for it a frame.
+    renderer->SetMesh(GlobePrefabs::EarthMesh(sphere->radius, kGlobeRotation, 90, 45));
     // The far side's arcs and markers are left out rather than drawn under the
     // Earth; a little inside its mesh, whose flat faces cut below the true sphere.
     camera->occluder = {globe->transform().position(), sphere->radius * GlobePrefabs::GlobeScale * 0.99f};
