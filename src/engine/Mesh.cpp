@@ -75,20 +75,24 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
     };
     const std::uint32_t bottomCentre = add({0, 0, 0}, {0, 0, -1});
     const std::uint32_t topCentre = add({0, 0, height}, {0, 0, 1});
+    // Around the rim, four corners at each angle: the side's bottom and top
+    // (facing outwards) and the two caps', each shared by the faces on either side.
+    const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 0; i < sides; ++i) {
-        const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-        const Vector3 d0{std::cos(a0), std::sin(a0), 0}, d1{std::cos(a1), std::sin(a1), 0};
+        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+        const Vector3 d{std::cos(a), std::sin(a), 0};
+        add(d * radius, d);
+        add(d * radius + Vector3{0, 0, height}, d);
+        add(d * radius, {0, 0, -1});
+        add(d * radius + Vector3{0, 0, height}, {0, 0, 1});
+    }
+    for (int i = 0; i < sides; ++i) {
+        const std::uint32_t at = first + 4 * static_cast<std::uint32_t>(i);
+        const std::uint32_t next = first + 4 * static_cast<std::uint32_t>((i + 1) % sides);
         // The side: two triangles facing outwards.
-        const std::uint32_t s0 = add(d0 * radius, d0), s1 = add(d1 * radius, d1);
-        const std::uint32_t s2 = add(d1 * radius + Vector3{0, 0, height}, d1);
-        const std::uint32_t s3 = add(d0 * radius + Vector3{0, 0, height}, d0);
-        mesh->triangles.insert(mesh->triangles.end(), {s0, s1, s2, s0, s2, s3});
+        mesh->triangles.insert(mesh->triangles.end(), {at, next, next + 1, at, next + 1, at + 1});
         // The caps.
-        const std::uint32_t b0 = add(d0 * radius, {0, 0, -1}), b1 = add(d1 * radius, {0, 0, -1});
-        const std::uint32_t t0 = add(d0 * radius + Vector3{0, 0, height}, {0, 0, 1});
-        const std::uint32_t t1 = add(d1 * radius + Vector3{0, 0, height}, {0, 0, 1});
-        mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, b1, b0, topCentre, t0, t1});
+        mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, next + 2, at + 2, topCentre, at + 3, next + 3});
     }
     return mesh;
 }
