@@ -39,7 +39,11 @@ void RivalTurns(GameManager& gm, bool) {
     }
 }
 
-// Groups 02 and 17 have no step; their lines keep the numbering of the log.
+// Groups 02, 16, 17, 20 and 22 have no step; their lines keep the numbering of the
+// log. The fares of group 16 and the staff shortage of group 20 are worked in
+// group 19's walk over the routes, with the route quality between them: the
+// company airport pass of group 18 changes only slots, which none of them reads.
+// Group 22's packing of the route counters is done in group 23's walk.
 // Group 02 once rebuilt the pair table after the rival turns. It needs no
 // rebuild there: the table is exact after the month's last rebuild (group 41)
 // and after a load, a rival raises the counts of every pair it opens, and
@@ -114,14 +118,15 @@ const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = st
     {"Month end 13 aircraft back links checked", Run<RouteTurnSteps::CheckAircraftBackLinks>},
     {"Month end 14 leg pairs checked", Run<RouteTurnSteps::CheckLegPairs>},
     {"Month end 15 available types listed", Run<RouteTurnSteps::ListAvailableTypes>},
-    {"Month end 16 fares clamped", Run<RouteSimulation::ClampFares>},
+    {"Month end 16 (fares clamped in group 19)", NoStep},
     {"Month end 17 (no step)", NoStep},
     {"Month end 18 company airport pass", Run<AirportTurnSteps::CompanyAirportPass>},
-    {"Month end 19 service quality updated", Run<RouteSimulation::UpdateServiceQuality>},
-    {"Month end 20 staff shortage applied", Run<RouteSimulation::ApplyStaffShortage>},
+    {"Month end 19 fares clamped, service quality and staff shortage applied",
+     Run<RouteSimulation::ClampFaresAndUpdateQuality>},
+    {"Month end 20 (staff shortage applied in group 19)", NoStep},
     {"Month end 21 demand computed", Demand},
-    {"Month end 22 route counters packed", Run<RouteSimulation::PackRouteCounters>},
-    {"Month end 23 route economics", Run<RouteSimulation::RouteEconomics>},
+    {"Month end 22 (route counters packed in group 23)", NoStep},
+    {"Month end 23 route counters packed, route economics", Run<RouteSimulation::PackCountersAndRouteEconomics>},
     {"Month end 24 last month snapshot", Run<RouteSimulation::SnapshotLastMonth>},
     {"Month end 25 cost items updated", Run<CompanyTurnSteps::UpdateCostItems>},
     {"Month end 26 airport countdowns", Run<AirportTurnSteps::UpdateAirportCountdowns>},

@@ -73,6 +73,39 @@ void RouteSimulation::UpdateFrequencies(GameManager& gm) {
 
 // Fares stay within 40 % and 160 % of the class fare, one unit wider on each
 // side; a class without seats charges nothing.
+void route_sim_detail::ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route) {
+    if (route.kind != 0) {
+        route.fares[1] = 0;
+        route.fares[2] = 0;
+        return;
+    }
+    std::array<bool, Classes> marked{};
+    for (int s = 0; s < Slots; ++s) {
+        if (route.aircraftIds[s] <= 0) continue;
+        const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[s]);
+        if (!aircraft) continue;
+        for (int k = 0; k < Classes; ++k)
+            if (aircraft->seats[k] > 0) marked[k] = true;
+    }
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
+    if (route.aircraftIds[0] > 0) {
+        const Aircraft* first = AircraftOfId(gm, c, route.aircraftIds[0]);
+        if (first && first->typeIndex == SpecialFareType) base = base * 3;
+    }
+    for (int k = 0; k < Classes; ++k) {
+        if (!marked[k]) {
+            route.fares[k] = 0;
+            continue;
+        }
+        const int32_t hi = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 1.6f) + 1;
+        const int32_t lo = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 0.4f) - 1;
+        if (route.fares[k] > hi) route.fares[k] = hi;
+        if (route.fares[k] < lo) route.fares[k] = lo;
+    }
+}
+
 void RouteSimulation::ClampFares(GameManager& gm) {
     PairFigures& pf = PairFigures::Get(gm);
     const int companies = gm.CompanyLimit();
@@ -81,37 +114,7 @@ void RouteSimulation::ClampFares(GameManager& gm) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, &pf, c, r, count);
-            Route& route = gm.routes[c][r];
-            if (route.kind != 0) {
-                route.fares[1] = 0;
-                route.fares[2] = 0;
-                continue;
-            }
-            std::array<bool, Classes> marked{};
-            for (int s = 0; s < Slots; ++s) {
-                if (route.aircraftIds[s] <= 0) continue;
-                const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[s]);
-                if (!aircraft) continue;
-                for (int k = 0; k < Classes; ++k)
-                    if (aircraft->seats[k] > 0) marked[k] = true;
-            }
-            const int a0 = route.airports[0];
-            const int a1 = route.airports[1];
-            int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
-            if (route.aircraftIds[0] > 0) {
-                const Aircraft* first = AircraftOfId(gm, c, route.aircraftIds[0]);
-                if (first && first->typeIndex == SpecialFareType) base = base * 3;
-            }
-            for (int k = 0; k < Classes; ++k) {
-                if (!marked[k]) {
-                    route.fares[k] = 0;
-                    continue;
-                }
-                const int32_t hi = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 1.6f) + 1;
-                const int32_t lo = static_cast<int32_t>(static_cast<float>(base) * ClassFactorTable[k] * 0.4f) - 1;
-                if (route.fares[k] > hi) route.fares[k] = hi;
-                if (route.fares[k] < lo) route.fares[k] = lo;
-            }
+            ClampRouteFares(gm, pf, c, gm.routes[c][r]);
         }
     }
 }

@@ -15,7 +15,11 @@ public:
     static void ClampFares(GameManager& gm);
     static void UpdateServiceQuality(GameManager& gm);
     static void ApplyStaffShortage(GameManager& gm);
+    // The three steps above in one walk over the routes, with the same results.
+    static void ClampFaresAndUpdateQuality(GameManager& gm);
     static void PackRouteCounters(GameManager& gm);
     static void RouteEconomics(GameManager& gm);
+    // The two steps above in one walk over the routes, with the same results.
+    static void PackCountersAndRouteEconomics(GameManager& gm);
     static void SnapshotLastMonth(GameManager& gm);
 };

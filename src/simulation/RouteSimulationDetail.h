@@ -115,6 +115,10 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
     }
 }
 
+// Clamps the route's fares to the limits of its pair's standard fare and the
+// classes its aircraft have seats in (the month's fare step for one route).
+void ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route);
+
 // Path flights of an aircraft on route r of company c: the whole path of a
 // two-leg service for both its legs. A leg whose partner is missing from the
 // table is treated as a single route.

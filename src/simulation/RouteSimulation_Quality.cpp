@@ -5,6 +5,7 @@
 
 #include "simulation/RouteSimulation.h"
 #include "simulation/RouteSimulationDetail.h"
+#include "state/Saturating.h"
 
 using namespace route_sim_detail;
 
@@ -23,33 +24,75 @@ const std::array<float, CurveMonths>& PriceLevelCurve() {
 
 int32_t AtLeastTen(int32_t quality) { return quality <= 9 ? 10 : quality; }
 
+// The month's figures of a company that its routes' quality is worked from.
+struct QualityTerms {
+    float d = 0.0f;         // 100 over the month's price level
+    float standard = 0.0f;  // the company's service standard
+};
+
+QualityTerms QualityTermsOf(const GameManager& gm, int c) {
+    return {100.0f / PriceLevelCurve()[CurveIndex(gm.currentMonth)], gm.companyFloatA[c]};
+}
+
+// The fleet's condition, the service level and the company's standard; 0
+// without aircraft.
+int32_t ServiceQuality(const GameManager& gm, int c, const Route& route, const QualityTerms& terms) {
+    int64_t sum = 0;  // conditions are ratings of any size
+    int n = 0;
+    for (; n < Slots && route.aircraftIds[n] >= 0; ++n)
+        if (const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[n])) sum += aircraft->condition;
+    if (n == 0) return 0;
+    const float v = static_cast<float>(sum) / static_cast<float>(n) / 10.0f;
+    float w;
+    if (route.kind != 0)
+        w = v * 0.3f + terms.d * terms.standard * 0.7f;
+    else
+        w = (v * 0.008f + 0.2f) * (route.serviceLevel * 0.5f + terms.d * terms.standard * 0.5f);
+    return AtLeastTen(static_cast<int32_t>(w));
+}
+
+// The staff cuts of a company: none for a company out of play or marked as
+// taken over (mark below 0).
+struct StaffTerms {
+    bool apply = false;
+    float threshold = 0.0f;  // the utilisation above which overworked staff cut the quality
+    bool underpaid = false;  // pay below the company's grade halves it
+};
+
+StaffTerms StaffTermsOf(const GameManager& gm, int c) {
+    const Company& company = gm.companies[c];
+    if (!gm.CompanyActive(c) || company.takeoverMark < 0) return {};
+    return {true, static_cast<float>(gm.companyIntB[c] * 5 + 80), gm.companyIntA[c] < company.grade};
+}
+
+// The quality of a route with aircraft after the cuts for overworked staff at
+// either end and for pay below the grade; a route without aircraft keeps its 0.
+int32_t AfterStaffCuts(const GameManager& gm, int c, const Route& route, const StaffTerms& terms) {
+    if (route.quality <= 0) return route.quality;
+    // The cuts of an overworked airport have no bound of their own.
+    int64_t quality = route.quality;
+    for (const int a : route.airports) {
+        if (!ValidAirport(a)) continue;
+        const CompanyAirport& cell = gm.companyAirports[c][a];
+        if (cell.utilisationA > terms.threshold) quality -= Truncate(cell.utilisationA - terms.threshold);
+        if (cell.utilisationB > terms.threshold) quality -= Truncate(cell.utilisationB - terms.threshold);
+    }
+    const int32_t cut = AtLeastTen(Saturating::ToInt32(quality));
+    return terms.underpaid ? AtLeastTen(static_cast<int32_t>(cut * 0.5f)) : cut;
+}
+
 }  // namespace
 
 void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
-    const float d = 100.0f / PriceLevelCurve()[CurveIndex(gm.currentMonth)];
     const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
-        const float standard = gm.companyFloatA[c];
+        const QualityTerms terms = QualityTermsOf(gm, c);
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, nullptr, c, r, count);
             Route& route = gm.routes[c][r];
-            int64_t sum = 0;  // conditions are ratings of any size
-            int n = 0;
-            for (; n < Slots && route.aircraftIds[n] >= 0; ++n)
-                if (const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[n])) sum += aircraft->condition;
-            if (n == 0) {
-                route.quality = 0;
-                continue;
-            }
-            const float v = static_cast<float>(sum) / static_cast<float>(n) / 10.0f;
-            float w;
-            if (route.kind != 0)
-                w = v * 0.3f + d * standard * 0.7f;
-            else
-                w = (v * 0.008f + 0.2f) * (route.serviceLevel * 0.5f + d * standard * 0.5f);
-            route.quality = AtLeastTen(static_cast<int32_t>(w));
+            route.quality = ServiceQuality(gm, c, route, terms);
         }
     }
 }
@@ -57,28 +100,38 @@ void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
 void RouteSimulation::ApplyStaffShortage(GameManager& gm) {
     const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
-        const Company& company = gm.companies[c];
-        if (!gm.CompanyActive(c) || company.takeoverMark < 0) continue;
-        const float threshold = static_cast<float>(gm.companyIntB[c] * 5 + 80);
+        const StaffTerms terms = StaffTermsOf(gm, c);
+        if (!terms.apply) continue;
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             Route& route = gm.routes[c][r];
-            if (route.quality <= 0) continue;
-            // The cuts of an overworked airport have no bound of their own.
-            int64_t quality = route.quality;
-            for (const int a : route.airports) {
-                if (!ValidAirport(a)) continue;
-                const CompanyAirport& cell = gm.companyAirports[c][a];
-                if (cell.utilisationA > threshold) quality -= Truncate(cell.utilisationA - threshold);
-                if (cell.utilisationB > threshold) quality -= Truncate(cell.utilisationB - threshold);
-            }
-            route.quality = AtLeastTen(Saturating::ToInt32(quality));
+            route.quality = AfterStaffCuts(gm, c, route, terms);
         }
-        if (gm.companyIntA[c] < company.grade) {
-            for (int r = 0; r < count; ++r) {
-                Route& route = gm.routes[c][r];
-                if (route.quality > 0) route.quality = AtLeastTen(static_cast<int32_t>(route.quality * 0.5f));
-            }
+    }
+}
+
+// Each route's figures depend on its own record, its aircraft and its
+// company's airport cells only, none of which another route's step changes,
+// so one walk gives what the three walks one after another give.
+void RouteSimulation::ClampFaresAndUpdateQuality(GameManager& gm) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int companies = gm.CompanyLimit();
+    for (int c = 0; c < companies; ++c) {
+        if (!gm.CompanyActive(c)) continue;
+        const QualityTerms quality = QualityTermsOf(gm, c);
+        const StaffTerms staff = StaffTermsOf(gm, c);
+        const int count = gm.RouteTableSize(c);
+        for (int r = 0; r < count; ++r) {
+            PrefetchRoutesAhead(gm, &pf, c, r, count);
+            // The staff cuts read the company's cells at both ends, a route's
+            // worth of cache misses of their own: asked for ahead too.
+            if (staff.apply && r + 8 < count)
+                for (const int end : gm.routes[c][r + 8].airports)
+                    if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
+            Route& route = gm.routes[c][r];
+            ClampRouteFares(gm, pf, c, route);
+            route.quality = ServiceQuality(gm, c, route, quality);
+            if (staff.apply) route.quality = AfterStaffCuts(gm, c, route, staff);
         }
     }
 }
