@@ -53,7 +53,6 @@ constexpr std::array<int32_t, 6> EventRunning = {0, 90, 60, 85, 30, -70};
 struct RouteRef {
     int32_t pair;  // lower end x Airports + higher end
     int32_t company;
-    Route* route;
     std::array<int32_t, Classes> seats;
     std::array<int32_t, Classes> fares;
     float t;        // 0.5 for a route whose first aircraft is of the special type, else 1
@@ -68,11 +67,12 @@ struct RouteRef {
 };
 
 // The counts the call gives a route, in route order, stored into the routes
-// in one sequential pass at the end.
+// in one sequential pass at the end. The pairs are worked in pair order, so
+// these are written all over the table: each count and its mark are plain
+// stores, which need not wait for the entry to be loaded.
 struct Counts {
-    Route* route;
     std::array<int32_t, Classes> passengers;
-    uint8_t written;  // bit k: class k was allocated
+    std::array<bool, Classes> written;  // class k was allocated
 };
 
 struct Server {
@@ -101,6 +101,7 @@ struct Work {
     std::vector<RouteRef> refs;
     std::vector<RouteRef> scratch;
     std::vector<Counts> counted;
+    std::vector<Route*> counting;  // the route of each entry of counted
     std::array<int32_t, Airports + 1> counts{};
     std::array<Server, Companies> servers{};
     std::vector<Group> groups;
@@ -158,6 +159,7 @@ void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region
 void BucketRoutes(GameManager& gm, int kind, Work& work) {
     work.refs.clear();
     work.counted.clear();
+    work.counting.clear();
     const int m = gm.currentMonth;
     const int companies = gm.CompanyLimit();
     const int classes = kind == 0 ? Classes : 1;
@@ -204,7 +206,6 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             RouteRef ref{};
             ref.pair = lo * Airports + hi;
             ref.company = c;
-            ref.route = &route;
             ref.seats = route.seatsOffered;
             ref.fares = route.fares;
             ref.t = 1.0f;
@@ -226,7 +227,8 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             ref.lounge1 = end1.facilityC == 1;
             ref.origin = static_cast<uint32_t>(work.refs.size());
             work.refs.push_back(ref);
-            work.counted.push_back({&route, {}, 0});
+            work.counted.push_back({});
+            work.counting.push_back(&route);
         }
     }
     work.scratch.resize(work.refs.size());
@@ -243,7 +245,7 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
 void Store(Work& work, const RouteRef& ref, int k, int32_t count) {
     Counts& counts = work.counted[ref.origin];
     counts.passengers[k] = count;
-    counts.written = static_cast<uint8_t>(counts.written | (1u << k));
+    counts.written[k] = true;
 }
 
 // Shares the demand d of class k of pair (a, b) among the companies that
@@ -401,9 +403,9 @@ void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
         }
     }
 
-    for (const Counts& counts : work.counted) {
-        if (counts.written == 0) continue;
+    for (std::size_t i = 0; i < work.counted.size(); ++i) {
+        const Counts& counts = work.counted[i];
         for (int k = 0; k < Classes; ++k)
-            if (counts.written & (1u << k)) counts.route->passengers[k] = counts.passengers[k];
+            if (counts.written[k]) work.counting[i]->passengers[k] = counts.passengers[k];
     }
 }
