@@ -25,6 +25,13 @@ void RouteSimulation::RebuildPairTable(GameManager& gm) {
         if (!gm.CompanyActive(c)) continue;
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
+            if (r + 8 < count) {
+                const Route& ahead = gm.routes[c][r + 8];
+                if (ValidAirport(ahead.airports[0]) && ValidAirport(ahead.airports[1])) {
+                    gm.airportPairs.PrefetchForWrite(ahead.airports[0], ahead.airports[1]);
+                    gm.airportPairs.PrefetchForWrite(ahead.airports[1], ahead.airports[0]);
+                }
+            }
             const Route& route = gm.routes[c][r];
             const int k = route.kind;
             const int a0 = route.airports[0];

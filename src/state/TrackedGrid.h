@@ -52,6 +52,12 @@ public:
         return cells_[row][column];
     }
 
+    // Asks for the cell ahead of a write to it (a refill walks its sources,
+    // not the cells, so each write is a miss of its own).
+    void PrefetchForWrite(std::size_t row, std::size_t column) const {
+        __builtin_prefetch(cells_[row].data() + column, 1);
+    }
+
     // Puts the cells of the row written since its last clear back to blank.
     // Cells cleared one by one are cache lines fetched at random; the run
     // from the first written cell to the last is filled in address order,
