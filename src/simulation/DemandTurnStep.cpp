@@ -92,16 +92,21 @@ struct Group {
     int32_t fare;
 };
 
+// The routes of one kind that take part in a call, and their counts.
+struct Bucket {
+    std::vector<RouteRef> refs;
+    std::vector<Counts> counted;
+    std::vector<Route*> counting;  // the route of each entry of counted
+};
+
 // Working tables of a call, kept between calls so that no call allocates
 // once they have grown to the world's size.
 struct Work {
     std::array<int32_t, Airports> modifier{};
     std::array<int32_t, Airports> region{};
     std::array<std::array<std::array<float, Regions>, Regions>, Companies> factor{};
-    std::vector<RouteRef> refs;
+    std::array<Bucket, 2> buckets;  // by route kind
     std::vector<RouteRef> scratch;
-    std::vector<Counts> counted;
-    std::vector<Route*> counting;  // the route of each entry of counted
     std::array<int32_t, Airports + 1> counts{};
     std::array<Server, Companies> servers{};
     std::vector<Group> groups;
@@ -154,15 +159,20 @@ void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region
     }
 }
 
-// The routes that can take part in this call, sorted by pair with company and
-// table order kept inside a pair (two stable counting passes).
-void BucketRoutes(GameManager& gm, int kind, Work& work) {
-    work.refs.clear();
-    work.counted.clear();
-    work.counting.clear();
+// The routes of the kinds firstKind to lastKind that can take part, each kind
+// in its bucket sorted by pair with company and table order kept inside a pair
+// (two stable counting passes). One walk over the route tables serves both
+// kinds: what it reads of a route no allocation changes.
+void BucketRoutes(GameManager& gm, int firstKind, int lastKind, Work& work) {
+    for (int kind = firstKind; kind <= lastKind; ++kind) {
+        Bucket& bucket = work.buckets[kind];
+        bucket.refs.clear();
+        bucket.counted.clear();
+        bucket.counting.clear();
+    }
+    auto wanted = [firstKind, lastKind](int kind) { return kind >= firstKind && kind <= lastKind; };
     const int m = gm.currentMonth;
     const int companies = gm.CompanyLimit();
-    const int classes = kind == 0 ? Classes : 1;
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
         const int count = gm.RouteTableSize(c);
@@ -174,7 +184,7 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             // that their loads overlap.
             if (r + 16 < count) {
                 const Route& further = gm.routes[c][r + 16];
-                if (further.kind == kind) {
+                if (wanted(further.kind)) {
                     __builtin_prefetch(&further.quality);
                     __builtin_prefetch(&further.seatsOffered);
                     const int id = further.aircraftIds[0];
@@ -183,7 +193,7 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             }
             if (r + 8 < count) {
                 const Route& ahead = gm.routes[c][r + 8];
-                if (ahead.kind == kind && ahead.weeklyFlights >= 1) {
+                if (wanted(ahead.kind) && ahead.weeklyFlights >= 1) {
                     for (const int end : ahead.airports)
                         if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
                     const int id = ahead.aircraftIds[0];
@@ -194,7 +204,9 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
                 }
             }
             Route& route = gm.routes[c][r];
-            if (route.kind != kind || route.weeklyFlights < 1) continue;
+            if (!wanted(route.kind) || route.weeklyFlights < 1) continue;
+            const int kind = route.kind;
+            const int classes = kind == 0 ? Classes : 1;
             const int lo = std::min(route.airports[0], route.airports[1]);
             const int hi = std::max(route.airports[0], route.airports[1]);
             if (lo < 0 || hi >= Airports || lo == hi) continue;
@@ -225,25 +237,29 @@ void BucketRoutes(GameManager& gm, int kind, Work& work) {
             ref.multiLeg = route.legIndex >= 1;
             ref.lounge0 = end0.facilityC == 1;
             ref.lounge1 = end1.facilityC == 1;
-            ref.origin = static_cast<uint32_t>(work.refs.size());
-            work.refs.push_back(ref);
-            work.counted.push_back({});
-            work.counting.push_back(&route);
+            Bucket& bucket = work.buckets[kind];
+            ref.origin = static_cast<uint32_t>(bucket.refs.size());
+            bucket.refs.push_back(ref);
+            bucket.counted.push_back({});
+            bucket.counting.push_back(&route);
         }
     }
-    work.scratch.resize(work.refs.size());
     auto pass = [&work](const std::vector<RouteRef>& from, std::vector<RouteRef>& to, auto digit) {
         work.counts.fill(0);
         for (const RouteRef& ref : from) ++work.counts[digit(ref) + 1];
         for (int i = 0; i < Airports; ++i) work.counts[i + 1] += work.counts[i];
         for (const RouteRef& ref : from) to[work.counts[digit(ref)]++] = ref;
     };
-    pass(work.refs, work.scratch, [](const RouteRef& ref) { return ref.pair % Airports; });
-    pass(work.scratch, work.refs, [](const RouteRef& ref) { return ref.pair / Airports; });
+    for (int kind = firstKind; kind <= lastKind; ++kind) {
+        std::vector<RouteRef>& refs = work.buckets[kind].refs;
+        work.scratch.resize(refs.size());
+        pass(refs, work.scratch, [](const RouteRef& ref) { return ref.pair % Airports; });
+        pass(work.scratch, refs, [](const RouteRef& ref) { return ref.pair / Airports; });
+    }
 }
 
-void Store(Work& work, const RouteRef& ref, int k, int32_t count) {
-    Counts& counts = work.counted[ref.origin];
+void Store(Bucket& bucket, const RouteRef& ref, int k, int32_t count) {
+    Counts& counts = bucket.counted[ref.origin];
     counts.passengers[k] = count;
     counts.written[k] = true;
 }
@@ -299,7 +315,7 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
         settled = spill < 5.0f;
     }
     if (!settled) {
-        for (int i = 0; i < n; ++i) Store(work, *servers[i].ref, k, servers[i].carried);
+        for (int i = 0; i < n; ++i) Store(work.buckets[kind], *servers[i].ref, k, servers[i].carried);
         return;
     }
 
@@ -319,37 +335,38 @@ void Allocate(GameManager& gm, Work& work, int n, int kind, int k, int a, int b,
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[0]));
         else if (targets[1] == a || targets[1] == b)
             p = static_cast<int32_t>(static_cast<float>(p) * (1.0f - gm.seasonalEventValues[1]));
-        Store(work, ref, k, p);
+        Store(work.buckets[kind], ref, k, p);
     }
 }
 
-}  // namespace
-
-void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
-    if (kind != 0 && kind != 1) return;
-    Work& work = TheWork();
-    PairFigures& pf = PairFigures::Get(gm);
+// The month's figures that every pair's demand is worked from.
+void PrepareCall(const GameManager& gm, Work& work) {
     const int m = gm.currentMonth;
     EventModifiers(gm, m, work.modifier);
     RegionFactors(gm, m, work);
     AirportRegions(gm, work.region);
-    BucketRoutes(gm, kind, work);
+}
 
+// Allocates the demand of every pair served by the bucketed routes of the kind.
+void AllocateKind(GameManager& gm, Work& work, int kind) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int m = gm.currentMonth;
+    Bucket& bucket = work.buckets[kind];
     const float season = SeasonFactorTable[((m % 12) + 12) % 12];
     const int classes = kind == 0 ? Classes : 1;
     // The pairs to work: served by a route of the kind and within range. A
     // light first pass, so that the table reads of many pairs overlap.
-    const std::size_t total = work.refs.size();
+    const std::size_t total = bucket.refs.size();
     work.groups.clear();
     for (std::size_t first = 0; first < total;) {
         if (first + 24 < total) {
-            const int32_t ahead = work.refs[first + 24].pair;
+            const int32_t ahead = bucket.refs[first + 24].pair;
             __builtin_prefetch(&gm.airportPairs[ahead / Airports][ahead % Airports]);
             __builtin_prefetch(&pf.FaresAt(ahead / Airports, ahead % Airports));
         }
-        const int32_t pair = work.refs[first].pair;
+        const int32_t pair = bucket.refs[first].pair;
         std::size_t end = first + 1;
-        while (end < total && work.refs[end].pair == pair) ++end;
+        while (end < total && bucket.refs[end].pair == pair) ++end;
         const int a = pair / Airports;
         const int b = pair % Airports;
         const int32_t dist = pf.Distance(a, b);
@@ -362,7 +379,7 @@ void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
     for (const Group& group : work.groups) {
         const std::size_t groupBegin = group.begin;
         const std::size_t end = group.end;
-        const int32_t pair = work.refs[groupBegin].pair;
+        const int32_t pair = bucket.refs[groupBegin].pair;
         const int a = pair / Airports;
         const int b = pair % Airports;
         const int32_t dist = group.distance;
@@ -391,7 +408,7 @@ void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
         for (int k = 0; k < classes; ++k) {
             int n = 0;
             for (std::size_t i = groupBegin; i < end; ++i) {
-                const RouteRef& ref = work.refs[i];
+                const RouteRef& ref = bucket.refs[i];
                 if (ref.seats[k] <= 0) continue;
                 // A later route of the same company on the pair replaces the earlier one.
                 if (n > 0 && work.servers[n - 1].ref->company == ref.company)
@@ -403,9 +420,27 @@ void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
         }
     }
 
-    for (std::size_t i = 0; i < work.counted.size(); ++i) {
-        const Counts& counts = work.counted[i];
+    for (std::size_t i = 0; i < bucket.counted.size(); ++i) {
+        const Counts& counts = bucket.counted[i];
         for (int k = 0; k < Classes; ++k)
-            if (counts.written[k]) work.counting[i]->passengers[k] = counts.passengers[k];
+            if (counts.written[k]) bucket.counting[i]->passengers[k] = counts.passengers[k];
     }
+}
+
+}  // namespace
+
+void DemandTurnStep::ComputeDemand(GameManager& gm, int kind) {
+    if (kind != 0 && kind != 1) return;
+    Work& work = TheWork();
+    PrepareCall(gm, work);
+    BucketRoutes(gm, kind, kind, work);
+    AllocateKind(gm, work, kind);
+}
+
+void DemandTurnStep::ComputeMonthDemand(GameManager& gm) {
+    Work& work = TheWork();
+    PrepareCall(gm, work);
+    BucketRoutes(gm, 0, 1, work);
+    AllocateKind(gm, work, 0);
+    AllocateKind(gm, work, 1);
 }

@@ -11,4 +11,7 @@ public:
 
     // kind 0 passenger routes, 1 freight routes.
     static void ComputeDemand(GameManager& gm, int kind);
+    // Both kinds, passengers then freight, as the two calls give them, from
+    // one walk over the route tables.
+    static void ComputeMonthDemand(GameManager& gm);
 };

@@ -53,11 +53,6 @@ void RivalTurns(GameManager& gm, bool) {
 // too high is never asked for.
 void NoStep(GameManager&, bool) {}
 
-void Demand(GameManager& gm, bool) {
-    DemandTurnStep::ComputeDemand(gm, 0);
-    DemandTurnStep::ComputeDemand(gm, 1);
-}
-
 // The rivals' facilities are trimmed only from the second year of play on;
 // the month is the one before the advance. 64-bit so that no start or
 // pre-run length can overflow the comparison.
@@ -124,7 +119,7 @@ const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = st
     {"Month end 19 fares clamped, service quality and staff shortage applied",
      Run<RouteSimulation::ClampFaresAndUpdateQuality>},
     {"Month end 20 (staff shortage applied in group 19)", NoStep},
-    {"Month end 21 demand computed", Demand},
+    {"Month end 21 demand computed", Run<DemandTurnStep::ComputeMonthDemand>},
     {"Month end 22 (route counters packed in group 23)", NoStep},
     {"Month end 23 route counters packed, route economics", Run<RouteSimulation::PackCountersAndRouteEconomics>},
     {"Month end 24 last month snapshot", Run<RouteSimulation::SnapshotLastMonth>},

@@ -50,6 +50,10 @@ protected:
         DemandTurnStep::ComputeDemand(*gm, 0);
         DemandTurnStep::ComputeDemand(*gm, 1);
         const Counts fast = Passengers();
+        // The month's call over both kinds gives the two calls' counts.
+        SetPassengers(before);
+        DemandTurnStep::ComputeMonthDemand(*gm);
+        EXPECT_TRUE(Passengers() == fast) << label << ": both kinds in one call";
         SetPassengers(before);
         literal_demand::ComputeDemand(*gm, 0);
         literal_demand::ComputeDemand(*gm, 1);
