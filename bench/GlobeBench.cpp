@@ -19,11 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/SimRunner.h"
 #include "engine/Camera.h"
@@ -152,6 +154,17 @@ void BM_GlobeCameraTurning(benchmark::State& state) {
 BENCHMARK(BM_GlobeCameraTurning)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
+// An X server started just before (Xvfb on a loaded machine) may not take
+// connections yet: SDL then finds no X11 and no window opens. The display is
+// asked again for a while before the frame is given up.
+bool OpenWindow(const engine::sdl::WindowOptions& options) {
+    for (int attempt = 0;; ++attempt) {
+        if (engine::sdl::Window::Open(options)) return true;
+        if (attempt == 20) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}
+
 void BM_GlobeFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -162,7 +175,7 @@ void BM_GlobeFrame(benchmark::State& state) {
     window.vsync = false;
     if (const char* size = std::getenv("VELMORA_GL_SIZE"))
         std::sscanf(size, "%dx%d", &window.width, &window.height);
-    if (!engine::sdl::Window::Open(window)) {
+    if (!OpenWindow(window)) {
         state.SkipWithError("the window could not be opened");
         return;
     }
