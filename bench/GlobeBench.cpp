@@ -64,6 +64,12 @@ GlobeMap* MakeGlobe() {
     return root->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
 }
 
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // CPU time of all the process's threads.
 double ProcessCpuSeconds() {
     timespec t{};
@@ -187,11 +193,21 @@ void BM_GlobeFrame(benchmark::State& state) {
         engine::sdl::Window::Present();
     }
     const double cpuBefore = ProcessCpuSeconds();
+    // Where the frame's wall time goes: the step, the draw calls, and the
+    // swap, which waits for a software renderer's threads to finish the
+    // picture before it copies it to the window.
+    double stepping = 0, drawing = 0, presenting = 0;
     for (auto _ : state) {
+        const double start = WallSeconds();
         engine::sdl::Window::PumpEvents();
         engine::Runtime::Step(1.0 / 30.0);
+        const double stepped = WallSeconds();
         engine::Renderer::RenderFrame();
+        const double drawn = WallSeconds();
         engine::sdl::Window::Present();
+        stepping += stepped - start;
+        drawing += drawn - stepped;
+        presenting += WallSeconds() - drawn;
     }
     if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
         engine::Runtime::Step(1.0 / 30.0);
@@ -200,8 +216,11 @@ void BM_GlobeFrame(benchmark::State& state) {
     }
     // The renderer's own threads (llvmpipe rasterises on several) with the
     // game's: what a frame costs the machine, apart from how long it waits.
-    state.counters["process_cpu_ms"] =
-        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double perFrame = 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * perFrame;
+    state.counters["step_ms"] = stepping * perFrame;
+    state.counters["draw_ms"] = drawing * perFrame;
+    state.counters["present_ms"] = presenting * perFrame;
     Count(state, *map);
     state.counters["labels"] = placed;
     state.counters["budget_ms"] = 1000.0 / 30.0;
