@@ -59,12 +59,14 @@ void RouteSimulation::UpdateFrequencies(GameManager& gm) {
             Route& route = gm.routes[c][r];
             route.seatsOffered = {0, 0, 0};
             int32_t remaining = route.weeklyFlights;
+            // Each aircraft flies the same path, at its own speed.
+            const int32_t distance = route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
             for (int s = 0; s < Slots; ++s) {
                 const int id = route.aircraftIds[s];
                 if (id < 1) break;
                 const Aircraft* aircraft = AircraftOfId(gm, c, id);
                 if (!aircraft) continue;
-                const int32_t f = PathFlights(gm, pf, c, r, route, aircraft->speed);
+                const int32_t f = FlightsOnPath(distance, aircraft->speed);
                 if (f >= remaining) {
                     for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += remaining * 4 * aircraft->seats[k];
                     remaining = 0;

@@ -61,6 +61,8 @@ public:
     static PairFigures& Get(const GameManager& gm);
 
     int32_t Distance(int a, int b) const { return distances_[a * Airports + b]; }
+    // Asks for the pair's distance ahead of its use.
+    void PrefetchDistance(int a, int b) const { __builtin_prefetch(&distances_[a * Airports + b]); }
     // Asks for the pair's distance and fares ahead of their use.
     void PrefetchPair(int a, int b) const {
         __builtin_prefetch(&distances_[a * Airports + b]);
@@ -86,6 +88,50 @@ private:
     std::vector<std::array<int32_t, 2>> fares_;
 };
 
+// The other leg of a two-leg service's route r, nullptr for a single route
+// or a leg whose partner is missing from the table: the first leg's partner
+// follows it, the second's precedes it.
+inline const Route* PartnerLeg(const GameManager& gm, int c, int r, const Route& route) {
+    if (route.legIndex == 1) return r + 1 < gm.RouteTableSize(c) ? &gm.routes[c][r + 1] : nullptr;
+    if (route.legIndex != 0) return r >= 1 ? &gm.routes[c][r - 1] : nullptr;
+    return nullptr;
+}
+
+// The distance an aircraft of route r of company c flies per flight: the
+// whole path of a two-leg service for both its legs, the route's own pair
+// for a single route or a leg whose partner is missing; -1 for a route
+// without valid ends, which flies nothing.
+inline int32_t PathDistance(const GameManager& gm, const PairFigures& pf, int c, int r, const Route& route) {
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    if (!ValidAirport(a0) || !ValidAirport(a1)) return -1;
+    if (const Route* partner = PartnerLeg(gm, c, r, route)) {
+        if (route.legIndex == 1) {
+            const int a2 = partner->airports[1];
+            if (ValidAirport(a2)) return pf.Distance(a0, a1) + pf.Distance(a1, a2);
+        } else {
+            const int a2 = partner->airports[0];
+            if (ValidAirport(a2)) return pf.Distance(a1, a0) + pf.Distance(a0, a2);
+        }
+    }
+    return pf.Distance(a0, a1);
+}
+
+// Asks for the distances of the path of route r of company c beyond its own
+// pair (those of a two-leg service's path) ahead of their use.
+inline void PrefetchPathAhead(const GameManager& gm, const PairFigures& pf, int c, int r, const Route& route) {
+    const Route* partner = PartnerLeg(gm, c, r, route);
+    if (!partner) return;
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    if (route.legIndex == 1) {
+        if (ValidAirport(partner->airports[1])) pf.PrefetchDistance(a1, partner->airports[1]);
+    } else {
+        pf.PrefetchDistance(a1, a0);
+        if (ValidAirport(partner->airports[0])) pf.PrefetchDistance(a0, partner->airports[0]);
+    }
+}
+
 // The route steps chase each route's aircraft through the id table into the
 // fleet, and its pair into the pair figures: on the month's first pass over a
 // company's routes those are cache misses, each waiting for the one before.
@@ -110,8 +156,10 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
             const int index = ids[id];
             if (index >= 0 && index < fleetCapacity) __builtin_prefetch(&gm.fleets[c][index]);
         }
-        if (pf && ValidAirport(ahead.airports[0]) && ValidAirport(ahead.airports[1]))
+        if (pf && ValidAirport(ahead.airports[0]) && ValidAirport(ahead.airports[1])) {
             pf->PrefetchPair(ahead.airports[0], ahead.airports[1]);
+            PrefetchPathAhead(gm, *pf, c, r + 8, ahead);
+        }
     }
 }
 
@@ -119,21 +167,10 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
 // classes its aircraft have seats in (the month's fare step for one route).
 void ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route);
 
-// Path flights of an aircraft on route r of company c: the whole path of a
-// two-leg service for both its legs. A leg whose partner is missing from the
-// table is treated as a single route.
-inline int32_t PathFlights(const GameManager& gm, PairFigures& pf, int c, int r, const Route& route, float speed) {
-    const int a0 = route.airports[0];
-    const int a1 = route.airports[1];
-    if (!ValidAirport(a0) || !ValidAirport(a1)) return 0;
-    if (route.legIndex == 1 && r + 1 < gm.RouteTableSize(c)) {
-        const int a2 = gm.routes[c][r + 1].airports[1];
-        if (ValidAirport(a2)) return WeeklyFlightsForDistance(pf.Distance(a0, a1) + pf.Distance(a1, a2), speed);
-    } else if (route.legIndex != 0 && route.legIndex != 1 && r >= 1) {
-        const int a2 = gm.routes[c][r - 1].airports[0];
-        if (ValidAirport(a2)) return WeeklyFlightsForDistance(pf.Distance(a1, a0) + pf.Distance(a0, a2), speed);
-    }
-    return WeeklyFlightsForDistance(pf.Distance(a0, a1), speed);
+// Weekly flights of an aircraft of the speed on a path of the distance
+// PathDistance gives.
+inline int32_t FlightsOnPath(int32_t distance, float speed) {
+    return distance < 0 ? 0 : WeeklyFlightsForDistance(distance, speed);
 }
 
 }  // namespace route_sim_detail

@@ -91,12 +91,13 @@ float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, Route& r
     int32_t remaining = route.weeklyFlights;
     int64_t charges = 0;
     float fuel = 0.0f;
+    const int32_t path = PathDistance(gm, pf, c, r, route);
     for (int s = 0; s < Slots; ++s) {
         const int id = route.aircraftIds[s];
         if (id < 1) continue;
         const Aircraft* aircraft = AircraftOfId(gm, c, id);
         if (!aircraft || !gm.aircraftTypes.Contains(aircraft->typeIndex)) continue;
-        const int32_t f = PathFlights(gm, pf, c, r, route, aircraft->speed);
+        const int32_t f = FlightsOnPath(path, aircraft->speed);
         const int32_t g = 4 * std::min(f, remaining);
         const float seats = static_cast<float>(gm.aircraftTypes[aircraft->typeIndex].seats);
         float charge;
