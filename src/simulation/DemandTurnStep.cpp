@@ -194,8 +194,7 @@ void BucketRoutes(GameManager& gm, int firstKind, int lastKind, Work& work) {
             if (r + 8 < count) {
                 const Route& ahead = gm.routes[c][r + 8];
                 if (wanted(ahead.kind) && ahead.weeklyFlights >= 1) {
-                    for (const int end : ahead.airports)
-                        if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
+                    PrefetchEndCells(gm, c, ahead);
                     const int id = ahead.aircraftIds[0];
                     if (id >= 0 && id < GameConstants::AircraftIdLimit) {
                         const int index = ids[id];

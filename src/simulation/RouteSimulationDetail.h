@@ -65,7 +65,7 @@ public:
     void PrefetchDistance(int a, int b) const { __builtin_prefetch(&distances_[a * Airports + b]); }
     // Asks for the pair's distance and fares ahead of their use.
     void PrefetchPair(int a, int b) const {
-        __builtin_prefetch(&distances_[a * Airports + b]);
+        PrefetchDistance(a, b);
         __builtin_prefetch(&fares_[a * Airports + b]);
     }
     // The pair's standard fares (passenger, freight), -1 until first asked for.
@@ -130,6 +130,13 @@ inline void PrefetchPathAhead(const GameManager& gm, const PairFigures& pf, int 
         pf.PrefetchDistance(a1, a0);
         if (ValidAirport(partner->airports[0])) pf.PrefetchDistance(a0, partner->airports[0]);
     }
+}
+
+// Asks for the company's airport cells at both ends of a route ahead of their
+// use: a route's worth of cache misses of their own.
+inline void PrefetchEndCells(const GameManager& gm, int c, const Route& route) {
+    for (const int end : route.airports)
+        if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
 }
 
 // The route steps chase each route's aircraft through the id table into the

@@ -123,11 +123,8 @@ void RouteSimulation::ClampFaresAndUpdateQuality(GameManager& gm) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, &pf, c, r, count);
-            // The staff cuts read the company's cells at both ends, a route's
-            // worth of cache misses of their own: asked for ahead too.
-            if (staff.apply && r + 8 < count)
-                for (const int end : gm.routes[c][r + 8].airports)
-                    if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
+            // The staff cuts read the company's cells at both ends.
+            if (staff.apply && r + 8 < count) PrefetchEndCells(gm, c, gm.routes[c][r + 8]);
             Route& route = gm.routes[c][r];
             ClampRouteFares(gm, pf, c, route);
             route.quality = ServiceQuality(gm, c, route, quality);
