@@ -126,32 +126,33 @@ void main() {
 }
 )";
 
-// A camera's lines: the same cut, each triangle with one colour and one
-// rectangle (those of its last corner), and no texture. A line's rectangle is
-// a capsule, its corners rounded by its half height, so the cut needs no
-// radius of its own: the fewer values a corner carries to the fragments, the
-// less a software rasteriser sets up and interpolates for each of the
-// thousands of thin triangles.
+// A camera's lines: the same cut, each triangle with one colour (that of its
+// last corner), and no texture. A line's rectangle is a capsule, its corners
+// rounded by its half height, so the cut needs no radius of its own: the
+// fewer values a corner carries to the fragments, the less a software
+// rasteriser sets up and interpolates for each of the thousands of thin
+// triangles. So a corner hands on one vector: where it lies in the capsule,
+// the half length of the capsule's middle segment and its half height, the
+// two the same at all three corners of a triangle. The corners all lie at
+// w = 1, so the vector is interpolated straight across the window, without
+// the perspective division that gives the same values at a cost per pixel.
 const char* kLineVertexShader = R"(
 flat out vec4 vColor;
-out vec2 vLocal;
-flat out vec2 vHalf;
+noperspective out vec4 vCapsule;
 void main() {
     vColor = aColor;
-    vLocal = aLocal;
-    vHalf = aHalf;
+    vCapsule = vec4(aLocal, aHalf.x - aHalf.y, aHalf.y);
     gl_Position = CornerPosition();
 }
 )";
 
 const char* kLineFragmentShader = R"(#version 330 core
 flat in vec4 vColor;
-in vec2 vLocal;
-flat in vec2 vHalf;
+noperspective in vec4 vCapsule;
 out vec4 fragColor;
 void main() {
     // The rounded cut of a capsule: the distance from its middle segment.
-    float d = length(vec2(max(abs(vLocal.x) - (vHalf.x - vHalf.y), 0.0), vLocal.y)) - vHalf.y;
+    float d = length(vec2(max(abs(vCapsule.x) - vCapsule.z, 0.0), vCapsule.y)) - vCapsule.w;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
 }
 )";
