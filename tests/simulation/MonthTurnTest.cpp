@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "persistence/GameFiles.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
+#include "state/RouteOps.h"
 #include "state/StateTest.h"
 #include "simulation/SimFixture.h"
 
@@ -182,6 +184,39 @@ TEST_F(MonthTurnFleetTest, AfterRetirementsTheIdTableFindsEveryAircraftWhereItNo
     EXPECT_EQ(gm->companyAircraftIndex[0][3], 0);
     EXPECT_EQ(gm->companyAircraftIndex[0][4], 1);
     EXPECT_EQ(Plane(0, 0).id, 3);
+}
+
+// Retirement moves the id table's cells with the fleet; where a fleet holds an
+// id twice, only a recount finds the entry its cell falls back to. Either way
+// the table after the turn is the one a recount gives.
+TEST_F(MonthTurnFleetTest, AfterRetirementsTheIdTablesAreTheOnesARecountGives) {
+    struct Plane {
+        int id;
+        int serviceLife;  // 0: idle and overdue, sold at the month end
+    };
+    struct Case {
+        const char* fleet;
+        std::vector<Plane> planes;
+    };
+    const Case cases[] = {
+        {"every id once", {{1, 0}, {2, 200}, {3, 0}, {4, 200}}},
+        {"an id twice, its later entry retired", {{5, 200}, {6, 200}, {5, 0}, {7, 200}}},
+        {"an id twice, its earlier entry retired", {{5, 0}, {6, 200}, {5, 200}}},
+    };
+    for (const Case& c : cases) {
+        gm->fleetCount[0] = 0;
+        gm->routeCount[0] = 0;
+        AddRoute(0, 1, 0, 1, {});
+        for (const Plane& p : c.planes) AddAircraft(0, p.id, TypeA, -1, p.serviceLife);
+        MonthTurn::RunMonthEnd(false);
+        const auto row = gm->companyAircraftIndex[0];
+        const std::vector<int32_t> turned(row.begin(), row.end());
+        const auto serials = gm->companyRouteIndex[0];
+        const std::vector<int32_t> turnedSerials(serials.begin(), serials.end());
+        RouteOps::RecountAll(*gm);
+        EXPECT_TRUE(std::equal(turned.begin(), turned.end(), row.begin())) << c.fleet;
+        EXPECT_TRUE(std::equal(turnedSerials.begin(), turnedSerials.end(), serials.begin())) << c.fleet;
+    }
 }
 
 }  // namespace
