@@ -62,24 +62,12 @@ void TrimRivalFacilitiesAfterFirstYear(GameManager& gm, bool) {
     }
 }
 
-// Whether group 01's recount left the id tables exact (every id and serial
-// within the tables, no aircraft id twice in a fleet), taken by group 32 of
-// the same turn. The groups in
-// between change no entry's place, id or serial in the fleet and route
-// tables (only route slots, the route an aircraft names and figures), so the
-// tables are still the recount's there.
-bool idTablesExact = false;
-
-void RecountIdTables(GameManager& gm, bool) { idTablesExact = RouteOps::RecountAll(gm); }
-
 void AssignAndRetire(GameManager& gm, bool) {
     if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft(gm);
-    RouteTurnSteps::RetireAircraft(gm);
     // Retirement takes aircraft out of the fleets and moves the later entries
     // down, and the id table with them, so that the second frequency update
-    // and the accounts find every aircraft where it now is. That keeps the
-    // table exact only where it was: else it is rebuilt.
-    if (!std::exchange(idTablesExact, false)) RouteOps::RecountAll(gm);
+    // and the accounts find every aircraft where it now is without a recount.
+    RouteTurnSteps::RetireAircraft(gm);
 }
 
 void NegativeMoneyCheck(GameManager& gm, bool) {
@@ -109,7 +97,7 @@ void AdvanceMonth(GameManager& gm, bool) {
 
 const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = std::to_array<MonthTurn::Group>({
     {"Month end 00 rival turns", RivalTurns},
-    {"Month end 01 id tables recounted", RecountIdTables},
+    {"Month end 01 id tables recounted", Run<RouteOps::RecountAll>},
     {"Month end 02 airport pairs kept", NoStep},
     {"Month end 03 old news and events dropped", Run<HistoryTurnSteps::DropOldNews, HistoryTurnSteps::TrimEventLog>},
     {"Month end 04 double assignments checked", Run<RouteTurnSteps::CheckDoubleAssignment>},

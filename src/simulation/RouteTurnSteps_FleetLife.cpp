@@ -52,14 +52,21 @@ int32_t PathFlights(const GameManager& gm, int c, int r, float speed) {
     return gm.GetWeeklyFlights(route.airports[0], route.airports[1], speed);
 }
 
-// Takes fleet entry k out of the fleet and keeps the id table pointing at the
-// moved aircraft, so that the steps after this one in the same month turn (the
-// second frequency update, the accounts) resolve every slot to its own aircraft.
+// Takes fleet entry k out of the fleet and keeps the id table what a recount
+// would give (each id at its last entry), so that the steps after this one in
+// the same month turn (the second frequency update, the accounts) resolve
+// every slot to its own aircraft without one.
 void RemoveFromFleet(GameManager& gm, int c, int k) {
     const int32_t removedId = gm.fleets[c][k].id;
     RouteOps::RemoveAircraft(gm, c, k);
     TrackedGrid<int32_t>& index = gm.companyAircraftIndex;
-    if (removedId >= 0 && removedId < AircraftIdLimit && index[c][removedId] == k) index.Write(c, removedId) = -1;
+    if (removedId >= 0 && removedId < AircraftIdLimit && index[c][removedId] == k) {
+        // The removed entry was the id's last: an earlier entry with the same
+        // id, if any, takes its cell.
+        int earlier = k - 1;
+        while (earlier >= 0 && gm.fleets[c][earlier].id != removedId) --earlier;
+        index.Write(c, removedId) = earlier;
+    }
     const int n = gm.FleetSize(c);
     for (int i = k; i < n; ++i) {
         const int32_t id = gm.fleets[c][i].id;

@@ -105,8 +105,8 @@ public:
     int32_t sceneTypeCount = 0;
     Array<int32_t, GameConstants::RegionCount> regionTable{};
     int32_t secondBalance = 0;
-    // Written by RouteOps::RecountAll, and by the month's retirement as it
-    // moves fleet entries down.
+    // Written by RouteOps::RecountAll, and kept as a recount would give it by
+    // the month's retirement as it moves fleet entries down.
     TrackedGrid<int32_t> companyAircraftIndex;  // [25][40000]: aircraft id -> fleet index, -1 none
     TrackedGrid<int32_t> companyRouteIndex;     // [25][20000]: route serial -> route index, -1 none
 

@@ -335,8 +335,7 @@ bool RouteOps::HasRoute(const GameManager& gm, int company, int a, int b, int ki
     return false;
 }
 
-bool RouteOps::RecountAll(GameManager& gm) {
-    bool exact = true;
+void RouteOps::RecountAll(GameManager& gm) {
     const int32_t companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
@@ -357,21 +356,15 @@ bool RouteOps::RecountAll(GameManager& gm) {
         const int32_t fleetCount = gm.FleetSize(c);
         for (int32_t m = 0; m < fleetCount; ++m) {
             const int32_t id = gm.fleets[c][m].id;
-            if (id >= 0 && id < AircraftIdLimit) {
-                // The row was just cleared: a cell already set is an id met before.
-                if (gm.companyAircraftIndex[c][id] >= 0) exact = false;
+            if (id >= 0 && id < AircraftIdLimit)
                 gm.companyAircraftIndex.Write(c, id) = m;
-            } else {
+            else
                 ++skipped;
-            }
         }
-        if (skipped > 0) {
-            exact = false;
+        if (skipped > 0)
             Debug::LogError(fmt::format(
                 "id lookup rebuild: company {} has {} aircraft ids or route serials outside the lookup tables "
                 "(ids below {}, serials below {}); they were left out",
                 c, skipped, AircraftIdLimit, RouteSerialLimit));
-        }
     }
-    return exact;
 }

@@ -52,10 +52,6 @@ public:
     static Route* AppendRouteEntry(GameManager& gm, int company, std::string_view operation);
     // True when the company has a route of that kind between a and b, either way.
     static bool HasRoute(const GameManager& gm, int company, int a, int b, int kind);
-    // Rebuilds both id lookup tables of every active company. True when every
-    // aircraft id and route serial met has a cell, and no fleet holds an id
-    // twice: the tables then stay exact through removals that move the later
-    // fleet entries' cells with them (a repeated id's cell would have to fall
-    // back to its earlier entry, which only a recount finds).
-    static bool RecountAll(GameManager& gm);
+    // Rebuilds both id lookup tables of every active company.
+    static void RecountAll(GameManager& gm);
 };

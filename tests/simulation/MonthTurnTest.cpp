@@ -187,8 +187,8 @@ TEST_F(MonthTurnFleetTest, AfterRetirementsTheIdTableFindsEveryAircraftWhereItNo
 }
 
 // Retirement moves the id table's cells with the fleet; where a fleet holds an
-// id twice, only a recount finds the entry its cell falls back to. Either way
-// the table after the turn is the one a recount gives.
+// id twice and its last entry goes, the cell falls back to the earlier one.
+// Either way the table after the turn is the one a recount gives.
 TEST_F(MonthTurnFleetTest, AfterRetirementsTheIdTablesAreTheOnesARecountGives) {
     struct Plane {
         int id;
