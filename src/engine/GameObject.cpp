@@ -124,6 +124,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    if (ref.asBehaviour()) ++behaviourCount_;
     ref.OnAttached();
     ObjectStore::ComponentAdded(*this, ref);
 }
@@ -311,7 +312,9 @@ void ObjectStore::FlushDestroyed() {
                 if (b->awoken_) b->OnDestroy();
             }
             auto& list = owner.components_;
-            list.erase(std::remove(list.begin(), list.end(), component), list.end());
+            const auto kept = std::remove(list.begin(), list.end(), component);
+            if (kept != list.end() && component->asBehaviour()) --owner.behaviourCount_;
+            list.erase(kept, list.end());
         }
     }
     while (!s.pendingDestroy.empty()) {

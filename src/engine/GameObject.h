@@ -96,6 +96,10 @@ public:
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // How many of the components are behaviours: the frame's passes over
+    // thousands of objects skip those with none (lines, markers) on this
+    // alone, without reading their components.
+    int behaviourCount() const { return behaviourCount_; }
 
 private:
     friend class ObjectStore;
@@ -113,6 +117,7 @@ private:
     int sceneId_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
+    int behaviourCount_ = 0;
 };
 
 inline Transform& Component::transform() const { return owner_->transform(); }

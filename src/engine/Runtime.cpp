@@ -32,7 +32,7 @@ void ForEachBehaviour(F&& f) {
     const size_t count = objects.size();
     for (size_t i = 0; i < count && i < objects.size(); ++i) {
         GameObject* o = objects[i].get();
-        if (o->isDestroyed()) continue;
+        if (o->isDestroyed() || o->behaviourCount() == 0) continue;
         bool active = false, asked = false;
         const size_t components = o->components().size();
         for (size_t c = 0; c < components; ++c) {

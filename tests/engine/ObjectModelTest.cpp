@@ -87,6 +87,31 @@ TEST_F(ObjectModelTest, StartRunsOnceBeforeTheFirstUpdate) {
                                                  "probe:Update", "probe:Update"}));
 }
 
+// The frame's passes skip objects that hold no behaviour: one whose
+// behaviours come and go must be updated exactly while it holds one.
+TEST_F(ObjectModelTest, BehavioursAddedAndDestroyedLaterAreUpdatedWhileTheyLast) {
+    GameObject* o = GameObject::Create("O");
+    Runtime::Step(0.1);
+    auto* first = o->AddComponent<Probe>(&journal, "first");
+    o->AddComponent<Probe>(&journal, "second");
+    Runtime::Step(0.1);
+    GameObject::Destroy(first);
+    Runtime::Step(0.1);  // the first still updates: it goes at the frame's end
+    Runtime::Step(0.1);
+    GameObject::Destroy(o->GetComponent<Probe>());
+    Runtime::Step(0.1);
+    Runtime::Step(0.1);
+    o->AddComponent<Probe>(&journal, "third");
+    Runtime::Step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable",  //
+                           "first:Start", "second:Start", "first:Update", "second:Update",      //
+                           "first:Update", "second:Update", "first:OnDisable", "first:OnDestroy",
+                           "second:Update",                                                     //
+                           "second:Update", "second:OnDisable", "second:OnDestroy",             //
+                           "third:Awake", "third:OnEnable", "third:Start", "third:Update"}));
+}
+
 TEST_F(ObjectModelTest, InactiveObjectsWaitForAwakeAndSkipUpdates) {
     GameObject* parent = GameObject::Create("Parent");
     parent->SetActive(false);
