@@ -64,7 +64,7 @@ bool Mesh::IsValid() const {
     return true;
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides, Caps caps) {
     auto mesh = std::make_shared<Mesh>();
     if (sides < 3) sides = 3;
     auto add = [&](Vector3 p, Vector3 n) {
@@ -73,26 +73,29 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int sides) {
         mesh->uv.push_back({0.5f + p.x / (2 * radius), 0.5f - p.y / (2 * radius)});
         return static_cast<std::uint32_t>(mesh->vertices.size() - 1);
     };
-    const std::uint32_t bottomCentre = add({0, 0, 0}, {0, 0, -1});
+    const bool bottom = caps == Caps::Both;
     const std::uint32_t topCentre = add({0, 0, height}, {0, 0, 1});
-    // Around the rim, four corners at each angle: the side's bottom and top
-    // (facing outwards) and the two caps', each shared by the faces on either side.
+    const std::uint32_t bottomCentre = bottom ? add({0, 0, 0}, {0, 0, -1}) : 0;
+    // Around the rim, at each angle: the side's bottom and top corners (facing
+    // outwards), the top cap's and the bottom cap's, each shared by the faces
+    // on either side.
+    const std::uint32_t perAngle = bottom ? 4 : 3;
     const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 0; i < sides; ++i) {
         const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
         const Vector3 d{std::cos(a), std::sin(a), 0};
         add(d * radius, d);
         add(d * radius + Vector3{0, 0, height}, d);
-        add(d * radius, {0, 0, -1});
         add(d * radius + Vector3{0, 0, height}, {0, 0, 1});
+        if (bottom) add(d * radius, {0, 0, -1});
     }
     for (int i = 0; i < sides; ++i) {
-        const std::uint32_t at = first + 4 * static_cast<std::uint32_t>(i);
-        const std::uint32_t next = first + 4 * static_cast<std::uint32_t>((i + 1) % sides);
+        const std::uint32_t at = first + perAngle * static_cast<std::uint32_t>(i);
+        const std::uint32_t next = first + perAngle * static_cast<std::uint32_t>((i + 1) % sides);
         // The side: two triangles facing outwards.
         mesh->triangles.insert(mesh->triangles.end(), {at, next, next + 1, at, next + 1, at + 1});
-        // The caps.
-        mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, next + 2, at + 2, topCentre, at + 3, next + 3});
+        mesh->triangles.insert(mesh->triangles.end(), {topCentre, at + 2, next + 2});
+        if (bottom) mesh->triangles.insert(mesh->triangles.end(), {bottomCentre, next + 3, at + 3});
     }
     return mesh;
 }

@@ -47,8 +47,10 @@ public:
     // again after Apply.
     float boundingRadius() const;
 
-    // A cylinder along +z from z = 0 to `height`, capped at both ends.
-    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides);
+    // A cylinder along +z from z = 0 to `height`, capped at both ends, or
+    // only at the top for one whose foot is never seen.
+    enum class Caps { Both, TopOnly };
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int sides, Caps caps = Caps::Both);
     // A flat ring in the xy plane around the origin, facing -z.
     static std::shared_ptr<Mesh> Ring(float innerRadius, float outerRadius, int sides);
 

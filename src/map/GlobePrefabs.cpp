@@ -56,13 +56,15 @@ const Looks& MarkerLooks() {
         l.materials[GlobeMap::PlainLook] = LitColour({0.96f, 0.96f, 0.93f, 1});
         l.materials[GlobeMap::OwnedLook] = LitColour(Theme::Orange);
         l.materials[GlobeMap::SelectedLook] = LitColour(Theme::Yellow);
-        // A marker is closed and convex: its faces turned away are always
-        // behind its others, and would only cost the renderer their triangles.
+        // A marker is convex: its faces turned away are always behind its
+        // others, and would only cost the renderer their triangles. Its foot
+        // stands inside the globe, so it needs no bottom.
         for (const auto& m : l.materials) m->cullBackFaces = true;
-        l.meshes[GlobeMap::HomeLook] = Mesh::Cylinder(kMarkerRadius * 1.5f, kMarkerHeight * 2.4f, 12);
-        l.meshes[GlobeMap::PlainLook] = Mesh::Cylinder(kMarkerRadius, kMarkerHeight, 10);
-        l.meshes[GlobeMap::OwnedLook] = Mesh::Cylinder(kMarkerRadius * 1.25f, kMarkerHeight * 1.8f, 6);
-        l.meshes[GlobeMap::SelectedLook] = Mesh::Cylinder(kMarkerRadius * 1.6f, kMarkerHeight * 2.0f, 12);
+        constexpr auto caps = Mesh::Caps::TopOnly;
+        l.meshes[GlobeMap::HomeLook] = Mesh::Cylinder(kMarkerRadius * 1.5f, kMarkerHeight * 2.4f, 12, caps);
+        l.meshes[GlobeMap::PlainLook] = Mesh::Cylinder(kMarkerRadius, kMarkerHeight, 10, caps);
+        l.meshes[GlobeMap::OwnedLook] = Mesh::Cylinder(kMarkerRadius * 1.25f, kMarkerHeight * 1.8f, 6, caps);
+        l.meshes[GlobeMap::SelectedLook] = Mesh::Cylinder(kMarkerRadius * 1.6f, kMarkerHeight * 2.0f, 12, caps);
         return l;
     }();
     return looks;

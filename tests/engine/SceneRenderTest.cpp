@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -104,6 +106,37 @@ TEST_F(SceneRenderTest, RayCastsHitSpheresAndTurnedBoxesNearestFirstByLayer) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_FLOAT_EQ(hits[0].distance, 0);
     EXPECT_EQ(Physics::RaycastAll(ray, 100, Physics::kDefaultLayerMask).size(), 1u);
+}
+
+// Back faces are culled, so every face of a cylinder must turn outwards; the
+// closed one leaves no edge open, the one without a bottom only its foot's rim.
+TEST(MeshShapes, CylinderFacesTurnOutwardsAndOnlyAnOpenFootShowsItsRim) {
+    using Edge = std::array<float, 6>;  // from a point to a point
+    for (const Mesh::Caps caps : {Mesh::Caps::Both, Mesh::Caps::TopOnly})
+        for (const int sides : {3, 10}) {
+            const auto mesh = Mesh::Cylinder(0.5f, 2.0f, sides, caps);
+            ASSERT_TRUE(mesh->IsValid());
+            std::set<Edge> edges;
+            for (std::size_t t = 0; t < mesh->triangles.size(); t += 3) {
+                const Vector3 p[3] = {mesh->vertices[mesh->triangles[t]], mesh->vertices[mesh->triangles[t + 1]],
+                                      mesh->vertices[mesh->triangles[t + 2]]};
+                const Vector3 facing = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+                const Vector3 outwards = (p[0] + p[1] + p[2]) / 3 - Vector3{0, 0, 1};
+                EXPECT_GT(Vector3::Dot(facing, outwards), 0) << "sides " << sides << ", triangle " << t / 3;
+                for (int k = 0; k < 3; ++k) {
+                    const Vector3 a = p[k], b = p[(k + 1) % 3];
+                    edges.insert({a.x, a.y, a.z, b.x, b.y, b.z});
+                }
+            }
+            int open = 0;
+            for (const Edge& e : edges) {
+                if (edges.count({e[3], e[4], e[5], e[0], e[1], e[2]})) continue;
+                ++open;
+                EXPECT_EQ(e[2], 0) << "an open edge off the foot";
+                EXPECT_EQ(e[5], 0) << "an open edge off the foot";
+            }
+            EXPECT_EQ(open, caps == Mesh::Caps::Both ? 0 : sides) << "sides " << sides;
+        }
 }
 
 TEST_F(SceneRenderTest, RenderersSharingMeshAndMaterialAreOneInstancedDraw) {
