@@ -97,6 +97,10 @@ struct Bucket {
     std::vector<RouteRef> refs;
     std::vector<Counts> counted;
     std::vector<Route*> counting;  // the route of each entry of counted
+    // The routes by higher and by lower end, counted as they are bucketed:
+    // entry a + 1 counts end a, until the sort turns them into offsets.
+    std::array<uint32_t, Airports + 1> high{};
+    std::array<uint32_t, Airports + 1> low{};
 };
 
 // Working tables of a call, kept between calls so that no call allocates
@@ -107,7 +111,8 @@ struct Work {
     std::array<std::array<std::array<float, Regions>, Regions>, Companies> factor{};
     std::array<Bucket, 2> buckets;  // by route kind
     std::vector<RouteRef> scratch;
-    std::array<int32_t, Airports + 1> counts{};
+    std::vector<uint32_t> order;   // record positions by higher end
+    std::vector<uint32_t> sorted;  // and then by pair
     std::array<Server, Companies> servers{};
     std::vector<Group> groups;
 };
@@ -160,15 +165,18 @@ void AirportRegions(const GameManager& gm, std::array<int32_t, Airports>& region
 }
 
 // The routes of the kinds firstKind to lastKind that can take part, each kind
-// in its bucket sorted by pair with company and table order kept inside a pair
-// (two stable counting passes). One walk over the route tables serves both
-// kinds: what it reads of a route no allocation changes.
+// in its bucket sorted by pair with company and table order kept inside a pair.
+// One walk over the route tables serves both kinds: what it reads of a route
+// no allocation changes. The walk writes each record in place in route order
+// and counts both ends; two stable counting passes then order the records'
+// positions, not the records, and one gather moves each record once.
 void BucketRoutes(GameManager& gm, int firstKind, int lastKind, Work& work) {
     for (int kind = firstKind; kind <= lastKind; ++kind) {
         Bucket& bucket = work.buckets[kind];
         bucket.refs.clear();
-        bucket.counted.clear();
         bucket.counting.clear();
+        bucket.low.fill(0);
+        bucket.high.fill(0);
     }
     auto wanted = [firstKind, lastKind](int kind) { return kind >= firstKind && kind <= lastKind; };
     const int m = gm.currentMonth;
@@ -214,7 +222,11 @@ void BucketRoutes(GameManager& gm, int firstKind, int lastKind, Work& work) {
             for (int k = 0; k < classes; ++k) seats = seats || route.seatsOffered[k] > 0;
             if (!seats) continue;
 
-            RouteRef ref{};
+            Bucket& bucket = work.buckets[kind];
+            // Each field is stored into the record where it stays: a record
+            // put together aside and copied in would be read back before its
+            // narrow stores have left the store buffer.
+            RouteRef& ref = bucket.refs.emplace_back();
             ref.pair = lo * Airports + hi;
             ref.company = c;
             ref.seats = route.seatsOffered;
@@ -236,24 +248,31 @@ void BucketRoutes(GameManager& gm, int firstKind, int lastKind, Work& work) {
             ref.multiLeg = route.legIndex >= 1;
             ref.lounge0 = end0.facilityC == 1;
             ref.lounge1 = end1.facilityC == 1;
-            Bucket& bucket = work.buckets[kind];
-            ref.origin = static_cast<uint32_t>(bucket.refs.size());
-            bucket.refs.push_back(ref);
-            bucket.counted.push_back({});
+            ref.origin = static_cast<uint32_t>(bucket.counting.size());
             bucket.counting.push_back(&route);
+            ++bucket.high[hi + 1];
+            ++bucket.low[lo + 1];
         }
     }
-    auto pass = [&work](const std::vector<RouteRef>& from, std::vector<RouteRef>& to, auto digit) {
-        work.counts.fill(0);
-        for (const RouteRef& ref : from) ++work.counts[digit(ref) + 1];
-        for (int i = 0; i < Airports; ++i) work.counts[i + 1] += work.counts[i];
-        for (const RouteRef& ref : from) to[work.counts[digit(ref)]++] = ref;
-    };
     for (int kind = firstKind; kind <= lastKind; ++kind) {
-        std::vector<RouteRef>& refs = work.buckets[kind].refs;
-        work.scratch.resize(refs.size());
-        pass(refs, work.scratch, [](const RouteRef& ref) { return ref.pair % Airports; });
-        pass(work.scratch, refs, [](const RouteRef& ref) { return ref.pair / Airports; });
+        Bucket& bucket = work.buckets[kind];
+        const std::vector<RouteRef>& refs = bucket.refs;
+        const std::size_t n = refs.size();
+        bucket.counted.assign(n, Counts{});
+        for (int i = 0; i < Airports; ++i) {
+            bucket.high[i + 1] += bucket.high[i];
+            bucket.low[i + 1] += bucket.low[i];
+        }
+        // By the higher end, then stably by the lower: pair order, route
+        // order inside a pair.
+        work.order.resize(n);
+        work.sorted.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            work.order[bucket.high[refs[i].pair % Airports]++] = static_cast<uint32_t>(i);
+        for (const uint32_t i : work.order) work.sorted[bucket.low[refs[i].pair / Airports]++] = i;
+        work.scratch.resize(n);
+        for (std::size_t j = 0; j < n; ++j) work.scratch[j] = refs[work.sorted[j]];
+        bucket.refs.swap(work.scratch);
     }
 }
 
