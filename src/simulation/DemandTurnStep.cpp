@@ -438,7 +438,11 @@ void AllocateKind(GameManager& gm, Work& work, int kind) {
         }
     }
 
-    for (std::size_t i = 0; i < bucket.counted.size(); ++i) {
+    // The routes' lines have left the cache since the bucketing read them:
+    // each store would wait for its line, so the lines are asked for ahead.
+    const std::size_t counted = bucket.counted.size();
+    for (std::size_t i = 0; i < counted; ++i) {
+        if (i + 8 < counted) __builtin_prefetch(&bucket.counting[i + 8]->passengers, 1);
         const Counts& counts = bucket.counted[i];
         for (int k = 0; k < Classes; ++k)
             if (counts.written[k]) bucket.counting[i]->passengers[k] = counts.passengers[k];
