@@ -83,6 +83,10 @@ void RouteSimulation::UpdateFrequencies(GameManager& gm) {
 // Fares stay within 40 % and 160 % of the class fare, one unit wider on each
 // side; a class without seats charges nothing.
 void route_sim_detail::ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route) {
+    ClampRouteFares(pf, route, AircraftOfSlots(FleetById(gm, c), route));
+}
+
+void route_sim_detail::ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft) {
     if (route.kind != 0) {
         route.fares[1] = 0;
         route.fares[2] = 0;
@@ -90,19 +94,14 @@ void route_sim_detail::ClampRouteFares(const GameManager& gm, PairFigures& pf, i
     }
     std::array<bool, Classes> marked{};
     for (int s = 0; s < Slots; ++s) {
-        if (route.aircraftIds[s] <= 0) continue;
-        const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[s]);
-        if (!aircraft) continue;
+        if (route.aircraftIds[s] <= 0 || !aircraft[s]) continue;
         for (int k = 0; k < Classes; ++k)
-            if (aircraft->seats[k] > 0) marked[k] = true;
+            if (aircraft[s]->seats[k] > 0) marked[k] = true;
     }
     const int a0 = route.airports[0];
     const int a1 = route.airports[1];
     int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
-    if (route.aircraftIds[0] > 0) {
-        const Aircraft* first = AircraftOfId(gm, c, route.aircraftIds[0]);
-        if (first && first->typeIndex == SpecialFareType) base = base * 3;
-    }
+    if (route.aircraftIds[0] > 0 && aircraft[0] && aircraft[0]->typeIndex == SpecialFareType) base = base * 3;
     for (int k = 0; k < Classes; ++k) {
         if (!marked[k]) {
             route.fares[k] = 0;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "state/GameConstants.h"
@@ -28,13 +29,37 @@ inline constexpr int CurveMonths = 850;
 
 inline bool ValidAirport(int a) { return a >= 0 && a < Airports; }
 
-// The fleet entry of an aircraft id through the id table, nullptr when the id
-// is unknown.
-inline const Aircraft* AircraftOfId(const GameManager& gm, int c, int id) {
-    if (id < 0 || id >= GameConstants::AircraftIdLimit) return nullptr;
-    const int index = gm.companyAircraftIndex[c][id];
-    if (index < 0 || index >= gm.FleetCapacity(c)) return nullptr;
-    return &gm.fleets[c][index];
+// The aircraft of one company by id through the id table, nullptr for an id
+// it does not know; made once for a walk over the company's routes, so that
+// the walk looks the company's tables up once.
+class FleetById {
+public:
+    FleetById(const GameManager& gm, int c)
+        : ids_(gm.companyAircraftIndex[c]), fleet_(gm.fleets[c]), capacity_(gm.FleetCapacity(c)) {}
+    const Aircraft* Of(int id) const {
+        if (id < 0 || id >= GameConstants::AircraftIdLimit) return nullptr;
+        const int index = ids_[id];
+        if (index < 0 || index >= capacity_) return nullptr;
+        return &fleet_[index];
+    }
+
+private:
+    std::span<const int32_t> ids_;
+    const FixedTable<Aircraft>& fleet_;
+    int capacity_;
+};
+
+// The fleet entry of an aircraft id, for a single lookup.
+inline const Aircraft* AircraftOfId(const GameManager& gm, int c, int id) { return FleetById(gm, c).Of(id); }
+
+// The fleet entry of each of a route's aircraft slots, nullptr where the id
+// is empty or unknown: the steps of one walk that read the aircraft find
+// them once.
+using SlotAircraft = std::array<const Aircraft*, Slots>;
+inline SlotAircraft AircraftOfSlots(const FleetById& fleet, const Route& route) {
+    SlotAircraft aircraft{};
+    for (int s = 0; s < Slots; ++s) aircraft[s] = fleet.Of(route.aircraftIds[s]);
+    return aircraft;
 }
 
 // A month index into a curve of CurveMonths entries.
@@ -173,6 +198,8 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
 // Clamps the route's fares to the limits of its pair's standard fare and the
 // classes its aircraft have seats in (the month's fare step for one route).
 void ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route);
+// The same with the route's aircraft already found.
+void ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft);
 
 // Weekly flights of an aircraft of the speed on a path of the distance
 // PathDistance gives.

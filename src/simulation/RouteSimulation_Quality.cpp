@@ -36,11 +36,11 @@ QualityTerms QualityTermsOf(const GameManager& gm, int c) {
 
 // The fleet's condition, the service level and the company's standard; 0
 // without aircraft.
-int32_t ServiceQuality(const GameManager& gm, int c, const Route& route, const QualityTerms& terms) {
+int32_t ServiceQuality(const Route& route, const SlotAircraft& aircraft, const QualityTerms& terms) {
     int64_t sum = 0;  // conditions are ratings of any size
     int n = 0;
     for (; n < Slots && route.aircraftIds[n] >= 0; ++n)
-        if (const Aircraft* aircraft = AircraftOfId(gm, c, route.aircraftIds[n])) sum += aircraft->condition;
+        if (aircraft[n]) sum += aircraft[n]->condition;
     if (n == 0) return 0;
     const float v = static_cast<float>(sum) / static_cast<float>(n) / 10.0f;
     float w;
@@ -88,11 +88,12 @@ void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
         const QualityTerms terms = QualityTermsOf(gm, c);
+        const FleetById fleet(gm, c);
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, nullptr, c, r, count);
             Route& route = gm.routes[c][r];
-            route.quality = ServiceQuality(gm, c, route, terms);
+            route.quality = ServiceQuality(route, AircraftOfSlots(fleet, route), terms);
         }
     }
 }
@@ -120,14 +121,16 @@ void RouteSimulation::ClampFaresAndUpdateQuality(GameManager& gm) {
         if (!gm.CompanyActive(c)) continue;
         const QualityTerms quality = QualityTermsOf(gm, c);
         const StaffTerms staff = StaffTermsOf(gm, c);
+        const FleetById fleet(gm, c);
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, &pf, c, r, count);
             // The staff cuts read the company's cells at both ends.
             if (staff.apply && r + 8 < count) PrefetchEndCells(gm, c, gm.routes[c][r + 8]);
             Route& route = gm.routes[c][r];
-            ClampRouteFares(gm, pf, c, route);
-            route.quality = ServiceQuality(gm, c, route, quality);
+            const SlotAircraft aircraft = AircraftOfSlots(fleet, route);
+            ClampRouteFares(pf, route, aircraft);
+            route.quality = ServiceQuality(route, aircraft, quality);
             if (staff.apply) route.quality = AfterStaffCuts(gm, c, route, staff);
         }
     }
