@@ -121,12 +121,18 @@ void Fuel(GameManager& gm, int c) {
 // Company-wide staff grow with the seats flown and the owned airports; each
 // region's staff with the routes, slot airports and owned airports there. A
 // region with nothing to staff goes back to the standard level.
-void Staff(GameManager& gm, int c) {
+//
+// The route incomes are summed in the same walk over the route table: the
+// walk is bound by fetching the routes, and each is fetched once.
+void StaffAndRouteIncomes(GameManager& gm, int c) {
     std::array<int32_t, Regions> need{};
     int64_t central = 0;
+    int64_t passenger = 0;
+    int64_t freight = 0;
     const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const Route& route = gm.routes[c][r];
+        (route.kind != 0 ? freight : passenger) += route.resultHistory[0];
         for (int end = 0; end < 2; ++end) {
             const int region = RegionOf(gm, route.airports[end]);
             if (region >= 0) need[region] += 12;
@@ -159,7 +165,10 @@ void Staff(GameManager& gm, int c) {
         }
         cost += Trunc(static_cast<float>(need[r]) * powf(static_cast<float>(regional), 1.5f) * 0.5f);
     }
-    gm.companies[c].staffCost[0] = ToLine(cost);
+    Company& company = gm.companies[c];
+    company.staffCost[0] = ToLine(cost);
+    company.passengerRouteIncome[0] = ToLine(passenger);
+    company.freightRouteIncome[0] = ToLine(freight);
 }
 
 // Slot fees and facility rents at the airports where the company holds slots.
@@ -188,89 +197,62 @@ void AirportCharges(GameManager& gm, int c) {
 // Fleet maintenance: a share per type kept, a share per delivered aircraft
 // (six times for one flying past its service life), less what maintenance
 // bases at a route's ends save. Larger fleets cost more per aircraft.
-void Maintenance(GameManager& gm, int c) {
+//
+// Leased aircraft (book value 0) pay a monthly rate fixed at their first month;
+// a type without lease terms pays a penalty rate and is logged.
+//
+// Companies above level 2 pay 0.2 % a month of the list price of the aircraft
+// they fly on routes.
+//
+// The three are summed in one walk over the fleet, each aircraft fetched once.
+void FleetCharges(GameManager& gm, int c) {
     Company& company = gm.companies[c];
     const float e = std::min(powf(static_cast<float>(gm.fleetCount[c]) * 0.5f, 0.83f) / 80.0f + 1.0f, 5.0f);
     const int fleet = gm.FleetSize(c);
     std::array<bool, Types> typeKept{};
     int64_t cost = 0;
-    for (int i = 0; i < fleet; ++i) {
-        const Aircraft& a = gm.fleets[c][i];
-        if (a.deliveryMonths != 0 || !ValidType(a.typeIndex)) continue;
-        typeKept[a.typeIndex] = true;
-        const float capacity = static_cast<float>(Capacity(gm.aircraftTypes[a.typeIndex]));
-        if (a.routeSerial < 1 || a.serviceLifeMonths > 0)
-            cost += Trunc(e * capacity);
-        else
-            cost += Trunc(e * capacity * 6.0f);
-    }
-    for (int t = 0; t < Types; ++t)
-        if (typeKept[t]) cost += Trunc(e * (static_cast<float>(Capacity(gm.aircraftTypes[t])) * 0.2f));
-
     int64_t saving = 0;
+    int64_t leases = 0;
+    int64_t flownValue = 0;
     for (int i = 0; i < fleet; ++i) {
-        const Aircraft& a = gm.fleets[c][i];
-        if (a.routeSerial <= 0 || a.routeSerial >= GameConstants::RouteSerialLimit || !ValidType(a.typeIndex)) continue;
+        Aircraft& a = gm.fleets[c][i];
+        if (!ValidType(a.typeIndex)) continue;
+        const AircraftType& t = gm.aircraftTypes[a.typeIndex];
+        const float capacity = static_cast<float>(Capacity(t));
+        if (a.deliveryMonths == 0) {
+            typeKept[a.typeIndex] = true;
+            if (a.routeSerial < 1 || a.serviceLifeMonths > 0)
+                cost += Trunc(e * capacity);
+            else
+                cost += Trunc(e * capacity * 6.0f);
+            if (a.routeSerial >= 1) flownValue += t.price;
+            if (a.bookValue == 0) {
+                if (!t.leasable) {
+                    leases += Trunc(static_cast<float>(t.price) * 0.065f);
+                    engine::Debug::Log("leased aircraft of a type without lease terms, book value " +
+                                       std::to_string(a.bookValue));
+                } else {
+                    if (a.leaseRate == 0) a.leaseRate = Trunc(static_cast<float>(t.price) * 0.013f);
+                    leases += a.leaseRate;
+                }
+            }
+        }
+        if (a.routeSerial <= 0 || a.routeSerial >= GameConstants::RouteSerialLimit) continue;
         const int r = gm.companyRouteIndex[c][a.routeSerial];
         if (r < 0 || r >= gm.RouteCapacity(c)) continue;
         for (int32_t end : gm.routes[c][r].airports) {
             if (!ValidAirport(end) || gm.companyAirports[c][end].maintenanceBase < 1) continue;
-            saving += Trunc(e * (static_cast<float>(Capacity(gm.aircraftTypes[a.typeIndex])) * 0.3f));
+            saving += Trunc(e * (capacity * 0.3f));
             break;
         }
     }
+    for (int t = 0; t < Types; ++t)
+        if (typeKept[t]) cost += Trunc(e * (static_cast<float>(Capacity(gm.aircraftTypes[t])) * 0.2f));
+
     company.maintenanceCost[0] = ToLine(cost - saving);
     company.maintenanceSaving = ToLine(saving);
-}
-
-void RouteIncomes(GameManager& gm, int c) {
-    int64_t passenger = 0;
-    int64_t freight = 0;
-    const int routes = gm.RouteTableSize(c);
-    for (int r = 0; r < routes; ++r) {
-        const Route& route = gm.routes[c][r];
-        (route.kind != 0 ? freight : passenger) += route.resultHistory[0];
-    }
-    Company& company = gm.companies[c];
-    company.passengerRouteIncome[0] = ToLine(passenger);
-    company.freightRouteIncome[0] = ToLine(freight);
-}
-
-// Leased aircraft (book value 0) pay a monthly rate fixed at their first month;
-// a type without lease terms pays a penalty rate and is logged.
-void Leases(GameManager& gm, int c) {
-    int64_t total = 0;
-    const int fleet = gm.FleetSize(c);
-    for (int i = 0; i < fleet; ++i) {
-        Aircraft& a = gm.fleets[c][i];
-        if (a.deliveryMonths != 0 || a.bookValue != 0 || !ValidType(a.typeIndex)) continue;
-        const AircraftType& t = gm.aircraftTypes[a.typeIndex];
-        if (!t.leasable) {
-            total += Trunc(static_cast<float>(t.price) * 0.065f);
-            engine::Debug::Log("leased aircraft of a type without lease terms, book value " +
-                               std::to_string(a.bookValue));
-            continue;
-        }
-        if (a.leaseRate == 0) a.leaseRate = Trunc(static_cast<float>(t.price) * 0.013f);
-        total += a.leaseRate;
-    }
-    gm.companies[c].leaseCost[0] = ToLine(total);
-}
-
-// Companies above level 2 pay 0.2 % a month of the list price of the aircraft
-// they fly on routes.
-void FleetValueFee(GameManager& gm, int c) {
-    Company& company = gm.companies[c];
-    company.fleetValueFee[0] = 0;
-    if (company.level <= 2) return;
-    int64_t sum = 0;
-    const int fleet = gm.FleetSize(c);
-    for (int i = 0; i < fleet; ++i) {
-        const Aircraft& a = gm.fleets[c][i];
-        if (a.deliveryMonths == 0 && a.routeSerial >= 1 && ValidType(a.typeIndex))
-            sum += gm.aircraftTypes[a.typeIndex].price;
-    }
-    company.fleetValueFee[0] = Trunc(static_cast<float>(sum) * 0.002f);
+    company.leaseCost[0] = ToLine(leases);
+    company.fleetValueFee[0] = company.level > 2 ? Trunc(static_cast<float>(flownValue) * 0.002f) : 0;
 }
 
 void Profit(Company& company) {
@@ -341,12 +323,9 @@ void CompanyTurnSteps::MonthlyAccounts(GameManager& gm, bool preRun) {
         OwnedAirports(gm, c);
         ItemCost(gm, c);
         Fuel(gm, c);
-        Staff(gm, c);
+        StaffAndRouteIncomes(gm, c);
         AirportCharges(gm, c);
-        Maintenance(gm, c);
-        RouteIncomes(gm, c);
-        Leases(gm, c);
-        FleetValueFee(gm, c);
+        FleetCharges(gm, c);
         Profit(company);
         RivalReserve(gm, c);
         CloseStatement(company);
