@@ -335,6 +335,10 @@ bool RouteOps::HasRoute(const GameManager& gm, int company, int a, int b, int ki
     return false;
 }
 
+namespace {
+constexpr int32_t RecountAhead = 16;
+}  // namespace
+
 void RouteOps::RecountAll(GameManager& gm) {
     const int32_t companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
@@ -346,7 +350,10 @@ void RouteOps::RecountAll(GameManager& gm) {
         // reported, never written past the row.
         int skipped = 0;
         const int32_t routeCount = gm.RouteTableSize(c);
+        // The walks read one figure of each record, a miss each: the records
+        // ahead are asked for while the one at hand is written.
         for (int32_t l = 0; l < routeCount; ++l) {
+            if (l + RecountAhead < routeCount) __builtin_prefetch(&gm.routes[c][l + RecountAhead].serial);
             const int32_t serial = gm.routes[c][l].serial;
             if (serial >= 0 && serial < RouteSerialLimit)
                 gm.companyRouteIndex.Write(c, serial) = l;
@@ -355,6 +362,7 @@ void RouteOps::RecountAll(GameManager& gm) {
         }
         const int32_t fleetCount = gm.FleetSize(c);
         for (int32_t m = 0; m < fleetCount; ++m) {
+            if (m + RecountAhead < fleetCount) __builtin_prefetch(&gm.fleets[c][m + RecountAhead].id);
             const int32_t id = gm.fleets[c][m].id;
             if (id >= 0 && id < AircraftIdLimit)
                 gm.companyAircraftIndex.Write(c, id) = m;
