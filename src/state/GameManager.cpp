@@ -81,16 +81,6 @@ void GameManager::ReadOwnPreferences() {
 
 // ---- capacities ----
 
-int32_t GameManager::FleetCapacity(int company) const {
-    if (company < 0 || company >= CompanyCapacity) return 0;
-    return static_cast<int32_t>(fleets[company].size());
-}
-
-int32_t GameManager::RouteCapacity(int company) const {
-    if (company < 0 || company >= CompanyCapacity) return 0;
-    return static_cast<int32_t>(routes[company].size());
-}
-
 bool GameManager::FleetHasRoom(int company, int count) const {
     if (company < 0 || company >= CompanyCapacity || count < 0) return false;
     return static_cast<int64_t>(std::max(fleetCount[company], 0)) + count <= FleetCapacity(company);

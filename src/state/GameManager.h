@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -403,14 +404,23 @@ public:
     bool CopyAircraft(int company, int dst, int src);
 
     // ---- capacities ----
-    int32_t FleetCapacity(int company) const;
-    int32_t RouteCapacity(int company) const;
+    // In the header: the month turn's walks and lookups ask for these for
+    // every route and aircraft.
+    int32_t FleetCapacity(int company) const {
+        if (company < 0 || company >= GameConstants::CompanyCapacity) return 0;
+        return static_cast<int32_t>(fleets[company].size());
+    }
+    int32_t RouteCapacity(int company) const {
+        if (company < 0 || company >= GameConstants::CompanyCapacity) return 0;
+        return static_cast<int32_t>(routes[company].size());
+    }
     // The counts clamped to their tables, as the loops walk them: the companies
-    // in play, the first rival among them, a company's aircraft and routes.
-    int32_t CompanyLimit() const;
-    int32_t FirstRival() const;
-    int32_t FleetSize(int company) const;
-    int32_t RouteTableSize(int company) const;
+    // in play, the first rival among them, a company's aircraft and routes. A
+    // count read from a save or left by a damaged turn may lie outside its table.
+    int32_t CompanyLimit() const { return std::clamp(companyCount, 0, GameConstants::CompanyCapacity); }
+    int32_t FirstRival() const { return std::clamp(firstRivalIndex, 0, CompanyLimit()); }
+    int32_t FleetSize(int company) const { return std::clamp(fleetCount[company], 0, FleetCapacity(company)); }
+    int32_t RouteTableSize(int company) const { return std::clamp(routeCount[company], 0, RouteCapacity(company)); }
     // True while the company takes part in the game (it has not dropped out or been taken over).
     bool CompanyActive(int company) const { return companies[company].active != 0; }
     bool FleetHasRoom(int company, int count = 1) const;

@@ -68,17 +68,3 @@ int32_t GameManager::SplitPackedValue(bool high, int32_t packed) {
 }
 
 bool GameManager::CopyAircraft(int company, int dst, int src) { return CopyAircraftBetween(company, company, dst, src); }
-
-// ---- table sizes ----
-// A count read from a save or left by a damaged turn may lie outside its
-// table; the loops walk these instead of the raw counts.
-
-int32_t GameManager::CompanyLimit() const { return std::clamp(companyCount, 0, GameConstants::CompanyCapacity); }
-
-int32_t GameManager::FirstRival() const { return std::clamp(firstRivalIndex, 0, CompanyLimit()); }
-
-int32_t GameManager::FleetSize(int company) const { return std::clamp(fleetCount[company], 0, FleetCapacity(company)); }
-
-int32_t GameManager::RouteTableSize(int company) const {
-    return std::clamp(routeCount[company], 0, RouteCapacity(company));
-}
