@@ -15,6 +15,9 @@ public:
     static void CheckFleetRoutes(GameManager& gm);
     static void CheckAircraftBackLinks(GameManager& gm);
     static void CheckLegPairs(GameManager& gm);
+    // The four checks above, company by company: the same repairs, with a
+    // company's repair lines together.
+    static void CheckRouteLinks(GameManager& gm);
     static void ListAvailableTypes(GameManager& gm);
     static void Depreciation(GameManager& gm);
     static void CountdownA(GameManager& gm);

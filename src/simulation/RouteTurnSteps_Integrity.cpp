@@ -81,112 +81,140 @@ void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
     }
 }
 
-void RouteTurnSteps::CheckRouteSlots(GameManager& gm) {
-    // Which ids each fleet holds: every route slot is checked against it, and a
+namespace {
+
+// The four checks of one company. Each reads and repairs only that company's
+// tables, so a company can go through all four while its routes and fleet
+// are still in the cache, with the same result as four walks over the world.
+
+// `held`: AircraftIdLimit marks, all clear, and left clear.
+void CheckRouteSlotsOf(GameManager& gm, int c, std::vector<char>& held) {
+    // Which ids the fleet holds: every route slot is checked against it, and a
     // walk of the fleet per slot would be the costliest part of the month. The
-    // marks of one company are taken off again after it, so that no company
-    // pays for clearing the whole id range.
-    std::vector<char> held(AircraftIdLimit);
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int fleetCount = gm.FleetSize(c);
-        for (int i = 0; i < fleetCount; ++i) {
-            const int32_t id = gm.fleets[c][i].id;
-            if (id >= 1 && id < AircraftIdLimit) held[id] = 1;
-        }
-        auto inFleet = [&](int32_t id) {
-            return id < AircraftIdLimit ? held[id] != 0 : gm.FindFleetIndex(c, id) >= 0;
-        };
-        const int routeCount = gm.RouteTableSize(c);
-        for (int j = 0; j < routeCount; ++j) {
-            Route& route = gm.routes[c][j];
-            for (int k = 0; k < RouteAircraftSlots;) {
-                const int32_t id = route.aircraftIds[k];
-                if (id < 1 || inFleet(id)) {
-                    ++k;
-                    continue;
-                }
-                Debug::Log(fmt::format(
-                    "route names a missing aircraft: month {}, company {}, route serial {}, aircraft {}, company "
-                    "index {}, route index {}, {} - {}",
-                    gm.currentMonth, CompanyName(gm, c), route.serial, id, c, j, AirportName(gm, route.airports[0]),
-                    AirportName(gm, route.airports[1])));
-                // The later aircraft move up into slot k, which is looked at again.
-                RemoveSlot(route, k);
+    // marks are taken off again after the company, so that no company pays
+    // for clearing the whole id range.
+    const int fleetCount = gm.FleetSize(c);
+    for (int i = 0; i < fleetCount; ++i) {
+        const int32_t id = gm.fleets[c][i].id;
+        if (id >= 1 && id < AircraftIdLimit) held[id] = 1;
+    }
+    auto inFleet = [&](int32_t id) { return id < AircraftIdLimit ? held[id] != 0 : gm.FindFleetIndex(c, id) >= 0; };
+    const int routeCount = gm.RouteTableSize(c);
+    for (int j = 0; j < routeCount; ++j) {
+        Route& route = gm.routes[c][j];
+        for (int k = 0; k < RouteAircraftSlots;) {
+            const int32_t id = route.aircraftIds[k];
+            if (id < 1 || inFleet(id)) {
+                ++k;
+                continue;
             }
-        }
-        for (int i = 0; i < fleetCount; ++i) {
-            const int32_t id = gm.fleets[c][i].id;
-            if (id >= 1 && id < AircraftIdLimit) held[id] = 0;
+            Debug::Log(fmt::format(
+                "route names a missing aircraft: month {}, company {}, route serial {}, aircraft {}, company "
+                "index {}, route index {}, {} - {}",
+                gm.currentMonth, CompanyName(gm, c), route.serial, id, c, j, AirportName(gm, route.airports[0]),
+                AirportName(gm, route.airports[1])));
+            // The later aircraft move up into slot k, which is looked at again.
+            RemoveSlot(route, k);
         }
     }
+    for (int i = 0; i < fleetCount; ++i) {
+        const int32_t id = gm.fleets[c][i].id;
+        if (id >= 1 && id < AircraftIdLimit) held[id] = 0;
+    }
+}
+
+void CheckFleetRoutesOf(GameManager& gm, int c) {
+    const int fleetCount = gm.FleetSize(c);
+    for (int i = 0; i < fleetCount; ++i) {
+        Aircraft& aircraft = gm.fleets[c][i];
+        if (aircraft.routeSerial < 1) continue;
+        const int r = RouteIndexOfSerial(gm, c, aircraft.routeSerial);
+        bool listed = false;
+        if (r >= 0)
+            for (int32_t id : gm.routes[c][r].aircraftIds) listed = listed || (id >= 1 && id == aircraft.id);
+        if (listed) continue;
+        Debug::Log(fmt::format(
+            "aircraft names a route that does not list it: month {}, route index {}, company {}, aircraft {}, "
+            "fleet index {}, route serial {}",
+            gm.currentMonth, r, CompanyName(gm, c), aircraft.id, i, aircraft.routeSerial));
+        aircraft.routeSerial = -1;
+    }
+}
+
+void CheckAircraftBackLinksOf(GameManager& gm, int c) {
+    const int routeCount = gm.RouteTableSize(c);
+    for (int j = 0; j < routeCount; ++j) {
+        const Route& route = gm.routes[c][j];
+        if (route.legIndex != 0 && route.legIndex != 1) continue;
+        for (int32_t id : route.aircraftIds) {
+            if (id < 1) continue;
+            // A slot naming an aircraft the table does not know has nothing to point back.
+            const int a = FleetIndexOfId(gm, c, id);
+            if (a < 0) continue;
+            Aircraft& aircraft = gm.fleets[c][a];
+            if (aircraft.routeSerial == route.serial) continue;
+            Debug::Log(
+                fmt::format("route lists an aircraft that names another route: month {}, route index {}, company {}, "
+                            "aircraft {}, fleet index {}, route serial {}",
+                            gm.currentMonth, j, CompanyName(gm, c), id, a, aircraft.routeSerial));
+            aircraft.routeSerial = route.serial;
+        }
+    }
+}
+
+void CheckLegPairsOf(GameManager& gm, int c) {
+    const int routeCount = gm.RouteTableSize(c);
+    for (int j = 0; j < routeCount; ++j) {
+        const int second = SecondLegOf(gm, c, j);
+        if (second < 0) continue;
+        const Route& first = gm.routes[c][j];
+        Route& next = gm.routes[c][second];
+        // Both legs fly the whole path, so they share one frequency.
+        next.weeklyFlights = first.weeklyFlights;
+        for (int k = 0; k < RouteAircraftSlots; ++k) {
+            const int32_t id = first.aircraftIds[k];
+            if (id < 1 || id == next.aircraftIds[k]) continue;
+            Debug::Log(fmt::format(
+                "legs of a service disagree: month {}, company {}, route serial {}, aircraft {}, second leg "
+                "aircraft {}",
+                gm.currentMonth, CompanyName(gm, c), first.serial, id, next.aircraftIds[k]));
+            next.aircraftIds[k] = id;
+        }
+    }
+}
+
+// Each active company, in order.
+template <class Check>
+void ForEachActiveCompany(GameManager& gm, Check check) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c)
+        if (gm.CompanyActive(c)) check(c);
+}
+
+}  // namespace
+
+void RouteTurnSteps::CheckRouteSlots(GameManager& gm) {
+    std::vector<char> held(AircraftIdLimit);
+    ForEachActiveCompany(gm, [&](int c) { CheckRouteSlotsOf(gm, c, held); });
 }
 
 void RouteTurnSteps::CheckFleetRoutes(GameManager& gm) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int fleetCount = gm.FleetSize(c);
-        for (int i = 0; i < fleetCount; ++i) {
-            Aircraft& aircraft = gm.fleets[c][i];
-            if (aircraft.routeSerial < 1) continue;
-            const int r = RouteIndexOfSerial(gm, c, aircraft.routeSerial);
-            bool listed = false;
-            if (r >= 0)
-                for (int32_t id : gm.routes[c][r].aircraftIds) listed = listed || (id >= 1 && id == aircraft.id);
-            if (listed) continue;
-            Debug::Log(fmt::format(
-                "aircraft names a route that does not list it: month {}, route index {}, company {}, aircraft {}, "
-                "fleet index {}, route serial {}",
-                gm.currentMonth, r, CompanyName(gm, c), aircraft.id, i, aircraft.routeSerial));
-            aircraft.routeSerial = -1;
-        }
-    }
+    ForEachActiveCompany(gm, [&](int c) { CheckFleetRoutesOf(gm, c); });
 }
 
 void RouteTurnSteps::CheckAircraftBackLinks(GameManager& gm) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int routeCount = gm.RouteTableSize(c);
-        for (int j = 0; j < routeCount; ++j) {
-            const Route& route = gm.routes[c][j];
-            if (route.legIndex != 0 && route.legIndex != 1) continue;
-            for (int32_t id : route.aircraftIds) {
-                if (id < 1) continue;
-                // A slot naming an aircraft the table does not know has nothing to point back.
-                const int a = FleetIndexOfId(gm, c, id);
-                if (a < 0) continue;
-                Aircraft& aircraft = gm.fleets[c][a];
-                if (aircraft.routeSerial == route.serial) continue;
-                Debug::Log(fmt::format(
-                    "route lists an aircraft that names another route: month {}, route index {}, company {}, "
-                    "aircraft {}, fleet index {}, route serial {}",
-                    gm.currentMonth, j, CompanyName(gm, c), id, a, aircraft.routeSerial));
-                aircraft.routeSerial = route.serial;
-            }
-        }
-    }
+    ForEachActiveCompany(gm, [&](int c) { CheckAircraftBackLinksOf(gm, c); });
 }
 
 void RouteTurnSteps::CheckLegPairs(GameManager& gm) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int routeCount = gm.RouteTableSize(c);
-        for (int j = 0; j < routeCount; ++j) {
-            const int second = SecondLegOf(gm, c, j);
-            if (second < 0) continue;
-            const Route& first = gm.routes[c][j];
-            Route& next = gm.routes[c][second];
-            // Both legs fly the whole path, so they share one frequency.
-            next.weeklyFlights = first.weeklyFlights;
-            for (int k = 0; k < RouteAircraftSlots; ++k) {
-                const int32_t id = first.aircraftIds[k];
-                if (id < 1 || id == next.aircraftIds[k]) continue;
-                Debug::Log(fmt::format(
-                    "legs of a service disagree: month {}, company {}, route serial {}, aircraft {}, second leg "
-                    "aircraft {}",
-                    gm.currentMonth, CompanyName(gm, c), first.serial, id, next.aircraftIds[k]));
-                next.aircraftIds[k] = id;
-            }
-        }
-    }
+    ForEachActiveCompany(gm, [&](int c) { CheckLegPairsOf(gm, c); });
+}
+
+void RouteTurnSteps::CheckRouteLinks(GameManager& gm) {
+    std::vector<char> held(AircraftIdLimit);
+    ForEachActiveCompany(gm, [&](int c) {
+        CheckRouteSlotsOf(gm, c, held);
+        CheckFleetRoutesOf(gm, c);
+        CheckAircraftBackLinksOf(gm, c);
+        CheckLegPairsOf(gm, c);
+    });
 }

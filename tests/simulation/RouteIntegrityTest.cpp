@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -160,6 +162,59 @@ TEST_F(RouteIntegrityTest, TheSecondLegTakesTheFirstLegsFrequencyAndAircraft) {
     EXPECT_EQ(RouteAt(1, 1).aircraftIds, (Slots{1, 2, 3, 7, -1}));
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(RouteAt(1, 2).aircraftIds, (Slots{5, -1, -1, -1, -1}));
+}
+
+// The month turn runs the four checks company by company: every kind of
+// repair, in three companies at once, ends as the four walks leave it, with
+// the same repair lines.
+TEST_F(RouteIntegrityTest, CompanyByCompanyTheChecksMakeTheSameRepairsAsFourWalks) {
+    struct Outcome {
+        std::vector<Slots> slots;
+        std::vector<int32_t> flights, serials;
+        std::vector<std::string> lines;
+    };
+    auto play = [&](bool together) {
+        for (int c = 1; c < Companies; ++c) gm->routeCount[c] = gm->fleetCount[c] = 0;
+        for (int c = 1; c < Companies; ++c) {
+            AddAircraft(c, 1, TypeA, 1);
+            AddAircraft(c, 2, TypeA, 9);  // names a route that is gone
+            AddAircraft(c, 3, TypeA, 1);  // listed on serial 2, names serial 1
+            AddAircraft(c, 4, TypeA, 3);
+            AddRoute(c, 1, 0, 1, {1, 7});  // 7 was sold
+            AddRoute(c, 2, 1, 2, {3});
+            AddRoute(c, 3, 2, 3, {4}, 1, 12);
+            AddRoute(c, 4, 3, 4, {5}, 2, 8);  // the second leg disagrees with the first
+        }
+        Reindex();
+        LogCapture log;
+        if (together) {
+            RouteTurnSteps::CheckRouteLinks(*gm);
+        } else {
+            RouteTurnSteps::CheckRouteSlots(*gm);
+            RouteTurnSteps::CheckFleetRoutes(*gm);
+            RouteTurnSteps::CheckAircraftBackLinks(*gm);
+            RouteTurnSteps::CheckLegPairs(*gm);
+        }
+        Outcome o;
+        for (int c = 1; c < Companies; ++c) {
+            for (int j = 0; j < gm->routeCount[c]; ++j) {
+                o.slots.push_back(RouteAt(c, j).aircraftIds);
+                o.flights.push_back(RouteAt(c, j).weeklyFlights);
+            }
+            for (int i = 0; i < gm->fleetCount[c]; ++i) o.serials.push_back(Plane(c, i).routeSerial);
+        }
+        o.lines = log.lines();
+        std::sort(o.lines.begin(), o.lines.end());
+        return o;
+    };
+    const Outcome apart = play(false);
+    const Outcome together = play(true);
+    EXPECT_EQ(together.slots, apart.slots);
+    EXPECT_EQ(together.flights, apart.flights);
+    EXPECT_EQ(together.serials, apart.serials);
+    EXPECT_EQ(together.lines, apart.lines);
+    // In each company: two slots, two aircraft idled, one pointed back, one leg refilled.
+    EXPECT_EQ(apart.lines.size(), 6u * (Companies - 1));
 }
 
 TEST_F(RouteIntegrityTest, InactiveCompaniesAreNotRepaired) {
