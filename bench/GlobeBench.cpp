@@ -209,6 +209,7 @@ void BM_GlobeFrame(benchmark::State& state) {
         drawing += drawn - stepped;
         presenting += WallSeconds() - drawn;
     }
+    const double cpuAfter = ProcessCpuSeconds();  // the screenshot's frame below is not one of the timed ones
     if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
         engine::Runtime::Step(1.0 / 30.0);
         engine::Renderer::RenderFrame();
@@ -217,7 +218,7 @@ void BM_GlobeFrame(benchmark::State& state) {
     // The renderer's own threads (llvmpipe rasterises on several) with the
     // game's: what a frame costs the machine, apart from how long it waits.
     const double perFrame = 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * perFrame;
+    state.counters["process_cpu_ms"] = (cpuAfter - cpuBefore) * perFrame;
     state.counters["step_ms"] = stepping * perFrame;
     state.counters["draw_ms"] = drawing * perFrame;
     state.counters["present_ms"] = presenting * perFrame;

@@ -55,10 +55,10 @@ struct RouteRef {
     int32_t company;
     std::array<int32_t, Classes> seats;
     std::array<int32_t, Classes> fares;
-    float t;        // 0.5 for a route whose first aircraft is of the special type, else 1
-    float u;        // maturity
-    float quality;  // quality x 0.005 + 0.6
-    float flights;  // weekly flights + 20
+    float t;         // 0.5 for a route whose first aircraft is of the special type, else 1
+    float u;         // maturity
+    float quality;   // quality x 0.005 + 0.6
+    float flights;   // weekly flights + 20
     float business;  // business factor of the two ends
     bool multiLeg;
     bool lounge0;
@@ -389,8 +389,8 @@ void AllocateKind(GameManager& gm, Work& work, int kind) {
         const int b = pair % Airports;
         const int32_t dist = pf.Distance(a, b);
         if (gm.airportPairs[a][b].a[kind] != 0 && dist >= MinDistance && dist <= MaxDistance)
-            work.groups.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist,
-                                   pf.StandardFare(a, b, kind)});
+            work.groups.push_back(
+                {static_cast<uint32_t>(first), static_cast<uint32_t>(end), dist, pf.StandardFare(a, b, kind)});
         first = end;
     }
 
