@@ -22,6 +22,8 @@ public:
     static void Depreciation(GameManager& gm);
     static void CountdownA(GameManager& gm);
     static void DeliveryCountdown(GameManager& gm);
+    // The three above in one walk over each fleet, with the same result.
+    static void AgeFleets(GameManager& gm);
     static void AutoAssignAircraft(GameManager& gm);
     // Fits the three fares of one route to the cabins of the aircraft that fly
     // it (used after an automatic replacement).

@@ -108,67 +108,88 @@ void TakeOffRoute(GameManager& gm, int c, Aircraft& aircraft) {
 
 }  // namespace
 
-void RouteTurnSteps::Depreciation(GameManager& gm) {
+namespace {
+
+// The three monthly counts of one aircraft. Each reads and changes only its
+// own aircraft (and the company's depreciation sum, the player's delivery
+// news, both in fleet order), so one walk over a fleet doing all three ends
+// as three walks do.
+
+void Depreciate(const GameManager& gm, Company& company, Aircraft& aircraft) {
+    if (!Flies(aircraft)) return;
+    const float price = static_cast<float>(gm.aircraftTypes[aircraft.typeIndex].price);
+    // The same amount each month until the value is down to about 1 % of the price.
+    if (static_cast<float>(aircraft.bookValue) > price * 0.01f) {
+        const int32_t d = static_cast<int32_t>(price * 0.0041f);
+        aircraft.bookValue -= d;
+        Saturating::Add(company.depreciation[0], d);
+    }
+    // Written so that no condition, however low, is taken below the int range.
+    aircraft.condition = aircraft.condition < MinimumCondition + ConditionLossPerMonth
+                             ? MinimumCondition
+                             : aircraft.condition - ConditionLossPerMonth;
+}
+
+void CountDownServiceLife(Aircraft& aircraft) {
+    if (aircraft.serviceLifeMonths <= GracePeriodEnd || !Flies(aircraft)) return;
+    aircraft.serviceLifeMonths -= 1;
+}
+
+void CountDownDelivery(GameManager& gm, int c, Aircraft& aircraft, int32_t month) {
+    if (aircraft.deliveryMonths <= 0) return;
+    aircraft.deliveryMonths -= 1;
+    // The player's aircraft arrive one month end early and are announced,
+    // one news item per type and month counting the aircraft.
+    if (c != GameConstants::PlayerCompany || aircraft.deliveryMonths != 1) return;
+    aircraft.deliveryMonths = 0;
+    for (NewsItem& item : gm.news) {
+        if (item.kind == NewsDelivered && item.args[0] == aircraft.typeIndex && item.month == month) {
+            Saturating::Add(item.args[1], 1);
+            return;
+        }
+    }
+    HistoryTurnSteps::AddNews(gm, NewsDelivered, aircraft.typeIndex, 1, 0, month);
+}
+
+// Each aircraft of each active company, in order.
+template <class Count>
+void ForEachAircraft(GameManager& gm, Count count) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        Company& company = gm.companies[c];
-        company.depreciation[0] = 0;
         if (!gm.CompanyActive(c)) continue;
         const int n = gm.FleetSize(c);
-        for (int i = 0; i < n; ++i) {
-            Aircraft& aircraft = gm.fleets[c][i];
-            if (!Flies(aircraft)) continue;
-            const float price = static_cast<float>(gm.aircraftTypes[aircraft.typeIndex].price);
-            // The same amount each month until the value is down to about 1 % of the price.
-            if (static_cast<float>(aircraft.bookValue) > price * 0.01f) {
-                const int32_t d = static_cast<int32_t>(price * 0.0041f);
-                aircraft.bookValue -= d;
-                Saturating::Add(company.depreciation[0], d);
-            }
-            // Written so that no condition, however low, is taken below the int range.
-            aircraft.condition = aircraft.condition < MinimumCondition + ConditionLossPerMonth
-                                     ? MinimumCondition
-                                     : aircraft.condition - ConditionLossPerMonth;
-        }
+        for (int i = 0; i < n; ++i) count(c, gm.fleets[c][i]);
     }
 }
 
+// This month's depreciation sums start from 0, in every company.
+void ClearDepreciation(GameManager& gm) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c) gm.companies[c].depreciation[0] = 0;
+}
+
+}  // namespace
+
+void RouteTurnSteps::Depreciation(GameManager& gm) {
+    ClearDepreciation(gm);
+    ForEachAircraft(gm, [&](int c, Aircraft& a) { Depreciate(gm, gm.companies[c], a); });
+}
+
 void RouteTurnSteps::CountdownA(GameManager& gm) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int n = gm.FleetSize(c);
-        for (int i = 0; i < n; ++i) {
-            Aircraft& aircraft = gm.fleets[c][i];
-            if (aircraft.serviceLifeMonths <= GracePeriodEnd || !Flies(aircraft)) continue;
-            aircraft.serviceLifeMonths -= 1;
-        }
-    }
+    ForEachAircraft(gm, [](int, Aircraft& a) { CountDownServiceLife(a); });
 }
 
 void RouteTurnSteps::DeliveryCountdown(GameManager& gm) {
     const int32_t month = NextMonth(gm);
+    ForEachAircraft(gm, [&](int c, Aircraft& a) { CountDownDelivery(gm, c, a, month); });
+}
 
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int n = gm.FleetSize(c);
-        for (int i = 0; i < n; ++i) {
-            Aircraft& aircraft = gm.fleets[c][i];
-            if (aircraft.deliveryMonths <= 0) continue;
-            aircraft.deliveryMonths -= 1;
-            // The player's aircraft arrive one month end early and are announced,
-            // one news item per type and month counting the aircraft.
-            if (c != GameConstants::PlayerCompany || aircraft.deliveryMonths != 1) continue;
-            aircraft.deliveryMonths = 0;
-            bool counted = false;
-            for (NewsItem& item : gm.news) {
-                if (item.kind == NewsDelivered && item.args[0] == aircraft.typeIndex && item.month == month) {
-                    Saturating::Add(item.args[1], 1);
-                    counted = true;
-                    break;
-                }
-            }
-            if (!counted) HistoryTurnSteps::AddNews(gm, NewsDelivered, aircraft.typeIndex, 1, 0, month);
-        }
-    }
+void RouteTurnSteps::AgeFleets(GameManager& gm) {
+    const int32_t month = NextMonth(gm);
+    ClearDepreciation(gm);
+    ForEachAircraft(gm, [&](int c, Aircraft& a) {
+        Depreciate(gm, gm.companies[c], a);
+        CountDownServiceLife(a);
+        CountDownDelivery(gm, c, a, month);
+    });
 }
 
 void RouteTurnSteps::RetireAircraft(GameManager& gm) {

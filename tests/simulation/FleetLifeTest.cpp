@@ -14,9 +14,7 @@ class FleetLifeTest : public SimFixture {
 protected:
     // The fleet steps of one month turn in their order, then the month advance.
     void MonthEnd() {
-        RouteTurnSteps::Depreciation(*gm);
-        RouteTurnSteps::CountdownA(*gm);
-        RouteTurnSteps::DeliveryCountdown(*gm);
+        RouteTurnSteps::AgeFleets(*gm);
         RouteTurnSteps::RetireAircraft(*gm);
         RouteTurnSteps::ServiceLifeNews(*gm);
         gm->currentMonth += 1;
@@ -78,6 +76,59 @@ TEST_F(FleetLifeTest, IdleAndUndeliveredAircraftDoNotAge) {
         EXPECT_EQ(Plane(1, i).condition, 100);
         EXPECT_EQ(Plane(1, i).serviceLifeMonths, 100);
     }
+}
+
+// The month turn ages the fleets in one walk: five months of aircraft flying,
+// idle, on order for the player and a rival, near their floors and at the end
+// of the grace period end as the three separate walks leave them (a delivery
+// counted before the ageing would age its aircraft a month early).
+TEST_F(FleetLifeTest, OneWalkAgesTheFleetsAsTheThreeWalksDo) {
+    struct Outcome {
+        std::vector<std::array<int32_t, 4>> aircraft;  // book value, condition, service life, delivery
+        std::vector<int32_t> depreciation;
+        std::vector<std::array<int32_t, 4>> news;  // kind, type, count, month
+    };
+    auto play = [&](bool together) {
+        gm->news.clear();
+        for (int c = 0; c < Companies; ++c) gm->fleetCount[c] = gm->routeCount[c] = 0;
+        for (int c = 0; c < 2; ++c) {
+            AddRoute(c, 1, 0, 1, {1, 2, 3});
+            AddAircraft(c, 1, TypeA, 1);
+            Plane(c, AddAircraft(c, 2, TypeA, 1, -59)).bookValue = 12'000;
+            Plane(c, AddAircraft(c, 3, TypeB, 1)).condition = 52;
+            AddAircraft(c, 4, TypeA, -1);  // idle
+            // On order for the route: once delivered they fly, and age, at once.
+            for (int id = 5; id <= 7; ++id)
+                Plane(c, AddAircraft(c, id, id == 7 ? TypeB : TypeA, 1)).deliveryMonths = id - 3;
+        }
+        Outcome o;
+        for (int month = 0; month < 5; ++month) {
+            if (together) {
+                RouteTurnSteps::AgeFleets(*gm);
+            } else {
+                RouteTurnSteps::Depreciation(*gm);
+                RouteTurnSteps::CountdownA(*gm);
+                RouteTurnSteps::DeliveryCountdown(*gm);
+            }
+            for (int c = 0; c < Companies; ++c) o.depreciation.push_back(gm->companies[c].depreciation[0]);
+            gm->currentMonth += 1;
+        }
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < gm->fleetCount[c]; ++i) {
+                const Aircraft& a = Plane(c, i);
+                o.aircraft.push_back({a.bookValue, a.condition, a.serviceLifeMonths, a.deliveryMonths});
+            }
+        for (const NewsItem& n : gm->news) o.news.push_back({n.kind, n.args[0], n.args[1], n.month});
+        return o;
+    };
+    const int32_t month = gm->currentMonth;
+    const Outcome apart = play(false);
+    gm->currentMonth = month;
+    const Outcome together = play(true);
+    EXPECT_EQ(together.aircraft, apart.aircraft);
+    EXPECT_EQ(together.depreciation, apart.depreciation);
+    EXPECT_EQ(together.news, apart.news);
+    EXPECT_EQ(apart.news.size(), 3u);  // the player's deliveries: two months of type A, one of type B
 }
 
 TEST_F(FleetLifeTest, TheServiceLifeCountsDownWhileFlyingAndStopsAtTheEndOfTheGracePeriod) {
