@@ -105,19 +105,19 @@ TEST_F(RecordLookupCopyTest, AnAircraftCopySharesNoArrayWithItsSource) {
     Aircraft& src = gm->fleets[6][10];
     src = Aircraft{.id = 11,
                    .typeIndex = 40,
+                   .seats = {150, 20, 0},
+                   .condition = 95,
+                   .speed = 0.78f,
+                   .fuelEfficiency = 1.25f,
                    .deliveryMonths = 2,
                    .bookValue = 90000,
                    .serviceLifeMonths = 200,
-                   .condition = 95,
                    .engineOption = 3,
                    .extraOption = 1,
-                   .seats = {150, 20, 0},
                    .seatPitch = {31, 38, 0},
                    .classC = {1, 2, 3},
                    .routeSerial = 8,
                    .range = 5600,
-                   .speed = 0.78f,
-                   .fuelEfficiency = 1.25f,
                    .leaseRate = 900,
                    .refitMonth = 130};
     // A take-over appends the rival's aircraft behind the player's fleet.
