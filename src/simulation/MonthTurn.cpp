@@ -20,7 +20,6 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
-#include "state/RouteOps.h"
 
 using engine::Debug;
 
@@ -97,10 +96,13 @@ void AdvanceMonth(GameManager& gm, bool) {
 
 const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = std::to_array<MonthTurn::Group>({
     {"Month end 00 rival turns", RivalTurns},
-    {"Month end 01 id tables recounted", Run<RouteOps::RecountAll>},
+    // The double-assignment check of group 04 reads each company's routes
+    // right after the recount read them; the drops of group 03 touch neither.
+    {"Month end 01 id tables recounted, double assignments checked",
+     Run<RouteTurnSteps::RecountAndCheckDoubleAssignment>},
     {"Month end 02 airport pairs kept", NoStep},
     {"Month end 03 old news and events dropped", Run<HistoryTurnSteps::DropOldNews, HistoryTurnSteps::TrimEventLog>},
-    {"Month end 04 double assignments checked", Run<RouteTurnSteps::CheckDoubleAssignment>},
+    {"Month end 04 (double assignments checked in group 01)", NoStep},
     {"Month end 05 frequencies updated", Run<RouteSimulation::UpdateFrequencies>},
     {"Month end 06 world events rolled", Run<WorldEventTurnSteps::Roll>},
     {"Month end 07 fuel price updated", Run<WorldEventTurnSteps::UpdateFuelPrice>},
@@ -194,11 +196,11 @@ void MonthTurn::Autosave() {
     if (!gm) return;
     if (AutosaveDue(gm->currentMonth, gm->autosaveInterval)) {
         if (!autosaveWriter) {
-            Debug::LogWarning(fmt::format("autosave: no save writer is installed; month {} is not saved",
-                                          gm->currentMonth));
+            Debug::LogWarning(
+                fmt::format("autosave: no save writer is installed; month {} is not saved", gm->currentMonth));
         } else if (!autosaveWriter(5)) {
-            Debug::LogWarning(fmt::format("autosave: the game could not be saved into slot 5 (month {})",
-                                          gm->currentMonth));
+            Debug::LogWarning(
+                fmt::format("autosave: the game could not be saved into slot 5 (month {})", gm->currentMonth));
         }
     }
     GlobalRegistry::Send(GlobalRegistry::gameHud, GlobalRegistry::ShowDateMessage);

@@ -10,6 +10,9 @@ public:
     RouteTurnSteps() = delete;
 
     static void CheckDoubleAssignment(GameManager& gm);
+    // The id tables recounted (RouteOps::RecountAll) and the check above,
+    // company by company: the same tables and repairs.
+    static void RecountAndCheckDoubleAssignment(GameManager& gm);
     static void RandomIncident(GameManager& gm);
     static void CheckRouteSlots(GameManager& gm);
     static void CheckFleetRoutes(GameManager& gm);

@@ -12,74 +12,81 @@
 #include "engine/Debug.h"
 #include "simulation/RouteTurnSteps.h"
 #include "simulation/RouteTurnStepsDetail.h"
+#include "state/RouteOps.h"
 
 using namespace route_turn_detail;
 using engine::Debug;
 using GameConstants::AircraftIdLimit;
 using GameConstants::RouteAircraftSlots;
 
-void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
-    // Counts by id, kept all zero between companies: only the ids a company's
-    // routes hold are counted and cleared again, and only those counted twice
-    // are looked at, so a company costs its routes, not the whole id range.
-    std::vector<int32_t> counts(AircraftIdLimit);
+namespace {
+
+// Counts by id, kept all zero between companies: only the ids a company's
+// routes hold are counted and cleared again, and only those counted twice are
+// looked at, so a company costs its routes, not the whole id range.
+struct IdCounts {
+    std::vector<int32_t> counts = std::vector<int32_t>(AircraftIdLimit);
     std::vector<int32_t> held;
     std::vector<int32_t> doubled;
+};
 
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const int routeCount = gm.RouteTableSize(c);
-        FixedTable<Route>& routes = gm.routes[c];
+void CheckDoubleAssignmentOf(GameManager& gm, int c, IdCounts& ids) {
+    std::vector<int32_t>& counts = ids.counts;
+    std::vector<int32_t>& held = ids.held;
+    std::vector<int32_t>& doubled = ids.doubled;
+    const int routeCount = gm.RouteTableSize(c);
+    FixedTable<Route>& routes = gm.routes[c];
 
-        held.clear();
-        doubled.clear();
-        // Second legs repeat their first leg's aircraft and are not counted.
-        for (int j = 0; j < routeCount; ++j) {
-            if (routes[j].legIndex != 0 && routes[j].legIndex != 1) continue;
-            for (int32_t id : routes[j].aircraftIds) {
-                if (id < 1 || id >= AircraftIdLimit) continue;
-                const int32_t n = ++counts[id];
-                if (n == 1) held.push_back(id);
-                if (n == 2) doubled.push_back(id);
-            }
+    held.clear();
+    doubled.clear();
+    // Second legs repeat their first leg's aircraft and are not counted.
+    for (int j = 0; j < routeCount; ++j) {
+        if (routes[j].legIndex != 0 && routes[j].legIndex != 1) continue;
+        for (int32_t id : routes[j].aircraftIds) {
+            if (id < 1 || id >= AircraftIdLimit) continue;
+            const int32_t n = ++counts[id];
+            if (n == 1) held.push_back(id);
+            if (n == 2) doubled.push_back(id);
         }
-        // In ascending id order, as a walk over every id would meet them.
-        std::sort(doubled.begin(), doubled.end());
-
-        for (const int id : doubled) {
-            // The first occurrence in table order keeps the aircraft; every later
-            // one, second legs included, loses it.
-            int keptRoute = -1;
-            int keptSerial = -1;
-            for (int j = 0; j < routeCount; ++j) {
-                Route& route = routes[j];
-                for (int k = 0; k < RouteAircraftSlots; ++k) {
-                    if (route.aircraftIds[k] != id) continue;
-                    if (keptRoute < 0) {
-                        keptRoute = j;
-                        keptSerial = route.serial;
-                        continue;
-                    }
-                    const Route& kept = routes[keptRoute];
-                    Debug::Log(fmt::format(
-                        "aircraft on two routes: month {}, company {}, count {}, aircraft {}, kept on {} - {}, "
-                        "removed from {} - {}",
-                        gm.currentMonth, CompanyName(gm, c), counts[id], id, AirportName(gm, kept.airports[0]),
-                        AirportName(gm, kept.airports[1]), AirportName(gm, route.airports[0]),
-                        AirportName(gm, route.airports[1])));
-                    // The id moved into this slot is not looked at again.
-                    RemoveSlot(route, k);
-                }
-                if (keptRoute < 0) continue;
-                // An id the table does not know (an aircraft already gone) has no
-                // record to point back; the slot itself is cleared later.
-                const int a = FleetIndexOfId(gm, c, id);
-                if (a >= 0) gm.fleets[c][a].routeSerial = keptSerial;
-            }
-        }
-        for (const int32_t id : held) counts[id] = 0;
     }
+    // In ascending id order, as a walk over every id would meet them.
+    std::sort(doubled.begin(), doubled.end());
+
+    for (const int id : doubled) {
+        // The first occurrence in table order keeps the aircraft; every later
+        // one, second legs included, loses it.
+        int keptRoute = -1;
+        int keptSerial = -1;
+        for (int j = 0; j < routeCount; ++j) {
+            Route& route = routes[j];
+            for (int k = 0; k < RouteAircraftSlots; ++k) {
+                if (route.aircraftIds[k] != id) continue;
+                if (keptRoute < 0) {
+                    keptRoute = j;
+                    keptSerial = route.serial;
+                    continue;
+                }
+                const Route& kept = routes[keptRoute];
+                Debug::Log(
+                    fmt::format("aircraft on two routes: month {}, company {}, count {}, aircraft {}, kept on {} - {}, "
+                                "removed from {} - {}",
+                                gm.currentMonth, CompanyName(gm, c), counts[id], id, AirportName(gm, kept.airports[0]),
+                                AirportName(gm, kept.airports[1]), AirportName(gm, route.airports[0]),
+                                AirportName(gm, route.airports[1])));
+                // The id moved into this slot is not looked at again.
+                RemoveSlot(route, k);
+            }
+            if (keptRoute < 0) continue;
+            // An id the table does not know (an aircraft already gone) has no
+            // record to point back; the slot itself is cleared later.
+            const int a = FleetIndexOfId(gm, c, id);
+            if (a >= 0) gm.fleets[c][a].routeSerial = keptSerial;
+        }
+    }
+    for (const int32_t id : held) counts[id] = 0;
 }
+
+}  // namespace
 
 namespace {
 
@@ -216,5 +223,18 @@ void RouteTurnSteps::CheckRouteLinks(GameManager& gm) {
         CheckFleetRoutesOf(gm, c);
         CheckAircraftBackLinksOf(gm, c);
         CheckLegPairsOf(gm, c);
+    });
+}
+
+void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
+    IdCounts ids;
+    ForEachActiveCompany(gm, [&](int c) { CheckDoubleAssignmentOf(gm, c, ids); });
+}
+
+void RouteTurnSteps::RecountAndCheckDoubleAssignment(GameManager& gm) {
+    IdCounts ids;
+    ForEachActiveCompany(gm, [&](int c) {
+        RouteOps::RecountCompany(gm, c);
+        CheckDoubleAssignmentOf(gm, c, ids);
     });
 }

@@ -37,8 +37,8 @@ int64_t NextNumber(const FixedTable<Record>& table, int32_t count, Field field) 
 // serial would not fit the serial lookup; logs the reason.
 bool RouteEntriesFit(const GameManager& gm, int company, int entries, std::string_view operation) {
     if (!gm.RouteTableHasRoom(company, entries)) {
-        Debug::LogError(fmt::format("{} refused: the route table of company {} is full ({} routes)", operation,
-                                    company, gm.RouteCapacity(company)));
+        Debug::LogError(fmt::format("{} refused: the route table of company {} is full ({} routes)", operation, company,
+                                    gm.RouteCapacity(company)));
         return false;
     }
     const int64_t last = NextNumber(gm.routes[company], gm.routeCount[company], &Route::serial) + entries - 1;
@@ -160,8 +160,8 @@ int32_t RouteOps::BaseDemand(const GameManager& gm, int kind, int a, int b, int 
 
 void RouteOps::RemoveAircraft(GameManager& gm, int company, int index) {
     if (!ValidCompany(company) || index < 0 || index >= gm.fleetCount[company]) {
-        Debug::LogError(fmt::format("aircraft removal refused: company {} has no aircraft at fleet index {}", company,
-                                    index));
+        Debug::LogError(
+            fmt::format("aircraft removal refused: company {} has no aircraft at fleet index {}", company, index));
         return;
     }
     for (int i = index; i < gm.fleetCount[company] - 1; ++i) gm.CopyAircraft(company, i, i + 1);
@@ -341,38 +341,41 @@ constexpr int32_t RecountAhead = 16;
 
 void RouteOps::RecountAll(GameManager& gm) {
     const int32_t companies = gm.CompanyLimit();
-    for (int c = 0; c < companies; ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        gm.companyAircraftIndex.ClearRow(c);
-        gm.companyRouteIndex.ClearRow(c);
+    for (int c = 0; c < companies; ++c)
+        if (gm.CompanyActive(c)) RecountCompany(gm, c);
+}
 
-        // An id or serial outside the lookup has no cell: it is left out and
-        // reported, never written past the row.
-        int skipped = 0;
-        const int32_t routeCount = gm.RouteTableSize(c);
-        // The walks read one figure of each record, a miss each: the records
-        // ahead are asked for while the one at hand is written.
-        for (int32_t l = 0; l < routeCount; ++l) {
-            if (l + RecountAhead < routeCount) __builtin_prefetch(&gm.routes[c][l + RecountAhead].serial);
-            const int32_t serial = gm.routes[c][l].serial;
-            if (serial >= 0 && serial < RouteSerialLimit)
-                gm.companyRouteIndex.Write(c, serial) = l;
-            else
-                ++skipped;
-        }
-        const int32_t fleetCount = gm.FleetSize(c);
-        for (int32_t m = 0; m < fleetCount; ++m) {
-            if (m + RecountAhead < fleetCount) __builtin_prefetch(&gm.fleets[c][m + RecountAhead].id);
-            const int32_t id = gm.fleets[c][m].id;
-            if (id >= 0 && id < AircraftIdLimit)
-                gm.companyAircraftIndex.Write(c, id) = m;
-            else
-                ++skipped;
-        }
-        if (skipped > 0)
-            Debug::LogError(fmt::format(
-                "id lookup rebuild: company {} has {} aircraft ids or route serials outside the lookup tables "
-                "(ids below {}, serials below {}); they were left out",
-                c, skipped, AircraftIdLimit, RouteSerialLimit));
+void RouteOps::RecountCompany(GameManager& gm, int c) {
+    if (!ValidCompany(c)) return;
+    gm.companyAircraftIndex.ClearRow(c);
+    gm.companyRouteIndex.ClearRow(c);
+
+    // An id or serial outside the lookup has no cell: it is left out and
+    // reported, never written past the row.
+    int skipped = 0;
+    const int32_t routeCount = gm.RouteTableSize(c);
+    // The walks read one figure of each record, a miss each: the records
+    // ahead are asked for while the one at hand is written.
+    for (int32_t l = 0; l < routeCount; ++l) {
+        if (l + RecountAhead < routeCount) __builtin_prefetch(&gm.routes[c][l + RecountAhead].serial);
+        const int32_t serial = gm.routes[c][l].serial;
+        if (serial >= 0 && serial < RouteSerialLimit)
+            gm.companyRouteIndex.Write(c, serial) = l;
+        else
+            ++skipped;
     }
+    const int32_t fleetCount = gm.FleetSize(c);
+    for (int32_t m = 0; m < fleetCount; ++m) {
+        if (m + RecountAhead < fleetCount) __builtin_prefetch(&gm.fleets[c][m + RecountAhead].id);
+        const int32_t id = gm.fleets[c][m].id;
+        if (id >= 0 && id < AircraftIdLimit)
+            gm.companyAircraftIndex.Write(c, id) = m;
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        Debug::LogError(
+            fmt::format("id lookup rebuild: company {} has {} aircraft ids or route serials outside the lookup tables "
+                        "(ids below {}, serials below {}); they were left out",
+                        c, skipped, AircraftIdLimit, RouteSerialLimit));
 }

@@ -54,4 +54,6 @@ public:
     static bool HasRoute(const GameManager& gm, int company, int a, int b, int kind);
     // Rebuilds both id lookup tables of every active company.
     static void RecountAll(GameManager& gm);
+    // Rebuilds both id lookup tables of one company.
+    static void RecountCompany(GameManager& gm, int company);
 };

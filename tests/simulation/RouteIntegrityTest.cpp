@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "simulation/RouteTurnSteps.h"
 #include "simulation/SimFixture.h"
+#include "state/RouteOps.h"
 
 using engine::LogCapture;
 
@@ -215,6 +216,55 @@ TEST_F(RouteIntegrityTest, CompanyByCompanyTheChecksMakeTheSameRepairsAsFourWalk
     EXPECT_EQ(together.lines, apart.lines);
     // In each company: two slots, two aircraft idled, one pointed back, one leg refilled.
     EXPECT_EQ(apart.lines.size(), 6u * (Companies - 1));
+}
+
+// The month turn recounts the id tables and checks double assignments company
+// by company. The fleets were reordered since the last recount, so a check
+// before its company's recount would point the wrong record back.
+TEST_F(RouteIntegrityTest, RecountedAndCheckedCompanyByCompanyTheTablesAndRepairsAreTheSame) {
+    struct Outcome {
+        std::vector<Slots> slots;
+        std::vector<int32_t> serials, cells;
+        std::vector<std::string> lines;
+    };
+    auto play = [&](bool together) {
+        for (int c = 1; c < Companies; ++c) gm->routeCount[c] = gm->fleetCount[c] = 0;
+        for (int c = 1; c < Companies; ++c) {
+            AddAircraft(c, 1, TypeA, 1);
+            AddAircraft(c, 2, TypeA, 2);
+            AddAircraft(c, 3, TypeA, 2);
+            AddRoute(c, 1, 0, 1, {1});
+            AddRoute(c, 2, 1, 2, {2, 1, 3});  // 1 is on route 1 too
+            AddRoute(c, 3, 2, 3, {3});        // and 3 on route 2
+        }
+        Reindex();
+        for (int c = 1; c < Companies; ++c) std::swap(Plane(c, 0), Plane(c, 2));
+        LogCapture log;
+        if (together) {
+            RouteTurnSteps::RecountAndCheckDoubleAssignment(*gm);
+        } else {
+            RouteOps::RecountAll(*gm);
+            RouteTurnSteps::CheckDoubleAssignment(*gm);
+        }
+        Outcome o;
+        for (int c = 1; c < Companies; ++c) {
+            for (int j = 0; j < gm->routeCount[c]; ++j) o.slots.push_back(RouteAt(c, j).aircraftIds);
+            for (int i = 0; i < gm->fleetCount[c]; ++i) o.serials.push_back(Plane(c, i).routeSerial);
+            for (int id = 0; id <= 3; ++id) o.cells.push_back(gm->companyAircraftIndex[c][id]);
+            for (int serial = 0; serial <= 3; ++serial) o.cells.push_back(gm->companyRouteIndex[c][serial]);
+        }
+        o.lines = log.lines();
+        return o;
+    };
+    const Outcome apart = play(false);
+    const Outcome together = play(true);
+    EXPECT_EQ(together.slots, apart.slots);
+    EXPECT_EQ(together.serials, apart.serials);
+    EXPECT_EQ(together.cells, apart.cells);
+    EXPECT_EQ(together.lines, apart.lines);  // one company's lines after another's, either way
+    // Aircraft 3, now first in the fleet, stays on route 2 and names it.
+    EXPECT_EQ(apart.serials[0], 2);
+    EXPECT_EQ(apart.lines.size(), 2u * (Companies - 1));
 }
 
 TEST_F(RouteIntegrityTest, InactiveCompaniesAreNotRepaired) {
