@@ -86,10 +86,6 @@ void CheckDoubleAssignmentOf(GameManager& gm, int c, IdCounts& ids) {
     for (const int32_t id : held) counts[id] = 0;
 }
 
-}  // namespace
-
-namespace {
-
 // The four checks of one company. Each reads and repairs only that company's
 // tables, so a company can go through all four while its routes and fleet
 // are still in the cache, with the same result as four walks over the world.
