@@ -106,10 +106,6 @@ void TakeOffRoute(GameManager& gm, int c, Aircraft& aircraft) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The three monthly counts of one aircraft. Each reads and changes only its
 // own aircraft (and the company's depreciation sum, the player's delivery
 // news, both in fleet order), so one walk over a fleet doing all three ends
