@@ -26,6 +26,13 @@ inline int FleetIndexOfId(const GameManager& gm, int c, int id) {
     return a >= 0 && a < gm.FleetSize(c) ? a : -1;
 }
 
+// Each active company, in order: the steps that work company by company.
+template <class Step>
+void ForEachActiveCompany(GameManager& gm, Step step) {
+    for (int c = 0; c < gm.CompanyLimit(); ++c)
+        if (gm.CompanyActive(c)) step(c);
+}
+
 inline bool IsFirstLeg(const GameManager& gm, int c, int r) { return gm.routes[c][r].legIndex == 1; }
 
 // The second leg of the service whose first leg is r, -1 when r is not a first

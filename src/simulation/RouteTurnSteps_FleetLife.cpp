@@ -150,11 +150,10 @@ void CountDownDelivery(GameManager& gm, int c, Aircraft& aircraft, int32_t month
 // Each aircraft of each active company, in order.
 template <class Count>
 void ForEachAircraft(GameManager& gm, Count count) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c) {
-        if (!gm.CompanyActive(c)) continue;
+    ForEachActiveCompany(gm, [&](int c) {
         const int n = gm.FleetSize(c);
         for (int i = 0; i < n; ++i) count(c, gm.fleets[c][i]);
-    }
+    });
 }
 
 // This month's depreciation sums start from 0, in every company.

@@ -186,13 +186,6 @@ void CheckLegPairsOf(GameManager& gm, int c) {
     }
 }
 
-// Each active company, in order.
-template <class Check>
-void ForEachActiveCompany(GameManager& gm, Check check) {
-    for (int c = 0; c < gm.CompanyLimit(); ++c)
-        if (gm.CompanyActive(c)) check(c);
-}
-
 }  // namespace
 
 void RouteTurnSteps::CheckRouteSlots(GameManager& gm) {
