@@ -404,16 +404,21 @@ void AirportTurnSteps::TrimRivalFacilities(GameManager& gm) {
     }
 }
 
+void AirportTurnSteps::ClearRouteEndpoints(GameManager& gm, int c) {
+    for (CompanyAirport& cell : gm.companyAirports[c]) cell.weeklyFlights = 0;
+}
+
+void AirportTurnSteps::CountRouteEndpoints(GameManager& gm, int c, const Route& route) {
+    if (!IsAirport(route.airports[0]) || !IsAirport(route.airports[1])) return;
+    auto cells = gm.companyAirports[c];
+    cells[route.airports[0]].weeklyFlights += route.weeklyFlights;
+    cells[route.airports[1]].weeklyFlights += route.weeklyFlights;
+}
+
 void AirportTurnSteps::RecountRouteEndpoints(GameManager& gm) {
     for (int c = 0; c < gm.CompanyLimit(); ++c) {
         if (!gm.CompanyActive(c)) continue;
-        auto cells = gm.companyAirports[c];
-        for (CompanyAirport& cell : cells) cell.weeklyFlights = 0;
-        for (int r = 0; r < gm.RouteTableSize(c); ++r) {
-            const Route& route = gm.routes[c][r];
-            if (!IsAirport(route.airports[0]) || !IsAirport(route.airports[1])) continue;
-            cells[route.airports[0]].weeklyFlights += route.weeklyFlights;
-            cells[route.airports[1]].weeklyFlights += route.weeklyFlights;
-        }
+        ClearRouteEndpoints(gm, c);
+        for (int r = 0; r < gm.RouteTableSize(c); ++r) CountRouteEndpoints(gm, c, gm.routes[c][r]);
     }
 }

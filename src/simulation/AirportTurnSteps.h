@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GameManager;
+struct Route;
 
 // Month steps of the airports as businesses: levels, ordered upgrades, growth
 // of busy airports, prices and the owners' income, and the company cells
@@ -17,6 +18,11 @@ public:
     static void TrimRivalFacilities(GameManager& gm);
     static void UpdateAirportFigures(GameManager& gm);
     static void RecountRouteEndpoints(GameManager& gm);
+    // The recount's two halves, for a walk over a company's routes that does
+    // more: its weekly flights at every airport set to 0, then each route's
+    // flights added at both ends.
+    static void ClearRouteEndpoints(GameManager& gm, int c);
+    static void CountRouteEndpoints(GameManager& gm, int c, const Route& route);
     static void CheckAirportCounters(GameManager& gm);
     static void RivalAirportPass(GameManager& gm);
     static void ResetAirportValues(GameManager& gm);

@@ -74,7 +74,8 @@ void NegativeMoneyCheck(GameManager& gm, bool) {
     // Next month's rivals read the pair table before anything rebuilds it: a
     // company that just dropped out must no longer hold its pairs, and the table
     // must be the one a load rebuilds, so that a loaded game plays on the same.
-    RouteSimulation::RebuildPairTable(gm);
+    // The same walk recounts each company's weekly flights at its airports.
+    RouteSimulation::RebuildPairTableAndRecountEndpoints(gm);
 }
 
 // The month moves on. While the game period lasts, the steps that look at the
@@ -141,8 +142,8 @@ const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = st
     {"Month end 38 income accumulated", Run<CompanyTurnSteps::AccumulateIncome>},
     {"Month end 39 fleet values summed", Run<CompanyTurnSteps::SumFleetValues>},
     {"Month end 40 yearly check", Run<CompanyTurnSteps::YearlyCheck>},
-    {"Month end 41 negative money check", NegativeMoneyCheck},
-    {"Month end 42 route endpoints recounted", Run<AirportTurnSteps::RecountRouteEndpoints>},
+    {"Month end 41 negative money check, route endpoints recounted", NegativeMoneyCheck},
+    {"Month end 42 (route endpoints recounted in group 41)", NoStep},
     {"Month end 43 company histories shifted", Run<CompanyOps::ShiftCompanyHistory>},
     {"Month end 44 rank table built", Run<CompanyOps::BuildRankTable>},
     {"Month end 45 rival levels updated", Run<CompanyOps::UpdateRivalLevels>},

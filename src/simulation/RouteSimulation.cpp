@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "simulation/AirportTurnSteps.h"
 #include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantData.h"
 
@@ -16,13 +17,36 @@ constexpr int SpecialFareType = 94;
 
 }  // namespace
 
-void RouteSimulation::RebuildPairTable(GameManager& gm) {
+namespace {
+
+// Adds a route to its pair's counts, both ways round. Only passenger and
+// freight routes between valid airports count.
+void AddToPairs(GameManager& gm, const Route& route) {
+    const int k = route.kind;
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    if ((k != 0 && k != 1) || !ValidAirport(a0) || !ValidAirport(a1)) return;
+    AirportPair& forward = gm.airportPairs.Write(a0, a1);
+    forward.a[k] += 1;
+    forward.b[k] += route.weeklyFlights;
+    AirportPair& backward = gm.airportPairs.Write(a1, a0);
+    backward.a[k] += 1;
+    backward.b[k] += route.weeklyFlights;
+}
+
+// Refills the pair table from every active company's routes in one walk.
+// `beginCompany(c)` is called before company c's routes and answers what each
+// of them is handed to as well, so that another count over the same routes
+// rides on the walk.
+template <class BeginCompany>
+void RebuildPairTableWalk(GameManager& gm, BeginCompany beginCompany) {
     // Only the served pairs hold anything: the table clears the cells written
     // since the last rebuild, not its megabytes.
     gm.airportPairs.Clear();
     const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
+        auto alsoCount = beginCompany(c);
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             if (r + 8 < count) {
@@ -33,18 +57,23 @@ void RouteSimulation::RebuildPairTable(GameManager& gm) {
                 }
             }
             const Route& route = gm.routes[c][r];
-            const int k = route.kind;
-            const int a0 = route.airports[0];
-            const int a1 = route.airports[1];
-            if ((k != 0 && k != 1) || !ValidAirport(a0) || !ValidAirport(a1)) continue;
-            AirportPair& forward = gm.airportPairs.Write(a0, a1);
-            forward.a[k] += 1;
-            forward.b[k] += route.weeklyFlights;
-            AirportPair& backward = gm.airportPairs.Write(a1, a0);
-            backward.a[k] += 1;
-            backward.b[k] += route.weeklyFlights;
+            AddToPairs(gm, route);
+            alsoCount(route);
         }
     }
+}
+
+}  // namespace
+
+void RouteSimulation::RebuildPairTable(GameManager& gm) {
+    RebuildPairTableWalk(gm, [](int) { return [](const Route&) {}; });
+}
+
+void RouteSimulation::RebuildPairTableAndRecountEndpoints(GameManager& gm) {
+    RebuildPairTableWalk(gm, [&gm](int c) {
+        AirportTurnSteps::ClearRouteEndpoints(gm, c);
+        return [&gm, c](const Route& route) { AirportTurnSteps::CountRouteEndpoints(gm, c, route); };
+    });
 }
 
 // The frequency asked for is only ever cut to what the assigned aircraft can

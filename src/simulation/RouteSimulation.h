@@ -11,6 +11,10 @@ public:
     RouteSimulation() = delete;
 
     static void RebuildPairTable(GameManager& gm);
+    // The pair table rebuilt and each active company's weekly flights at its
+    // airports recounted (AirportTurnSteps::RecountRouteEndpoints) in one
+    // walk over the routes.
+    static void RebuildPairTableAndRecountEndpoints(GameManager& gm);
     static void UpdateFrequencies(GameManager& gm);
     static void ClampFares(GameManager& gm);
     static void UpdateServiceQuality(GameManager& gm);

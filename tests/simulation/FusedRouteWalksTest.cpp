@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "simulation/AirportTurnSteps.h"
 #include "simulation/RouteSimulation.h"
 #include "simulation/WorldDigest.h"
 #include "state/GameManager.h"
@@ -77,6 +79,38 @@ TEST_F(FusedRouteWalksTest, EachWalkGivesTheWorldOfItsStepsOneAfterAnother) {
         c.fused(*gm);
         EXPECT_EQ(WorldDigest(*gm), apart) << c.walk;
     }
+}
+
+// The pair table and the weekly flights at each company's airports come from
+// one walk. Stale figures are left in both first, in inactive companies too,
+// whose cells neither way may touch.
+TEST_F(FusedRouteWalksTest, OneWalkRebuildsThePairsAndRecountsTheEndpointsAsTheTwoSteps) {
+    const auto leaveStaleFigures = [this] {
+        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
+            for (CompanyAirport& cell : gm->companyAirports[c]) cell.weeklyFlights = 7;
+        gm->airportPairs.Write(7, 8).a = {9, 9};
+    };
+    const auto pairs = [this] { return std::vector<AirportPair>(gm->airportPairs.begin(), gm->airportPairs.end()); };
+    const auto endpoints = [this] {
+        std::vector<int32_t> flights;
+        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
+            for (const CompanyAirport& cell : gm->companyAirports[c]) flights.push_back(cell.weeklyFlights);
+        return flights;
+    };
+    gm->companies[5].active = 0;  // its routes stay, and count nowhere
+    leaveStaleFigures();
+    const std::vector<int32_t> stale = endpoints();
+    RouteSimulation::RebuildPairTable(*gm);
+    AirportTurnSteps::RecountRouteEndpoints(*gm);
+    const std::vector<AirportPair> pairsApart = pairs();
+    const std::vector<int32_t> endpointsApart = endpoints();
+    ASSERT_NE(endpointsApart, stale);
+    leaveStaleFigures();
+    RouteSimulation::RebuildPairTableAndRecountEndpoints(*gm);
+    const std::vector<AirportPair> pairsFused = pairs();
+    EXPECT_TRUE(std::equal(pairsFused.begin(), pairsFused.end(), pairsApart.begin(), pairsApart.end(),
+                           [](const AirportPair& x, const AirportPair& y) { return x.a == y.a && x.b == y.b; }));
+    EXPECT_EQ(endpoints(), endpointsApart);
 }
 
 }  // namespace
