@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Debug.h"
@@ -307,7 +308,10 @@ void ProfitTax(Company& company) {
 
 }  // namespace
 
-void CompanyTurnSteps::MonthlyAccounts(GameManager& gm, bool preRun) {
+void CompanyTurnSteps::MonthlyAccounts(GameManager& gm, bool preRun) { MonthlyAccountsWith(gm, preRun, nullptr); }
+
+void CompanyTurnSteps::MonthlyAccountsWith(GameManager& gm, bool preRun,
+                                           const std::function<void(int)>& beforeCompany) {
     const int companies = gm.CompanyLimit();
     engine::SystemRandom rng;
 
@@ -316,8 +320,9 @@ void CompanyTurnSteps::MonthlyAccounts(GameManager& gm, bool preRun) {
 
     // While the world runs ahead of a custom start, the player's company has no trade.
     const int first = preRun ? gm.FirstRival() : 0;
-    for (int c = first; c < companies; ++c) {
-        if (!gm.CompanyActive(c)) continue;
+    for (int c = 0; c < companies; ++c) {
+        if (beforeCompany) beforeCompany(c);
+        if (c < first || !gm.CompanyActive(c)) continue;
         Company& company = gm.companies[c];
         AirportBusinesses(gm, c, rng);
         OwnedAirports(gm, c);

@@ -69,6 +69,14 @@ void AssignAndRetire(GameManager& gm, bool) {
     RouteTurnSteps::RetireAircraft(gm);
 }
 
+// The second frequency update goes company by company, each company's just
+// ahead of its accounts, which read the routes and fleet it has just read.
+// It changes only the company's own routes' flights and seats, which neither
+// the accounts nor the airport figures before them read.
+void FrequenciesAndAccounts(GameManager& gm, bool preRun) {
+    CompanyTurnSteps::MonthlyAccountsWith(gm, preRun, [&gm](int c) { RouteSimulation::UpdateFrequenciesOf(gm, c); });
+}
+
 void NegativeMoneyCheck(GameManager& gm, bool) {
     CompanyTurnSteps::NegativeMoneyCheck(gm);
     // Next month's rivals read the pair table before anything rebuilds it: a
@@ -135,9 +143,9 @@ const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = st
     {"Month end 31 (delivery countdown in group 29)", NoStep},
     {"Month end 32 auto assignment and retirement", AssignAndRetire},
     {"Month end 33 service life news", Run<RouteTurnSteps::ServiceLifeNews>},
-    {"Month end 34 frequencies updated again", Run<RouteSimulation::UpdateFrequencies>},
+    {"Month end 34 (frequencies updated again in group 36)", NoStep},
     {"Month end 35 airport figures updated", Run<AirportTurnSteps::UpdateAirportFigures>},
-    {"Month end 36 monthly accounts", CompanyTurnSteps::MonthlyAccounts},
+    {"Month end 36 frequencies updated again, monthly accounts", FrequenciesAndAccounts},
     {"Month end 37 company figures updated", Run<CompanyTurnSteps::UpdateCompanyFigures>},
     {"Month end 38 income accumulated", Run<CompanyTurnSteps::AccumulateIncome>},
     {"Month end 39 fleet values summed", Run<CompanyTurnSteps::SumFleetValues>},

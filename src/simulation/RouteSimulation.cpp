@@ -79,33 +79,35 @@ void RouteSimulation::RebuildPairTableAndRecountEndpoints(GameManager& gm) {
 // The frequency asked for is only ever cut to what the assigned aircraft can
 // fly; seats are monthly (four weeks).
 void RouteSimulation::UpdateFrequencies(GameManager& gm) {
-    PairFigures& pf = PairFigures::Get(gm);
     const int companies = gm.CompanyLimit();
-    for (int c = 0; c < companies; ++c) {
-        const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, &pf, c, r, count);
-            Route& route = gm.routes[c][r];
-            route.seatsOffered = {0, 0, 0};
-            int32_t remaining = route.weeklyFlights;
-            // Each aircraft flies the same path, at its own speed.
-            const int32_t distance = route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
-            for (int s = 0; s < Slots; ++s) {
-                const int id = route.aircraftIds[s];
-                if (id < 1) break;
-                const Aircraft* aircraft = AircraftOfId(gm, c, id);
-                if (!aircraft) continue;
-                const int32_t f = FlightsOnPath(distance, aircraft->speed);
-                if (f >= remaining) {
-                    for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += remaining * 4 * aircraft->seats[k];
-                    remaining = 0;
-                    break;
-                }
-                for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += f * 4 * aircraft->seats[k];
-                remaining -= f;
+    for (int c = 0; c < companies; ++c) UpdateFrequenciesOf(gm, c);
+}
+
+void RouteSimulation::UpdateFrequenciesOf(GameManager& gm, int c) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int count = gm.RouteTableSize(c);
+    for (int r = 0; r < count; ++r) {
+        PrefetchRoutesAhead(gm, &pf, c, r, count);
+        Route& route = gm.routes[c][r];
+        route.seatsOffered = {0, 0, 0};
+        int32_t remaining = route.weeklyFlights;
+        // Each aircraft flies the same path, at its own speed.
+        const int32_t distance = route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
+        for (int s = 0; s < Slots; ++s) {
+            const int id = route.aircraftIds[s];
+            if (id < 1) break;
+            const Aircraft* aircraft = AircraftOfId(gm, c, id);
+            if (!aircraft) continue;
+            const int32_t f = FlightsOnPath(distance, aircraft->speed);
+            if (f >= remaining) {
+                for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += remaining * 4 * aircraft->seats[k];
+                remaining = 0;
+                break;
             }
-            route.weeklyFlights -= remaining;
+            for (int k = 0; k < Classes; ++k) route.seatsOffered[k] += f * 4 * aircraft->seats[k];
+            remaining -= f;
         }
+        route.weeklyFlights -= remaining;
     }
 }
 

@@ -16,6 +16,8 @@ public:
     // walk over the routes.
     static void RebuildPairTableAndRecountEndpoints(GameManager& gm);
     static void UpdateFrequencies(GameManager& gm);
+    // The same for the routes of company c.
+    static void UpdateFrequenciesOf(GameManager& gm, int c);
     static void ClampFares(GameManager& gm);
     static void UpdateServiceQuality(GameManager& gm);
     static void ApplyStaffShortage(GameManager& gm);

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Random.h"
+#include "engine/Runtime.h"
 #include "simulation/AirportTurnSteps.h"
+#include "simulation/CompanyTurnSteps.h"
 #include "simulation/RouteSimulation.h"
 #include "simulation/WorldDigest.h"
 #include "state/GameManager.h"
@@ -111,6 +114,37 @@ TEST_F(FusedRouteWalksTest, OneWalkRebuildsThePairsAndRecountsTheEndpointsAsTheT
     EXPECT_TRUE(std::equal(pairsFused.begin(), pairsFused.end(), pairsApart.begin(), pairsApart.end(),
                            [](const AirportPair& x, const AirportPair& y) { return x.a == y.a && x.b == y.b; }));
     EXPECT_EQ(endpoints(), endpointsApart);
+}
+
+// The second frequency update runs company by company, each just ahead of the
+// company's accounts. Each way starts from a newly grown world (the same seed
+// grows the same one) whose routes ask for more flights than their aircraft
+// fly, with the same draws; with the custom start's run-ahead too, in which
+// the player keeps no accounts but still flies.
+TEST_F(FusedRouteWalksTest, FrequenciesAheadOfEachCompanysAccountsGiveTheWorldOfTheTwoSteps) {
+    const auto run = [this](bool preRun, bool fused) {
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        gm = &Start();
+        grown_world::Grow(*gm);
+        int n = 0;
+        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
+            for (Route& route : gm->routes[c])
+                if (n++ % 3 == 0) route.weeklyFlights += 40;
+        const uint64_t start = WorldDigest(*gm);
+        engine::Random::SeedForTests(31);
+        if (fused) {
+            CompanyTurnSteps::MonthlyAccountsWith(*gm, preRun,
+                                                  [this](int c) { RouteSimulation::UpdateFrequenciesOf(*gm, c); });
+        } else {
+            RouteSimulation::UpdateFrequencies(*gm);
+            CompanyTurnSteps::MonthlyAccounts(*gm, preRun);
+        }
+        const uint64_t end = WorldDigest(*gm);
+        EXPECT_NE(end, start);
+        return end;
+    };
+    for (const bool preRun : {false, true}) EXPECT_EQ(run(preRun, true), run(preRun, false)) << "run-ahead " << preRun;
 }
 
 }  // namespace
