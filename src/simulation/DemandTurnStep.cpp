@@ -380,7 +380,7 @@ void AllocateKind(GameManager& gm, Work& work, int kind) {
         if (first + 24 < total) {
             const int32_t ahead = bucket.refs[first + 24].pair;
             __builtin_prefetch(&gm.airportPairs[ahead / Airports][ahead % Airports]);
-            __builtin_prefetch(&pf.FaresAt(ahead / Airports, ahead % Airports));
+            pf.PrefetchFares(ahead / Airports, ahead % Airports);
         }
         const int32_t pair = bucket.refs[first].pair;
         std::size_t end = first + 1;

@@ -91,15 +91,15 @@ public:
     // Asks for the pair's distance and fares ahead of their use.
     void PrefetchPair(int a, int b) const {
         PrefetchDistance(a, b);
-        __builtin_prefetch(&fares_[a * Airports + b]);
+        PrefetchFares(a, b);
     }
-    // The pair's standard fares (passenger, freight), -1 until first asked for.
-    std::array<int32_t, 2>& FaresAt(int a, int b) { return fares_[a * Airports + b]; }
+    // Asks for the pair's standard fares ahead of their use.
+    void PrefetchFares(int a, int b) const { __builtin_prefetch(&fares_[a * Airports + b]); }
     // Standard fare of the pair for the route kind (0 passenger, other freight),
     // computed on first use.
     int32_t StandardFare(int a, int b, int kind) {
-        int32_t& slot = FaresAt(a, b)[kind != 0 ? 1 : 0];
-        if (slot < 0) slot = gm_->GetStandardFare(a, b, kind);
+        int16_t& slot = fares_[a * Airports + b][kind != 0 ? 1 : 0];
+        if (slot < 0) slot = static_cast<int16_t>(gm_->GetStandardFare(a, b, kind));
         return slot;
     }
 
@@ -108,9 +108,13 @@ private:
     const GameManager* gm_ = nullptr;
     std::array<std::array<float, 2>, Airports> positions_{};
     bool filled_ = false;
-    // Distances apart from the fares: most steps read distances only.
-    std::vector<int32_t> distances_;
-    std::vector<std::array<int32_t, 2>> fares_;
+    // Distances apart from the fares: most steps read distances only. Half a
+    // great circle is 20,016 km, so 16 bits hold every distance, and the
+    // tables stay in the nearer caches.
+    std::vector<int16_t> distances_;
+    // The pair's standard fares (passenger, freight), -1 until first asked
+    // for. The fare of the longest pair is below 8,000.
+    std::vector<std::array<int16_t, 2>> fares_;
 };
 
 // The other leg of a two-leg service's route r, nullptr for a single route

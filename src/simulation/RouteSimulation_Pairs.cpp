@@ -23,10 +23,10 @@ void PairFigures::Fill(const GameManager& gm) {
         for (int b = a + 1; b < Airports; ++b) {
             // The formula is symmetric, so one evaluation serves both orders.
             const int32_t d = gm.GetDistance(a, b);
-            distances_[a * Airports + b] = d;
-            distances_[b * Airports + a] = d;
+            distances_[a * Airports + b] = static_cast<int16_t>(d);
+            distances_[b * Airports + a] = static_cast<int16_t>(d);
         }
-        distances_[a * Airports + a] = gm.GetDistance(a, a);
+        distances_[a * Airports + a] = static_cast<int16_t>(gm.GetDistance(a, a));
     }
     fares_.assign(static_cast<std::size_t>(Airports) * Airports, {-1, -1});
     filled_ = true;

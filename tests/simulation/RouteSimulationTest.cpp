@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "simulation/RouteSimulation.h"
@@ -112,6 +113,17 @@ TEST_F(RouteSimulationTest, KeptDistancesGiveTheSharedFormulasFigures) {
     // Moved airports are seen at the next use.
     gm->airports[3].position = {1.0f, 0.5f};
     EXPECT_EQ(route_sim_detail::PairFigures::Get(*gm).Distance(0, 3), gm->GetDistance(0, 3));
+    // The longest way, half round the globe, and a position that is no number
+    // are kept as the formulas give them.
+    gm->airports[5].position = {0.0f, 0.0f};
+    gm->airports[6].position = {3.1415927f, 0.0f};
+    gm->airports[7].position = {std::nanf(""), 0.0f};
+    ASSERT_GT(gm->GetDistance(5, 6), 20'000);
+    auto& moved = route_sim_detail::PairFigures::Get(*gm);
+    for (const auto& [a, b] : {std::pair{5, 6}, std::pair{6, 5}, std::pair{5, 7}, std::pair{7, 7}}) {
+        EXPECT_EQ(moved.Distance(a, b), gm->GetDistance(a, b)) << a << "-" << b;
+        for (const int kind : {0, 1}) EXPECT_EQ(moved.StandardFare(a, b, kind), gm->GetStandardFare(a, b, kind));
+    }
 }
 
 // ---- fare limits ----
