@@ -16,8 +16,8 @@ public:
     // The same with beforeCompany(c) run for every company slot in table
     // order, each just ahead of that company's accounts (slots without
     // accounts too): a walk over a company's routes and fleet then leaves
-    // them in the cache for its accounts. The accounts read none of what the
-    // walk may change, or the results would depend on the order.
+    // them in the cache for its accounts. What the walk changes must be
+    // nothing the accounts read, or the results would depend on the order.
     static void MonthlyAccountsWith(GameManager& gm, bool preRun, const std::function<void(int)>& beforeCompany);
     static void UpdateCompanyFigures(GameManager& gm);
     static void AccumulateIncome(GameManager& gm);
