@@ -15,10 +15,6 @@ namespace {
 
 constexpr int SpecialFareType = 94;
 
-}  // namespace
-
-namespace {
-
 // Adds a route to its pair's counts, both ways round. Only passenger and
 // freight routes between valid airports count.
 void AddToPairs(GameManager& gm, const Route& route) {
