@@ -59,28 +59,9 @@ void RebuildPairTableWalk(GameManager& gm, BeginCompany beginCompany) {
     }
 }
 
-}  // namespace
-
-void RouteSimulation::RebuildPairTable(GameManager& gm) {
-    RebuildPairTableWalk(gm, [](int) { return [](const Route&) {}; });
-}
-
-void RouteSimulation::RebuildPairTableAndRecountEndpoints(GameManager& gm) {
-    RebuildPairTableWalk(gm, [&gm](int c) {
-        AirportTurnSteps::ClearRouteEndpoints(gm, c);
-        return [&gm, c](const Route& route) { AirportTurnSteps::CountRouteEndpoints(gm, c, route); };
-    });
-}
-
 // The frequency asked for is only ever cut to what the assigned aircraft can
 // fly; seats are monthly (four weeks).
-void RouteSimulation::UpdateFrequencies(GameManager& gm) {
-    const int companies = gm.CompanyLimit();
-    for (int c = 0; c < companies; ++c) UpdateFrequenciesOf(gm, c);
-}
-
-void RouteSimulation::UpdateFrequenciesOf(GameManager& gm, int c) {
-    PairFigures& pf = PairFigures::Get(gm);
+void UpdateCompanyFrequencies(GameManager& gm, PairFigures& pf, int c) {
     const int count = gm.RouteTableSize(c);
     for (int r = 0; r < count; ++r) {
         PrefetchRoutesAhead(gm, &pf, c, r, count);
@@ -105,6 +86,29 @@ void RouteSimulation::UpdateFrequenciesOf(GameManager& gm, int c) {
         }
         route.weeklyFlights -= remaining;
     }
+}
+
+}  // namespace
+
+void RouteSimulation::RebuildPairTable(GameManager& gm) {
+    RebuildPairTableWalk(gm, [](int) { return [](const Route&) {}; });
+}
+
+void RouteSimulation::RebuildPairTableAndRecountEndpoints(GameManager& gm) {
+    RebuildPairTableWalk(gm, [&gm](int c) {
+        AirportTurnSteps::ClearRouteEndpoints(gm, c);
+        return [&gm, c](const Route& route) { AirportTurnSteps::CountRouteEndpoints(gm, c, route); };
+    });
+}
+
+void RouteSimulation::UpdateFrequencies(GameManager& gm) {
+    PairFigures& pf = PairFigures::Get(gm);
+    const int companies = gm.CompanyLimit();
+    for (int c = 0; c < companies; ++c) UpdateCompanyFrequencies(gm, pf, c);
+}
+
+void RouteSimulation::UpdateFrequenciesOf(GameManager& gm, int c) {
+    UpdateCompanyFrequencies(gm, PairFigures::Get(gm), c);
 }
 
 // Fares stay within 40 % and 160 % of the class fare, one unit wider on each
