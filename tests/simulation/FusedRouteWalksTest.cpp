@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "simulation/AirportTurnSteps.h"
 #include "simulation/CompanyTurnSteps.h"
+#include "simulation/MonthTurn.h"
 #include "simulation/RouteSimulation.h"
 #include "simulation/WorldDigest.h"
 #include "state/GameManager.h"
@@ -116,12 +117,15 @@ TEST_F(FusedRouteWalksTest, OneWalkRebuildsThePairsAndRecountsTheEndpointsAsTheT
     EXPECT_EQ(endpoints(), endpointsApart);
 }
 
-// The second frequency update runs company by company, each just ahead of the
-// company's accounts. Each way starts from a newly grown world (the same seed
+// The month turn's second frequency update runs company by company, each just
+// ahead of the company's accounts. Each way starts from a newly grown world (the same seed
 // grows the same one) whose routes ask for more flights than their aircraft
 // fly, with the same draws; with the custom start's run-ahead too, in which
 // the player keeps no accounts but still flies.
 TEST_F(FusedRouteWalksTest, FrequenciesAheadOfEachCompanysAccountsGiveTheWorldOfTheTwoSteps) {
+    constexpr int FrequenciesAndAccountsGroup = 36;
+    ASSERT_TRUE(
+        MonthTurn::Groups[FrequenciesAndAccountsGroup].label.starts_with("Month end 36 frequencies updated again"));
     const auto run = [this](bool preRun, bool fused) {
         engine::Runtime::ResetForTests();
         GameManager::ResetStaticsForTests();
@@ -134,8 +138,7 @@ TEST_F(FusedRouteWalksTest, FrequenciesAheadOfEachCompanysAccountsGiveTheWorldOf
         const uint64_t start = WorldDigest(*gm);
         engine::Random::SeedForTests(31);
         if (fused) {
-            CompanyTurnSteps::MonthlyAccountsWith(*gm, preRun,
-                                                  [this](int c) { RouteSimulation::UpdateFrequenciesOf(*gm, c); });
+            MonthTurn::Groups[FrequenciesAndAccountsGroup].run(*gm, preRun);
         } else {
             RouteSimulation::UpdateFrequencies(*gm);
             CompanyTurnSteps::MonthlyAccounts(*gm, preRun);
