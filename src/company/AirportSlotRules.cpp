@@ -199,7 +199,7 @@ bool AirportSlotRules::RouteEndsAt(const GameManager& gm, int airport, int pick,
         const Route& r = gm.routes[Player][i];
         if (r.kind != kind) continue;
         for (int end = 0; end < 2; ++end)
-            if (r.airports[end] == airport && r.pairB[end] == pick) return true;
+            if (r.airports[end] == airport && gm.routeDetails[Player][i].pairB[end] == pick) return true;
     }
     return false;
 }

@@ -201,8 +201,9 @@ int32_t AirportViewRules::CountRoutes(const GameManager& gm, int company, int ai
     for (int32_t i = 0; i < n; ++i) {
         const Route& r = table[static_cast<size_t>(i)];
         if (r.kind != kind) continue;
+        const auto& picks = gm.routeDetails[static_cast<size_t>(company)][static_cast<size_t>(i)].pairB;
         for (int k = 0; k < 2; ++k)
-            if (r.airports[k] == airport && r.pairB[k] == companion) {
+            if (r.airports[k] == airport && picks[k] == companion) {
                 ++count;
                 break;
             }

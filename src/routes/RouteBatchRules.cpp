@@ -116,9 +116,10 @@ bool RouteBatchRules::Selects(const GameManager& gm, const BatchEditSettings& s,
                               int filter) {
     const Route& r = gm.routes[Player][routeIndex];
     if (r.kind != kind) return false;
-    const int32_t load = s.loadFactorBasis < 0 || s.loadFactorBasis > 2
-                             ? GameManager::SplitPackedValue(true, r.trafficHistory[0])
-                             : r.loadFactor[s.loadFactorBasis];
+    const int32_t load =
+        s.loadFactorBasis < 0 || s.loadFactorBasis > 2
+            ? GameManager::SplitPackedValue(true, gm.routeDetails[Player][routeIndex].trafficHistory[0])
+            : r.loadFactor[s.loadFactorBasis];
     if (!(s.loadFactorLow < load && load <= s.loadFactorHigh)) return false;
     return RouteListFilter::Lists(gm, Player, routeIndex, filter);
 }

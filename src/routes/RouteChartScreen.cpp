@@ -155,6 +155,11 @@ const Route* RouteChartScreen::ShownRoute() const {
     return &manager->routes[company][manager->selectedRoute];
 }
 
+const RouteDetail* RouteChartScreen::ShownDetail() const {
+    if (!ShownRoute()) return nullptr;
+    return &manager->routeDetails[manager->viewedCompany][manager->selectedRoute];
+}
+
 void RouteChartScreen::Start() {
     FindManager();
     ShowLabels();
@@ -186,18 +191,19 @@ void RouteChartScreen::ShowLabels() {
 void RouteChartScreen::ShowFigures() {
     const Route* r = ShownRoute();
     if (!r) return;
+    const RouteDetail& d = *ShownDetail();
     const GameManager& gm = *manager;
     const bool freight = r->kind == 1;
     // The classes the aircraft offer (the information screen below worked them out).
     for (int c = 0; c < ClassCount; ++c)
         if (classRows[c]) classRows[c]->SetActive(freight ? c == 0 : gm.smallTableA[c] != 0);
     const int k = RouteInfoRules::ComparisonMonths(gm);
-    const auto loads = RouteInfoRules::Unpacked(r->trafficHistory, true);
-    const auto carried = RouteInfoRules::Unpacked(r->trafficHistory, false);
-    values[0]->SetText(fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(r->resultHistory[0]), MoneySuffix));
+    const auto loads = RouteInfoRules::Unpacked(d.trafficHistory, true);
+    const auto carried = RouteInfoRules::Unpacked(d.trafficHistory, false);
+    values[0]->SetText(fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(d.resultHistory[0]), MoneySuffix));
     values[1]->SetText(fmt::format("{}{}", loads[0], Percent));
     values[2]->SetText(NumberFormat::FormatInt(carried[0]));
-    ShowChange(arrows[0], changes[0], RouteInfoRules::Compare(r->resultHistory, k), MoneySuffix);
+    ShowChange(arrows[0], changes[0], RouteInfoRules::Compare(d.resultHistory, k), MoneySuffix);
     ShowChange(arrows[1], changes[1], RouteInfoRules::Compare(loads, k), Percent);
     ShowChange(arrows[2], changes[2], RouteInfoRules::Compare(carried, k), "");
     for (int c = 0; c < ClassCount; ++c)
@@ -210,14 +216,14 @@ engine::Coroutine RouteChartScreen::DrawChartLater() {
 }
 
 void RouteChartScreen::BuildChart() {
-    const Route* r = ShownRoute();
-    if (!r) return;
+    const RouteDetail* d = ShownDetail();
+    if (!d) return;
     GameManager& gm = *manager;
-    const auto loads = RouteInfoRules::Unpacked(r->trafficHistory, true);
-    const auto carried = RouteInfoRules::Unpacked(r->trafficHistory, false);
+    const auto loads = RouteInfoRules::Unpacked(d->trafficHistory, true);
+    const auto carried = RouteInfoRules::Unpacked(d->trafficHistory, false);
     for (int i = 0; i < Months; ++i) {
         const auto at = static_cast<size_t>(Months - 1 - i);
-        gm.chartBuffer[0][at] = int64_t{r->resultHistory[i]} * 1000;  // money is charted in thousandths
+        gm.chartBuffer[0][at] = int64_t{d->resultHistory[i]} * 1000;  // money is charted in thousandths
         gm.chartBuffer[1][at] = loads[i];
         gm.chartBuffer[2][at] = carried[i];
     }

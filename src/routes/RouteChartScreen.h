@@ -17,6 +17,7 @@ class Text;
 }  // namespace engine
 
 struct Route;
+struct RouteDetail;
 
 // The selected route's last 13 months over the route information screen:
 // three line graphs (the monthly result, the load factor on a scale that
@@ -62,4 +63,5 @@ public:
 
 private:
     const Route* ShownRoute() const;
+    const RouteDetail* ShownDetail() const;  // the shown route's, or null
 };

@@ -56,8 +56,9 @@ RouteInfoRules::Listed RouteInfoRules::CollectListed(const GameManager& gm, int 
         const Route& r = routes[i];
         if (r.kind != gm.routePlanMode) continue;
         if (airportOnly) {
-            const bool atOrigin = r.airports[0] == gm.selectedAirport && r.pairB[0] == pick;
-            const bool atDestination = r.airports[1] == gm.selectedAirport && r.pairB[1] == pick;
+            const auto& picks = gm.routeDetails[company][i].pairB;
+            const bool atOrigin = r.airports[0] == gm.selectedAirport && picks[0] == pick;
+            const bool atDestination = r.airports[1] == gm.selectedAirport && picks[1] == pick;
             if (!atOrigin && !atDestination) continue;
         }
         if (!RouteListFilter::Lists(gm, company, i, filter)) continue;
@@ -152,7 +153,8 @@ bool RouteInfoRules::ReverseRoute(GameManager& gm, int32_t index) {
     if (!IsRoute(gm, Player, index) || gm.routes[Player][index].legIndex != 0) return false;
     Route& r = gm.routes[Player][index];
     std::swap(r.airports[0], r.airports[1]);
-    std::swap(r.pairB[0], r.pairB[1]);
+    auto& picks = gm.routeDetails[Player][index].pairB;
+    std::swap(picks[0], picks[1]);
     // The pair table counts both directions alike: it stays as it is.
     return true;
 }

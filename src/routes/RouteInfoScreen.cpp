@@ -415,6 +415,7 @@ void RouteInfoScreen::FillFigures() {
     }
     const int32_t index = gm.selectedRoute;
     const Route& r = gm.routes[company][index];
+    const RouteDetail& d = gm.routeDetails[company][index];
     const bool freight = r.kind == 1;
     assignedCount = RouteInfoRules::CountAssignedAircraft(r);
     // The seat classes the chart shows are those the aircraft offer.
@@ -435,12 +436,13 @@ void RouteInfoScreen::FillFigures() {
     newRouteNotice->gameObject().SetActive(opened);
     newRouteNotice->SetText(table.Get("new_route"));
     comparisonCaption->SetText(table.Get(k == 12 ? "against_year" : "against_month"));
-    const auto loads = RouteInfoRules::Unpacked(r.trafficHistory, true);
-    const auto carried = RouteInfoRules::Unpacked(r.trafficHistory, false);
-    const RouteInfoRules::Change changes[ComparedCount] = {RouteInfoRules::Compare(r.resultHistory, k),
-                                                          RouteInfoRules::Compare(carried, k),
-                                                          RouteInfoRules::Compare(loads, k)};
-    comparedValues[0]->SetText(fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(r.resultHistory[0]), MoneySuffix));
+    const auto loads = RouteInfoRules::Unpacked(d.trafficHistory, true);
+    const auto carried = RouteInfoRules::Unpacked(d.trafficHistory, false);
+    const RouteInfoRules::Change changes[ComparedCount] = {RouteInfoRules::Compare(d.resultHistory, k),
+                                                           RouteInfoRules::Compare(carried, k),
+                                                           RouteInfoRules::Compare(loads, k)};
+    comparedValues[0]->SetText(
+        fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(d.resultHistory[0]), MoneySuffix));
     comparedValues[1]->SetText(fmt::format("{}{}", NumberFormat::FormatInt(carried[0]), freight ? FreightUnit : ""));
     comparedValues[2]->SetText(fmt::format("{}{}", loads[0], Percent));
     if (Text* caption = Find(body, "MonthColumn/passengers/Caption")) caption->SetText(table.Get(freight ? "freight" : "passengers"));
@@ -526,7 +528,7 @@ void RouteInfoScreen::FillFigures() {
     competitionText->SetText(RouteInfoRules::CompetitionSentence(competition, {none, routes, route, flightsWord}));
 
     // The colour tag of the player's routes.
-    if (tagFace) tagFace->SetColor(r.userTag >= 1 && r.userTag <= 5 ? Theme::TagColours[r.userTag - 1] : Theme::Rim);
+    if (tagFace) tagFace->SetColor(d.userTag >= 1 && d.userTag <= 5 ? Theme::TagColours[d.userTag - 1] : Theme::Rim);
     ApplyButtonStates();
 }
 
@@ -580,7 +582,7 @@ void RouteInfoScreen::ShowEndOnMap(int end) {
     manager->PlaySound(6);
     const Route& r = manager->routes[viewedCompany()][manager->selectedRoute];
     manager->selectedAirport = r.airports[end];
-    manager->selectedAirportPick() = r.pairB[end];
+    manager->selectedAirportPick() = manager->routeDetails[viewedCompany()][manager->selectedRoute].pairB[end];
     manager->airportViewActive() = true;
     // This screen waits, hidden with the HUD, until the airport view hands back.
     if (HudSwitcher* switcher = HudSwitcher::instance()) switcher->HideForPopup(&gameObject());
@@ -633,18 +635,18 @@ void RouteInfoScreen::OpenPairRoutes() {
 void RouteInfoScreen::ToggleTagPicker() {
     if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
     manager->PlaySound(6);
-    Route& r = manager->routes[0][manager->selectedRoute];
-    if (r.userTag <= 0) {
+    int32_t& tag = manager->routeDetails[0][manager->selectedRoute].userTag;
+    if (tag <= 0) {
         if (tagPicker) tagPicker->SetActive(!tagPicker->activeSelf());
     } else {
-        r.userTag = 0;
+        tag = 0;
     }
     Refresh();
 }
 
 void RouteInfoScreen::ChooseTag(int value) {
     if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
-    manager->routes[0][manager->selectedRoute].userTag = std::clamp(value, 1, 5);
+    manager->routeDetails[0][manager->selectedRoute].userTag = std::clamp(value, 1, 5);
     if (tagPicker) tagPicker->SetActive(false);
     Refresh();
 }

@@ -28,7 +28,7 @@ bool RouteListFilter::Lists(const GameManager& gm, int company, int32_t routeInd
         case 3:
             return r.legIndex > 0;
         case 4:
-            return r.userTag >= 1;
+            return gm.routeDetails[company][routeIndex].userTag >= 1;
         default:
             return true;
     }

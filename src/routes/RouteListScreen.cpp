@@ -392,6 +392,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     const auto& routes = gm.routes[static_cast<size_t>(company)];
     const int32_t i = listedRoutes[static_cast<size_t>(entry)];
     const Route& r = routes[static_cast<size_t>(i)];
+    const RouteDetail& d = gm.routeDetails[static_cast<size_t>(company)][static_cast<size_t>(i)];
     const int32_t origin = r.airports[0], destination = r.airports[1];
     auto& texts = row->texts;
     auto text = [&](RouteListRow::Column c) { return texts[static_cast<size_t>(c)]; };
@@ -472,18 +473,18 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     text(RouteListRow::Fares)->SetText(fareText);
 
     // This month's figures and their trend against last month or a year ago.
-    const int32_t passengers = GameManager::SplitPackedValue(false, r.trafficHistory[0]);
-    const int32_t loadFactor = GameManager::SplitPackedValue(true, r.trafficHistory[0]);
+    const int32_t passengers = GameManager::SplitPackedValue(false, d.trafficHistory[0]);
+    const int32_t loadFactor = GameManager::SplitPackedValue(true, d.trafficHistory[0]);
     text(RouteListRow::Quality)->SetText(fmt::format("{}{}", r.quality, Percent));
     text(RouteListRow::Quality)->SetColor(Theme::Ink);
     text(RouteListRow::Passengers)->SetText(NumberFormat::FormatInt(passengers));
     text(RouteListRow::LoadFactor)->SetText(fmt::format("{}{}", loadFactor, Percent));
     text(RouteListRow::Result)->SetText(
-        fmt::format("{}{}{}", ResultPrefix, NumberFormat::FormatInt(r.resultHistory[0]), ResultSuffix));
+        fmt::format("{}{}{}", ResultPrefix, NumberFormat::FormatInt(d.resultHistory[0]), ResultSuffix));
     const size_t then = gm.optionValueSecondary != 0 ? 12 : 1;
-    const int32_t now[] = {passengers, loadFactor, r.resultHistory[0]};
-    const int32_t before[] = {GameManager::SplitPackedValue(false, r.trafficHistory[then]),
-                              GameManager::SplitPackedValue(true, r.trafficHistory[then]), r.resultHistory[then]};
+    const int32_t now[] = {passengers, loadFactor, d.resultHistory[0]};
+    const int32_t before[] = {GameManager::SplitPackedValue(false, d.trafficHistory[then]),
+                              GameManager::SplitPackedValue(true, d.trafficHistory[then]), d.resultHistory[then]};
     for (size_t t = 0; t < RouteListRow::TrendCount; ++t) {
         const int trend = now[t] < before[t] ? 0 : now[t] > before[t] ? 1 : 2;
         row->trends[t]->SetText(std::string(TrendGlyphs[trend]));
@@ -503,7 +504,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
 
     // The tag, on the player's own routes.
     row->tagButton->SetActive(gm.viewedCompany == 0);
-    row->tagMarker->SetColor(r.userTag >= 1 && r.userTag <= 5 ? Theme::TagColours[r.userTag - 1] : Theme::Rim);
+    row->tagMarker->SetColor(d.userTag >= 1 && d.userTag <= 5 ? Theme::TagColours[d.userTag - 1] : Theme::Rim);
 }
 
 // ---- what the player does ----
@@ -625,8 +626,8 @@ void RouteListScreen::OnTagButton(GameObject& row) {
     const int entry = std::max(list.ItemAt(list.RankOf(row)), 0);
     if (entry >= listedCount()) return;
     tagEntry = entry;
-    Route& r = manager->routes[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(entry)])];
-    if (r.userTag < 1) {
+    int32_t& tag = manager->routeDetails[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(entry)])].userTag;
+    if (tag < 1) {
         if (tagPicker) {
             const bool show = !tagPicker->activeSelf();
             tagPicker->SetActive(show);
@@ -637,14 +638,15 @@ void RouteListScreen::OnTagButton(GameObject& row) {
             }
         }
     } else {
-        r.userTag = 0;
+        tag = 0;
     }
     RefreshRows();
 }
 
 void RouteListScreen::SetTag(int value) {
     if (!manager || manager->viewedCompany != 0 || tagEntry < 0 || tagEntry >= listedCount()) return;
-    manager->routes[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(tagEntry)])].userTag = std::clamp(value, 1, 5);
+    manager->routeDetails[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(tagEntry)])].userTag =
+        std::clamp(value, 1, 5);
     if (tagPicker) tagPicker->SetActive(false);
     RefreshRows();
 }

@@ -32,7 +32,9 @@ const std::string& TypeNameOfFirstAircraft(const GameManager& gm, int company, c
     return gm.aircraftTypes[static_cast<size_t>(type)].name;
 }
 
-Key KeyOf(const GameManager& gm, int company, const Route& route, int kind) {
+Key KeyOf(const GameManager& gm, int company, int32_t routeIndex, int kind) {
+    const Route& route = gm.routes[static_cast<size_t>(company)][static_cast<size_t>(routeIndex)];
+    const RouteDetail& detail = gm.routeDetails[static_cast<size_t>(company)][static_cast<size_t>(routeIndex)];
     Key key;
     switch (kind) {
         case 1:
@@ -49,13 +51,13 @@ Key KeyOf(const GameManager& gm, int company, const Route& route, int kind) {
             key.figure = route.quality;
             break;
         case 5:
-            key.figure = GameManager::SplitPackedValue(false, route.trafficHistory[0]);
+            key.figure = GameManager::SplitPackedValue(false, detail.trafficHistory[0]);
             break;
         case 6:
-            key.figure = GameManager::SplitPackedValue(true, route.trafficHistory[0]);
+            key.figure = GameManager::SplitPackedValue(true, detail.trafficHistory[0]);
             break;
         case 7:
-            key.figure = route.resultHistory[0];
+            key.figure = detail.resultHistory[0];
             break;
         default:
             break;
@@ -109,7 +111,7 @@ std::vector<int32_t> RouteListSort::Positions(const GameManager& gm, int company
     if (kind >= 1 && kind < KindCount) {
         std::vector<Key> keys;
         keys.reserve(static_cast<size_t>(n));
-        for (int32_t e = 0; e < n; ++e) keys.push_back(KeyOf(gm, company, route(e), kind));
+        for (int32_t e = 0; e < n; ++e) keys.push_back(KeyOf(gm, company, listed[static_cast<size_t>(e)], kind));
         std::stable_sort(units.begin(), units.end(), [&](const Unit& u, const Unit& v) {
             return After(kind, keys[static_cast<size_t>(v.lead)], keys[static_cast<size_t>(u.lead)]);
         });

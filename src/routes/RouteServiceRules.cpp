@@ -154,13 +154,15 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
         Route& r = gm.routes[Player][n];
         // Entries past the count are not saved: nothing of an old record may stay.
         r = Route{};
+        RouteDetail& detail = gm.routeDetails[Player][n];
+        detail = RouteDetail{};
         r.serial = static_cast<int32_t>(firstSerial + l);
         gm.routeSnapshots[Player][n] = RouteSnapshot{};
         r.kind = gm.routePlanMode;
         const int32_t a = gm.routePlanAirports[l];
         const int32_t b = gm.routePlanAirports[l + 1];
         r.airports = {a, b};
-        r.pairB = {gm.routePlanAirportsB[l], gm.routePlanAirportsB[l + 1]};
+        detail.pairB = {gm.routePlanAirportsB[l], gm.routePlanAirportsB[l + 1]};
         r.serviceSpend = gm.routeSlotsB[l];
         r.serviceLevel = gm.routeFloatEdit[l];
         for (int k = 0; k < RouteAircraftSlots; ++k) {
@@ -179,7 +181,6 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
         r.serviceOption = gm.routeFareEdit[l];
         r.money = gm.routeMoneyEdit[l];
         r.openMonth = gm.currentMonth;
-        r.userTag = 0;
         r.legIndex = legs == 1 ? 0 : l + 1;
         gm.routeCount[Player] = n + 1;
         gm.companyAirports[Player][a].weeklyFlights += weekly;

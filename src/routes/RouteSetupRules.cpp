@@ -82,15 +82,18 @@ void LoadPlan(GameManager& gm, const Route& r) {
     }
     gm.routePlanMode = r.kind;
     const Route* other = OtherLeg(gm, gm.selectedRoute);
+    const auto& picks = gm.routeDetails[Player][gm.selectedRoute].pairB;
     if (other && r.legIndex == 1) {
+        const auto& otherPicks = gm.routeDetails[Player][gm.selectedRoute + 1].pairB;
         gm.routePlanAirports = {r.airports[0], r.airports[1], other->airports[1]};
-        gm.routePlanAirportsB = {r.pairB[0], r.pairB[1], other->pairB[1]};
+        gm.routePlanAirportsB = {picks[0], picks[1], otherPicks[1]};
     } else if (other && r.legIndex == 2) {
+        const auto& otherPicks = gm.routeDetails[Player][gm.selectedRoute - 1].pairB;
         gm.routePlanAirports = {other->airports[0], r.airports[0], r.airports[1]};
-        gm.routePlanAirportsB = {other->pairB[0], r.pairB[0], r.pairB[1]};
+        gm.routePlanAirportsB = {otherPicks[0], picks[0], picks[1]};
     } else {
         gm.routePlanAirports = {r.airports[0], r.airports[1], -1};
-        gm.routePlanAirportsB = {r.pairB[0], r.pairB[1], -1};
+        gm.routePlanAirportsB = {picks[0], picks[1], -1};
     }
 }
 
@@ -114,7 +117,9 @@ int32_t CompetitorAverage(const GameManager& gm, int leg, int c) {
     return n > 0 ? static_cast<int32_t>(sum / n) : 0;
 }
 
-void ListRoute(GameManager& gm, int leg, int company, const Route& r) {
+void ListRoute(GameManager& gm, int leg, int company, int32_t index) {
+    const Route& r = gm.routes[company][index];
+    const RouteDetail& d = gm.routeDetails[company][index];
     int32_t& count = gm.competitorRowCount[leg];
     if (count >= CompanyCapacity) return;
     CompetitorRow& row = gm.competitorTable[leg][count++];
@@ -126,9 +131,9 @@ void ListRoute(GameManager& gm, int leg, int company, const Route& r) {
     row.weeklyFlights = r.weeklyFlights;
     row.fares = r.fares;
     row.quality = r.quality;
-    row.loadFactorPercent = GameManager::SplitPackedValue(true, r.trafficHistory[0]);
-    row.passengers = GameManager::SplitPackedValue(false, r.trafficHistory[0]);
-    row.result = r.resultHistory[0];
+    row.loadFactorPercent = GameManager::SplitPackedValue(true, d.trafficHistory[0]);
+    row.passengers = GameManager::SplitPackedValue(false, d.trafficHistory[0]);
+    row.result = d.resultHistory[0];
     row.companyName = gm.companyNames[company];
     row.legIndex = r.legIndex;
 }
@@ -173,7 +178,7 @@ void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
     }
     gm.competitorRowCount[leg] = 0;
     if (!gm.routeEditFlag && !own) return;
-    if (own) ListRoute(gm, leg, viewed, *own);
+    if (own) ListRoute(gm, leg, viewed, gm.selectedRoute);
 
     const int companies = gm.CompanyLimit();
     for (int j = 0; j < companies; ++j) {
@@ -183,7 +188,7 @@ void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
             const Route& r = gm.routes[j][i];
             const bool onPair = (r.airports[0] == x && r.airports[1] == y) || (r.airports[0] == y && r.airports[1] == x);
             if (r.kind != gm.routePlanMode || !onPair || r.weeklyFlights == 0) continue;
-            ListRoute(gm, leg, j, r);
+            ListRoute(gm, leg, j, i);
             break;
         }
     }
@@ -329,7 +334,9 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
     const int s = EditedLeg(gm);
     r->kind = gm.routePlanMode;
     r->airports = {x, y};
-    r->pairB = {SavedPick(gm.routePlanAirportsB[0]), SavedPick(gm.routePlanAirportsB[1])};
+    // The entry just counted, whose detail the append cleared with it.
+    gm.routeDetails[Player][gm.routeCount[Player] - 1].pairB = {SavedPick(gm.routePlanAirportsB[0]),
+                                                               SavedPick(gm.routePlanAirportsB[1])};
     r->aircraftIds.fill(-1);
     for (size_t k = 0; k < aircraft.size(); ++k) {
         Aircraft& plane = gm.fleets[Player][aircraft[k]];

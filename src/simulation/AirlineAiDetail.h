@@ -53,6 +53,7 @@ struct Turn {
     }
     FixedTable<Aircraft>& Fleet() { return gm.fleets[c]; }
     FixedTable<Route>& Routes() { return gm.routes[c]; }
+    FixedTable<RouteDetail>& Details() { return gm.routeDetails[c]; }
     int32_t& FleetCount() { return gm.fleetCount[c]; }
     int32_t& RouteCount() { return gm.routeCount[c]; }
     int64_t& Cash() { return gm.companyMoney[c]; }

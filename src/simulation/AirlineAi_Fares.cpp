@@ -56,7 +56,7 @@ void ReviewFares(Turn& t) {
             if (R.seatsOffered[k] < 1) continue;
             const float base = s * ClassFactorTable[k];
             const float x = R.loadFactor[k] > 99 ? 100.0f : static_cast<float>(R.loadFactor[k]) / season;
-            int32_t& value = R.classValues[k];
+            int32_t& value = t.Details()[j].classValues[k];
             if (R.openMonth + 1 == month) {
                 if (x < 20.0f)
                     value = Trunc(base);
@@ -98,7 +98,7 @@ void ReviewService(Turn& t) {
         const float f = std::min(static_cast<float>(d) / 12000.0f + 0.01f, 1.0f);
         // The load factor in percent: a figure above 100 (a packed value that
         // spilled over) counts as a full route, not as a negative spend.
-        const int32_t L = std::clamp(GameManager::SplitPackedValue(true, R.trafficHistory[0]), 0, 100);
+        const int32_t L = std::clamp(GameManager::SplitPackedValue(true, t.Details()[j].trafficHistory[0]), 0, 100);
         const int32_t tt = std::min(100 - L, 30);
         const float share = static_cast<float>(tt) / 30.0f;
         R.serviceSpend = Trunc(f * static_cast<float>(top) * share);

@@ -49,8 +49,9 @@ void PruneRoutes(Turn& t) {
     bool any = false;
     for (int32_t r = count - 1; r >= 0; --r) {
         const Route& R = t.Routes()[r];
+        const int32_t result = t.Details()[r].resultHistory[0];
         if (R.legIndex == 0) {
-            if ((R.openMonth + 6 < month && R.resultHistory[0] < threshold) || R.aircraftIds[0] == -1) {
+            if ((R.openMonth + 6 < month && result < threshold) || R.aircraftIds[0] == -1) {
                 ReleaseAircraft(t, R, 0.8f);
                 GiveBackSlots(t, R);
                 closed[r] = 1;
@@ -58,8 +59,8 @@ void PruneRoutes(Turn& t) {
             }
         } else if (R.legIndex == 1) {
             const bool hasSecond = r + 1 < count;
-            const int32_t second = hasSecond ? t.Routes()[r + 1].resultHistory[0] : 0;
-            if ((R.openMonth + 12 < month && R.resultHistory[0] + second < 3000) || R.aircraftIds[0] == -1) {
+            const int32_t second = hasSecond ? t.Details()[r + 1].resultHistory[0] : 0;
+            if ((R.openMonth + 12 < month && result + second < 3000) || R.aircraftIds[0] == -1) {
                 ReleaseAircraft(t, R, 1.0f);
                 GiveBackSlots(t, R);
                 closed[r] = 1;

@@ -133,7 +133,7 @@ void StaffAndRouteIncomes(GameManager& gm, int c) {
     const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const Route& route = gm.routes[c][r];
-        (route.kind != 0 ? freight : passenger) += route.resultHistory[0];
+        (route.kind != 0 ? freight : passenger) += gm.routeDetails[c][r].resultHistory[0];
         for (int end = 0; end < 2; ++end) {
             const int region = RegionOf(gm, route.airports[end]);
             if (region >= 0) need[region] += 12;

@@ -175,6 +175,12 @@ inline void PrefetchEndCells(const GameManager& gm, int c, const Route& route) {
 // for the id cells of a route 16 ahead, and for the fleet entries and pair
 // figures of a route 8 ahead (its id cells asked for 8 routes ago), so that
 // the loads overlap. It reads only, and changes no figure.
+// The two lines of a route's histories, for a walk that shifts them.
+inline void PrefetchDetail(const RouteDetail& detail) {
+    __builtin_prefetch(detail.trafficHistory.data(), 1);
+    __builtin_prefetch(detail.resultHistory.data() + GameConstants::RouteHistoryMonths - 1, 1);
+}
+
 inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, int c, int r, int count) {
     if (r + 16 < count) {
         const auto ids = gm.companyAircraftIndex[c];

@@ -37,8 +37,8 @@ int32_t Percent(int32_t part, int32_t whole) {
 
 // The month's load factors and packed traffic of one route, with its
 // passengers or freight added to the company's totals.
-void PackRoute(Company& company, Route& route) {
-    ShiftBack(route.trafficHistory);
+void PackRoute(Company& company, Route& route, RouteDetail& detail) {
+    ShiftBack(detail.trafficHistory);
     int32_t pax = 0;
     int32_t seats = 0;
     const int classes = route.kind != 0 ? 1 : Classes;
@@ -51,7 +51,7 @@ void PackRoute(Company& company, Route& route) {
         pax += route.passengers[k];
         seats += route.seatsOffered[k];
     }
-    int32_t& cell = route.trafficHistory[0];
+    int32_t& cell = detail.trafficHistory[0];
     cell = WithLow(cell, pax);
     const int32_t carried = Low(cell);
     const int32_t lf = seats == 0 ? 0 : Percent(carried, seats);
@@ -65,8 +65,8 @@ void PackRoute(Company& company, Route& route) {
 
 // The month's result of route r of company c, shifted into its history; returns
 // the fuel its flights used.
-float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, Route& route) {
-    ShiftBack(route.resultHistory);
+float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, const Route& route, RouteDetail& detail) {
+    ShiftBack(detail.resultHistory);
     const int a0 = route.airports[0];
     const int a1 = route.airports[1];
     const int32_t dist = ValidAirport(a0) && ValidAirport(a1) ? pf.Distance(a0, a1) : 0;
@@ -81,7 +81,7 @@ float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, Route& r
         result += Truncate(static_cast<float>(route.passengers[k]) * net * 0.001f);
     }
     if (route.kind == 0 && route.serviceOption % 2 == 1) {
-        const float p = static_cast<float>(Low(route.trafficHistory[0]));
+        const float p = static_cast<float>(Low(detail.trafficHistory[0]));
         result += Truncate(static_cast<float>(dist + 30000) / 2000.0f * p / 1000.0f);
     }
 
@@ -118,7 +118,7 @@ float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, Route& r
         else
             break;
     }
-    route.resultHistory[0] = Saturating::ToInt32(result - charges);
+    detail.resultHistory[0] = Saturating::ToInt32(result - charges);
     return fuel;
 }
 
@@ -132,7 +132,7 @@ void RouteSimulation::PackRouteCounters(GameManager& gm) {
         company.passengersCarried = 0;
         company.freightCarried = 0;
         const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) PackRoute(company, gm.routes[c][r]);
+        for (int r = 0; r < count; ++r) PackRoute(company, gm.routes[c][r], gm.routeDetails[c][r]);
     }
 }
 
@@ -146,7 +146,7 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, &pf, c, r, count);
-            company.fuelUsed += RouteResult(gm, pf, c, r, gm.routes[c][r]);
+            company.fuelUsed += RouteResult(gm, pf, c, r, gm.routes[c][r], gm.routeDetails[c][r]);
         }
     }
 }
@@ -165,9 +165,11 @@ void RouteSimulation::PackCountersAndRouteEconomics(GameManager& gm) {
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
             PrefetchRoutesAhead(gm, &pf, c, r, count);
+            if (r + 8 < count) PrefetchDetail(gm.routeDetails[c][r + 8]);
             Route& route = gm.routes[c][r];
-            PackRoute(company, route);
-            company.fuelUsed += RouteResult(gm, pf, c, r, route);
+            RouteDetail& detail = gm.routeDetails[c][r];
+            PackRoute(company, route, detail);
+            company.fuelUsed += RouteResult(gm, pf, c, r, route, detail);
         }
     }
 }

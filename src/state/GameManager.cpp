@@ -132,8 +132,9 @@ bool GameManager::CopyRouteBetween(int dstCompany, int srcCompany, int dstIndex,
                                     srcCompany, dstIndex, dstCompany));
         return false;
     }
-    // Value by value into the destination's own record and arrays.
+    // Value by value into the destination's own records and arrays.
     routes[dstCompany][dstIndex] = routes[srcCompany][srcIndex];
+    routeDetails[dstCompany][dstIndex] = routeDetails[srcCompany][srcIndex];
     return true;
 }
 

@@ -173,6 +173,7 @@ bool GameManager::NewGameReset() {
     //    the last game's figure.
     for (auto& fleet : fleets) std::fill(fleet.begin(), fleet.end(), Aircraft{});
     for (auto& table : routes) std::fill(table.begin(), table.end(), Route{});
+    for (auto& table : routeDetails) std::fill(table.begin(), table.end(), RouteDetail{});
     std::fill(routeSnapshots.begin(), routeSnapshots.end(), RouteSnapshot{});
 
     // 11. Airport states, event log and world events. Of the airports, the

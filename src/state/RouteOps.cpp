@@ -88,6 +88,7 @@ Route& BlankEntry(GameManager& gm, int company) {
     const auto serial = static_cast<int32_t>(NextNumber(table, index, &Route::serial));
     Route& route = table[index];
     route = Route{};
+    gm.routeDetails[company][index] = RouteDetail{};
     route.serial = serial;
     gm.routeCount[company] = index + 1;
     return route;
@@ -98,6 +99,7 @@ Route& BlankEntry(GameManager& gm, int company) {
 Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b, int legIndex, int32_t weekly,
                    const Aircraft& aircraft) {
     Route& route = BlankEntry(gm, company);
+    RouteDetail& detail = gm.routeDetails[company][gm.routeCount[company] - 1];
     route.kind = kind;
     route.airports = {a, b};
     route.legIndex = legIndex;
@@ -111,7 +113,7 @@ Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b,
     for (int c = 0; c < SeatClassCount; ++c)
         if (aircraft.seats[c] > 0) {
             route.fares[c] = classFares[c];
-            route.classValues[c] = classFares[c];
+            detail.classValues[c] = classFares[c];
         }
 
     route.aircraftIds = {aircraft.id, -1, -1, -1, -1};
@@ -134,7 +136,7 @@ void RouteOps::PackRouteCell(GameManager& gm, bool high, int company, int routeI
                                     routeIndex, slot));
         return;
     }
-    int32_t& cell = gm.routes[company][routeIndex].trafficHistory[slot];
+    int32_t& cell = gm.routeDetails[company][routeIndex].trafficHistory[slot];
     const int64_t old = cell;
     // In 64 bits and wrapped back: a part that spills over is the caller's, as
     // in any packed value, but it must not be undefined arithmetic.

@@ -16,7 +16,7 @@ public:
     RouteOps() = delete;
 
     // Writes the high (load factor) or low (carried) half of
-    // routes[company][routeIndex].trafficHistory[slot], keeping the other half.
+    // routeDetails[company][routeIndex].trafficHistory[slot], keeping the other half.
     static void PackRouteCell(GameManager& gm, bool high, int company, int routeIndex, int slot, int32_t value);
     // Base demand of the pair a-b at that distance: kind 0 passenger, any other freight.
     static int32_t BaseDemand(const GameManager& gm, int kind, int a, int b, int distance);
@@ -47,8 +47,9 @@ public:
     static bool OpenRouteVia(GameManager& gm, int company, int kind, const std::array<int32_t, 3>& airports,
                              int fleetIndex);
     // Appends a blank route entry carrying the next serial and counts it, for
-    // a caller that fills the rest. Null (logged, nothing changed) when the
-    // route table is full or the serial would reach the serial limit.
+    // a caller that fills the rest; its detail, at routeCount - 1, is cleared
+    // with it. Null (logged, nothing changed) when the route table is full or
+    // the serial would reach the serial limit.
     static Route* AppendRouteEntry(GameManager& gm, int company, std::string_view operation);
     // True when the company has a route of that kind between a and b, either way.
     static bool HasRoute(const GameManager& gm, int company, int a, int b, int kind);

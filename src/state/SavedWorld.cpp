@@ -9,6 +9,7 @@ void SavedWorld::AllocateSavedTables() {
     for (int c = 0; c < CompanyCapacity; ++c) {
         fleets[c].Allocate(FleetCapacityFor(c));
         routes[c].Allocate(RouteCapacityFor(c));
+        routeDetails[c].Allocate(RouteCapacityFor(c));
     }
     routeSnapshots.Allocate(CompanyCapacity, PlayerRouteCapacity);
     airports.Allocate(AirportSlots);

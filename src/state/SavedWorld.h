@@ -99,8 +99,9 @@ struct SavedWorld {
     Array<int32_t, Companies> fleetCount{};
     Array<FixedTable<Aircraft>, Companies> fleets;  // 7000 for the player, 3500 per rival
     Array<int32_t, Companies> routeCount{};
-    Array<FixedTable<Route>, Companies> routes;  // 5000 for the player, 2000 per rival
-    FixedGrid<RouteSnapshot> routeSnapshots;     // [25][5000]
+    Array<FixedTable<Route>, Companies> routes;              // 5000 for the player, 2000 per rival
+    Array<FixedTable<RouteDetail>, Companies> routeDetails;  // beside routes, index for index
+    FixedGrid<RouteSnapshot> routeSnapshots;                 // [25][5000]
     Array<int32_t, GameConstants::GlobalCounterCount> globalCounters{};
 
     // ---- news and event log ----
@@ -228,7 +229,7 @@ private:
         v.Section("routes", c);
         const int32_t routes = v.Count(w.routeCount[c], RouteCapacityFor(c), "routes");
         for (int r = 0; r < routes && v.ok(); ++r) {
-            Route::Visit(w.routes[c][r], v);
+            Route::Visit(w.routes[c][r], w.routeDetails[c][r], v);
             RouteSnapshot::Visit(w.routeSnapshots[c][r], v);
         }
     }

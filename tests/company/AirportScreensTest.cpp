@@ -299,7 +299,7 @@ TEST_F(AirportScreensTest, CheckInStepsWithinThreeMoreShowsItsUseAndWritesOnlyOn
     Route& r = gm->routes[0][0];
     r = Route{};
     r.airports = {Home, Here};
-    r.pairB = {0, 0};
+    gm->routeDetails[0][0] = RouteDetail{.pairB = {0, 0}};
     gm->routeCount[0] = 1;
     Open<AirportFacilityScreen>(1);
     EXPECT_FALSE(Enabled(At(Facility, "MinusButton"))) << "60 % of two would be 120 % of one";
@@ -347,7 +347,7 @@ TEST_F(AirportScreensTest, TheCargoTerminalStaysForAFreightRouteAndTheOtherSwitc
     r = Route{};
     r.kind = 1;
     r.airports = {Here, Home};
-    r.pairB = {0, 0};
+    gm->routeDetails[0][0] = RouteDetail{.pairB = {0, 0}};
     gm->routeCount[0] = 1;
     Open<AirportToggleDialog>(4);
     EXPECT_EQ(UiHarness::TextOf(At(Toggle, "State")), "In place at this airport");

@@ -177,7 +177,7 @@ TEST_F(AirportSlotRulesTest, CheckInAndHandlingStepWithinThreeMoreAndNeverOverfi
         if (c.routeKind >= 0) {
             Route& r = AddRoute(Home, Away);
             r.kind = c.routeKind;
-            r.pairB = {0, c.pick};
+            DetailOf(r).pairB = {0, c.pick};
         }
         R::Facility g = R::OpenFacility(*gm, Away, 0, c.kind);
         g.count = c.count;
@@ -260,7 +260,7 @@ TEST_F(AirportSlotRulesTest, TheSwitchesWriteOneOrZeroAndAFreightRouteKeepsTheCa
         if (c.routeKind >= 0) {
             Route& r = AddRoute(Away, Home);
             r.kind = c.routeKind;
-            r.pairB = {c.routePick, 0};
+            DetailOf(r).pairB = {c.routePick, 0};
         }
         Cell(Away) = {};
         Cell(Away).facilityE = Cell(Away).maintenanceBase = Cell(Away).facilityC = c.count;

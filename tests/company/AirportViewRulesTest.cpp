@@ -33,11 +33,12 @@ protected:
     CompanyAirport& Record(int airport = Here) { return gm->companyAirports[0][airport]; }
     AirportState& State() { return gm->airportStates[Here]; }
     Route& AddRoute(int kind, int a0, int p0, int a1, int p1) {
-        Route& r = gm->routes[0][static_cast<size_t>(gm->routeCount[0]++)];
+        const auto i = static_cast<size_t>(gm->routeCount[0]++);
+        Route& r = gm->routes[0][i];
         r = Route{};
         r.kind = kind;
         r.airports = {a0, a1};
-        r.pairB = {p0, p1};
+        gm->routeDetails[0][i] = RouteDetail{.pairB = {p0, p1}};
         return r;
     }
 

@@ -262,7 +262,7 @@ TEST_F(AirportViewTest, TheRouteInformationShowsAnEndInTheViewAndComesBackWithTh
     r = Route{};
     r.serial = 900;
     r.airports = {home, other};
-    r.pairB = {0, 2};
+    gm->routeDetails[0][static_cast<size_t>(gm->routeCount[0])] = RouteDetail{.pairB = {0, 2}};
     r.weeklyFlights = 7;
     gm->selectedRoute = gm->routeCount[0]++;
     RouteSimulation::RebuildPairTable(*gm);

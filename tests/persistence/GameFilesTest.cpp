@@ -120,9 +120,10 @@ protected:
                 route.airports = {5, 9 + r};
                 route.weeklyFlights = r == 0 ? 14 : 0;
                 route.aircraftIds = {r + 1, -1, -1, -1, -1};
-                route.userTag = 3;
-                route.trafficHistory[12] = 87'000'123;
                 route.serviceLevel = 1.0f / 3.0f;
+                RouteDetail& detail = gm.routeDetails[c][r];
+                detail.userTag = 3;
+                detail.trafficHistory[12] = 87'000'123;
                 gm.routeSnapshots[c][r].count = 14;
             }
             gm.routeCount[c] = 2;
@@ -352,7 +353,7 @@ TEST_F(GameFilesTest, TheLoadRebuildsThePairTableAndTheIdLookups) {
     EXPECT_EQ(gm.companyValue[1], -3'000'000'000LL);
     EXPECT_EQ(gm.fuelPrice, 0.00001f);
     EXPECT_EQ(gm.routes[1][1].aircraftIds[1], -1);
-    EXPECT_EQ(gm.routes[1][1].trafficHistory[12], 87'000'123);
+    EXPECT_EQ(gm.routeDetails[1][1].trafficHistory[12], 87'000'123);
     EXPECT_EQ(gm.eventLog[0].text, "");
     EXPECT_EQ(gm.eventLog[1].text, "A storm");
     ASSERT_EQ(gm.news.size(), 1u);
@@ -406,7 +407,7 @@ TEST_F(GameFilesTest, OlderVersionsReadThroughTheirGates) {
             const Company& company = gm.companies[c];
             EXPECT_EQ(company.depreciation[1], g.depreciation ? 12 + c : 0) << g.version;
             EXPECT_EQ(company.monthProfit, g.monthProfitAndTag ? 77 + c : 0) << g.version;
-            EXPECT_EQ(gm.routes[c][1].userTag, g.monthProfitAndTag ? 3 : 0) << g.version;
+            EXPECT_EQ(gm.routeDetails[c][1].userTag, g.monthProfitAndTag ? 3 : 0) << g.version;
             EXPECT_EQ(company.autoAssign, g.autoAssign ? 1 : 0) << g.version;
             // The fields behind the gates still line up.
             EXPECT_EQ(company.valueHistory[59], 9'000'000'000LL) << g.version;

@@ -128,7 +128,7 @@ protected:
         Aircraft& a = AddAircraft(0, r.serial);
         r.aircraftIds[0] = a.id;
         r.fares = {500, 1000, 0};
-        r.trafficHistory[0] = load * 1'000'000 + 40;
+        DetailOf(r).trafficHistory[0] = load * 1'000'000 + 40;
         return r;
     }
 };
@@ -140,13 +140,13 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
     Route& freight = Flown(1, 4, 0, 10, 70);
     freight.kind = 1;
     Route& grounded = AddRoute(3, 4, 0, 5);  // no aircraft
-    grounded.trafficHistory[0] = 70 * 1'000'000;
+    DetailOf(grounded).trafficHistory[0] = 70 * 1'000'000;
     grounded.fares = {400, 0, 0};
     Route& leg1 = Flown(2, 3, 1, 10, 70);
     Route& leg2 = AddRoute(3, 4, 2, 10);
     leg2.aircraftIds = leg1.aircraftIds;
     leg2.fares = {400, 0, 0};
-    leg2.trafficHistory[0] = 70 * 1'000'000;
+    DetailOf(leg2).trafficHistory[0] = 70 * 1'000'000;
     for (int k = 0; k < gm->routeCount[0]; ++k)
         for (int a : gm->routes[0][k].airports)
             gm->companyAirports[0][a].weeklyFlights += gm->routes[0][k].weeklyFlights;

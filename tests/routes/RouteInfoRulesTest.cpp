@@ -51,10 +51,12 @@ protected:
         r.weeklyFlights = s.weekly;
         r.aircraftIds.fill(-1);
         r.aircraftIds[0] = s.aircraft;
+        gm->routeDetails[company][i] = {};
         if (company == 0)
             for (const int end : r.airports) gm->companyAirports[0][end].weeklyFlights += s.weekly;
         return r;
     }
+    RouteDetail& DetailAt(int company, int i) { return gm->routeDetails[company][i]; }
 
     Aircraft& Buy(int id, int routeSerial, std::array<int32_t, 3> seats = {100, 20, 0}, int type = 0) {
         Aircraft& a = gm->fleets[0][gm->fleetCount[0]++];
@@ -188,18 +190,19 @@ TEST_F(RouteInfoRulesTest, NoRouteAtTheIndexRefusesAndChangesNothing) {
 
 TEST_F(RouteInfoRulesTest, ReversingASingleRouteTwiceRestoresItAndKeepsThePairTable) {
     Route& r = Add(0, {30, 31});
-    r.pairB = {2, 5};
+    RouteDetail& d = DetailAt(0, 0);
+    d.pairB = {2, 5};
     Add(0, {32, 33, 1});
     Add(0, {33, 34, 2});
     Add(1, {31, 30});
     RouteSimulation::RebuildPairTable(*gm);
     ASSERT_TRUE(RouteInfoRules::ReverseRoute(*gm, 0));
     EXPECT_EQ(r.airports, (std::array<int32_t, 2>{31, 30}));
-    EXPECT_EQ(r.pairB, (std::array<int32_t, 2>{5, 2}));
+    EXPECT_EQ(d.pairB, (std::array<int32_t, 2>{5, 2}));
     ExpectPairTableRebuilt();
     ASSERT_TRUE(RouteInfoRules::ReverseRoute(*gm, 0));
     EXPECT_EQ(r.airports, (std::array<int32_t, 2>{30, 31}));
-    EXPECT_EQ(r.pairB, (std::array<int32_t, 2>{2, 5}));
+    EXPECT_EQ(d.pairB, (std::array<int32_t, 2>{2, 5}));
     // Legs are not reversed: the service would no longer join up.
     EXPECT_FALSE(RouteInfoRules::ReverseRoute(*gm, 1));
     EXPECT_FALSE(RouteInfoRules::ReverseRoute(*gm, 2));

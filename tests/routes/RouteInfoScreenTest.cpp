@@ -60,8 +60,10 @@ protected:
         r.weeklyFlights = weekly;
         r.aircraftIds = {1, -1, -1, -1, -1};
         r.openMonth = 100;
+        gm->routeDetails[company][i] = {};
         return r;
     }
+    RouteDetail& DetailAt(int company, int i) { return gm->routeDetails[company][i]; }
 
     // Opens the screen as the route list does for display position `position` of `rows`.
     RouteInfoScreen* OpenFromList(int position, int rows) {
@@ -102,10 +104,11 @@ TEST_F(RouteInfoScreenTest, TheListPositionNamesTheRouteAndSteppingWraps) {
 
 TEST_F(RouteInfoScreenTest, TheFiguresReadTheRouteAndShowingItWritesNothing) {
     Route& r = Add(0, 10, 11, 7);
-    r.trafficHistory[0] = 85'001'234;
-    r.trafficHistory[1] = 90'001'000;
-    r.resultHistory[0] = 120;
-    r.resultHistory[1] = 150;
+    RouteDetail& d = DetailAt(0, 0);
+    d.trafficHistory[0] = 85'001'234;
+    d.trafficHistory[1] = 90'001'000;
+    d.resultHistory[0] = 120;
+    d.resultHistory[1] = 150;
     r.quality = 20;
     r.fares = {1, 999'999, 5000};  // far outside the bands, and a class no aircraft seats
     Add(1, 11, 10, 9);
@@ -152,7 +155,7 @@ TEST_F(RouteInfoScreenTest, TheFiguresReadTheRouteAndShowingItWritesNothing) {
 TEST_F(RouteInfoScreenTest, ARouteOpenedThisMonthShowsTheNoticeAndNoChanges) {
     Route& r = Add(0, 10, 11);
     r.openMonth = gm->currentMonth;
-    r.resultHistory = {500};
+    DetailAt(0, 0).resultHistory = {500};
     gm->fleetSortBuffer[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
@@ -163,18 +166,19 @@ TEST_F(RouteInfoScreenTest, ARouteOpenedThisMonthShowsTheNoticeAndNoChanges) {
 }
 
 TEST_F(RouteInfoScreenTest, TheTagButtonShowsThePickerOnAnUntaggedRouteAndClearsATag) {
-    Route& r = Add(0, 10, 11);
-    r.userTag = 2;
+    Add(0, 10, 11);
+    RouteDetail& d = DetailAt(0, 0);
+    d.userTag = 2;
     gm->fleetSortBuffer[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
     UiHarness::Click(s->tagButton->gameObject());
-    EXPECT_EQ(r.userTag, 0);
+    EXPECT_EQ(d.userTag, 0);
     EXPECT_FALSE(s->tagPicker->activeSelf());
     UiHarness::Click(s->tagButton->gameObject());
     ASSERT_TRUE(s->tagPicker->activeSelf());
     ASSERT_TRUE(UiHarness::Click(s->tagPicker->transform().Find("Tag3")->gameObject()));
-    EXPECT_EQ(r.userTag, 3);
+    EXPECT_EQ(d.userTag, 3);
     EXPECT_FALSE(s->tagPicker->activeSelf());
 }
 
@@ -216,10 +220,11 @@ TEST_F(RouteInfoScreenTest, ClosingARouteAsksThenUpdatesTheWorldAndReturnsToTheL
 }
 
 TEST_F(RouteInfoScreenTest, TheChartFillsThreeRowsThisMonthLastAndScalesTheLoadFactorTo100) {
-    Route& r = Add(0, 10, 11);
+    Add(0, 10, 11);
+    RouteDetail& d = DetailAt(0, 0);
     for (int i = 0; i < 13; ++i) {
-        r.resultHistory[i] = 1000 - i;
-        r.trafficHistory[i] = (40 + i) * 1'000'000 + 500 + i;
+        d.resultHistory[i] = 1000 - i;
+        d.trafficHistory[i] = (40 + i) * 1'000'000 + 500 + i;
     }
     gm->fleetSortBuffer[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);

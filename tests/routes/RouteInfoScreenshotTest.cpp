@@ -76,7 +76,7 @@ TEST_F(RouteInfoScreenshotTest, ARivalsOldRouteItsChartAndANewRouteOfThePlayer) 
         for (int c = 1; c < gm->CompanyLimit(); ++c)
             for (int i = 0; i < gm->routeCount[c]; ++i) {
                 const Route& r = gm->routes[c][i];
-                const int32_t carried = GameManager::SplitPackedValue(false, r.trafficHistory[0]);
+                const int32_t carried = GameManager::SplitPackedValue(false, gm->routeDetails[c][i].trafficHistory[0]);
                 if (r.kind == 0 && r.legIndex == 0 && r.openMonth + 120 <= gm->currentMonth && carried > most) {
                     company = c, index = i, most = carried;
                 }

@@ -71,11 +71,13 @@ protected:
         r.airports = {s.origin, s.destination};
         r.kind = s.kind;
         r.legIndex = s.leg;
-        r.userTag = s.tag;
-        r.pairB = s.picks;
         r.aircraftIds.fill(-1);
         r.weeklyFlights = 7;
+        gm->routeDetails[static_cast<size_t>(company)][static_cast<size_t>(i)] = {.pairB = s.picks, .userTag = s.tag};
         return r;
+    }
+    RouteDetail& DetailAt(int company, int i) {
+        return gm->routeDetails[static_cast<size_t>(company)][static_cast<size_t>(i)];
     }
 
     RouteListScreen* Open() {
@@ -189,7 +191,10 @@ TEST_F(RouteListScreenTest, FilterArrowsPassOverTheTwoLegFilterWhenThereIsNoSuch
 
 TEST_F(RouteListScreenTest, SortButtonsFlipTheirOwnColumnAndTheChoiceOutlivesTheList) {
     const int results[] = {5, -20, 30};
-    for (int i = 0; i < 3; ++i) Add(0, {10, 11 + i}).resultHistory[0] = results[i];
+    for (int i = 0; i < 3; ++i) {
+        Add(0, {10, 11 + i});
+        DetailAt(0, i).resultHistory[0] = results[i];
+    }
     RouteListScreen* list = Open();
     const std::string result = "RouteListScreen/Window/Heads/Sort6";
     ASSERT_TRUE(UiHarness::Click(result));
@@ -223,10 +228,11 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     flown.aircraftIds = {1, 2, -1, -1, -1};
     flown.fares = {100, 250, 500};
     flown.quality = 64;
-    flown.trafficHistory[0] = 82 * 1000000 + 1500;
-    flown.trafficHistory[1] = 82 * 1000000 + 1700;
-    flown.resultHistory[0] = -2500;
-    flown.resultHistory[1] = -3000;
+    RouteDetail& flownDetail = DetailAt(0, 0);
+    flownDetail.trafficHistory[0] = 82 * 1000000 + 1500;
+    flownDetail.trafficHistory[1] = 82 * 1000000 + 1700;
+    flownDetail.resultHistory[0] = -2500;
+    flownDetail.resultHistory[1] = -3000;
     flown.weeklyFlights = 1;
     Add(1, {10, 11});
     // 1 and 2: a service with a stop, opened this month; 3: no aircraft.
@@ -295,13 +301,13 @@ TEST_F(RouteListScreenTest, TagsArePickedFromFiveColoursAndTakenOffWithOnePress)
     ASSERT_TRUE(UiHarness::Click(*RowOf(*list, 1).tagButton));
     EXPECT_TRUE(list->tagPicker->activeSelf());
     ASSERT_TRUE(UiHarness::Click("RouteListScreen/Window/Viewport/Content/TagPicker/Tag3"));
-    EXPECT_EQ(gm->routes[0][1].userTag, 3);
+    EXPECT_EQ(DetailAt(0, 1).userTag, 3);
     EXPECT_FALSE(list->tagPicker->activeSelf());
     EXPECT_EQ(RowOf(*list, 1).tagMarker->color(), Theme::TagColours[2]);
     ASSERT_TRUE(UiHarness::Click(*RowOf(*list, 1).tagButton));
-    EXPECT_EQ(gm->routes[0][1].userTag, 0) << "a tagged route loses its tag at once";
+    EXPECT_EQ(DetailAt(0, 1).userTag, 0) << "a tagged route loses its tag at once";
     EXPECT_FALSE(list->tagPicker->activeSelf());
-    EXPECT_EQ(gm->routes[0][0].userTag, 0);
+    EXPECT_EQ(DetailAt(0, 0).userTag, 0);
 }
 
 TEST_F(RouteListScreenTest, ATapOpensTheRouteInformationAndItsCloseComesBackToTheRow) {

@@ -57,10 +57,12 @@ protected:
             r.airports = {s.origin, s.destination};
             r.legIndex = s.leg;
             r.quality = s.quality;
-            r.trafficHistory[0] = s.loadFactor * 1000000 + s.passengers;
-            r.resultHistory[0] = s.result;
             r.aircraftIds.fill(-1);
             r.aircraftIds[0] = s.aircraftId;
+            RouteDetail& d = gm->routeDetails[0][i];
+            d = {};
+            d.trafficHistory[0] = s.loadFactor * 1000000 + s.passengers;
+            d.resultHistory[0] = s.result;
         }
         gm->routeCount[0] = static_cast<int32_t>(c.routes.size());
         std::vector<int32_t> listed = c.listed;

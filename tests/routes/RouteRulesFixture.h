@@ -54,8 +54,11 @@ protected:
         r.legIndex = leg;
         r.weeklyFlights = weekly;
         r.aircraftIds.fill(-1);
+        gm->routeDetails[0][i] = RouteDetail{};
         return r;
     }
+    // The detail beside a route of the player's table.
+    RouteDetail& DetailOf(const Route& r) { return gm->routeDetails[0][&r - gm->routes[0].begin()]; }
 
     void SetSlots(int airport, int32_t slots, int32_t weekly) {
         gm->companyAirports[0][airport].slots = slots;

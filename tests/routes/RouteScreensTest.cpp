@@ -174,7 +174,7 @@ TEST_F(RouteScreensTest, ABatchThatLowersFlightsWarnsThenAsksThenApplies) {
     Aircraft& a = AddAircraft(0, r.serial);
     r.aircraftIds[0] = a.id;
     r.fares = {300, 0, 0};
-    r.trafficHistory[0] = 50 * 1'000'000;
+    DetailOf(r).trafficHistory[0] = 50 * 1'000'000;
     SetSlots(1, 200, 10);
     SetSlots(2, 200, 10);
     RouteBatchEditScreen* screen = Open<RouteBatchEditScreen>();

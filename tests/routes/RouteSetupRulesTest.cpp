@@ -76,6 +76,7 @@ protected:
         r.weeklyFlights = l.weekly;
         r.fares = l.fares;
         r.aircraftIds = l.aircraft;
+        gm->routeDetails[company][i] = RouteDetail{};
         return r;
     }
 
@@ -338,7 +339,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     EXPECT_EQ(r.serial, 42);
     EXPECT_EQ(r.kind, 1);
     EXPECT_EQ(r.airports, (std::array<int32_t, 2>{0, 1}));
-    EXPECT_EQ(r.pairB, (std::array<int32_t, 2>{3, 0}));
+    EXPECT_EQ(gm->routeDetails[0][1].pairB, (std::array<int32_t, 2>{3, 0}));
     EXPECT_EQ(r.aircraftIds, (std::array<int32_t, 5>{3, -1, -1, -1, -1}));
     EXPECT_EQ(gm->fleets[0][2].routeSerial, 42);
     EXPECT_EQ(r.weeklyFlights, f.maxFrequency);

@@ -279,10 +279,10 @@ TEST_F(AirlineAiTest, PruningClosesWeakAndEmptyRoutesAndMovesTheRestDown) {
         AddAircraft(Rival, 3, TypeA, 3);
         for (int j = 0; j < 3; ++j) {
             RouteAt(Rival, j).openMonth = 0;
-            RouteAt(Rival, j).resultHistory[0] = 5000;
+            DetailAt(Rival, j).resultHistory[0] = 5000;
         }
         RouteAt(Rival, 1).openMonth = gm->currentMonth - c.openedAgo;
-        RouteAt(Rival, 1).resultHistory[0] = c.result;
+        DetailAt(Rival, 1).resultHistory[0] = c.result;
         Turn t = NewTurn();
         t.oldAircraft = c.oldFlag;
         if (c.scenario >= 1)
@@ -316,9 +316,9 @@ TEST_F(AirlineAiTest, PruningClosesTheLastEntryAndTwoLegServicesWhole) {
     AddRoute(Rival, 4, 2, 7, {-1});  // the last entry, with no aircraft
     AddAircraft(Rival, 1, TypeA, 1);
     AddAircraft(Rival, 2, TypeA, 2);
-    for (int j = 0; j < 4; ++j) RouteAt(Rival, j).resultHistory[0] = 5000;
-    RouteAt(Rival, 1).resultHistory[0] = 1000;
-    RouteAt(Rival, 2).resultHistory[0] = 1999;  // 2,999 together
+    for (int j = 0; j < 4; ++j) DetailAt(Rival, j).resultHistory[0] = 5000;
+    DetailAt(Rival, 1).resultHistory[0] = 1000;
+    DetailAt(Rival, 2).resultHistory[0] = 1999;  // 2,999 together
     for (auto& cell : gm->companyAirports[Rival]) cell.slots = 100;
     Turn t = NewTurn();
     t.oldAircraft = true;
@@ -412,13 +412,14 @@ TEST_F(AirlineAiTest, FareReviewSetsClassValuesFromLoadAndKeepsFaresInBounds) {
     };
     for (const Case& c : cases) {
         Route& r = RouteAt(Rival, 0);
+        RouteDetail& d = DetailAt(Rival, 0);
         r.openMonth = gm->currentMonth - c.openedAgo;
         r.seatsOffered = {0, 0, 10};
         r.loadFactor = {0, 0, c.load};
-        r.classValues = {0, 0, c.value};
+        d.classValues = {0, 0, c.value};
         Turn t = NewTurn();
         ReviewFares(t);
-        EXPECT_EQ(r.classValues[2], c.wantValue) << c.what;
+        EXPECT_EQ(d.classValues[2], c.wantValue) << c.what;
         EXPECT_GE(r.fares[2], static_cast<int32_t>(0.85f * base)) << c.what;
         EXPECT_LE(r.fares[2], static_cast<int32_t>(1.6f * base)) << c.what;
         EXPECT_EQ(r.fares[0], 0) << "no seats, no fare";
@@ -463,7 +464,7 @@ TEST_F(AirlineAiTest, ServiceReviewSpendsMoreOnEmptierRoutesAndLeavesFreightAlon
     for (const Case c : {Case{100, 0, 0.0f}, Case{85, static_cast<int>(f * 69.0f * 0.5f), 50.0f},
                          Case{70, static_cast<int>(f * 69.0f), 100.0f}, Case{20, static_cast<int>(f * 69.0f), 100.0f},
                          Case{150, 0, 0.0f}}) {
-        RouteAt(Rival, j).trafficHistory[0] = c.load * 1'000'000 + 500;
+        DetailAt(Rival, j).trafficHistory[0] = c.load * 1'000'000 + 500;
         Turn t = NewTurn();
         ReviewService(t);
         EXPECT_EQ(RouteAt(Rival, j).serviceSpend, c.spend) << c.load;
@@ -475,7 +476,7 @@ TEST_F(AirlineAiTest, ServiceReviewSpendsMoreOnEmptierRoutesAndLeavesFreightAlon
 TEST_F(AirlineAiTest, ServiceDiagnosticsOnlyWithTheDebugVariable) {
     gm->currentMonth = 126;
     const int j = AddRoute(Rival, 1, 0, 9, {1});
-    RouteAt(Rival, j).trafficHistory[0] = 30 * 1'000'000;
+    DetailAt(Rival, j).trafficHistory[0] = 30 * 1'000'000;
     {
         LogCapture log;
         Turn t = NewTurn();

@@ -46,7 +46,7 @@ protected:
     int IncomeRoute(int c, int serial, int32_t result, int kind = 0) {
         const int j = AddRoute(c, serial, 0, 1, {});
         RouteAt(c, j).kind = kind;
-        RouteAt(c, j).resultHistory[0] = result;
+        DetailAt(c, j).resultHistory[0] = result;
         return j;
     }
 
@@ -324,7 +324,7 @@ TEST_F(CompanyStepsTest, EveryLineKeepsItsChangeAgainstLastMonthAndTheTradeTotal
     EXPECT_EQ(Co(1).freightRouteIncome, (Company::Pair{700, 700}));
     EXPECT_EQ(Co(1).monthProfit, 5700);
     EXPECT_EQ(Co(1).aircraftPurchases, (Company::Pair{3, 0}));
-    RouteAt(1, j).resultHistory[0] = 4200;
+    DetailAt(1, j).resultHistory[0] = 4200;
     CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).passengerRouteIncome, (Company::Pair{4200, -800}));
     EXPECT_EQ(Co(1).aircraftPurchases, (Company::Pair{0, 0}));
@@ -366,7 +366,7 @@ TEST_F(CompanyStepsTest, ARivalPutsATenthOfAGoodMonthAsideAndLosesItInABadOne) {
     CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).reserveCash, 20'000);
     EXPECT_EQ(Co(0).reserveCash, 0) << "the player keeps no reserve";
-    RouteAt(1, j).resultHistory[0] = 0;
+    DetailAt(1, j).resultHistory[0] = 0;
     CompanyTurnSteps::MonthlyAccounts(*gm, false);
     EXPECT_EQ(Co(1).reserveCash, 0);
 }

@@ -45,7 +45,8 @@ Month Read(const GameManager& gm) {
     Month m;
     m.cash = gm.companyMoney[0];
     m.value = gm.companyValue[0];
-    m.loadFactor = gm.routeCount[0] > 0 ? GameManager::SplitPackedValue(true, gm.routes[0][0].trafficHistory[0]) : 0;
+    m.loadFactor =
+        gm.routeCount[0] > 0 ? GameManager::SplitPackedValue(true, gm.routeDetails[0][0].trafficHistory[0]) : 0;
     m.routeResult = c.passengerRouteIncome[0];
     m.fuel = c.fuelCost[0];
     m.otherCosts = c.itemCost[0] + c.staffCost[0] + c.slotFees[0] + c.facilityCostA[0] + c.facilityCostB[0] +

@@ -41,6 +41,7 @@ protected:
         }
         for (int c = 0; c < GameConstants::CompanyCapacity; ++c) {
             routes.emplace_back(gm->routes[c].begin(), gm->routes[c].end());
+            details.emplace_back(gm->routeDetails[c].begin(), gm->routeDetails[c].end());
             companies.push_back(gm->companies[c]);
         }
     }
@@ -48,12 +49,14 @@ protected:
     void Restore() {
         for (int c = 0; c < GameConstants::CompanyCapacity; ++c) {
             std::copy(routes[c].begin(), routes[c].end(), gm->routes[c].begin());
+            std::copy(details[c].begin(), details[c].end(), gm->routeDetails[c].begin());
             gm->companies[c] = companies[c];
         }
     }
 
     GameManager* gm = nullptr;
     std::vector<std::vector<Route>> routes;
+    std::vector<std::vector<RouteDetail>> details;
     std::vector<Company> companies;
 };
 

@@ -324,7 +324,7 @@ TEST_F(WorldInvariantsTest, TheDigestSeesEveryBitOfASavedFigureAndNothingOfTheSc
     EXPECT_EQ(WorldDigest(*gm), digest);
     const std::vector<std::function<void(GameManager&)>> changes = {
         [](GameManager& g) { g.fuelPrice = -g.fuelPrice; },  // 0 and -0 differ by their bits
-        [](GameManager& g) { g.routes[0][1].trafficHistory[12] += 1; },
+        [](GameManager& g) { g.routeDetails[0][1].trafficHistory[12] += 1; },
         [](GameManager& g) { g.fleets[0][2].seatPitch[1] += 1; },
         [](GameManager& g) { g.companies[3].depreciation[1] += 1; },
         [](GameManager& g) { g.airportStates[486].textB += "x"; },

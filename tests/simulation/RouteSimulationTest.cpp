@@ -232,7 +232,7 @@ TEST_F(RouteSimulationTest, LoadFactorsRoundHalfUpAndTheTrafficHistoryShifts) {
     AddRoute(1, 1, 0, 5, {});
     RouteAt(1, 0).seatsOffered = {200, 201, 200};
     RouteAt(1, 0).passengers = {1, 1, 50};
-    RouteAt(1, 0).trafficHistory = {77'000'123, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99};
+    DetailAt(1, 0).trafficHistory = {77'000'123, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99};
     AddRoute(1, 2, 0, 5, {});
     RouteAt(1, 1).seatsOffered = {2'000'000, 0, 0};
     RouteAt(1, 1).passengers = {1'000'005, 0, 0};
@@ -244,17 +244,18 @@ TEST_F(RouteSimulationTest, LoadFactorsRoundHalfUpAndTheTrafficHistoryShifts) {
     RouteSimulation::PackRouteCounters(*gm);
 
     const Route& r0 = RouteAt(1, 0);
+    const RouteDetail& d0 = DetailAt(1, 0);
     EXPECT_EQ(r0.loadFactor, (std::array<int32_t, 3>{1, 0, 25}));
     // 52 carried on 601 seats: 8.65 % -> 9; the old entries move back one month.
-    EXPECT_EQ(r0.trafficHistory[0], 9'000'052);
-    EXPECT_EQ(r0.trafficHistory[1], 77'000'123);
-    EXPECT_EQ(r0.trafficHistory[2], 5);
-    EXPECT_EQ(r0.trafficHistory[12], 0);
+    EXPECT_EQ(d0.trafficHistory[0], 9'000'052);
+    EXPECT_EQ(d0.trafficHistory[1], 77'000'123);
+    EXPECT_EQ(d0.trafficHistory[2], 5);
+    EXPECT_EQ(d0.trafficHistory[12], 0);
     // Only the remainder modulo 1,000,000 is kept, and the load factor of the
     // history entry is taken from what is kept.
     EXPECT_EQ(RouteAt(1, 1).loadFactor[0], 50);
-    EXPECT_EQ(RouteAt(1, 1).trafficHistory[0], 5);
-    EXPECT_EQ(RouteAt(1, 2).trafficHistory[0], 75'000'300);
+    EXPECT_EQ(DetailAt(1, 1).trafficHistory[0], 5);
+    EXPECT_EQ(DetailAt(1, 2).trafficHistory[0], 75'000'300);
     EXPECT_EQ(RouteAt(1, 2).loadFactor[1], 0);  // a freight route has class 0 only
     EXPECT_EQ(gm->companies[1].passengersCarried, 52 + 1'000'005);
     EXPECT_EQ(gm->companies[1].freightCarried, 300);
@@ -273,12 +274,12 @@ TEST_F(RouteSimulationTest, TheRouteResultIsRevenueAndOnboardSalesLessAirportCha
     route.fares = {300, 0, 0};
     route.serviceSpend = 20;
     route.serviceOption = 1;
-    route.trafficHistory[0] = 10'000;  // what the counters wrote this month
+    DetailAt(1, 0).trafficHistory[0] = 10'000;  // what the counters wrote this month
     Reindex();
     RouteSimulation::RouteEconomics(*gm);
     // Tickets 10,000 x (300 - 20) x 0.001 = 2,800; onboard (32,000 / 2,000) x 10,000 / 1,000 = 160;
     // charges: type seats 100 x 0.05 x 40 monthly flights = 200.
-    EXPECT_EQ(route.resultHistory[0], 2800 + 160 - 200);
+    EXPECT_EQ(DetailAt(1, 0).resultHistory[0], 2800 + 160 - 200);
     // Fuel: 100 seats x 0.00017 x 40 flights x 2 (thousand km) / 1.0.
     EXPECT_NEAR(gm->companies[1].fuelUsed, 100 * 0.00017f * 40 * 2.0f, 1e-4f);
 }

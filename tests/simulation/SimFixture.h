@@ -98,11 +98,13 @@ protected:
         r.weeklyFlights = weeklyFlights;
         r.aircraftIds.fill(-1);
         std::copy(ids.begin(), ids.end(), r.aircraftIds.begin());
+        gm->routeDetails[c][j] = RouteDetail{};
         return j;
     }
 
     Aircraft& Plane(int c, int i) { return gm->fleets[c][i]; }
     Route& RouteAt(int c, int j) { return gm->routes[c][j]; }
+    RouteDetail& DetailAt(int c, int j) { return gm->routeDetails[c][j]; }
     using Slots = std::array<int32_t, GameConstants::RouteAircraftSlots>;
 
     // The id tables as the month turn's recount leaves them.

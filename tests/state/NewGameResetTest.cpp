@@ -59,7 +59,7 @@ protected:
         gm->routeCount[2] = 1;
         gm->routes[2][0].serial = 1;
         gm->routes[2][0].fares = {100, 250, 500};
-        gm->routes[2][0].trafficHistory[12] = 80'000'123;
+        gm->routeDetails[2][0].trafficHistory[12] = 80'000'123;
         gm->routeSnapshots[2][0] = RouteSnapshot{.count = 14, .values = {1, 2, 3}};
         gm->airportPairs.Write(100, 200).a[1] = 2;
         gm->companyAirports[3][403].slots = 20;
@@ -143,7 +143,7 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     EXPECT_EQ(gm->fleets[9][3499].id, 0);
     EXPECT_EQ(gm->routes[2][0].serial, 0);
     EXPECT_EQ(gm->routes[2][0].fares[1], 0);
-    EXPECT_EQ(gm->routes[2][0].trafficHistory[12], 0);
+    EXPECT_EQ(gm->routeDetails[2][0].trafficHistory[12], 0);
     EXPECT_EQ(gm->routeSnapshots[2][0].count, 0);
     EXPECT_EQ(gm->routeSnapshots[2][0].values[2], 0);
     EXPECT_EQ(gm->airportPairs[100][200].a[1], 0);

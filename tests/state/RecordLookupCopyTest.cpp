@@ -25,7 +25,7 @@ protected:
             r.serial = i + 1;
             r.weeklyFlights = 10 * (i + 1);
             r.fares = {100 + i, 200 + i, 300 + i};
-            r.trafficHistory[12] = i;
+            gm->routeDetails[company][i].trafficHistory[12] = i;
             gm->routeSnapshots[company][i] = RouteSnapshot{.count = -5, .values = {-1, -1, -1}};
         }
         gm->routeCount[company] = n;
@@ -78,7 +78,7 @@ TEST_F(RecordLookupCopyTest, DeletingRoutesMovesTheLaterOnesDownWithTheirCurrent
     EXPECT_EQ(gm->routes[0][1].serial, 4);
     EXPECT_EQ(gm->routes[0][2].serial, 5);
     EXPECT_EQ(gm->routes[0][1].fares, (std::array<int32_t, 3>{103, 203, 303}));
-    EXPECT_EQ(gm->routes[0][1].trafficHistory[12], 3);
+    EXPECT_EQ(gm->routeDetails[0][1].trafficHistory[12], 3) << "the detail moves with its route";
     EXPECT_EQ(gm->routes[0][1].fares.data(), faresOfSlot1);  // the destination keeps its own arrays
     // The moved route's snapshot cell holds its current frequency and fares.
     EXPECT_EQ(gm->routeSnapshots[0][1].count, 40);
@@ -150,12 +150,12 @@ TEST_F(RecordLookupCopyTest, AnAircraftCopySharesNoArrayWithItsSource) {
     EXPECT_EQ(src.classC[2], 3);
 }
 
-TEST_F(RecordLookupCopyTest, ARouteCopiedFromARivalCarriesEveryField) {
+// The route's detail, in its own table beside the routes, comes with it.
+TEST_F(RecordLookupCopyTest, ARouteCopiedFromARivalCarriesEveryFieldAndItsDetail) {
     Route& src = gm->routes[3][0];
     src.serial = 17;
     src.kind = 1;
     src.airports = {10, 20};
-    src.pairB = {3, 4};
     src.aircraftIds = {5, 6, -1, -1, -1};
     src.weeklyFlights = 14;
     src.fares = {100, 0, 0};
@@ -166,19 +166,20 @@ TEST_F(RecordLookupCopyTest, ARouteCopiedFromARivalCarriesEveryField) {
     src.quality = 66;
     src.loadFactor = {80, 0, 0};
     src.passengers = {1200, 0, 0};
-    src.classValues = {90, 0, 0};
-    src.trafficHistory[0] = 80'001'200;
-    src.resultHistory[12] = -500;
     src.seatsOffered = {1500, 0, 0};
     src.openMonth = 123;
     src.legIndex = 2;
-    src.userTag = 1;
+    RouteDetail& srcDetail = gm->routeDetails[3][0];
+    srcDetail.pairB = {3, 4};
+    srcDetail.classValues = {90, 0, 0};
+    srcDetail.trafficHistory[0] = 80'001'200;
+    srcDetail.resultHistory[12] = -500;
+    srcDetail.userTag = 1;
     ASSERT_TRUE(gm->CopyRouteBetween(0, 3, 4999, 0));
     const Route& dst = gm->routes[0][4999];
     EXPECT_EQ(dst.serial, 17);
     EXPECT_EQ(dst.kind, 1);
     EXPECT_EQ(dst.airports, src.airports);
-    EXPECT_EQ(dst.pairB, src.pairB);
     EXPECT_EQ(dst.aircraftIds, src.aircraftIds);
     EXPECT_EQ(dst.weeklyFlights, 14);
     EXPECT_EQ(dst.fares, src.fares);
@@ -189,13 +190,15 @@ TEST_F(RecordLookupCopyTest, ARouteCopiedFromARivalCarriesEveryField) {
     EXPECT_EQ(dst.quality, 66);
     EXPECT_EQ(dst.loadFactor, src.loadFactor);
     EXPECT_EQ(dst.passengers, src.passengers);
-    EXPECT_EQ(dst.classValues, src.classValues);
-    EXPECT_EQ(dst.trafficHistory, src.trafficHistory);
-    EXPECT_EQ(dst.resultHistory, src.resultHistory);
     EXPECT_EQ(dst.seatsOffered, src.seatsOffered);
     EXPECT_EQ(dst.openMonth, 123);
     EXPECT_EQ(dst.legIndex, 2);
-    EXPECT_EQ(dst.userTag, 1);
+    const RouteDetail& dstDetail = gm->routeDetails[0][4999];
+    EXPECT_EQ(dstDetail.pairB, srcDetail.pairB);
+    EXPECT_EQ(dstDetail.classValues, srcDetail.classValues);
+    EXPECT_EQ(dstDetail.trafficHistory, srcDetail.trafficHistory);
+    EXPECT_EQ(dstDetail.resultHistory, srcDetail.resultHistory);
+    EXPECT_EQ(dstDetail.userTag, 1);
 }
 
 // Copies past a table's end are refused and write nothing: a rival's tables are

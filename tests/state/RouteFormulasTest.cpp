@@ -94,12 +94,12 @@ TEST_F(RouteFormulasTest, MilesAndPackedValues) {
     EXPECT_EQ(GameManager::SplitPackedValue(true, -87'001'234), -87) << "toward zero";
     EXPECT_EQ(GameManager::SplitPackedValue(false, -87'001'234), -1'234) << "the sign of the packed value";
 
-    gm->routes[2][7].trafficHistory[12] = 87'001'234;
+    gm->routeDetails[2][7].trafficHistory[12] = 87'001'234;
     RouteOps::PackRouteCell(*gm, true, 2, 7, 12, 90);
-    EXPECT_EQ(gm->routes[2][7].trafficHistory[12], 90'001'234);
+    EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[12], 90'001'234);
     RouteOps::PackRouteCell(*gm, false, 2, 7, 12, 5);
-    EXPECT_EQ(gm->routes[2][7].trafficHistory[12], 90'000'005);
-    EXPECT_EQ(gm->routes[2][7].trafficHistory[11], 0);
+    EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[12], 90'000'005);
+    EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[11], 0);
 
     // A cell outside the tables is refused, not written.
     engine::LogCapture log;

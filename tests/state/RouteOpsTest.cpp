@@ -219,7 +219,7 @@ TEST_F(RouteOpsTest, OpeningARouteTakesSlotsAndSetsOpeningFares) {
     gm->companyAirports[1][1].facilityA = 3;
     // The entry still holds a route that was removed: none of its figures stay.
     gm->routes[1][0].passengers = {900, 9, 0};
-    gm->routes[1][0].trafficHistory[3] = 70'000'100;
+    gm->routeDetails[1][0].trafficHistory[3] = 70'000'100;
 
     ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 0, {0, 1}, 0));
     EXPECT_EQ(gm->GetWeeklyFlights(0, 1, 0.8f), 14);
@@ -243,14 +243,14 @@ TEST_F(RouteOpsTest, OpeningARouteTakesSlotsAndSetsOpeningFares) {
     // Standard fare 388 at 3000 km; the aircraft has no first-class seats.
     EXPECT_EQ(gm->GetStandardFare(0, 1, 0), 388);
     EXPECT_EQ(r.fares, (std::array<int32_t, 3>{620, 1552, 0}));
-    EXPECT_EQ(r.classValues, (std::array<int32_t, 3>{620, 1552, 0}));
+    EXPECT_EQ(gm->routeDetails[1][0].classValues, (std::array<int32_t, 3>{620, 1552, 0}));
     EXPECT_EQ(r.aircraftIds, (std::array<int32_t, 5>{1, -1, -1, -1, -1}));
     EXPECT_EQ(gm->fleets[1][0].routeSerial, 1);
     EXPECT_EQ(r.serviceSpend, 15) << "min(3000 / 12000 + 0.01, 1) x 60";
     EXPECT_EQ(r.serviceLevel, 100.0f);
     EXPECT_EQ(r.openMonth, 130);
     EXPECT_EQ(r.passengers, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(r.trafficHistory[3], 0);
+    EXPECT_EQ(gm->routeDetails[1][0].trafficHistory[3], 0);
 }
 
 // The entry past the count still holds a closed route's figures; a save keeps
@@ -305,7 +305,7 @@ TEST_F(RouteOpsTest, ATwoLegServiceTakesTheStopTwice) {
     // Each leg's fares from its own distance.
     EXPECT_EQ(first.fares[0], static_cast<int32_t>(gm->GetStandardFare(0, 1, 0) * 1.6f));
     EXPECT_EQ(second.fares[0], static_cast<int32_t>(gm->GetStandardFare(1, 2, 0) * 1.6f));
-    EXPECT_EQ(second.classValues, second.fares);
+    EXPECT_EQ(gm->routeDetails[1][2].classValues, second.fares);
     EXPECT_EQ(first.serviceSpend, 15);
     EXPECT_EQ(second.serviceSpend, 10) << "min(2000 / 12000 + 0.01, 1) x 60";
 

@@ -95,7 +95,17 @@ std::string UncoveredBytesOf(const R& record, void (*known)(const R&, Coverage&)
 
 TEST(SavedFieldsTest, EveryFieldOfEachSavedRecordIsWalked) {
     EXPECT_EQ(UncoveredBytesOf(Company{}), "");
-    EXPECT_EQ(UncoveredBytesOf(Route{}), "");
+    // A route is saved with its detail, by one walk over the two.
+    {
+        const Route route{};
+        const RouteDetail detail{};
+        Coverage v;
+        Route::Visit(route, detail, v);
+        Route::VisitTail(route, v);
+        EXPECT_EQ(v.Uncovered(&route, sizeof(Route), alignof(Route)), "");
+        // The detail has no padding: a gap of four bytes, even at its end, is a field.
+        EXPECT_EQ(v.Uncovered(&detail, sizeof(RouteDetail), alignof(int32_t)), "");
+    }
     EXPECT_EQ(UncoveredBytesOf(Aircraft{}), "");
     EXPECT_EQ(UncoveredBytesOf(CompanyAirport{}), "");
     EXPECT_EQ(UncoveredBytesOf(AirportState{}), "");
@@ -128,6 +138,7 @@ TEST(SavedFieldsTest, EveryFieldOfTheSavedWorldIsWalked) {
     v.Known(world->companyAirports);
     v.Known(world->fleets);
     v.Known(world->routes);
+    v.Known(world->routeDetails);
     v.Known(world->routeSnapshots);
     v.Known(world->eventLog);
     v.Known(world->news);

@@ -84,7 +84,8 @@ Move MakeMove(GameManager& gm) {
     const int first = gm.fleetCount[Player];
     for (int n = 0; n < move.aircraft; ++n) RouteOps::BuyAircraft(gm, Player, move.type, 1);
     RouteOps::OpenRoute(gm, Player, 0, {home, dest}, first);
-    Route& route = gm.routes[Player][gm.routeCount[Player] - 1];
+    const int routeIndex = gm.routeCount[Player] - 1;
+    Route& route = gm.routes[Player][routeIndex];
     for (int n = 1; n < move.aircraft; ++n) {
         Aircraft& a = gm.fleets[Player][first + n];
         const int w = gm.GetWeeklyFlights(home, dest, a.speed);
@@ -107,7 +108,7 @@ Move MakeMove(GameManager& gm) {
     for (int k = 0; k < 3; ++k) figures.fares[k] = static_cast<float>(standard[k]);
     RouteSetupRules::StoreLegFares(gm, figures);
     RouteSetupRules::CommitExistingRoute(gm);
-    route.classValues = route.fares;
+    gm.routeDetails[Player][routeIndex].classValues = route.fares;
     route.serviceSpend = 0;
     route.serviceLevel = 20.0f;
     return move;
