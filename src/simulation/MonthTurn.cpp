@@ -61,6 +61,28 @@ void TrimRivalFacilitiesAfterFirstYear(GameManager& gm, bool) {
     }
 }
 
+// The first frequency update goes company by company, each company's just
+// after its id tables are recounted and its double assignments checked, which
+// read the routes and fleet the update reads. The update reads only its own
+// company's routes, fleet and id table, and writes only its routes' flights
+// and seats, which no recount or check reads; the drops of group 03 touch
+// none of them.
+void RecountAndUpdateFrequencies(GameManager& gm, bool) {
+    RouteTurnSteps::RecountAndCheckDoubleAssignmentWith(gm,
+                                                        [&gm](int c) { RouteSimulation::UpdateFrequenciesOf(gm, c); });
+}
+
+// The route-link checks go company by company, each company's just ahead of
+// its fares and quality, which read the routes and fleet the checks read.
+// The checks write only their own company's route slots, second legs and
+// aircraft route serials; the fare and quality step reads and writes only its
+// own company's routes, aircraft and airport cells, and none of what the
+// checks read. The types list of group 15 and the slots of group 18 between
+// the two steps touch none of these.
+void CheckLinksAndClampFares(GameManager& gm, bool) {
+    RouteTurnSteps::CheckRouteLinksWith(gm, [&gm](int c) { RouteSimulation::ClampFaresAndUpdateQualityOf(gm, c); });
+}
+
 void AssignAndRetire(GameManager& gm, bool) {
     if (gm.companies[GameConstants::PlayerCompany].autoAssign == 1) RouteTurnSteps::AutoAssignAircraft(gm);
     // Retirement takes aircraft out of the fleets and moves the later entries
@@ -107,28 +129,27 @@ const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = st
     {"Month end 00 rival turns", RivalTurns},
     // The double-assignment check of group 04 reads each company's routes
     // right after the recount read them; the drops of group 03 touch neither.
-    {"Month end 01 id tables recounted, double assignments checked",
-     Run<RouteTurnSteps::RecountAndCheckDoubleAssignment>},
+    {"Month end 01 id tables recounted, double assignments checked, frequencies updated",
+     RecountAndUpdateFrequencies},
     {"Month end 02 airport pairs kept", NoStep},
     {"Month end 03 old news and events dropped", Run<HistoryTurnSteps::DropOldNews, HistoryTurnSteps::TrimEventLog>},
     {"Month end 04 (double assignments checked in group 01)", NoStep},
-    {"Month end 05 frequencies updated", Run<RouteSimulation::UpdateFrequencies>},
+    {"Month end 05 (frequencies updated in group 01)", NoStep},
     {"Month end 06 world events rolled", Run<WorldEventTurnSteps::Roll>},
     {"Month end 07 fuel price updated", Run<WorldEventTurnSteps::UpdateFuelPrice>},
     {"Month end 08 economy events", Run<AirportTurnStepsB::EconomyEvents>},
     {"Month end 09 event tables updated", Run<WorldEventTurnSteps::UpdateEventTables>},
     {"Month end 10 random incident", Run<RouteTurnSteps::RandomIncident>},
-    {"Month end 11 route slots, fleet routes, aircraft back links and leg pairs checked",
-     Run<RouteTurnSteps::CheckRouteLinks>},
-    {"Month end 12 (fleet routes checked in group 11)", NoStep},
-    {"Month end 13 (aircraft back links checked in group 11)", NoStep},
-    {"Month end 14 (leg pairs checked in group 11)", NoStep},
+    {"Month end 11 (route slots checked in group 19)", NoStep},
+    {"Month end 12 (fleet routes checked in group 19)", NoStep},
+    {"Month end 13 (aircraft back links checked in group 19)", NoStep},
+    {"Month end 14 (leg pairs checked in group 19)", NoStep},
     {"Month end 15 available types listed", Run<RouteTurnSteps::ListAvailableTypes>},
     {"Month end 16 (fares clamped in group 19)", NoStep},
     {"Month end 17 (no step)", NoStep},
     {"Month end 18 company airport pass", Run<AirportTurnSteps::CompanyAirportPass>},
-    {"Month end 19 fares clamped, service quality and staff shortage applied",
-     Run<RouteSimulation::ClampFaresAndUpdateQuality>},
+    {"Month end 19 route links checked, fares clamped, service quality and staff shortage applied",
+     CheckLinksAndClampFares},
     {"Month end 20 (staff shortage applied in group 19)", NoStep},
     {"Month end 21 demand computed", Run<DemandTurnStep::ComputeMonthDemand>},
     {"Month end 22 (route counters packed in group 23)", NoStep},

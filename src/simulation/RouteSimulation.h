@@ -23,6 +23,8 @@ public:
     static void ApplyStaffShortage(GameManager& gm);
     // The three steps above in one walk over the routes, with the same results.
     static void ClampFaresAndUpdateQuality(GameManager& gm);
+    // The same for company c alone; nothing for a company out of play.
+    static void ClampFaresAndUpdateQualityOf(GameManager& gm, int c);
     static void PackRouteCounters(GameManager& gm);
     static void RouteEconomics(GameManager& gm);
     // The two steps above in one walk over the routes, with the same results.

@@ -81,6 +81,27 @@ int32_t AfterStaffCuts(const GameManager& gm, int c, const Route& route, const S
     return terms.underpaid ? AtLeastTen(static_cast<int32_t>(cut * 0.5f)) : cut;
 }
 
+// Each route's figures depend on its own record, its aircraft and its
+// company's airport cells only, none of which another route's step changes,
+// so one walk gives what the three walks one after another give.
+void ClampCompanyFaresAndUpdateQuality(GameManager& gm, PairFigures& pf, int c) {
+    if (!gm.CompanyActive(c)) return;
+    const QualityTerms quality = QualityTermsOf(gm, c);
+    const StaffTerms staff = StaffTermsOf(gm, c);
+    const FleetById fleet(gm, c);
+    const int count = gm.RouteTableSize(c);
+    for (int r = 0; r < count; ++r) {
+        PrefetchRoutesAhead(gm, &pf, c, r, count);
+        // The staff cuts read the company's cells at both ends.
+        if (staff.apply && r + 8 < count) PrefetchEndCells(gm, c, gm.routes[c][r + 8]);
+        Route& route = gm.routes[c][r];
+        const SlotAircraft aircraft = AircraftOfSlots(fleet, route);
+        ClampRouteFares(pf, route, aircraft);
+        route.quality = ServiceQuality(route, aircraft, quality);
+        if (staff.apply) route.quality = AfterStaffCuts(gm, c, route, staff);
+    }
+}
+
 }  // namespace
 
 void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
@@ -111,27 +132,12 @@ void RouteSimulation::ApplyStaffShortage(GameManager& gm) {
     }
 }
 
-// Each route's figures depend on its own record, its aircraft and its
-// company's airport cells only, none of which another route's step changes,
-// so one walk gives what the three walks one after another give.
 void RouteSimulation::ClampFaresAndUpdateQuality(GameManager& gm) {
     PairFigures& pf = PairFigures::Get(gm);
     const int companies = gm.CompanyLimit();
-    for (int c = 0; c < companies; ++c) {
-        if (!gm.CompanyActive(c)) continue;
-        const QualityTerms quality = QualityTermsOf(gm, c);
-        const StaffTerms staff = StaffTermsOf(gm, c);
-        const FleetById fleet(gm, c);
-        const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, &pf, c, r, count);
-            // The staff cuts read the company's cells at both ends.
-            if (staff.apply && r + 8 < count) PrefetchEndCells(gm, c, gm.routes[c][r + 8]);
-            Route& route = gm.routes[c][r];
-            const SlotAircraft aircraft = AircraftOfSlots(fleet, route);
-            ClampRouteFares(pf, route, aircraft);
-            route.quality = ServiceQuality(route, aircraft, quality);
-            if (staff.apply) route.quality = AfterStaffCuts(gm, c, route, staff);
-        }
-    }
+    for (int c = 0; c < companies; ++c) ClampCompanyFaresAndUpdateQuality(gm, pf, c);
+}
+
+void RouteSimulation::ClampFaresAndUpdateQualityOf(GameManager& gm, int c) {
+    ClampCompanyFaresAndUpdateQuality(gm, PairFigures::Get(gm), c);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class GameManager;
 
 // Month-end steps that look after fleets and routes: ageing, deliveries,
@@ -13,6 +15,12 @@ public:
     // The id tables recounted (RouteOps::RecountAll) and the check above,
     // company by company: the same tables and repairs.
     static void RecountAndCheckDoubleAssignment(GameManager& gm);
+    // The same, with `afterCompany` run for every company slot in order, each
+    // just after that company's recount and check (slots out of play have
+    // neither): a walk over a company's routes and fleet then finds them in
+    // the cache. It must change nothing a later company's recount or check
+    // reads, or the results would depend on the order.
+    static void RecountAndCheckDoubleAssignmentWith(GameManager& gm, const std::function<void(int)>& afterCompany);
     static void RandomIncident(GameManager& gm);
     static void CheckRouteSlots(GameManager& gm);
     static void CheckFleetRoutes(GameManager& gm);
@@ -21,6 +29,8 @@ public:
     // The four checks above, company by company: the same repairs, with a
     // company's repair lines together.
     static void CheckRouteLinks(GameManager& gm);
+    // The same, with `afterCompany` run for every company slot as above.
+    static void CheckRouteLinksWith(GameManager& gm, const std::function<void(int)>& afterCompany);
     static void ListAvailableTypes(GameManager& gm);
     static void Depreciation(GameManager& gm);
     static void CountdownA(GameManager& gm);

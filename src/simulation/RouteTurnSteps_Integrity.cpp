@@ -205,14 +205,19 @@ void RouteTurnSteps::CheckLegPairs(GameManager& gm) {
     ForEachActiveCompany(gm, [&](int c) { CheckLegPairsOf(gm, c); });
 }
 
-void RouteTurnSteps::CheckRouteLinks(GameManager& gm) {
+void RouteTurnSteps::CheckRouteLinks(GameManager& gm) { CheckRouteLinksWith(gm, nullptr); }
+
+void RouteTurnSteps::CheckRouteLinksWith(GameManager& gm, const std::function<void(int)>& afterCompany) {
     std::vector<char> held(AircraftIdLimit);
-    ForEachActiveCompany(gm, [&](int c) {
-        CheckRouteSlotsOf(gm, c, held);
-        CheckFleetRoutesOf(gm, c);
-        CheckAircraftBackLinksOf(gm, c);
-        CheckLegPairsOf(gm, c);
-    });
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (gm.CompanyActive(c)) {
+            CheckRouteSlotsOf(gm, c, held);
+            CheckFleetRoutesOf(gm, c);
+            CheckAircraftBackLinksOf(gm, c);
+            CheckLegPairsOf(gm, c);
+        }
+        if (afterCompany) afterCompany(c);
+    }
 }
 
 void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
@@ -221,9 +226,17 @@ void RouteTurnSteps::CheckDoubleAssignment(GameManager& gm) {
 }
 
 void RouteTurnSteps::RecountAndCheckDoubleAssignment(GameManager& gm) {
+    RecountAndCheckDoubleAssignmentWith(gm, nullptr);
+}
+
+void RouteTurnSteps::RecountAndCheckDoubleAssignmentWith(GameManager& gm,
+                                                         const std::function<void(int)>& afterCompany) {
     IdCounts ids;
-    ForEachActiveCompany(gm, [&](int c) {
-        RouteOps::RecountCompany(gm, c);
-        CheckDoubleAssignmentOf(gm, c, ids);
-    });
+    for (int c = 0; c < gm.CompanyLimit(); ++c) {
+        if (gm.CompanyActive(c)) {
+            RouteOps::RecountCompany(gm, c);
+            CheckDoubleAssignmentOf(gm, c, ids);
+        }
+        if (afterCompany) afterCompany(c);
+    }
 }

@@ -10,6 +10,7 @@
 #include "simulation/CompanyTurnSteps.h"
 #include "simulation/MonthTurn.h"
 #include "simulation/RouteSimulation.h"
+#include "simulation/RouteTurnSteps.h"
 #include "simulation/WorldDigest.h"
 #include "state/GameManager.h"
 #include "state/StateTest.h"
@@ -151,6 +152,64 @@ TEST_F(FusedRouteWalksTest, FrequenciesAheadOfEachCompanysAccountsGiveTheWorldOf
         return end;
     };
     for (const bool preRun : {false, true}) EXPECT_EQ(run(preRun, true), run(preRun, false)) << "run-ahead " << preRun;
+}
+
+// Two more month-end groups run a step company by company, each company's
+// just after another step's walk over the same company. Each way starts from
+// a newly grown world with what those steps repair: a fleet moved under its
+// id table, an aircraft on two routes, a route naming an aircraft that is
+// gone, an aircraft naming a route that does not list it, second legs that
+// disagree with their first, routes asking for more flights than their
+// aircraft fly, and a company out of play, whose frequencies are updated all
+// the same and whose links and fares are left alone.
+TEST_F(FusedRouteWalksTest, CompanyByCompanyGroupsGiveTheWorldOfTheirStepsOneAfterAnother) {
+    using Step = void (*)(GameManager&);
+    struct Case {
+        int group;
+        const char* label;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {1,
+         "Month end 01 id tables recounted, double assignments checked, frequencies updated",
+         {RouteTurnSteps::RecountAndCheckDoubleAssignment, RouteSimulation::UpdateFrequencies}},
+        {19,
+         "Month end 19 route links checked, fares clamped",
+         {RouteTurnSteps::CheckRouteLinks, RouteSimulation::ClampFaresAndUpdateQuality}},
+    };
+    const auto grow = [this] {
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        gm = &Start();
+        grown_world::Grow(*gm);
+        int n = 0;
+        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
+            for (Route& route : gm->routes[c])
+                if (n++ % 3 == 0) route.weeklyFlights += 40;
+        for (const int c : {1, 2, 3, 4}) {
+            ASSERT_GE(gm->FleetSize(c), 2);
+            ASSERT_GE(gm->RouteTableSize(c), 4);
+        }
+        std::swap(gm->fleets[2][0], gm->fleets[2][1]);
+        gm->routes[1][3].aircraftIds[1] = gm->routes[1][2].aircraftIds[0];
+        gm->routes[3][0].aircraftIds[0] = GameConstants::AircraftIdLimit - 1;
+        gm->fleets[4][0].routeSerial = gm->routes[4][3].serial;
+        for (int r = 0; r + 1 < gm->RouteTableSize(1); ++r)
+            if (gm->routes[1][r].legIndex == 1) gm->routes[1][r + 1].weeklyFlights += 3;
+        gm->companies[5].active = 0;
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MonthTurn::Groups[c.group].label.starts_with(c.label)) << c.group;
+        grow();
+        const uint64_t start = WorldDigest(*gm);
+        for (Step step : c.steps) step(*gm);
+        const uint64_t apart = WorldDigest(*gm);
+        EXPECT_NE(apart, start) << c.label;
+        grow();
+        ASSERT_EQ(WorldDigest(*gm), start);
+        MonthTurn::Groups[c.group].run(*gm, false);
+        EXPECT_EQ(WorldDigest(*gm), apart) << c.label;
+    }
 }
 
 }  // namespace
