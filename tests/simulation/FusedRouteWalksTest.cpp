@@ -55,6 +55,19 @@ protected:
         }
     }
 
+    // A newly grown world (the same seed grows the same one) in which every
+    // third route asks for 40 more flights than its aircraft fly.
+    void RegrowAskingForMoreFlights() {
+        engine::Runtime::ResetForTests();
+        GameManager::ResetStaticsForTests();
+        gm = &Start();
+        grown_world::Grow(*gm);
+        int n = 0;
+        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
+            for (Route& route : gm->routes[c])
+                if (n++ % 3 == 0) route.weeklyFlights += 40;
+    }
+
     GameManager* gm = nullptr;
     std::vector<std::vector<Route>> routes;
     std::vector<std::vector<RouteDetail>> details;
@@ -122,23 +135,16 @@ TEST_F(FusedRouteWalksTest, OneWalkRebuildsThePairsAndRecountsTheEndpointsAsTheT
 }
 
 // The month turn's second frequency update runs company by company, each just
-// ahead of the company's accounts. Each way starts from a newly grown world (the same seed
-// grows the same one) whose routes ask for more flights than their aircraft
-// fly, with the same draws; with the custom start's run-ahead too, in which
-// the player keeps no accounts but still flies.
+// ahead of the company's accounts. Each way starts from a newly grown world
+// whose routes ask for more flights than their aircraft fly, with the same
+// draws; with the custom start's run-ahead too, in which the player keeps no
+// accounts but still flies.
 TEST_F(FusedRouteWalksTest, FrequenciesAheadOfEachCompanysAccountsGiveTheWorldOfTheTwoSteps) {
     constexpr int FrequenciesAndAccountsGroup = 36;
     ASSERT_TRUE(
         MonthTurn::Groups[FrequenciesAndAccountsGroup].label.starts_with("Month end 36 frequencies updated again"));
     const auto run = [this](bool preRun, bool fused) {
-        engine::Runtime::ResetForTests();
-        GameManager::ResetStaticsForTests();
-        gm = &Start();
-        grown_world::Grow(*gm);
-        int n = 0;
-        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
-            for (Route& route : gm->routes[c])
-                if (n++ % 3 == 0) route.weeklyFlights += 40;
+        RegrowAskingForMoreFlights();
         const uint64_t start = WorldDigest(*gm);
         engine::Random::SeedForTests(31);
         if (fused) {
@@ -178,14 +184,7 @@ TEST_F(FusedRouteWalksTest, CompanyByCompanyGroupsGiveTheWorldOfTheirStepsOneAft
          {RouteTurnSteps::CheckRouteLinks, RouteSimulation::ClampFaresAndUpdateQuality}},
     };
     const auto grow = [this] {
-        engine::Runtime::ResetForTests();
-        GameManager::ResetStaticsForTests();
-        gm = &Start();
-        grown_world::Grow(*gm);
-        int n = 0;
-        for (int c = 0; c < GameConstants::CompanyCapacity; ++c)
-            for (Route& route : gm->routes[c])
-                if (n++ % 3 == 0) route.weeklyFlights += 40;
+        RegrowAskingForMoreFlights();
         for (const int c : {1, 2, 3, 4}) {
             ASSERT_GE(gm->FleetSize(c), 2);
             ASSERT_GE(gm->RouteTableSize(c), 4);
