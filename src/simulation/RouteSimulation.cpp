@@ -63,13 +63,16 @@ void RebuildPairTableWalk(GameManager& gm, BeginCompany beginCompany) {
 // fly; seats are monthly (four weeks).
 void UpdateCompanyFrequencies(GameManager& gm, PairFigures& pf, int c) {
     const int count = gm.RouteTableSize(c);
-    for (int r = 0; r < count; ++r) {
-        PrefetchRoutesAhead(gm, &pf, c, r, count);
+    // Each aircraft flies the same path, at its own speed.
+    const auto pathOf = [&](int r) {
+        const Route& route = gm.routes[c][r];
+        return route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
+    };
+    WalkWithFiguresAhead(count, pathOf, [&](int r, int32_t distance) {
+        PrefetchRoutesAhead(gm, nullptr, c, r, count);
         Route& route = gm.routes[c][r];
         route.seatsOffered = {0, 0, 0};
         int32_t remaining = route.weeklyFlights;
-        // Each aircraft flies the same path, at its own speed.
-        const int32_t distance = route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
         for (int s = 0; s < Slots; ++s) {
             const int id = route.aircraftIds[s];
             if (id < 1) break;
@@ -85,7 +88,7 @@ void UpdateCompanyFrequencies(GameManager& gm, PairFigures& pf, int c) {
             remaining -= f;
         }
         route.weeklyFlights -= remaining;
-    }
+    });
 }
 
 }  // namespace
@@ -118,6 +121,10 @@ void route_sim_detail::ClampRouteFares(const GameManager& gm, PairFigures& pf, i
 }
 
 void route_sim_detail::ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft) {
+    ClampRouteFaresFrom(PassengerFareOf(pf, route), route, aircraft);
+}
+
+void route_sim_detail::ClampRouteFaresFrom(int32_t base, Route& route, const SlotAircraft& aircraft) {
     if (route.kind != 0) {
         route.fares[1] = 0;
         route.fares[2] = 0;
@@ -129,9 +136,6 @@ void route_sim_detail::ClampRouteFares(PairFigures& pf, Route& route, const Slot
         for (int k = 0; k < Classes; ++k)
             if (aircraft[s]->seats[k] > 0) marked[k] = true;
     }
-    const int a0 = route.airports[0];
-    const int a1 = route.airports[1];
-    int32_t base = ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
     if (route.aircraftIds[0] > 0 && aircraft[0] && aircraft[0]->typeIndex == SpecialFareType) base = base * 3;
     for (int k = 0; k < Classes; ++k) {
         if (!marked[k]) {

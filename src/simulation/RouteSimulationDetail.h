@@ -168,6 +168,12 @@ inline void PrefetchEndCells(const GameManager& gm, int c, const Route& route) {
         if (ValidAirport(end)) __builtin_prefetch(&gm.companyAirports[c][end]);
 }
 
+// The two lines of a route's histories, for a walk that shifts them.
+inline void PrefetchDetail(const RouteDetail& detail) {
+    __builtin_prefetch(detail.trafficHistory.data(), 1);
+    __builtin_prefetch(detail.resultHistory.data() + GameConstants::RouteHistoryMonths - 1, 1);
+}
+
 // The route steps chase each route's aircraft through the id table into the
 // fleet, and its pair into the pair figures: on the month's first pass over a
 // company's routes those are cache misses, each waiting for the one before.
@@ -175,12 +181,6 @@ inline void PrefetchEndCells(const GameManager& gm, int c, const Route& route) {
 // for the id cells of a route 16 ahead, and for the fleet entries and pair
 // figures of a route 8 ahead (its id cells asked for 8 routes ago), so that
 // the loads overlap. It reads only, and changes no figure.
-// The two lines of a route's histories, for a walk that shifts them.
-inline void PrefetchDetail(const RouteDetail& detail) {
-    __builtin_prefetch(detail.trafficHistory.data(), 1);
-    __builtin_prefetch(detail.resultHistory.data() + GameConstants::RouteHistoryMonths - 1, 1);
-}
-
 inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, int c, int r, int count) {
     if (r + 16 < count) {
         const auto ids = gm.companyAircraftIndex[c];
@@ -205,11 +205,38 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
     }
 }
 
+// Walks a company's `count` routes in blocks, reading a figure of each route
+// of a block (`read(r)`, a pair figure) in a loop of its own before calling
+// `body(r, figure)` for the block's routes in turn. A walk that also chases
+// each route's aircraft and airport cells keeps few of its pair-table reads
+// in flight, and each waits its whole latency; a loop that only reads keeps
+// a block's worth in flight at once. `read` must read nothing that `body`
+// changes.
+template <class Read, class Body>
+void WalkWithFiguresAhead(int count, Read read, Body body) {
+    constexpr int Block = 32;
+    std::array<decltype(read(0)), Block> figures{};
+    for (int first = 0; first < count; first += Block) {
+        const int n = std::min(Block, count - first);
+        for (int i = 0; i < n; ++i) figures[i] = read(first + i);
+        for (int i = 0; i < n; ++i) body(first + i, figures[i]);
+    }
+}
+
 // Clamps the route's fares to the limits of its pair's standard fare and the
 // classes its aircraft have seats in (the month's fare step for one route).
 void ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route);
 // The same with the route's aircraft already found.
 void ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft);
+// The same with the passenger standard fare of the route's pair already read.
+void ClampRouteFaresFrom(int32_t passengerFare, Route& route, const SlotAircraft& aircraft);
+// The standard fare a passenger route's fares are clamped around: its pair's,
+// 0 for a freight route or one without valid ends.
+inline int32_t PassengerFareOf(PairFigures& pf, const Route& route) {
+    const int a0 = route.airports[0];
+    const int a1 = route.airports[1];
+    return route.kind == 0 && ValidAirport(a0) && ValidAirport(a1) ? pf.StandardFare(a0, a1, 0) : 0;
+}
 
 // Weekly flights of an aircraft of the speed on a path of the distance
 // PathDistance gives.

@@ -63,13 +63,27 @@ void PackRoute(Company& company, Route& route, RouteDetail& detail) {
         Saturating::Add(company.freightCarried, carried);
 }
 
-// The month's result of route r of company c, shifted into its history; returns
-// the fuel its flights used.
-float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, const Route& route, RouteDetail& detail) {
-    ShiftBack(detail.resultHistory);
+// The distances a route's result is worked from: its own pair's (0 without
+// valid ends), over which fuel is burnt, and its aircraft's path, which sets
+// how often they fly.
+struct RouteDistances {
+    int32_t own = 0;
+    int32_t path = -1;
+};
+
+RouteDistances DistancesOf(const GameManager& gm, const PairFigures& pf, int c, int r) {
+    const Route& route = gm.routes[c][r];
     const int a0 = route.airports[0];
     const int a1 = route.airports[1];
-    const int32_t dist = ValidAirport(a0) && ValidAirport(a1) ? pf.Distance(a0, a1) : 0;
+    return {ValidAirport(a0) && ValidAirport(a1) ? pf.Distance(a0, a1) : 0, PathDistance(gm, pf, c, r, route)};
+}
+
+// The month's result of a route of company c, shifted into its history;
+// returns the fuel its flights used.
+float RouteResult(const GameManager& gm, int c, const Route& route, RouteDetail& detail,
+                  const RouteDistances& distances) {
+    ShiftBack(detail.resultHistory);
+    const int32_t dist = distances.own;
     int64_t result = 0;
 
     // Ticket revenue, less the service spending per passenger scaled
@@ -91,7 +105,7 @@ float RouteResult(const GameManager& gm, PairFigures& pf, int c, int r, const Ro
     int32_t remaining = route.weeklyFlights;
     int64_t charges = 0;
     float fuel = 0.0f;
-    const int32_t path = PathDistance(gm, pf, c, r, route);
+    const int32_t path = distances.path;
     for (int s = 0; s < Slots; ++s) {
         const int id = route.aircraftIds[s];
         if (id < 1) continue;
@@ -144,10 +158,12 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
         Company& company = gm.companies[c];
         company.fuelUsed = 0.0f;
         const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, &pf, c, r, count);
-            company.fuelUsed += RouteResult(gm, pf, c, r, gm.routes[c][r], gm.routeDetails[c][r]);
-        }
+        WalkWithFiguresAhead(
+            count, [&](int r) { return DistancesOf(gm, pf, c, r); },
+            [&](int r, const RouteDistances& distances) {
+                PrefetchRoutesAhead(gm, nullptr, c, r, count);
+                company.fuelUsed += RouteResult(gm, c, gm.routes[c][r], gm.routeDetails[c][r], distances);
+            });
     }
 }
 
@@ -163,13 +179,15 @@ void RouteSimulation::PackCountersAndRouteEconomics(GameManager& gm) {
         company.freightCarried = 0;
         company.fuelUsed = 0.0f;
         const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, &pf, c, r, count);
-            if (r + 8 < count) PrefetchDetail(gm.routeDetails[c][r + 8]);
-            Route& route = gm.routes[c][r];
-            RouteDetail& detail = gm.routeDetails[c][r];
-            PackRoute(company, route, detail);
-            company.fuelUsed += RouteResult(gm, pf, c, r, route, detail);
-        }
+        WalkWithFiguresAhead(
+            count, [&](int r) { return DistancesOf(gm, pf, c, r); },
+            [&](int r, const RouteDistances& distances) {
+                PrefetchRoutesAhead(gm, nullptr, c, r, count);
+                if (r + 8 < count) PrefetchDetail(gm.routeDetails[c][r + 8]);
+                Route& route = gm.routes[c][r];
+                RouteDetail& detail = gm.routeDetails[c][r];
+                PackRoute(company, route, detail);
+                company.fuelUsed += RouteResult(gm, c, route, detail, distances);
+            });
     }
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "simulation/RouteSimulation.h"
 #include "simulation/RouteSimulationDetail.h"
@@ -123,6 +125,28 @@ TEST_F(RouteSimulationTest, KeptDistancesGiveTheSharedFormulasFigures) {
     for (const auto& [a, b] : {std::pair{5, 6}, std::pair{6, 5}, std::pair{5, 7}, std::pair{7, 7}}) {
         EXPECT_EQ(moved.Distance(a, b), gm->GetDistance(a, b)) << a << "-" << b;
         for (const int kind : {0, 1}) EXPECT_EQ(moved.StandardFare(a, b, kind), gm->GetStandardFare(a, b, kind));
+    }
+}
+
+// Walks read their routes' pair figures a block ahead: every route gets its
+// own figure, once and in order, whether or not the table fills its last block.
+TEST(WalkWithFiguresAheadTest, EveryRouteGetsItsOwnFigureOnceInOrder) {
+    for (const int count : {0, 1, 31, 32, 33, 64, 97}) {
+        std::vector<int> read;
+        std::vector<std::pair<int, int>> walked;
+        route_sim_detail::WalkWithFiguresAhead(
+            count,
+            [&](int r) {
+                read.push_back(r);
+                return r * 7 + 3;
+            },
+            [&](int r, int figure) { walked.emplace_back(r, figure); });
+        ASSERT_EQ(static_cast<int>(read.size()), count) << count;
+        ASSERT_EQ(static_cast<int>(walked.size()), count) << count;
+        for (int r = 0; r < count; ++r) {
+            EXPECT_EQ(read[r], r);
+            EXPECT_EQ(walked[r], std::pair(r, r * 7 + 3)) << count;
+        }
     }
 }
 
