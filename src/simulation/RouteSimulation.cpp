@@ -63,7 +63,9 @@ void RebuildPairTableWalk(GameManager& gm, BeginCompany beginCompany) {
 // fly; seats are monthly (four weeks).
 void UpdateCompanyFrequencies(GameManager& gm, PairFigures& pf, int c) {
     const int count = gm.RouteTableSize(c);
-    // Each aircraft flies the same path, at its own speed.
+    // Each aircraft flies the same path, at its own speed. The path is read
+    // from the airports and legs of the route and its partner, which the walk
+    // does not change.
     const auto pathOf = [&](int r) {
         const Route& route = gm.routes[c][r];
         return route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;

@@ -65,7 +65,8 @@ void PackRoute(Company& company, Route& route, RouteDetail& detail) {
 
 // The distances a route's result is worked from: its own pair's (0 without
 // valid ends), over which fuel is burnt, and its aircraft's path, which sets
-// how often they fly.
+// how often they fly. Read from the airports and legs of the route and its
+// partner, which neither the packing nor the results change.
 struct RouteDistances {
     int32_t own = 0;
     int32_t path = -1;

@@ -90,6 +90,8 @@ void ClampCompanyFaresAndUpdateQuality(GameManager& gm, PairFigures& pf, int c) 
     const StaffTerms staff = StaffTermsOf(gm, c);
     const FleetById fleet(gm, c);
     const int count = gm.RouteTableSize(c);
+    // The standard fare is read from the route's kind and airports, which the
+    // walk does not change.
     WalkWithFiguresAhead(
         count, [&](int r) { return PassengerFareOf(pf, gm.routes[c][r]); },
         [&](int r, int32_t passengerFare) {
