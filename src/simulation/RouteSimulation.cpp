@@ -71,7 +71,7 @@ void UpdateCompanyFrequencies(GameManager& gm, PairFigures& pf, int c) {
         return route.aircraftIds[0] >= 1 ? PathDistance(gm, pf, c, r, route) : -1;
     };
     WalkWithFiguresAhead(count, pathOf, [&](int r, int32_t distance) {
-        PrefetchRoutesAhead(gm, nullptr, c, r, count);
+        PrefetchRoutesAhead(gm, c, r, count);
         Route& route = gm.routes[c][r];
         route.seatsOffered = {0, 0, 0};
         int32_t remaining = route.weeklyFlights;
@@ -118,15 +118,7 @@ void RouteSimulation::UpdateFrequenciesOf(GameManager& gm, int c) {
 
 // Fares stay within 40 % and 160 % of the class fare, one unit wider on each
 // side; a class without seats charges nothing.
-void route_sim_detail::ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route) {
-    ClampRouteFares(pf, route, AircraftOfSlots(FleetById(gm, c), route));
-}
-
-void route_sim_detail::ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft) {
-    ClampRouteFaresFrom(PassengerFareOf(pf, route), route, aircraft);
-}
-
-void route_sim_detail::ClampRouteFaresFrom(int32_t base, Route& route, const SlotAircraft& aircraft) {
+void route_sim_detail::ClampRouteFares(int32_t base, Route& route, const SlotAircraft& aircraft) {
     if (route.kind != 0) {
         route.fares[1] = 0;
         route.fares[2] = 0;
@@ -156,11 +148,17 @@ void RouteSimulation::ClampFares(GameManager& gm) {
     const int companies = gm.CompanyLimit();
     for (int c = 0; c < companies; ++c) {
         if (!gm.CompanyActive(c)) continue;
+        const FleetById fleet(gm, c);
         const int count = gm.RouteTableSize(c);
-        for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, &pf, c, r, count);
-            ClampRouteFares(gm, pf, c, gm.routes[c][r]);
-        }
+        // The standard fare is read from the route's kind and airports, which
+        // the walk does not change.
+        WalkWithFiguresAhead(
+            count, [&](int r) { return PassengerFareOf(pf, gm.routes[c][r]); },
+            [&](int r, int32_t passengerFare) {
+                PrefetchRoutesAhead(gm, c, r, count);
+                Route& route = gm.routes[c][r];
+                ClampRouteFares(passengerFare, route, AircraftOfSlots(fleet, route));
+            });
     }
 }
 

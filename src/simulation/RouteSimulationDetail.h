@@ -146,21 +146,6 @@ inline int32_t PathDistance(const GameManager& gm, const PairFigures& pf, int c,
     return pf.Distance(a0, a1);
 }
 
-// Asks for the distances of the path of route r of company c beyond its own
-// pair (those of a two-leg service's path) ahead of their use.
-inline void PrefetchPathAhead(const GameManager& gm, const PairFigures& pf, int c, int r, const Route& route) {
-    const Route* partner = PartnerLeg(gm, c, r, route);
-    if (!partner) return;
-    const int a0 = route.airports[0];
-    const int a1 = route.airports[1];
-    if (route.legIndex == 1) {
-        if (ValidAirport(partner->airports[1])) pf.PrefetchDistance(a1, partner->airports[1]);
-    } else {
-        pf.PrefetchDistance(a1, a0);
-        if (ValidAirport(partner->airports[0])) pf.PrefetchDistance(a0, partner->airports[0]);
-    }
-}
-
 // Asks for the company's airport cells at both ends of a route ahead of their
 // use: a route's worth of cache misses of their own.
 inline void PrefetchEndCells(const GameManager& gm, int c, const Route& route) {
@@ -175,13 +160,13 @@ inline void PrefetchDetail(const RouteDetail& detail) {
 }
 
 // The route steps chase each route's aircraft through the id table into the
-// fleet, and its pair into the pair figures: on the month's first pass over a
-// company's routes those are cache misses, each waiting for the one before.
-// Called for route r of a walk over the company's `count` routes, this asks
-// for the id cells of a route 16 ahead, and for the fleet entries and pair
-// figures of a route 8 ahead (its id cells asked for 8 routes ago), so that
-// the loads overlap. It reads only, and changes no figure.
-inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, int c, int r, int count) {
+// fleet: on the month's first pass over a company's routes those are cache
+// misses, each waiting for the one before. Called for route r of a walk over
+// the company's `count` routes, this asks for the id cells of a route 16
+// ahead, and for the fleet entries of a route 8 ahead (its id cells asked for
+// 8 routes ago), so that the loads overlap. It reads only, and changes no
+// figure. (The pair figures are read a block ahead: WalkWithFiguresAhead.)
+inline void PrefetchRoutesAhead(const GameManager& gm, int c, int r, int count) {
     if (r + 16 < count) {
         const auto ids = gm.companyAircraftIndex[c];
         for (const int id : gm.routes[c][r + 16].aircraftIds) {
@@ -197,10 +182,6 @@ inline void PrefetchRoutesAhead(const GameManager& gm, const PairFigures* pf, in
             if (id < 0 || id >= GameConstants::AircraftIdLimit) break;
             const int index = ids[id];
             if (index >= 0 && index < fleetCapacity) __builtin_prefetch(&gm.fleets[c][index]);
-        }
-        if (pf && ValidAirport(ahead.airports[0]) && ValidAirport(ahead.airports[1])) {
-            pf->PrefetchPair(ahead.airports[0], ahead.airports[1]);
-            PrefetchPathAhead(gm, *pf, c, r + 8, ahead);
         }
     }
 }
@@ -223,13 +204,10 @@ void WalkWithFiguresAhead(int count, Read read, Body body) {
     }
 }
 
-// Clamps the route's fares to the limits of its pair's standard fare and the
-// classes its aircraft have seats in (the month's fare step for one route).
-void ClampRouteFares(const GameManager& gm, PairFigures& pf, int c, Route& route);
-// The same with the route's aircraft already found.
-void ClampRouteFares(PairFigures& pf, Route& route, const SlotAircraft& aircraft);
-// The same with the passenger standard fare of the route's pair already read.
-void ClampRouteFaresFrom(int32_t passengerFare, Route& route, const SlotAircraft& aircraft);
+// Clamps the route's fares to the limits of its pair's passenger standard
+// fare (PassengerFareOf) and the classes its aircraft have seats in (the
+// month's fare step for one route).
+void ClampRouteFares(int32_t passengerFare, Route& route, const SlotAircraft& aircraft);
 // The standard fare a passenger route's fares are clamped around: its pair's,
 // 0 for a freight route or one without valid ends.
 inline int32_t PassengerFareOf(PairFigures& pf, const Route& route) {

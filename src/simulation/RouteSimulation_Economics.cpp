@@ -162,7 +162,7 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
         WalkWithFiguresAhead(
             count, [&](int r) { return DistancesOf(gm, pf, c, r); },
             [&](int r, const RouteDistances& distances) {
-                PrefetchRoutesAhead(gm, nullptr, c, r, count);
+                PrefetchRoutesAhead(gm, c, r, count);
                 company.fuelUsed += RouteResult(gm, c, gm.routes[c][r], gm.routeDetails[c][r], distances);
             });
     }
@@ -183,7 +183,7 @@ void RouteSimulation::PackCountersAndRouteEconomics(GameManager& gm) {
         WalkWithFiguresAhead(
             count, [&](int r) { return DistancesOf(gm, pf, c, r); },
             [&](int r, const RouteDistances& distances) {
-                PrefetchRoutesAhead(gm, nullptr, c, r, count);
+                PrefetchRoutesAhead(gm, c, r, count);
                 if (r + 8 < count) PrefetchDetail(gm.routeDetails[c][r + 8]);
                 Route& route = gm.routes[c][r];
                 RouteDetail& detail = gm.routeDetails[c][r];

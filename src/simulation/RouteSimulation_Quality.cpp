@@ -95,12 +95,12 @@ void ClampCompanyFaresAndUpdateQuality(GameManager& gm, PairFigures& pf, int c) 
     WalkWithFiguresAhead(
         count, [&](int r) { return PassengerFareOf(pf, gm.routes[c][r]); },
         [&](int r, int32_t passengerFare) {
-            PrefetchRoutesAhead(gm, nullptr, c, r, count);
+            PrefetchRoutesAhead(gm, c, r, count);
             // The staff cuts read the company's cells at both ends.
             if (staff.apply && r + 8 < count) PrefetchEndCells(gm, c, gm.routes[c][r + 8]);
             Route& route = gm.routes[c][r];
             const SlotAircraft aircraft = AircraftOfSlots(fleet, route);
-            ClampRouteFaresFrom(passengerFare, route, aircraft);
+            ClampRouteFares(passengerFare, route, aircraft);
             route.quality = ServiceQuality(route, aircraft, quality);
             if (staff.apply) route.quality = AfterStaffCuts(gm, c, route, staff);
         });
@@ -116,7 +116,7 @@ void RouteSimulation::UpdateServiceQuality(GameManager& gm) {
         const FleetById fleet(gm, c);
         const int count = gm.RouteTableSize(c);
         for (int r = 0; r < count; ++r) {
-            PrefetchRoutesAhead(gm, nullptr, c, r, count);
+            PrefetchRoutesAhead(gm, c, r, count);
             Route& route = gm.routes[c][r];
             route.quality = ServiceQuality(route, AircraftOfSlots(fleet, route), terms);
         }
