@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Render.h"
 
@@ -54,6 +55,30 @@ Atlas& TheAtlas() {
     return atlas;
 }
 
+// The measures asked of the backend, by style, size and code points packed
+// into one key; sizes past 4095 pixels are not kept.
+struct Measures {
+    std::unordered_map<std::uint64_t, FontMetrics> metrics;
+    std::unordered_map<std::uint64_t, int> advances;
+    std::unordered_map<std::uint64_t, int> kernings;
+
+    void Clear() {
+        metrics.clear();
+        advances.clear();
+        kernings.clear();
+    }
+    static bool Keeps(int pixelSize) { return pixelSize >= 0 && pixelSize < 4096; }
+    static std::uint64_t Key(FontStyle style, int pixelSize, char32_t a = 0, char32_t b = 0) {
+        return static_cast<std::uint64_t>(style == FontStyle::Bold) | static_cast<std::uint64_t>(pixelSize) << 1 |
+               static_cast<std::uint64_t>(a & 0x1FFFFF) << 13 | static_cast<std::uint64_t>(b & 0x1FFFFF) << 34;
+    }
+};
+
+Measures& TheMeasures() {
+    static Measures measures;
+    return measures;
+}
+
 std::unique_ptr<TextBackend>& Backend() {
     static std::unique_ptr<TextBackend> backend = std::make_unique<NullTextBackend>();
     return backend;
@@ -90,9 +115,34 @@ int NullTextBackend::Advance(FontStyle style, int px, char32_t c) {
 void Fonts::SetBackend(std::unique_ptr<TextBackend> backend) {
     Backend() = backend ? std::move(backend) : std::make_unique<NullTextBackend>();
     TheAtlas().Clear();
+    TheMeasures().Clear();
 }
 
 TextBackend& Fonts::backend() { return *Backend(); }
+
+FontMetrics Fonts::Metrics(FontStyle style, int px) {
+    if (!Measures::Keeps(px)) return backend().Metrics(style, px);
+    auto& kept = TheMeasures().metrics;
+    const auto key = Measures::Key(style, px);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept[key] = backend().Metrics(style, px);
+}
+
+int Fonts::Advance(FontStyle style, int px, char32_t c) {
+    if (!Measures::Keeps(px)) return backend().Advance(style, px, c);
+    auto& kept = TheMeasures().advances;
+    const auto key = Measures::Key(style, px, c);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept[key] = backend().Advance(style, px, c);
+}
+
+int Fonts::Kerning(FontStyle style, int px, char32_t left, char32_t right) {
+    if (!Measures::Keeps(px)) return backend().Kerning(style, px, left, right);
+    auto& kept = TheMeasures().kernings;
+    const auto key = Measures::Key(style, px, left, right);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept[key] = backend().Kerning(style, px, left, right);
+}
 
 const AtlasGlyph* Fonts::Glyph(FontStyle style, int px, char32_t c) {
     Atlas& atlas = TheAtlas();

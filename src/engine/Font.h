@@ -62,6 +62,12 @@ class Fonts {
 public:
     static void SetBackend(std::unique_ptr<TextBackend> backend);  // nullptr: the null backend
     static TextBackend& backend();
+    // The backend's measures, kept once asked: every text is laid out again
+    // each frame it is drawn, and a real font's lookups cost far more than
+    // a table's.
+    static FontMetrics Metrics(FontStyle style, int pixelSize);
+    static int Advance(FontStyle style, int pixelSize, char32_t codepoint);
+    static int Kerning(FontStyle style, int pixelSize, char32_t left, char32_t right);
     // The glyph's place in the atlas (rasterised on first use); nullptr when it draws nothing.
     static const AtlasGlyph* Glyph(FontStyle style, int pixelSize, char32_t codepoint);
     static int atlasPageCount();

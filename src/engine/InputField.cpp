@@ -153,7 +153,7 @@ void InputField::PlaceCaret() {
     const std::u32string cps = DecodeUtf8(text_);
     const std::u32string before = cps.substr(0, static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size()))));
     float w = 0;
-    for (char32_t c : before) w += static_cast<float>(Fonts::backend().Advance(t->fontStyle(), layout.pixelSize, c));
+    for (char32_t c : before) w += static_cast<float>(Fonts::Advance(t->fontStyle(), layout.pixelSize, c));
     const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;
     const Rect r = t->rectTransform()->rect();
     const int column = static_cast<int>(t->alignment()) % 3;

@@ -13,14 +13,13 @@ namespace engine {
 namespace {
 
 struct Measure {
-    TextBackend& backend;
     FontStyle style;
     int px;
     float Width(std::u32string_view s) const {
         float w = 0;
         for (size_t i = 0; i < s.size(); ++i) {
-            if (i > 0) w += static_cast<float>(backend.Kerning(style, px, s[i - 1], s[i]));
-            w += static_cast<float>(backend.Advance(style, px, s[i]));
+            if (i > 0) w += static_cast<float>(Fonts::Kerning(style, px, s[i - 1], s[i]));
+            w += static_cast<float>(Fonts::Advance(style, px, s[i]));
         }
         return w;
     }
@@ -30,9 +29,9 @@ void Place(TextLine& line, const Measure& m) {
     line.x.clear();
     float pen = 0;
     for (size_t i = 0; i < line.glyphs.size(); ++i) {
-        if (i > 0) pen += static_cast<float>(m.backend.Kerning(m.style, m.px, line.glyphs[i - 1], line.glyphs[i]));
+        if (i > 0) pen += static_cast<float>(Fonts::Kerning(m.style, m.px, line.glyphs[i - 1], line.glyphs[i]));
         line.x.push_back(pen);
-        pen += static_cast<float>(m.backend.Advance(m.style, m.px, line.glyphs[i]));
+        pen += static_cast<float>(Fonts::Advance(m.style, m.px, line.glyphs[i]));
     }
     // Trailing spaces take no room.
     size_t end = line.glyphs.size();
@@ -96,10 +95,9 @@ TextLayout LayoutAt(const std::u32string& text, int size, float ppu, FontStyle s
     TextLayout layout;
     layout.fontSize = size;
     layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-    TextBackend& backend = Fonts::backend();
-    layout.metrics = backend.Metrics(style, layout.pixelSize);
+    layout.metrics = Fonts::Metrics(style, layout.pixelSize);
     layout.lineHeight = static_cast<float>(layout.metrics.lineSkip) * lineSpacing;
-    const Measure m{backend, style, layout.pixelSize};
+    const Measure m{style, layout.pixelSize};
     size_t start = 0;
     while (true) {
         const size_t nl = text.find(U'\n', start);

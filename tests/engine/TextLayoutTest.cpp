@@ -77,6 +77,49 @@ TEST_F(TextLayoutTest, LayoutFollowsTheWindowScaleInWholePixels) {
     EXPECT_FLOAT_EQ(t->preferredHeight(), (47 + 37 + 10) / 2.0f);  // 40 px: ascent 37, descent 10, line 47
 }
 
+// A font whose "A" and "V" kern by -3, every glyph as wide as `advance`,
+// counting what it is asked.
+class CountingFont : public NullTextBackend {
+public:
+    explicit CountingFont(int advance) : advance_(advance) {}
+    int Advance(FontStyle, int, char32_t) override {
+        ++asked;
+        return advance_;
+    }
+    int Kerning(FontStyle, int, char32_t a, char32_t b) override {
+        ++asked;
+        return a == U'A' && b == U'V' ? -3 : 0;
+    }
+    int asked = 0;
+
+private:
+    int advance_;
+};
+
+TEST_F(TextLayoutTest, MeasuresAreAskedOnceAndForgottenWithTheirFont) {
+    struct BackToTheNullFont {
+        ~BackToTheNullFont() { Fonts::SetBackend(nullptr); }
+    } restore;
+    auto owned = std::make_unique<CountingFont>(10);
+    CountingFont* font = owned.get();
+    Fonts::SetBackend(std::move(owned));
+    const TextLayout first = LayoutText(U"AVAV", 20, 1, FontStyle::Normal, 1, -1);
+    EXPECT_FLOAT_EQ(first.lines.at(0).width, 40 - 3 - 3);
+    EXPECT_FLOAT_EQ(first.lines[0].x[3], 30 - 3 - 3);
+    const int asked = font->asked;
+    EXPECT_EQ(asked, 4);  // two glyphs and two pairs, however often they come
+    EXPECT_FLOAT_EQ(LayoutText(U"AVAV", 20, 1, FontStyle::Normal, 1, -1).lines.at(0).width, 34);
+    EXPECT_EQ(font->asked, asked);
+    // Another size or style is measured anew.
+    LayoutText(U"AV", 21, 1, FontStyle::Normal, 1, -1);
+    LayoutText(U"AV", 20, 1, FontStyle::Bold, 1, -1);
+    EXPECT_GT(font->asked, asked);
+
+    // A new font brings its own widths, not the last one's.
+    Fonts::SetBackend(std::make_unique<CountingFont>(7));
+    EXPECT_FLOAT_EQ(LayoutText(U"AVAV", 20, 1, FontStyle::Normal, 1, -1).lines.at(0).width, 28 - 3 - 3);
+}
+
 TEST_F(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC"), std::u32string(U"aé€"));
     EXPECT_EQ(DecodeUtf8("a\xC3"), std::u32string(U"a\uFFFD"));
