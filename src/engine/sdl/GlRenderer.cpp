@@ -388,12 +388,33 @@ private:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            if (!b.line) glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(std::uint32_t)));
+            if (b.line) {
+                DrawLines(b);
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
+            DrawTriangles(b.firstIndex, b.indexCount);
         }
         glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
+    }
+
+    static void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(firstIndex) * sizeof(std::uint32_t)));
+    }
+
+    // A software rasteriser sets up every triangle on this thread and fills
+    // them in on its own threads only once flushed. So a batch of thousands
+    // of lines (a globe's arcs) goes in pieces, each flushed: its threads fill
+    // in one piece while this one sets up the next, and the swap waits only
+    // for the last. The pieces keep their order, so the blending is the same.
+    static void DrawLines(const DrawBatch& b) {
+        constexpr std::uint32_t kIndicesPerPiece = 3 * 8000;
+        for (std::uint32_t done = 0; done < b.indexCount; done += kIndicesPerPiece) {
+            DrawTriangles(b.firstIndex + done, std::min(kIndicesPerPiece, b.indexCount - done));
+            glFlush();
+        }
     }
 
     struct GlMesh {
