@@ -371,7 +371,16 @@ void AddLines(DrawList& list, std::size_t firstBatch, const Projector& p,
     for (std::size_t part = 0; part < parts; ++part) AppendOverlay(list, firstBatch, made[part]);
 }
 
-void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha) {
+// A glyph of a world text on the window: its corners and atlas place.
+struct PlacedGlyph {
+    Vector2 corners[4];
+    float depths[4];
+    Vector2 uv[4];
+    const std::shared_ptr<Texture2D>* page;
+};
+
+void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha,
+             std::vector<PlacedGlyph>& placed) {
     const Color c = text.color();
     const float a = c.a * alpha;
     if (a <= 0) return;
@@ -379,7 +388,10 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
     const Vector3 origin = t.TransformPoint({0, 0, 0});
     const Vector3 axisX = t.TransformPoint({1, 0, 0}) - origin;
     const Vector3 axisY = t.TransformPoint({0, 1, 0}) - origin;
-    const Vector3 viewOrigin = p.ToView(origin), viewUp = p.ToView(origin + axisY);
+    // The view is an affine map, so the text's axes can be carried into it once.
+    const Vector3 viewOrigin = p.ToView(origin), viewX = p.ToView(origin + axisX) - viewOrigin,
+                  viewY = p.ToView(origin + axisY) - viewOrigin;
+    const Vector3 viewUp = viewOrigin + viewY;
     if (viewOrigin.z < p.nearPlane() || viewUp.z < p.nearPlane()) return;
     // Window pixels per unit of the text where it stands: the size its glyphs are rasterised at.
     const float ppu = (p.FromView(viewUp).pixel - p.FromView(viewOrigin).pixel).magnitude();
@@ -392,39 +404,48 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
     const float left = column == 0 ? 0 : column == 1 ? -layout.width * 0.5f : -layout.width;
     const float top = row == 0 ? 0 : row == 1 ? -layout.height * 0.5f : -layout.height;
     auto corner = [&](float x, float y) {
-        // Pixels right and down from the block's corner to a world point, then onto the window.
-        const Vector3 world = origin + axisX * ((left + x) / ppu) - axisY * ((top + y) / ppu);
-        return p.FromView(p.ToView(world));
+        // Pixels right and down from the block's corner, onto the window.
+        return p.FromView(viewOrigin + viewX * ((left + x) / ppu) - viewY * ((top + y) / ppu));
     };
+    placed.clear();
+    for (std::size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
+        const float lineLeft = column == 0 ? 0 : column == 1 ? (layout.width - line.width) * 0.5f : layout.width - line.width;
+        const float baseline = static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
+        for (std::size_t gi = 0; gi < line.glyphs.size(); ++gi) {
+            const AtlasGlyph* g = Fonts::Glyph(text.fontStyle(), layout.pixelSize, line.glyphs[gi]);
+            if (!g) continue;
+            const float x0 = lineLeft + line.x[gi] + static_cast<float>(g->offsetX);
+            const float y0 = baseline - static_cast<float>(g->offsetY);
+            const float x1 = x0 + static_cast<float>(g->width), y1 = y0 + static_cast<float>(g->height);
+            const Projected q[4] = {corner(x0, y1), corner(x0, y0), corner(x1, y0), corner(x1, y1)};
+            // Whole pixels keep the glyphs crisp.
+            const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
+            PlacedGlyph& out = placed.emplace_back();
+            for (int k = 0; k < 4; ++k) {
+                out.corners[k] = q[k].pixel + shift;
+                out.depths[k] = q[k].depth;
+            }
+            out.uv[0] = {g->uv.xMin(), g->uv.yMax()};
+            out.uv[1] = {g->uv.xMin(), g->uv.yMin()};
+            out.uv[2] = {g->uv.xMax(), g->uv.yMin()};
+            out.uv[3] = {g->uv.xMax(), g->uv.yMax()};
+            out.page = &g->page;
+        }
+    }
+    // The shadow first, beside the glyphs and under them.
     const Shadow* shadow = text.gameObject().GetComponent<Shadow>();
     if (shadow && !shadow->enabled()) shadow = nullptr;
     for (int layer = shadow ? 0 : 1; layer < 2; ++layer) {
-        for (std::size_t li = 0; li < layout.lines.size(); ++li) {
-            const TextLine& line = layout.lines[li];
-            const float lineLeft = column == 0 ? 0 : column == 1 ? (layout.width - line.width) * 0.5f : layout.width - line.width;
-            const float baseline =
-                static_cast<float>(layout.metrics.ascent) + static_cast<float>(li) * layout.lineHeight;
-            for (std::size_t gi = 0; gi < line.glyphs.size(); ++gi) {
-                const AtlasGlyph* g = Fonts::Glyph(text.fontStyle(), layout.pixelSize, line.glyphs[gi]);
-                if (!g) continue;
-                const float x0 = lineLeft + line.x[gi] + static_cast<float>(g->offsetX);
-                const float y0 = baseline - static_cast<float>(g->offsetY);
-                const float x1 = x0 + static_cast<float>(g->width), y1 = y0 + static_cast<float>(g->height);
-                const Projected q[4] = {corner(x0, y1), corner(x0, y0), corner(x1, y0), corner(x1, y1)};
-                // Whole pixels keep the glyphs crisp.
-                const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
-                const Vector2 uv[4] = {{g->uv.xMin(), g->uv.yMax()}, {g->uv.xMin(), g->uv.yMin()},
-                                       {g->uv.xMax(), g->uv.yMin()}, {g->uv.xMax(), g->uv.yMax()}};
-                // The shadow first, beside the glyphs and under them.
-                const Color ink = layer == 0 ? shadow->effectColor : c;
-                const float inkAlpha = layer == 0 ? shadow->effectColor.a * alpha : a;
-                const Vector2 offset = layer == 0 ? shadow->effectDistance : Vector2{};
-                UiVertex v[4];
-                for (int k = 0; k < 4; ++k)
-                    v[k] = {q[k].pixel.x + shift.x + offset.x, q[k].pixel.y + shift.y + offset.y, uv[k].x, uv[k].y,
-                            ink.r, ink.g, ink.b, inkAlpha, 0, 0, 0, 0, 0, q[k].depth};
-                AddOverlayQuad(list, firstBatch, g->page, false, v);
-            }
+        const Color ink = layer == 0 ? shadow->effectColor : c;
+        const float inkAlpha = layer == 0 ? shadow->effectColor.a * alpha : a;
+        const Vector2 offset = layer == 0 ? shadow->effectDistance : Vector2{};
+        for (const PlacedGlyph& g : placed) {
+            UiVertex v[4];
+            for (int k = 0; k < 4; ++k)
+                v[k] = {g.corners[k].x + offset.x, g.corners[k].y + offset.y, g.uv[k].x, g.uv[k].y, ink.r, ink.g, ink.b,
+                        inkAlpha, 0, 0, 0, 0, 0, g.depths[k]};
+            AddOverlayQuad(list, firstBatch, *g.page, false, v);
         }
     }
 }
@@ -464,6 +485,7 @@ void BuildCameraPasses(DrawList& list) {
     const SceneItems items = CollectScene();
     LineScratch scratch;
     std::vector<std::pair<Line3D*, float>> seen;  // the lines of a camera's layers
+    std::vector<PlacedGlyph> glyphs;              // of one text
     for (Camera* camera : cameras) {
         CameraPass pass;
         pass.target = camera->targetTexture;
@@ -517,7 +539,7 @@ void BuildCameraPasses(DrawList& list) {
             if (InMask(*camera, item.first->gameObject())) seen.push_back(item);
         AddLines(list, pass.firstBatch, projector, seen, scratch);
         for (const auto& [text, alpha] : items.texts)
-            if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha);
+            if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha, glyphs);
         pass.batchCount = list.batches.size() - pass.firstBatch;
         list.passes.push_back(std::move(pass));
     }
