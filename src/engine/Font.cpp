@@ -56,7 +56,7 @@ Atlas& TheAtlas() {
 }
 
 // The measures asked of the backend, by style, size and code points packed
-// into one key; sizes past 4095 pixels are not kept.
+// into one key (see Kept).
 struct Measures {
     std::unordered_map<std::uint64_t, FontMetrics> metrics;
     std::unordered_map<std::uint64_t, int> advances;
@@ -67,16 +67,24 @@ struct Measures {
         advances.clear();
         kernings.clear();
     }
-    static bool Keeps(int pixelSize) { return pixelSize >= 0 && pixelSize < 4096; }
-    static std::uint64_t Key(FontStyle style, int pixelSize, char32_t a = 0, char32_t b = 0) {
-        return static_cast<std::uint64_t>(style == FontStyle::Bold) | static_cast<std::uint64_t>(pixelSize) << 1 |
-               static_cast<std::uint64_t>(a & 0x1FFFFF) << 13 | static_cast<std::uint64_t>(b & 0x1FFFFF) << 34;
-    }
 };
 
 Measures& TheMeasures() {
     static Measures measures;
     return measures;
+}
+
+// The measure kept for the style, size and code points, or the backend's
+// answer, kept from now on; sizes past 4095 pixels are not kept.
+template <typename Value, typename Ask>
+Value Kept(std::unordered_map<std::uint64_t, Value>& kept, FontStyle style, int pixelSize, char32_t a, char32_t b,
+           Ask ask) {
+    if (pixelSize < 0 || pixelSize >= 4096) return ask();
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(style == FontStyle::Bold) | static_cast<std::uint64_t>(pixelSize) << 1 |
+        static_cast<std::uint64_t>(a & 0x1FFFFF) << 13 | static_cast<std::uint64_t>(b & 0x1FFFFF) << 34;
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept.emplace(key, ask()).first->second;
 }
 
 std::unique_ptr<TextBackend>& Backend() {
@@ -121,27 +129,16 @@ void Fonts::SetBackend(std::unique_ptr<TextBackend> backend) {
 TextBackend& Fonts::backend() { return *Backend(); }
 
 FontMetrics Fonts::Metrics(FontStyle style, int px) {
-    if (!Measures::Keeps(px)) return backend().Metrics(style, px);
-    auto& kept = TheMeasures().metrics;
-    const auto key = Measures::Key(style, px);
-    if (auto it = kept.find(key); it != kept.end()) return it->second;
-    return kept[key] = backend().Metrics(style, px);
+    return Kept(TheMeasures().metrics, style, px, 0, 0, [&] { return backend().Metrics(style, px); });
 }
 
 int Fonts::Advance(FontStyle style, int px, char32_t c) {
-    if (!Measures::Keeps(px)) return backend().Advance(style, px, c);
-    auto& kept = TheMeasures().advances;
-    const auto key = Measures::Key(style, px, c);
-    if (auto it = kept.find(key); it != kept.end()) return it->second;
-    return kept[key] = backend().Advance(style, px, c);
+    return Kept(TheMeasures().advances, style, px, c, 0, [&] { return backend().Advance(style, px, c); });
 }
 
 int Fonts::Kerning(FontStyle style, int px, char32_t left, char32_t right) {
-    if (!Measures::Keeps(px)) return backend().Kerning(style, px, left, right);
-    auto& kept = TheMeasures().kernings;
-    const auto key = Measures::Key(style, px, left, right);
-    if (auto it = kept.find(key); it != kept.end()) return it->second;
-    return kept[key] = backend().Kerning(style, px, left, right);
+    return Kept(TheMeasures().kernings, style, px, left, right,
+                [&] { return backend().Kerning(style, px, left, right); });
 }
 
 const AtlasGlyph* Fonts::Glyph(FontStyle style, int px, char32_t c) {

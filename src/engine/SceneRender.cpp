@@ -371,12 +371,11 @@ void AddLines(DrawList& list, std::size_t firstBatch, const Projector& p,
     for (std::size_t part = 0; part < parts; ++part) AppendOverlay(list, firstBatch, made[part]);
 }
 
-// A glyph of a world text on the window: its corners and atlas place.
+// A glyph of a world text where it lands on the window.
 struct PlacedGlyph {
+    const AtlasGlyph* glyph;
     Vector2 corners[4];
     float depths[4];
-    Vector2 uv[4];
-    const std::shared_ptr<Texture2D>* page;
 };
 
 void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const WorldText& text, float alpha,
@@ -422,15 +421,11 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
             // Whole pixels keep the glyphs crisp.
             const Vector2 shift{std::round(q[0].pixel.x) - q[0].pixel.x, std::round(q[0].pixel.y) - q[0].pixel.y};
             PlacedGlyph& out = placed.emplace_back();
+            out.glyph = g;
             for (int k = 0; k < 4; ++k) {
                 out.corners[k] = q[k].pixel + shift;
                 out.depths[k] = q[k].depth;
             }
-            out.uv[0] = {g->uv.xMin(), g->uv.yMax()};
-            out.uv[1] = {g->uv.xMin(), g->uv.yMin()};
-            out.uv[2] = {g->uv.xMax(), g->uv.yMin()};
-            out.uv[3] = {g->uv.xMax(), g->uv.yMax()};
-            out.page = &g->page;
         }
     }
     // The shadow first, beside the glyphs and under them.
@@ -441,11 +436,15 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
         const float inkAlpha = layer == 0 ? shadow->effectColor.a * alpha : a;
         const Vector2 offset = layer == 0 ? shadow->effectDistance : Vector2{};
         for (const PlacedGlyph& g : placed) {
+            const Rect& uv = g.glyph->uv;
+            const Vector2 uvs[4] = {
+                {uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}};
             UiVertex v[4];
-            for (int k = 0; k < 4; ++k)
-                v[k] = {g.corners[k].x + offset.x, g.corners[k].y + offset.y, g.uv[k].x, g.uv[k].y, ink.r, ink.g, ink.b,
-                        inkAlpha, 0, 0, 0, 0, 0, g.depths[k]};
-            AddOverlayQuad(list, firstBatch, *g.page, false, v);
+            for (int k = 0; k < 4; ++k) {
+                const Vector2 at = g.corners[k] + offset;
+                v[k] = {at.x, at.y, uvs[k].x, uvs[k].y, ink.r, ink.g, ink.b, inkAlpha, 0, 0, 0, 0, 0, g.depths[k]};
+            }
+            AddOverlayQuad(list, firstBatch, g.glyph->page, false, v);
         }
     }
 }
