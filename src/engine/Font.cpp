@@ -13,15 +13,24 @@ namespace {
 
 constexpr int kPageSize = 1024;
 
+// What is kept of the backend's font: its glyphs' bitmaps, packed into
+// pages, and the measures asked of it, by style, size and code points packed
+// into one key (see Kept).
 struct Atlas {
     std::vector<std::shared_ptr<Texture2D>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::map<std::tuple<int, int, char32_t>, std::unique_ptr<AtlasGlyph>> glyphs;  // nullptr: nothing to draw
+    std::unordered_map<std::uint64_t, FontMetrics> metrics;
+    std::unordered_map<std::uint64_t, int> advances;
+    std::unordered_map<std::uint64_t, int> kernings;
 
     void Clear() {
         pages.clear();
         glyphs.clear();
         shelfX = shelfY = shelfHeight = 0;
+        metrics.clear();
+        advances.clear();
+        kernings.clear();
     }
 
     // Shelf packing with a pixel of padding; a new page when this one is full.
@@ -53,25 +62,6 @@ struct Atlas {
 Atlas& TheAtlas() {
     static Atlas atlas;
     return atlas;
-}
-
-// The measures asked of the backend, by style, size and code points packed
-// into one key (see Kept).
-struct Measures {
-    std::unordered_map<std::uint64_t, FontMetrics> metrics;
-    std::unordered_map<std::uint64_t, int> advances;
-    std::unordered_map<std::uint64_t, int> kernings;
-
-    void Clear() {
-        metrics.clear();
-        advances.clear();
-        kernings.clear();
-    }
-};
-
-Measures& TheMeasures() {
-    static Measures measures;
-    return measures;
 }
 
 // The measure kept for the style, size and code points, or the backend's
@@ -123,22 +113,20 @@ int NullTextBackend::Advance(FontStyle style, int px, char32_t c) {
 void Fonts::SetBackend(std::unique_ptr<TextBackend> backend) {
     Backend() = backend ? std::move(backend) : std::make_unique<NullTextBackend>();
     TheAtlas().Clear();
-    TheMeasures().Clear();
 }
 
 TextBackend& Fonts::backend() { return *Backend(); }
 
 FontMetrics Fonts::Metrics(FontStyle style, int px) {
-    return Kept(TheMeasures().metrics, style, px, 0, 0, [&] { return backend().Metrics(style, px); });
+    return Kept(TheAtlas().metrics, style, px, 0, 0, [&] { return backend().Metrics(style, px); });
 }
 
 int Fonts::Advance(FontStyle style, int px, char32_t c) {
-    return Kept(TheMeasures().advances, style, px, c, 0, [&] { return backend().Advance(style, px, c); });
+    return Kept(TheAtlas().advances, style, px, c, 0, [&] { return backend().Advance(style, px, c); });
 }
 
 int Fonts::Kerning(FontStyle style, int px, char32_t left, char32_t right) {
-    return Kept(TheMeasures().kernings, style, px, left, right,
-                [&] { return backend().Kerning(style, px, left, right); });
+    return Kept(TheAtlas().kernings, style, px, left, right, [&] { return backend().Kerning(style, px, left, right); });
 }
 
 const AtlasGlyph* Fonts::Glyph(FontStyle style, int px, char32_t c) {
