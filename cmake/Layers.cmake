@@ -18,14 +18,17 @@ set(VELMORA_USES_engine "")
 set(VELMORA_USES_engine/sdl engine)
 set(VELMORA_USES_state engine)
 set(VELMORA_USES_simulation state engine)
+# The player actions and the save files and services stand side by side above
+# the month turn: neither needs the other, and the screens use both.
+set(VELMORA_USES_actions simulation state engine)
 set(VELMORA_USES_persistence simulation state engine)
-set(VELMORA_USES_ui persistence simulation state engine)
+set(VELMORA_USES_ui actions persistence simulation state engine)
 foreach(screen IN LISTS VELMORA_SCREEN_FOLDERS)
-  set(VELMORA_USES_${screen} ui persistence simulation state engine)
+  set(VELMORA_USES_${screen} ui actions persistence simulation state engine)
 endforeach()
-set(VELMORA_USES_app ${VELMORA_SCREEN_FOLDERS} ui persistence simulation state engine/sdl engine)
+set(VELMORA_USES_app ${VELMORA_SCREEN_FOLDERS} ui actions persistence simulation state engine/sdl engine)
 
-set(VELMORA_LAYERS engine engine/sdl state simulation persistence ui ${VELMORA_SCREEN_FOLDERS} app)
+set(VELMORA_LAYERS engine engine/sdl state simulation actions persistence ui ${VELMORA_SCREEN_FOLDERS} app)
 
 # Only the SDL backends talk to SDL and OpenGL; the engine proper is headless.
 set(VELMORA_PLATFORM_LAYER engine/sdl)

@@ -50,6 +50,13 @@ void ScreenBase::ShowDialog(int kind, int messageId, int wireClose) {
     if (wireClose == 1) popup->SetCloseAction(Answer(kind, messageId, &ScreenBase::OnMessageClosed));
 }
 
+void ScreenBase::ShowRefusal(int kind, const actions::Verdict& refusal) {
+    // The argument belongs to the window about to open; with one still open
+    // the request is dropped, and the open window keeps its text.
+    if (manager && !openPopup.get()) manager->dialogArgument = refusal.argument();
+    ShowDialog(kind, refusal.message(), 0);
+}
+
 std::function<void()> ScreenBase::Answer(int kind, int messageId, void (ScreenBase::*callback)()) {
     return [screen = handle<ScreenBase>(), popup = openPopup, kind, messageId, callback] {
         ScreenBase* target = screen.get();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/Action.h"
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
@@ -59,6 +60,9 @@ public:
     // wireClose 1 sends OK to OnMessageClosed.
     void ShowDialog(int kind, int messageId, int wireClose);
     void ShowMessage(int kind, int messageId) { ShowDialog(kind, messageId, 0); }
+    // Shows a player action's refusal in a message window of that kind: its
+    // message, its argument in the message's {0}.
+    void ShowRefusal(int kind, const actions::Verdict& refusal);
     // ShowDialog after 0.3 s of game time; stops with this screen.
     void StartNamedCoroutine(int kind, int messageId, int wireClose);
     void StartDelayedCall(int kind, int messageId) { StartNamedCoroutine(kind, messageId, 0); }

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/UiHarness.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "ui/BarGrowAnimator.h"
 #include "ui/UiFixture.h"
 
@@ -60,6 +61,21 @@ TEST_F(ScreenBaseTest, ASecondDialogIsDroppedAndLoggedTheDelayedOneComes03sLater
     GameObject::Destroy(&a->gameObject());
     UiHarness::Step(12, 0.035);
     EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(ScreenBaseTest, ARefusalShowsItsMessageWithItsArgumentAndLeavesAnOpenWindowAlone) {
+    auto* a = NewScreen("A");
+    a->ShowRefusal(2, actions::Verdict::Refuse(MessageId::FleetFull, "7000"));
+    UiHarness::Step();
+    ASSERT_EQ(OpenWindows().size(), 1u);
+    EXPECT_EQ(OpenWindows()[0]->kind, 2);
+    EXPECT_EQ(UiHarness::TextOf("MessagePopup/Window/Plate/Message"), gm->messageTexts[MessageId::FleetFull] + " 7000");
+
+    // A second refusal is dropped as any second window is, and the first keeps its argument.
+    a->ShowRefusal(2, actions::Verdict::Refuse(MessageId::RouteTableFull, "5000"));
+    UiHarness::Step();
+    EXPECT_EQ(gm->dialogArgument, "7000");
+    EXPECT_EQ(a->openPopup->messageId, MessageId::FleetFull);
 }
 
 TEST_F(ScreenBaseTest, NoOf131And208GoesToOnMessageExtraYesToOnMessageYes) {
