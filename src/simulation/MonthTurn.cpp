@@ -61,24 +61,20 @@ void TrimRivalFacilitiesAfterFirstYear(GameManager& gm, bool) {
     }
 }
 
-// The first frequency update goes company by company, each company's just
-// after its id tables are recounted and its double assignments checked, which
-// read the routes and fleet the update reads. The update reads only its own
-// company's routes, fleet and id table, and writes only its routes' flights
-// and seats, which no recount or check reads; the drops of group 03 touch
-// none of them.
+// Some groups run one step company by company, each company's just after or
+// ahead of another step's walk over the same company, while its routes and
+// fleet are still in the cache. Each such group must leave the world as its
+// steps run one after another do: FusedRouteWalksTest plays both ways on a
+// grown world and compares them.
+
+// The first frequency update, each company's just after its id tables are
+// recounted and its double assignments checked.
 void RecountAndUpdateFrequencies(GameManager& gm, bool) {
     RouteTurnSteps::RecountAndCheckDoubleAssignmentWith(gm,
                                                         [&gm](int c) { RouteSimulation::UpdateFrequenciesOf(gm, c); });
 }
 
-// The route-link checks go company by company, each company's just ahead of
-// its fares and quality, which read the routes and fleet the checks read.
-// The checks write only their own company's route slots, second legs and
-// aircraft route serials; the fare and quality step reads and writes only its
-// own company's routes, aircraft and airport cells, and none of what the
-// checks read. The types list of group 15 and the slots of group 18 between
-// the two steps touch none of these.
+// The route-link checks, each company's just ahead of its fares and quality.
 void CheckLinksAndClampFares(GameManager& gm, bool) {
     RouteTurnSteps::CheckRouteLinksWith(gm, [&gm](int c) { RouteSimulation::ClampFaresAndUpdateQualityOf(gm, c); });
 }
@@ -91,10 +87,7 @@ void AssignAndRetire(GameManager& gm, bool) {
     RouteTurnSteps::RetireAircraft(gm);
 }
 
-// The second frequency update goes company by company, each company's just
-// ahead of its accounts, which read the routes and fleet it has just read.
-// It changes only the company's own routes' flights and seats, which neither
-// the accounts nor the airport figures before them read.
+// The second frequency update, each company's just ahead of its accounts.
 void FrequenciesAndAccounts(GameManager& gm, bool preRun) {
     CompanyTurnSteps::MonthlyAccountsWith(gm, preRun, [&gm](int c) { RouteSimulation::UpdateFrequenciesOf(gm, c); });
 }
@@ -127,8 +120,6 @@ void AdvanceMonth(GameManager& gm, bool) {
 
 const std::array<MonthTurn::Group, MonthTurn::GroupCount> MonthTurn::Groups = std::to_array<MonthTurn::Group>({
     {"Month end 00 rival turns", RivalTurns},
-    // The double-assignment check of group 04 reads each company's routes
-    // right after the recount read them; the drops of group 03 touch neither.
     {"Month end 01 id tables recounted, double assignments checked, frequencies updated",
      RecountAndUpdateFrequencies},
     {"Month end 02 airport pairs kept", NoStep},

@@ -168,8 +168,8 @@ void RouteSimulation::RouteEconomics(GameManager& gm) {
     }
 }
 
-// A route's result reads its own packed traffic of the month and nothing that
-// packing another route changes, so one walk gives the two walks' figures.
+// The two steps in one walk over the routes; FusedRouteWalksTest holds it to
+// the world the two walks give one after another.
 void RouteSimulation::PackCountersAndRouteEconomics(GameManager& gm) {
     PairFigures& pf = PairFigures::Get(gm);
     const int companies = gm.CompanyLimit();

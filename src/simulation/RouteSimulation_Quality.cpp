@@ -81,9 +81,8 @@ int32_t AfterStaffCuts(const GameManager& gm, int c, const Route& route, const S
     return terms.underpaid ? AtLeastTen(static_cast<int32_t>(cut * 0.5f)) : cut;
 }
 
-// Each route's figures depend on its own record, its aircraft and its
-// company's airport cells only, none of which another route's step changes,
-// so one walk gives what the three walks one after another give.
+// The three steps in one walk over the company's routes; FusedRouteWalksTest
+// holds it to the world the three walks give one after another.
 void ClampCompanyFaresAndUpdateQuality(GameManager& gm, PairFigures& pf, int c) {
     if (!gm.CompanyActive(c)) return;
     const QualityTerms quality = QualityTermsOf(gm, c);

@@ -106,10 +106,8 @@ void TakeOffRoute(GameManager& gm, int c, Aircraft& aircraft) {
     }
 }
 
-// The three monthly counts of one aircraft. Each reads and changes only its
-// own aircraft (and the company's depreciation sum, the player's delivery
-// news, both in fleet order), so one walk over a fleet doing all three ends
-// as three walks do.
+// The three monthly counts of one aircraft, made in one walk over each fleet;
+// FleetLifeTest holds the walk to the world the three walks give.
 
 void Depreciate(const GameManager& gm, Company& company, Aircraft& aircraft) {
     if (!Flies(aircraft)) return;

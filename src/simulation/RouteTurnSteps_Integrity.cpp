@@ -86,9 +86,9 @@ void CheckDoubleAssignmentOf(GameManager& gm, int c, IdCounts& ids) {
     for (const int32_t id : held) counts[id] = 0;
 }
 
-// The four checks of one company. Each reads and repairs only that company's
-// tables, so a company can go through all four while its routes and fleet
-// are still in the cache, with the same result as four walks over the world.
+// The four checks of one company, run one company after another while its
+// routes and fleet are still in the cache; RouteIntegrityTest holds them to
+// the repairs of four walks over the world.
 
 // `held`: AircraftIdLimit marks, all clear, and left clear.
 void CheckRouteSlotsOf(GameManager& gm, int c, std::vector<char>& held) {
