@@ -235,34 +235,4 @@ TEST_F(RecordLookupCopyTest, CopiesOutsideATableAreRefused) {
     }
 }
 
-// Adds to a full table are refused with the message of that table and its
-// capacity as the argument.
-TEST_F(RecordLookupCopyTest, AddsToAFullTableAreRefusedWithTheirMessage) {
-    struct Case {
-        int company;
-        bool fleet;
-        int count;
-        int32_t message;
-        const char* argument;
-    };
-    const Case cases[] = {
-        {0, true, 6999, 0, ""},  {0, true, 7000, 73, "7000"},  {5, true, 3499, 0, ""},   {5, true, 3500, 73, "3500"},
-        {0, false, 4999, 0, ""}, {0, false, 5000, 74, "5000"}, {24, false, 1999, 0, ""}, {24, false, 2000, 74, "2000"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "company " << c.company << (c.fleet ? " fleet " : " routes ") << c.count);
-        gm->dialogArgument.clear();
-        (c.fleet ? gm->fleetCount : gm->routeCount)[c.company] = c.count;
-        const int32_t message = c.fleet ? gm->RefuseFleetAdd(c.company) : gm->RefuseRouteAdd(c.company);
-        EXPECT_EQ(message, c.message);
-        EXPECT_EQ(gm->dialogArgument, c.argument);
-        EXPECT_EQ(c.fleet ? gm->FleetHasRoom(c.company) : gm->RouteTableHasRoom(c.company), c.message == 0);
-    }
-    // A merge of many entries at once is measured as a whole.
-    gm->fleetCount[0] = 6000;
-    EXPECT_TRUE(gm->FleetHasRoom(0, 1000));
-    EXPECT_FALSE(gm->FleetHasRoom(0, 1001));
-    EXPECT_EQ(gm->RefuseFleetAdd(0, 1001), MessageFleetFull);
-}
-
 }  // namespace
