@@ -45,9 +45,13 @@ void Debug::SetQuiet(bool quiet) { StderrSink()->set_level(quiet ? spdlog::level
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
+    std::vector<std::string> problems;
 
 protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override { lines.emplace_back(msg.payload.begin(), msg.payload.end()); }
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        lines.emplace_back(msg.payload.begin(), msg.payload.end());
+        if (msg.level >= spdlog::level::warn) problems.push_back(lines.back());
+    }
     void flush_() override {}
 };
 
@@ -59,6 +63,7 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<std::string> LogCapture::lines() const { return sink_->lines; }
+std::vector<std::string> LogCapture::problems() const { return sink_->problems; }
 
 bool LogCapture::Contains(std::string_view text) const {
     return std::any_of(sink_->lines.begin(), sink_->lines.end(),

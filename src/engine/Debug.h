@@ -35,6 +35,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> lines() const;
+    // The lines logged as warnings or errors.
+    std::vector<std::string> problems() const;
     bool Contains(std::string_view text) const;
 
 private:

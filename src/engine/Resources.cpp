@@ -130,6 +130,13 @@ void Resources::UnregisterPrefab(std::string_view path) {
     if (auto it = prefabs.find(path); it != prefabs.end()) prefabs.erase(it);
 }
 
+std::vector<std::string> Resources::RegisteredPrefabPaths() {
+    std::vector<std::string> paths;
+    paths.reserve(Prefabs().size());
+    for (const auto& entry : Prefabs()) paths.push_back(entry.first);
+    return paths;
+}
+
 void Resources::RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder) {
     Sprites().made.erase(path);
     Sprites().builders[std::move(path)] = std::move(builder);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,9 @@ public:
     static bool HasPrefab(std::string_view path);
     // Forgets a prefab: a test's stand-in for a screen not built yet.
     static void UnregisterPrefab(std::string_view path);
+    // The paths of the prefabs registered one by one, in path order (not the
+    // variants a family makes).
+    static std::vector<std::string> RegisteredPrefabPaths();
 
     // Sprites: a registered builder (drawn in code), else a PNG file of the assets ("name" or "name.png").
     static void RegisterSprite(std::string path, std::function<std::shared_ptr<Sprite>()> builder);

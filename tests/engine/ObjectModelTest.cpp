@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,13 @@ TEST_F(ObjectModelTest, APrefabFamilyMakesItsVariantsOnceAndAMissingVariantIsLog
     EXPECT_EQ(Resources::LoadPrefab("test/kind/Unknown"), nullptr);
     EXPECT_TRUE(log.Contains("prefab test/kind/Unknown is not registered"));
     EXPECT_EQ(asked, (std::vector<std::string>{"Alpha", "Beta", "Unknown", "Unknown"}));
+    Debug::Log("the family is done");
+    EXPECT_EQ(log.problems(), (std::vector<std::string>{"prefab test/kind/Unknown is not registered"}));
+
+    // The engine lists what was registered by path, not what the family made.
+    const std::vector<std::string> listed = Resources::RegisteredPrefabPaths();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "test/kind/Fixed"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "test/kind/Alpha"), listed.end());
 }
 
 }  // namespace
