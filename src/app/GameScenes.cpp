@@ -3,11 +3,7 @@
 
 #include <string>
 
-#include "company/AirportEntryScreen.h"
-#include "company/AirportFacilityScreen.h"
-#include "company/AirportToggleDialog.h"
-#include "company/AirportOwnerScreens.h"
-#include "company/AirportView.h"
+#include "company/CompanyScreens.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,58 +13,29 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
-#include "map/AirportFilterScreen.h"
-#include "map/CompanyPickerList.h"
-#include "map/GlobePrefabs.h"
-#include "map/MapViewController.h"
-#include "map/OwnedAirportList.h"
+#include "map/MapScreens.h"
 #include "persistence/GameFiles.h"
 #include "persistence/NativeBridge.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
-#include "routes/RouteChartScreen.h"
-#include "routes/RouteInfoScreen.h"
-#include "routes/MultiLegRouteScreen.h"
-#include "routes/NewRouteScreen.h"
-#include "routes/RouteBatchEditScreen.h"
-#include "routes/RouteListScreen.h"
-#include "routes/RoutePlanScreen.h"
-#include "routes/RouteSetupScreen.h"
-#include "scenes3d/ModelViews.h"
-#include "services/OnlineEntryListScreen.h"
-#include "services/OnlineMenuScreen.h"
-#include "services/LeaderboardScreen.h"
-#include "services/ShopPanel.h"
-#include "services/RecordEntryScreen.h"
-#include "services/SaveLoadScreen.h"
+#include "routes/RouteScreens.h"
+#include "scenes3d/Scene3DScreens.h"
+#include "services/ServiceScreens.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameAudio.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/SceneNames.h"
-#include "ui/ChartPanel.h"
-#include "ui/CompanyLevelPopup.h"
-#include "ui/CompanyNameDialog.h"
-#include "ui/CompanyStatusBar.h"
-#include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
-#include "ui/InfoPopup.h"
-#include "ui/LanguagePicker.h"
-#include "ui/LookAtHelper.h"
-#include "ui/MessagePopup.h"
-#include "ui/OptionsPanel.h"
-#include "ui/PooledListView.h"
-#include "ui/QuitDialog.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
-#include "ui/SettingsScreen.h"
-#include "ui/TextEntryDialog.h"
 #include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
 #include "ui/UiKit.h"
+#include "ui/UiScreens.h"
 
 namespace velmora::app {
 
@@ -168,51 +135,8 @@ void BuildHudScene() { HudSwitcher::BuildScene(); }
 void GameScenes::RegisterAll() {
     MonthTurn::SetAutosaveWriter([](int slot) { return GameFiles::Save(slot).ok(); });
     GameAudio::RegisterClips();
-    TitleFlow::RegisterPrefabs();
-    TitleScreen::RegisterPrefab();
-    MessagePopup::RegisterPrefab();
-    GlobePrefabs::Register();
-    FleetScreens::RegisterPrefabs();
-    ChartPanel::RegisterPrefab();
-    ReportScreens::RegisterPrefabs();
-    LookAtHelper::RegisterPrefab();
-    PooledListView::RegisterPrefab();
-    GameHud::RegisterPrefabs();
-    CompanyStatusBar::RegisterPrefab();
-    CompanyLevelPopup::RegisterPrefab();
-    MapViewController::RegisterPrefab();
-    CompanyPickerList::RegisterPrefabs();
-    ModelViews::Register();
-    OnlineEntryListScreen::RegisterPrefab();
-    OnlineMenuScreen::RegisterPrefab();
-    ShopPanel::RegisterPrefab();
-    LeaderboardScreen::RegisterPrefab();
-    SaveLoadScreen::RegisterPrefab();
-    RecordEntryScreen::RegisterPrefab();
+    RegisterScreens();
     NativePlugins::SetAppSettingsOpener([] { ScreenBase::OpenScreenIfBuilt(ScreenPaths::Settings); });
-    AirportFilterScreen::RegisterPrefab();
-    NewGameScene::RegisterPrefabs();
-    OwnedAirportList::RegisterPrefab();
-    AirportEntryScreen::RegisterPrefab();
-    AirportFacilityScreen::RegisterPrefab();
-    AirportToggleDialog::RegisterPrefab();
-    AirportView::RegisterPrefab();
-    RouteListScreen::RegisterPrefab();
-    RouteSetupScreen::RegisterPrefab();
-    RoutePlanScreen::RegisterPrefab();
-    RouteInfoScreen::RegisterPrefab();
-    RouteChartScreen::RegisterPrefab();
-    NewRouteScreen::RegisterPrefab();
-    MultiLegRouteScreen::RegisterPrefab();
-    RouteBatchEditScreen::RegisterPrefab();
-    AirportOwnerScreens::RegisterPrefabs();
-    SettingsScreen::RegisterPrefab();
-    OptionsPanel::RegisterPrefab();
-    LanguagePicker::RegisterPrefab();
-    TextEntryDialog::RegisterPrefab();
-    CompanyNameDialog::RegisterPrefab();
-    QuitDialog::RegisterPrefab();
-    InfoPopup::RegisterPrefab();
     engine::SceneManager::RegisterScene(std::string(SceneNames::Loader), BuildBootScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Title), BuildTitleScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::NewGame), NewGameScene::Build);
@@ -222,6 +146,17 @@ void GameScenes::RegisterAll() {
     SceneFader::buildScenes = {std::string(SceneNames::Loader), std::string(SceneNames::Title),
                                std::string(SceneNames::NewGame), std::string(SceneNames::World),
                                std::string(SceneNames::Hud)};
+}
+
+void GameScenes::RegisterScreens() {
+    UiScreens::Register();
+    MapScreens::Register();
+    FleetScreens::Register();
+    ReportScreens::Register();
+    Scene3DScreens::Register();
+    ServiceScreens::Register();
+    CompanyScreens::Register();
+    RouteScreens::Register();
 }
 
 void GameScenes::Boot() {

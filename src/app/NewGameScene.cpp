@@ -3,9 +3,7 @@
 #include <string>
 
 #include "company/AirlineSetupScreen.h"
-#include "company/EmblemPickerScreen.h"
 #include "company/HomeAirportPicker.h"
-#include "company/LiveryEditor.h"
 #include "company/NewGameSetupPanel.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -91,14 +89,6 @@ private:
 };
 
 }  // namespace
-
-void NewGameScene::RegisterPrefabs() {
-    NewGameSetupPanel::RegisterPrefab();
-    HomeAirportPicker::RegisterPrefab();
-    AirlineSetupScreen::RegisterPrefab();
-    EmblemPickerScreen::RegisterPrefab();
-    LiveryEditor::RegisterPrefab();
-}
 
 void NewGameScene::Build() {
     GameObject* root = GameObject::CreateUI("NewGameSetup");

@@ -8,7 +8,6 @@ namespace velmora::app {
 class NewGameScene {
 public:
     NewGameScene() = delete;
-    static void RegisterPrefabs();
     static void Build();
 };
 

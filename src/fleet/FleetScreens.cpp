@@ -8,7 +8,7 @@
 #include "fleet/SceneLinkScreen.h"
 #include "fleet/SeatClassScreen.h"
 
-void FleetScreens::RegisterPrefabs() {
+void FleetScreens::Register() {
     AircraftOrderPanel::RegisterPrefab();
     AircraftTypeBrowser::RegisterPrefab();
     AircraftShopScreen::RegisterPrefab();

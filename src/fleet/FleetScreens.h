@@ -8,5 +8,5 @@
 class FleetScreens {
 public:
     FleetScreens() = delete;
-    static void RegisterPrefabs();
+    static void Register();
 };

@@ -5,7 +5,7 @@
 #include "reports/FinanceReportScreen.h"
 #include "reports/MonthReportScreen.h"
 
-void ReportScreens::RegisterPrefabs() {
+void ReportScreens::Register() {
     MonthReportScreen::RegisterPrefab();
     FinanceReportScreen::RegisterPrefab();
     CompanyReportScreen::RegisterPrefab();

@@ -5,5 +5,5 @@
 class ReportScreens {
 public:
     ReportScreens() = delete;
-    static void RegisterPrefabs();
+    static void Register();
 };

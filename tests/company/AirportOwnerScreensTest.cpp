@@ -7,12 +7,12 @@
 
 #include "company/AirportAcquireDialog.h"
 #include "company/AirportDialogKit.h"
-#include "company/AirportOwnerScreens.h"
 #include "company/AirportOwnershipRules.h"
 #include "company/AirportPurchaseDialog.h"
 #include "company/AirportScreen.h"
 #include "company/AirportTradeScreen.h"
 #include "company/AirportUpgradeDialog.h"
+#include "company/CompanyScreens.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         MessagePopup::RegisterPrefab();
-        AirportOwnerScreens::RegisterPrefabs();
+        CompanyScreens::Register();
         probe = GameObject::Create("MapViewRoot")->AddComponent<MapViewProbe>();
         GlobalRegistry::mapView = probe->handle<engine::Behaviour>();
         gm->selectedAirport = Airport;

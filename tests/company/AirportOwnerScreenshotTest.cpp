@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "company/AirportOwnerScreens.h"
 #include "company/AirportScreen.h"
+#include "company/CompanyScreens.h"
 #include "engine/GameObject.h"
 #include "engine/Render.h"
 #include "engine/Text.h"
@@ -31,7 +31,7 @@ protected:
         SizedGlShotTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         MessagePopup::RegisterPrefab();
-        AirportOwnerScreens::RegisterPrefabs();
+        CompanyScreens::Register();
         gm->selectedAirport = Selected;
         AirportState& s = gm->airportStates[Selected];
         s = AirportState{};

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(NewGameSetup::Start(*gm, NewGameChoices{}));
         gm->tutorialActive = false;
         gm->companyMoney[0] = 5'000'000;
-        FleetScreens::RegisterPrefabs();
+        FleetScreens::Register();
         MessagePopup::RegisterPrefab();
         UiHarness::Step();
     }

@@ -35,7 +35,7 @@ class FleetScreensTest : public FleetFixture {
 protected:
     void SetUp() override {
         FleetFixture::SetUp();
-        FleetScreens::RegisterPrefabs();
+        FleetScreens::Register();
         MessagePopup::RegisterPrefab();
         UiHarness::Step();
     }

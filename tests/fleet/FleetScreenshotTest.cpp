@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(NewGameSetup::Start(*gm, choices));
         gm->companyMoney[0] = 50'000'000;
         gm->tutorialActive = false;  // every card and button usable
-        FleetScreens::RegisterPrefabs();
+        FleetScreens::Register();
         MessagePopup::RegisterPrefab();
         size_ = std::to_string(options.width) + "x" + std::to_string(options.height);
         UiHarness::Step();

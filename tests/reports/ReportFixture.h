@@ -16,7 +16,7 @@ class ReportTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        ReportScreens::RegisterPrefabs();
+        ReportScreens::Register();
         ChartPanel::RegisterPrefab();
         MessagePopup::RegisterPrefab();
     }

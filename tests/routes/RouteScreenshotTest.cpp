@@ -13,7 +13,7 @@
 #include "routes/MultiLegRouteScreen.h"
 #include "routes/NewRouteScreen.h"
 #include "routes/RouteBatchEditScreen.h"
-#include "scenes3d/ModelViews.h"
+#include "scenes3d/Scene3DScreens.h"
 #include "state/RouteOps.h"
 #include "ui/GlShot.h"
 
@@ -34,7 +34,7 @@ protected:
         MultiLegRouteScreen::RegisterPrefab();
         RouteBatchEditScreen::RegisterPrefab();
         MessagePopup::RegisterPrefab();
-        ModelViews::Register();
+        Scene3DScreens::Register();
         int a = -1, b = -1;
         for (int i = 1; i < GameConstants::AirportSlots && b < 0; ++i)
             for (int j = i + 1; j < GameConstants::AirportSlots && b < 0; ++j)

@@ -16,7 +16,7 @@
 #include "engine/Runtime.h"
 #include "scenes3d/AircraftModelView.h"
 #include "scenes3d/CompanyBadge3D.h"
-#include "scenes3d/ModelViews.h"
+#include "scenes3d/Scene3DScreens.h"
 #include "scenes3d/ShowroomAircraftModel.h"
 #include "state/GameManager.h"
 #include "ui/GlShot.h"
@@ -71,7 +71,7 @@ protected:
     void OpenSheet(int width, int height) {
         OpenWindow(width, height);
         frames.clear();
-        ModelViews::Register();
+        Scene3DScreens::Register();
         // The player's livery: a white body over a grey belly, a red cheat line,
         // a navy tail and engines, grey wings, dark windows, and emblem 17.
         const int livery[8][3] = {{245, 245, 248}, {196, 200, 208}, {200, 30, 40}, {20, 40, 110},

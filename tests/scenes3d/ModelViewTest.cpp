@@ -21,7 +21,7 @@
 #include "engine/UiHarness.h"
 #include "scenes3d/AircraftModelView.h"
 #include "scenes3d/CompanyBadge3D.h"
-#include "scenes3d/ModelViews.h"
+#include "scenes3d/Scene3DScreens.h"
 #include "scenes3d/ShowroomAircraftModel.h"
 #include "state/GameManager.h"
 #include "state/StateTest.h"
@@ -42,7 +42,7 @@ protected:
         StateTest::SetUp();
         gm = &Start();
         UiHarness::Step();
-        ModelViews::Register();
+        Scene3DScreens::Register();
         for (int c = 0; c < 3; ++c)
             for (int k = 0; k < 8; ++k) gm->companyClassTable[static_cast<size_t>(c)][static_cast<size_t>(k)] = {c * 100, k * 20, 255};
         gm->companyLogo = {};

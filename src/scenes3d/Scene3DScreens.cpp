@@ -1,4 +1,4 @@
-#include "scenes3d/ModelViews.h"
+#include "scenes3d/Scene3DScreens.h"
 
 #include <string>
 #include <string_view>
@@ -70,7 +70,7 @@ float ShowroomLength() {
 
 }  // namespace
 
-void ModelViews::Register() {
+void Scene3DScreens::Register() {
     EmblemArt::Register();
     AircraftModels::Register();
     CompanyBadge3D::RegisterPrefab();
