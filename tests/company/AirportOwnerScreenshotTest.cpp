@@ -13,11 +13,13 @@
 #include "engine/Render.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
+#include "support/ScreenProbe.h"
 #include "ui/GlShot.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
 
 using namespace engine;
+using screenprobe::ExpectTextInsideBoxes;
 
 namespace {
 

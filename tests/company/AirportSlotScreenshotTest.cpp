@@ -12,9 +12,11 @@
 #include "company/AirportToggleDialog.h"
 #include "engine/GameObject.h"
 #include "engine/UiHarness.h"
+#include "support/ScreenProbe.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
+using screenprobe::ExpectTextInsideBoxes;
 
 namespace {
 

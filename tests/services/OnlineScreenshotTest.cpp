@@ -20,10 +20,12 @@
 #include "persistence/GameCenterLink.h"
 #include "persistence/LocalLeaderboard.h"
 #include "persistence/SandboxStore.h"
+#include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
+using screenprobe::ExpectTextInsideBoxes;
 
 namespace {
 

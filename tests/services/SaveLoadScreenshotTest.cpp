@@ -14,9 +14,11 @@
 #include "services/RecordEntryScreen.h"
 #include "services/SaveLoadScreen.h"
 #include "support/FileResultAssert.h"
+#include "support/ScreenProbe.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
+using screenprobe::ExpectTextInsideBoxes;
 
 namespace {
 

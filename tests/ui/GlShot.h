@@ -94,21 +94,6 @@ protected:
     }
 
 public:
-    // Every text shown under the object fits its rectangle: its lines, wrapped
-    // at the rectangle's width, are no taller than the rectangle.
-    static void ExpectTextInsideBoxes(const engine::GameObject& root) {
-        if (!root.activeInHierarchy()) return;
-        if (const auto* text = root.GetComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
-            const engine::Vector2 box = root.rectTransform()->size();
-            if (text->horizontalOverflow() == engine::HorizontalWrapMode::Overflow) {
-                EXPECT_LE(text->preferredWidth(), box.x + 1) << root.name() << ": " << text->text();
-            }
-            EXPECT_LE(text->preferredHeight(), box.y + 1) << root.name() << ": " << text->text();
-        }
-        for (int i = 0; i < root.transform().childCount(); ++i)
-            ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
-    }
-
     // The texts shown under the object in a dark colour (ink on a light face).
     static void DarkTextsBelow(const engine::GameObject& o, std::vector<const engine::Text*>& found) {
         if (!o.activeInHierarchy()) return;
