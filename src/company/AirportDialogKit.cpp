@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -25,6 +26,8 @@ constexpr int Towers = 8;
 AirportDialogKit::Window AirportDialogKit::Open(const std::string& name, engine::Vector2 sheetSize) {
     Window w;
     w.frame = DialogFrame::Window(name, sheetSize);
+    // The heading names the airport, and some airports' names are long.
+    w.frame.heading->SetBestFit(true, Theme::SmallSize, Theme::HeadingSize);
     w.closeButton = DialogFrame::Action(*w.frame.sheet, "CloseButton",
                                         {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
                                         {200, Theme::ButtonHeight}, Theme::DarkGray);

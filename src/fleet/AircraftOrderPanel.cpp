@@ -51,7 +51,8 @@ GameObject* BuildPanel() {
     panel->totalText = FleetLayout::Label(*sheet, "Total", {130, -40}, {320, 44}, Theme::HeadingSize - 8, ink,
                                           TextAnchor::MiddleLeft);
     panel->totalText->SetFontStyle(engine::FontStyle::Bold);
-    panel->captionB = FleetLayout::Label(*sheet, "CaptionB", {0, -94}, {600, 32}, Theme::SmallSize, ink);
+    // Two lines: the lease's terms take more than one.
+    panel->captionB = FleetLayout::Label(*sheet, "CaptionB", {0, -94}, {600, 48}, Theme::SmallSize, ink);
 
     panel->immediateButton = FleetLayout::ButtonAt(*sheet, "ImmediateButton", "", {-150, -170}, {280, 64});
     panel->confirmButton = FleetLayout::ButtonAt(*sheet, "ConfirmButton", "", {150, -170}, {280, 64});

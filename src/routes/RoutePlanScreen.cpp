@@ -58,7 +58,10 @@ Text* Line(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2
 
 engine::Button* SmallAction(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2 size) {
     engine::Button* b = DialogFrame::Action(parent, name, topLeft, size, Theme::Teal);
-    UiKit::Caption(*b)->SetFontSize(Theme::SmallSize);
+    // One line, smaller where a caption is longer than the button is wide.
+    Text* caption = UiKit::Caption(*b);
+    caption->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    caption->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
     return b;
 }
