@@ -10,42 +10,31 @@
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
+#include "state/AircraftOrderDraft.h"
 #include "state/AircraftType.h"
 #include "state/AirportPair.h"
-#include "state/CompetitorRow.h"
+#include "state/CabinEditDraft.h"
 #include "state/FixedTable.h"
 #include "state/GameConstants.h"
+#include "state/ListViews.h"
 #include "state/Palette.h"
-#include "state/RankingRow.h"
+#include "state/RoutePlanDraft.h"
 #include "state/SavedWorld.h"
+#include "state/ScreenFlags.h"
+#include "state/Selections.h"
 #include "state/TrackedGrid.h"
 #include "state/WorldEvent.h"
 
 // The one persistent object that holds the whole state of a game: the saved
 // world (calendar, economy, airports, companies, fleets, routes, news and event
 // log: see SavedWorld), and around it the settings, the data of the assets,
-// the tables derived from the saved ones and the selections the screens leave
-// for each other. Everything reads and writes the fields directly. Every table
+// the tables derived from the saved ones and the selections and drafts the
+// screens leave for each other. Everything reads and writes the fields directly. Every table
 // is allocated once, at full size, when the first instance wakes; a new game or
 // a load clears and refills the tables in place.
 class GameManager : public engine::Behaviour, public SavedWorld {
 public:
     using Colour = Rgba;
-    struct Vector3 {
-        float x = 0, y = 0, z = 0;
-    };
-    struct Vector2 {
-        float x = 0, y = 0;
-    };
-    // A remembered list position: where the list was scrolled, and a number.
-    struct ScrollSlot {
-        Vector3 position;
-        int32_t number = 0;
-    };
-    struct PanelSlot {
-        Vector2 position;
-        int32_t number = 0;
-    };
 
     // ---- process-wide ----
     // Instances that have woken in this process; only SingletonGuard reads or changes it.
@@ -121,177 +110,22 @@ public:
     Array<Array<std::string, GameConstants::LabelGridColumns>, GameConstants::LabelGridRows> labelGrid;
     Array<std::string, GameConstants::RivalNameCount> textListB;
 
-    // ---- selections and screen states (not saved) ----
-    int32_t viewedCompany = 0;
-    int32_t lastViewedRival = 0;
-    int32_t tappedAirport = -1;  // the airport tapped last on the globe, -1 for none
-    int32_t selectedAirport = 0;
-    int32_t selectedAirportFlag = 0;
-    int32_t airportDialogKind = 0;
-    // What acquiring an airport through the game server costs, in money and
-    // in points of the second balance.
-    static constexpr int32_t DefaultAirportPrice = 3'000'000;
-    static constexpr int32_t DefaultAirportPriceSecond = 30;
-    int32_t airportPrice = DefaultAirportPrice;
-    int32_t airportPriceSecond = DefaultAirportPriceSecond;
-    int32_t selectedRoute = 0;
-    int32_t selectedAircraft = 0;
-    int32_t selectedAircraftType = 0;
-    int32_t selectedTypeFilter = 0;
-    int32_t routePlanMode = 0;
-    Array<int32_t, 3> routePlanAirports{};
-    Array<int32_t, 3> routePlanAirportsB{};
-    int32_t routePlanStep = 0;
-    int32_t routePlanCount = 0;
-    Array<int32_t, 5> routePlanValues{};
-    Array<int32_t, 2> routePlanPairA{};
-    Array<int32_t, 2> routePlanPairB{};
-    Array<int32_t, 2> routePlanPairC{};
-    int32_t routePlanLegCount = 0;
-    Array<int32_t, 2> routeFareEdit{};
-    Array<int64_t, 2> routeMoneyEdit{};
-    Array<float, 2> routeFloatEdit{};
-    Array<int32_t, 14> routeSlotsA{};
-    Array<int32_t, 14> routeSlotsC{};
-    Array<int32_t, 2> routeSlotsB{};
-    Array<int32_t, 20> routeSlotsD{};
-    Array<Array<RankingRow, 20>, 2> rankingTable{};
-    Array<int32_t, 2> tablePair{};
-    // The routes on the pair of each leg of the edited route: one row for the
-    // route itself and one for each other company, so a whole world of
-    // companies fits.
-    Array<Array<CompetitorRow, GameConstants::CompanyCapacity>, 2> competitorTable{};
-    Array<int32_t, 2> competitorRowCount{};
-    bool routeEditFlag = false;
-    Array<bool, 5> featureFlags{};
-    // The aircraft assignment screen: a route planner opened it, the candidate
-    // and the list position it comes back to, and the aircraft detail screen
-    // it opened.
-    bool aircraftChoicePending = false;
-    int32_t assignListSelection = 0;
-    Vector2 assignListPosition;
-    bool detailFromRouteScreen = false;
-    bool aircraftOrderOpen = false;
-    bool aircraftPurchaseFlag = false;
-    int32_t orderQuantity = 0;
-    // The order's total and its options money: ten aircraft of a dear type
-    // overflow 32 bits, so both are counted in 64.
-    int64_t orderFigures = 0;
-    int64_t orderPrice = 0;
-    int32_t orderFigureB = 0;
-    int32_t orderFigureC = 0;
-    int32_t orderFigureD = 0;
-    int32_t orderFigureE = 0;
-    float orderFactor = 0.0f;
-    int32_t fleetThreshold = 0;
-    bool cabinEditDirty = false;
-    Array<float, 3> cabinShareEdit{};
-    Array<int32_t, 3> cabinSeatsEdit{};
-    Array<int32_t, 3> cabinPitchEdit{};
-    int32_t cabinEditIndex = 0;
-    Array<int32_t, 3> cabinBufferD{};
-    Array<int32_t, 3> cabinBufferE{};
-    Array<Array<bool, 4>, 3> cabinGrid{};
-    // The cabin cost of one aircraft before a refit's adjustments; a bulk
-    // refit charges each aircraft from it.
-    int32_t cabinUnitCost = 0;
-    int32_t routeListSort = 0;
-    int32_t fleetListSort = 0;
-    int32_t airportListSort = 0;
-    int32_t listSortD = 0;
-    bool routeListSortDescending = false;
-    bool fleetListSortDescending = false;
-    bool airportListSortDescending = false;
-    bool listSortDDescending = false;
-    int32_t routeListScroll = 0;
-    bool routeListScrollFlag = false;
-    int32_t fleetListScroll = 0;
-    bool fleetListScrollFlag = false;
-    int32_t listScrollD = 0;
-    bool listScrollDFlag = false;
-    int32_t airportListSavedSort = 0;
-    bool airportListSavedDescending = false;
-    int32_t routeListCount = 0;
-    int64_t routeListTotal = 0;
-    Array<int32_t, GameConstants::PlayerFleetCapacity> fleetSortBuffer{};
-    int32_t fleetListState = 0;
-    int32_t fleetListPage = 0;
-    int32_t screenStateB = 0;
-    // Four remembered list positions; the number of the fourth is the company
-    // airport list's top row (airportListFirstRow).
-    Array<ScrollSlot, 4> routeListScrollPos{};
-    int32_t& airportListFirstRow() { return routeListScrollPos[3].number; }
-    Array<PanelSlot, 3> panelPositions{};
-    // The names the route list and the owned-airport list know these fields by.
-    int32_t& routeListFilter() { return routeListCount; }  // 0 all .. 4 tagged
-    bool& routeListAirportOnly() { return routeListFiltered; }
-    int32_t& routeListSavedSort() { return routeListScroll; }
-    bool& routeListSavedSortDescending() { return routeListScrollFlag; }
-    int32_t& selectedAirportPick() { return selectedAirportFlag; }
-    bool& airportViewActive() { return mapFocusRoute; }
-    // The airport screens' names for these: the airport view is in airport
-    // mode; an airport screen or dialog is open over the map (the cameras
-    // ignore touches); the route list came from the airport view; the route
-    // information screen came from a route picked on the globe.
-    bool& airportViewOpen() { return mapFocusRoute; }
-    bool& airportPanelOpen() { return airportDialogOpen; }
-    bool& routeListAtAirport() { return routeListFiltered; }
-    bool& routeInfoFromGlobe() { return routeInfoFromMap; }
-    int32_t& ownedListFirstRow() { return panelPositions[0].number; }
-    // The names the route planning and set-up screens know the plan's fields by:
-    // the fares of each class per leg and the weekly frequency being set.
-    Array<int32_t, 2>& routePlanFaresEconomy() { return routePlanPairA; }
-    Array<int32_t, 2>& routePlanFaresBusiness() { return routePlanPairB; }
-    Array<int32_t, 2>& routePlanFaresFirst() { return routePlanPairC; }
-    int32_t& routePlanFrequency() { return routePlanLegCount; }
-    const Array<int32_t, 2>& routePlanFaresEconomy() const { return routePlanPairA; }
-    const Array<int32_t, 2>& routePlanFaresBusiness() const { return routePlanPairB; }
-    const Array<int32_t, 2>& routePlanFaresFirst() const { return routePlanPairC; }
-    int32_t routePlanFrequency() const { return routePlanLegCount; }
-    int32_t airportListToggle = 0;
-    bool hudFlagA = false;
-    bool hudFlagB = false;
-    bool globeMode = false;
-    bool hudToggle = false;
-    bool mapInputLock = false;
-    // A dialog is open over the 3D airport view, which then ignores touches.
-    bool airportDialogOpen = false;
-    int32_t panelKind = 0;
-    int32_t chartSeries = 0;
-    Array<Array<int64_t, GameConstants::HistoryMonths>, GameConstants::ChartSeriesCount> chartBuffer{};
+    // ---- what the screens leave for each other (not saved) ----
+    // Each draft goes back to its blank state with a new game (NewGameReset).
+    Selections selection;
+    RoutePlanDraft routePlan;
+    AircraftOrderDraft order;
+    CabinEditDraft cabin;
+    ListViews lists;
+    ScreenFlags screens;
+
+    // ---- the title flow and the platform services ----
     std::string currentSceneName;
     int32_t titleMode = 0;
     bool titleFlag = false;
     bool purchaseBusy = false;
     bool continueSaved = false;
     int32_t saveListMode = 0;
-    int32_t screenStateA = 0;
-    int32_t screenStateD = 0;
-    int32_t screenStateE = 0;
-    bool screenStateC = false;
-    bool mapFocusRoute = false;
-    bool mapFocusAirport = false;
-    bool routeListFiltered = false;
-    // The route information screen was opened from the aircraft detail screen
-    // or from a route picked on the globe; the route list clears both.
-    bool routeInfoFromAircraft = false;
-    bool routeInfoFromMap = false;
-    // The hand-over of a route planning screen: the airport view reopens the
-    // planner when it closes, the pair's routes panel goes back to it, the
-    // aircraft purchase panel opens in its plain mode. (The aircraft
-    // assignment's hand-over flags are aircraftChoicePending and
-    // detailFromRouteScreen above.)
-    bool returnToRoutePlan = false;
-    bool pairRoutesFromPlanner = false;
-    bool aircraftShopMode = false;
-    // The purchase screen comes back at the type being ordered (set by the
-    // back buttons of the cabin and options editors); the fleet screens call
-    // it returnToPurchaseList.
-    bool openedFromEditor = false;
-    bool& returnToPurchaseList() { return openedFromEditor; }
-    bool returnToPurchaseList() const { return openedFromEditor; }
-    bool fleetListOption = false;
-    Array<int32_t, 3> smallTableA{};
     bool gameCenterSignedIn = false;
 
     // ---- dialog and tutorial ----
@@ -367,12 +201,11 @@ public:
     bool kept() const { return kept_; }
 
     // ---- new game ----
-    // Puts the world back into its blank state before any game: clears every
-    // per-game field and table in place, empties the game scenes' registry slots
-    // and reads the airports, airport-levels and world-events assets again.
-    // False when one of those assets could not be read.
+    // Puts the world back into its blank state before any game: clears the
+    // saved world and the screens' drafts in place, empties the game scenes'
+    // registry slots and reads the airports, airport-levels and world-events
+    // assets again. False when one of those assets could not be read.
     bool NewGameReset();
-    void InitTables();
 
     // ---- data loading ----
     bool LoadDataTables();

@@ -117,6 +117,10 @@ struct SavedWorld {
 
     // Creates every table at its full size, once.
     void AllocateSavedTables();
+    // Puts every saved field back to where a new game starts from, in place.
+    // The airports keep what their asset gives (names and places); the save
+    // time and the companies' overall service standards are left as they are.
+    void ClearForNewGame();
 
     // The whole saved world in the order of the save file (see state/WorldWalk.h).
     template <class Self, class V>
