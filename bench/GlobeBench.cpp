@@ -94,7 +94,7 @@ GlobeMap* FrameWorld(int& labelsPlaced) {
         route.airports = {r % 486, (r * 7 + 13) % 486 == r % 486 ? (r + 1) % 486 : (r * 7 + 13) % 486};
     }
     gm->routeCount[0] = 2000;
-    gm->viewedCompany = 0;
+    gm->selection.viewedCompany = 0;
     gm->qualityLevel = 0;
     gm->highQuality = true;
     GlobeMap* map = MakeGlobe();
@@ -247,8 +247,8 @@ void BM_GlobeArcsRealWorld(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
     GameManager& gm = *GameManager::instance();
     for (int c = 1; c < gm.CompanyLimit(); ++c)
-        if (gm.CompanyActive(c) && gm.routeCount[static_cast<size_t>(c)] > gm.routeCount[static_cast<size_t>(gm.viewedCompany)])
-            gm.viewedCompany = c;
+        if (gm.CompanyActive(c) && gm.routeCount[static_cast<size_t>(c)] > gm.routeCount[static_cast<size_t>(gm.selection.viewedCompany)])
+            gm.selection.viewedCompany = c;
     gm.qualityLevel = 0;
     gm.highQuality = true;
     GlobeMap* map = MakeGlobe();

@@ -81,20 +81,20 @@ void AirportAcquireDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(
 
 void AirportAcquireDialog::Start() {
     if (!manager) return;
-    airport = manager->selectedAirport;
+    airport = manager->selection.airport;
     LoadTexts();
     ShowInfo();
 }
 
 void AirportAcquireDialog::ShowInfo() {
     if (!manager || !Rules::IsAirport(airport)) return;
-    moneyPriceText->SetText(Kit::Money(manager->airportPrice));
-    secondPriceText->SetText(TextTable::Insert(table.Get("points"), {NumberFormat::FormatInt(manager->airportPriceSecond)}));
+    moneyPriceText->SetText(Kit::Money(manager->selection.airportPrice));
+    secondPriceText->SetText(TextTable::Insert(table.Get("points"), {NumberFormat::FormatInt(manager->selection.airportPriceSecond)}));
     const Airport& a = manager->airports[airport];
     const bool known = a.country >= 0 && a.country < GameConstants::CountryCount;
     airportText->SetText(TextTable::Insert(table.Get("airport"),
                                            {a.name, known ? manager->countryNames[static_cast<size_t>(a.country)] : ""}));
-    if (manager->selectedAirportFlag == 0) {
+    if (manager->selection.airportPick == 0) {
         nameInput->SetTextWithoutNotify(manager->airportStates[airport].textA);
         codeInput->SetTextWithoutNotify(manager->airportStates[airport].textB);
     }

@@ -30,7 +30,7 @@ void AirportDetailPanel::Awake() { manager = GameManager::instance(); }
 
 void AirportDetailPanel::OnEnable() {
     Refresh();
-    const bool fromPlan = manager && manager->returnToRoutePlan;
+    const bool fromPlan = manager && manager->routePlan.returnToPlan;
     if (planHiddenObject) planHiddenObject->SetActive(!fromPlan);
     Show(planHiddenButton, !fromPlan);
 }
@@ -91,9 +91,9 @@ void AirportDetailPanel::Refresh() {
 
 void AirportDetailPanel::OnHelpButton() {
     if (!manager) return;
-    manager->panelKind = HelpTopic;
+    manager->screens.helpTopic = HelpTopic;
     manager->PlaySound(10);
-    manager->airportPanelOpen() = true;
+    manager->screens.airportDialogOpen = true;
     // The notice clears the flag when it closes; without one nothing would.
-    if (!ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpNotice)) manager->airportPanelOpen() = false;
+    if (!ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpNotice)) manager->screens.airportDialogOpen = false;
 }

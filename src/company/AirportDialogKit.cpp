@@ -81,7 +81,7 @@ std::string AirportDialogKit::Money(int64_t amount) { return NumberFormat::Forma
 void AirportDialogKit::Close(ScreenBase& dialog) {
     if (dialog.manager) {
         dialog.manager->PlaySound(7);
-        dialog.manager->airportDialogOpen = false;
+        dialog.manager->screens.airportDialogOpen = false;
     }
     GameObject::Destroy(&dialog.gameObject());
 }

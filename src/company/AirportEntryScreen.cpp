@@ -216,7 +216,7 @@ void AirportEntryScreen::Confirm() {
     }
     Kit::RefreshAirportView();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
-    if (gm.globeMode && gm.tappedAirport >= 0) GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowAirportInfo", gm.tappedAirport);
+    if (gm.screens.globeMode && gm.selection.tappedAirport >= 0) GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowAirportInfo", gm.selection.tappedAirport);
     gm.dialogArgument = fmt::format("{} \xc2\xb7 {}", gm.airportStates[airport].textA, Kit::AirportLine(gm, airport));
     for (std::string_view name : PlannerObjects)
         if (GameObject* planner = GameObject::Find(name))
@@ -227,7 +227,7 @@ void AirportEntryScreen::Confirm() {
 void AirportEntryScreen::Close() {
     if (manager) {
         manager->PlaySound(7);
-        manager->airportDialogOpen = false;
+        manager->screens.airportDialogOpen = false;
     }
     StopHold();
     GameObject::Destroy(&gameObject());

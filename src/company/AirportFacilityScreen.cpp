@@ -75,12 +75,12 @@ void AirportFacilityScreen::RegisterPrefab() { engine::Resources::RegisterPrefab
 void AirportFacilityScreen::Start() {
     if (!manager) return;
     const int airport = Kit::SelectedAirport(*manager);
-    const int kind = manager->airportDialogKind;
+    const int kind = manager->selection.airportDialogKind;
     if (airport < 0 || !Rules::IsFacilityKind(kind)) {
         Close();
         return;
     }
-    facility = Rules::OpenFacility(*manager, airport, manager->selectedAirportFlag, kind);
+    facility = Rules::OpenFacility(*manager, airport, manager->selection.airportPick, kind);
     ButtonLook::Disable(confirmButton);
     Setup();
 }
@@ -150,7 +150,7 @@ void AirportFacilityScreen::OnMessageYes() {
 void AirportFacilityScreen::Close() {
     if (manager) {
         manager->PlaySound(7);
-        manager->airportDialogOpen = false;
+        manager->screens.airportDialogOpen = false;
     }
     StopHold();
     GameObject::Destroy(&gameObject());

@@ -13,7 +13,7 @@ class Text;
 }  // namespace engine
 
 // How many units of check-in, handling or fuel tanks the player keeps at the
-// selected airport (GameManager::airportDialogKind 1, 2 or 3): a held minus or
+// selected airport (GameManager::selection.airportDialogKind 1, 2 or 3): a held minus or
 // plus steps the count, the screen shows the unit's monthly price, the cost
 // of the new count and how full the facility would be; the confirm writes the
 // count, and new tanks are paid in points. Closing without the confirm

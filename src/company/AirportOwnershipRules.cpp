@@ -174,8 +174,8 @@ int Rules::Rename(GameManager& gm, int airport, std::string_view name, std::stri
 
 int Rules::AcquireRefusal(const GameManager& gm, int airport, std::string_view name, std::string_view code) {
     if (!IsAirport(airport) || gm.airportStates[airport].owner != 0) return AlreadyOwned;
-    if (Cash(gm) < gm.airportPrice) return NotEnoughMoney;
-    if (gm.secondBalance < gm.airportPriceSecond) return NotEnoughPoints;
+    if (Cash(gm) < gm.selection.airportPrice) return NotEnoughMoney;
+    if (gm.secondBalance < gm.selection.airportPriceSecond) return NotEnoughPoints;
     if (!TypedText::HasNoSeparatorChar(name) || !TypedText::HasNoSeparatorChar(code)) return Separator;
     if (!HasOnlyAllowedChars(UpperCased(code))) return CodeCharacter;
     if (static_cast<int>(code.size()) != CodeChars) return AcquireEntry;
@@ -185,14 +185,14 @@ int Rules::AcquireRefusal(const GameManager& gm, int airport, std::string_view n
 
 int Rules::ApplyAcquisition(GameManager& gm, int airport, std::string_view name, std::string_view code) {
     if (const int refusal = AcquireRefusal(gm, airport, name, code)) return refusal;
-    Cash(gm) -= gm.airportPrice;
-    gm.secondBalance -= gm.airportPriceSecond;
+    Cash(gm) -= gm.selection.airportPrice;
+    gm.secondBalance -= gm.selection.airportPriceSecond;
     AirportState& s = gm.airportStates[airport];
     s.owner = PlayerOwner;
     s.level = -2;
     s.textA = std::string(name);
     s.textB = UpperCased(code);
-    gm.screenStateE = airport;
+    gm.screens.acquiredAirport = airport;
     return 0;
 }
 

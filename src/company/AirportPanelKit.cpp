@@ -59,7 +59,7 @@ engine::Button* AirportPanelKit::ConfirmButton(GameObject& sheet, Vector2 sheetS
 }
 
 int AirportPanelKit::SelectedAirport(const GameManager& gm) {
-    const int a = gm.selectedAirport;
+    const int a = gm.selection.airport;
     return a >= 0 && a < GameConstants::AirportSlots ? a : -1;
 }
 

@@ -49,7 +49,7 @@ engine::GameObject* Build() {
 void AirportPurchaseDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), Build); }
 
 void AirportPurchaseDialog::Start() {
-    if (manager) airport = manager->selectedAirport;
+    if (manager) airport = manager->selection.airport;
     if (priceText) priceText->SetText("");
     LoadTexts();
     if (manager) {

@@ -155,7 +155,7 @@ GameObject* Build() {
 void AirportScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), Build); }
 
 void AirportScreen::Start() {
-    if (manager) airport = manager->selectedAirport;
+    if (manager) airport = manager->selection.airport;
     LoadTexts();
     LoadValues();
     ShowValues();

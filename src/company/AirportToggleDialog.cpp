@@ -57,7 +57,7 @@ void AirportToggleDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(s
 void AirportToggleDialog::Start() {
     if (!manager) return;
     airport = Kit::SelectedAirport(*manager);
-    kind = manager->airportDialogKind;
+    kind = manager->selection.airportDialogKind;
     if (airport < 0 || !Rules::IsToggleKind(kind)) {
         Close();
         return;
@@ -104,7 +104,7 @@ void AirportToggleDialog::OnSwitchButton() {
 
 void AirportToggleDialog::Apply() {
     if (blocked != 0 || !manager || airport < 0) return;
-    if (const int refusal = Rules::Toggle(*manager, airport, manager->selectedAirportFlag, kind, isOn)) {
+    if (const int refusal = Rules::Toggle(*manager, airport, manager->selection.airportPick, kind, isOn)) {
         ShowMessage(2, refusal);
         return;
     }
@@ -116,7 +116,7 @@ void AirportToggleDialog::Apply() {
 void AirportToggleDialog::Close() {
     if (manager) {
         manager->PlaySound(7);
-        manager->airportDialogOpen = false;
+        manager->screens.airportDialogOpen = false;
     }
     GameObject::Destroy(&gameObject());
 }

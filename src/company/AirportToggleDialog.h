@@ -15,7 +15,7 @@ class Text;
 
 // Switches one on/off facility of the player at the selected airport on or
 // off: the cargo terminal, the maintenance base or the service facility
-// (GameManager::airportDialogKind 4, 5 or 6), with its monthly fee. The cargo
+// (GameManager::selection.airportDialogKind 4, 5 or 6), with its monthly fee. The cargo
 // terminal stays while a freight route of the player ends there.
 class AirportToggleDialog : public PanelBase {
 public:

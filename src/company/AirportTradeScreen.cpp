@@ -68,7 +68,7 @@ AirportTradeScreen::Status AirportTradeScreen::StatusOf(bool held, int32_t incom
 }
 
 void AirportTradeScreen::Start() {
-    if (manager) airport = manager->selectedAirport;
+    if (manager) airport = manager->selection.airport;
     LoadTexts();
     ShowItems();
 }

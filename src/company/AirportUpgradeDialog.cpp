@@ -50,7 +50,7 @@ engine::GameObject* Build() {
 void AirportUpgradeDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), Build); }
 
 void AirportUpgradeDialog::Start() {
-    if (manager) airport = manager->selectedAirport;
+    if (manager) airport = manager->selection.airport;
     LoadTexts();
     if (manager && Rules::IsAirport(airport))
         capacityText->SetText(table.Get("capacity") +

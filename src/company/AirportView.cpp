@@ -359,7 +359,7 @@ void AirportView::LoadTexts() {
 
 bool AirportView::LayOut() {
     FindSummary();
-    const bool airportMode = manager->airportViewOpen();
+    const bool airportMode = manager->screens.airportViewOpen;
     if (detailPanel) detailPanel->gameObject().SetActive(airportMode);
     if (GameObject* summary = summaryPanel.get()) summary->SetActive(airportMode);
     if (airportPanel) airportPanel->SetActive(airportMode);
@@ -420,31 +420,31 @@ void AirportView::RefreshRoutePlan() {
 
 GameObject* AirportView::OpenOver(std::string_view path) {
     manager->PlaySound(15);
-    manager->airportPanelOpen() = true;
+    manager->screens.airportDialogOpen = true;
     // A window of its own, at its own order: parented under the overlay it
     // would be drawn as part of the map's canvas, beneath the status bar.
     GameObject* opened = OpenScreen(path);
     // A screen that is not there cannot clear the flag when it closes.
-    if (!opened) manager->airportPanelOpen() = false;
+    if (!opened) manager->screens.airportDialogOpen = false;
     return opened;
 }
 
 void AirportView::OnSlotsButton() {
     if (!manager || !AirportViewRules::ButtonStates(*manager).slots) return;
-    manager->airportDialogKind = 0;
+    manager->selection.airportDialogKind = 0;
     OpenOver(ScreenPaths::AirportEntry);
     if (manager->tutorialActive && manager->tutorialStep == AirportViewRules::TutorialSlotStep) AdvanceTutorial();
 }
 
 void AirportView::OnFacilityButton(int kind) {
     if (!manager || kind < 1 || kind > 3 || !AirportViewRules::ButtonStates(*manager).facilities[kind - 1]) return;
-    manager->airportDialogKind = kind;
+    manager->selection.airportDialogKind = kind;
     OpenOver(ScreenPaths::AirportFacility);
 }
 
 void AirportView::OnSwitchButton(int kind) {
     if (!manager || kind < 4 || kind > 6 || !AirportViewRules::ButtonStates(*manager).facilities[kind - 1]) return;
-    manager->airportDialogKind = kind;
+    manager->selection.airportDialogKind = kind;
     OpenOver(ScreenPaths::AirportToggle);
 }
 
@@ -471,8 +471,8 @@ void AirportView::OpenAirportPanelC() {
 
 void AirportView::Leave(int sound) {
     manager->PlaySound(sound);
-    manager->airportViewOpen() = false;
-    manager->airportPanelOpen() = false;
+    manager->screens.airportViewOpen = false;
+    manager->screens.airportDialogOpen = false;
 }
 
 void AirportView::BackToHud(bool closePopups) {
@@ -483,9 +483,9 @@ void AirportView::BackToHud(bool closePopups) {
 void AirportView::OnRouteListButton() {
     if (!manager) return;
     Leave(6);
-    manager->routeListAtAirport() = true;
-    manager->routeInfoFromAircraft = false;
-    manager->routeInfoFromGlobe() = false;
+    manager->lists.routes.airportOnly = true;
+    manager->screens.routeInfoFromAircraft = false;
+    manager->screens.routeInfoFromGlobe = false;
     BackToHud(true);
     OpenScreen(ScreenPaths::RouteList);
 }
@@ -502,9 +502,9 @@ void AirportView::OnBackButton() {
     Leave(4);
     BackToHud(false);
     if (gm.tutorialActive && gm.tutorialStep == TutorialBackStep) AdvanceTutorial();
-    if (gm.returnToRoutePlan) {
-        OpenScreen(gm.routePlanAirports[2] == -1 ? ScreenPaths::RoutePlan : ScreenPaths::RoutePlanB);
-        gm.returnToRoutePlan = false;
+    if (gm.routePlan.returnToPlan) {
+        OpenScreen(gm.routePlan.airports[2] == -1 ? ScreenPaths::RoutePlan : ScreenPaths::RoutePlanB);
+        gm.routePlan.returnToPlan = false;
     }
 }
 
@@ -512,7 +512,7 @@ void AirportView::OnDoneButton() {
     if (!manager) return;
     GameManager& gm = *manager;
     Leave(7);
-    if (AirportViewRules::RouteMilestoneReached(gm)) gm.hudToggle = true;
+    if (AirportViewRules::RouteMilestoneReached(gm)) gm.screens.optionalPanelShown = true;
     if (auto* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ShowMoneyPanel();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     if (gm.tutorialActive && gm.tutorialStep == TutorialDoneStep) AdvanceTutorial();

@@ -65,12 +65,12 @@ int32_t AirportViewRules::FeeOf(const AirportState& s, Facility f) {
 
 const CompanyAirport& AirportViewRules::PlayerRecord(const GameManager& gm) {
     static const CompanyAirport none{};
-    return ValidAirport(gm.selectedAirport) ? gm.companyAirports[Player][gm.selectedAirport] : none;
+    return ValidAirport(gm.selection.airport) ? gm.companyAirports[Player][gm.selection.airport] : none;
 }
 
 const AirportState& AirportViewRules::SelectedState(const GameManager& gm) {
     static const AirportState none{};
-    return ValidAirport(gm.selectedAirport) ? gm.airportStates[static_cast<size_t>(gm.selectedAirport)] : none;
+    return ValidAirport(gm.selection.airport) ? gm.airportStates[static_cast<size_t>(gm.selection.airport)] : none;
 }
 
 int32_t AirportViewRules::TotalFuelTanks(const GameManager& gm) {
@@ -158,7 +158,7 @@ AirportViewRules::Buttons AirportViewRules::ButtonStates(const GameManager& gm) 
 
 AirportViewRules::Ownership AirportViewRules::OwnershipButtons(const GameManager& gm) {
     Ownership o;
-    if (gm.viewedCompany != Player || !ValidAirport(gm.selectedAirport)) return o;
+    if (gm.selection.viewedCompany != Player || !ValidAirport(gm.selection.airport)) return o;
     const AirportState& as = SelectedState(gm);
     const CompanyAirport& ca = PlayerRecord(gm);
     o.businessOffered = true;
@@ -176,7 +176,7 @@ AirportViewRules::Ownership AirportViewRules::OwnershipButtons(const GameManager
 }
 
 AirportViewRules::AirportAction AirportViewRules::AirportButtonAction(const GameManager& gm) {
-    if (gm.viewedCompany != Player || !ValidAirport(gm.selectedAirport)) return AirportAction::None;
+    if (gm.selection.viewedCompany != Player || !ValidAirport(gm.selection.airport)) return AirportAction::None;
     const int32_t owner = SelectedState(gm).owner;
     if (owner == PlayerOwner) return AirportAction::OwnedScreen;
     if (owner == 0) return AirportAction::Purchase;
@@ -224,8 +224,8 @@ AirportViewRules::Detail AirportViewRules::DetailTexts(const GameManager& gm, co
     d.passengers = NumberFormat::FormatInt(as.passengersThrough);
     d.freight = NumberFormat::FormatInt(as.freightThrough);
     d.routeEnds = NumberFormat::FormatInt(as.routeEnds);
-    const int32_t p = CountRoutes(gm, Player, gm.selectedAirport, gm.selectedAirportFlag, 0);
-    const int32_t f = CountRoutes(gm, Player, gm.selectedAirport, gm.selectedAirportFlag, 1);
+    const int32_t p = CountRoutes(gm, Player, gm.selection.airport, gm.selection.airportPick, 0);
+    const int32_t f = CountRoutes(gm, Player, gm.selection.airport, gm.selection.airportPick, 1);
     d.playerRoutes = TextTable::Insert(table.Get("routes_format"),
                                        {std::to_string(p), std::to_string(f), std::to_string(p + f)});
     const CompanyAirport& ca = PlayerRecord(gm);
@@ -235,7 +235,7 @@ AirportViewRules::Detail AirportViewRules::DetailTexts(const GameManager& gm, co
 
 std::string AirportViewRules::RoutePlanText(const GameManager& gm, std::string_view separator) {
     std::string text;
-    const auto& plan = gm.routePlanAirports;
+    const auto& plan = gm.routePlan.airports;
     const int ends = plan[2] != -1 ? 3 : 2;
     for (int i = 0; i < ends; ++i) {
         if (i > 0) text += separator;

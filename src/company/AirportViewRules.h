@@ -33,7 +33,7 @@ public:
     static constexpr std::array<Facility, FacilityCount> Facilities{Facility::A, Facility::B, Facility::D,
                                                                     Facility::E, Facility::MaintenanceBase,
                                                                     Facility::C};
-    // The kind the facility's screen opens with (GameManager::airportDialogKind):
+    // The kind the facility's screen opens with (GameManager::selection.airportDialogKind):
     // 1 to 3 the facility screen, 4 to 6 the switch dialog.
     static int DialogKind(Facility f);
     static bool IsSwitch(Facility f) { return DialogKind(f) >= 4; }

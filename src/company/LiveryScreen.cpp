@@ -123,7 +123,7 @@ void LiveryScreen::LoadTexts(std::string_view prefix) {
 // The showroom's view of one type, in the frame on the left.
 void LiveryScreen::ShowModel() {
     if (engine::Transform* holder = transform().Find("Sheet/ModelFrame")) {
-        manager->selectedAircraftType = ModelType;
+        manager->selection.aircraftType = ModelType;
         if (auto prefab = engine::Resources::LoadPrefab(ModelViewPath))
             if (GameObject* view = engine::Instantiate(*prefab, holder)) modelView = view->handle();
     }

@@ -73,14 +73,14 @@ void AircraftOptionChoice::ApplyFigures(Aircraft& a, const AircraftType& t, Choi
 }
 
 Aircraft* AircraftOptionChoice::ExistingAircraft(GameManager& gm) {
-    if (gm.aircraftOrderOpen || !gm.aircraftPurchaseFlag) return nullptr;
-    if (gm.selectedAircraft < 0 || gm.selectedAircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
-    return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selectedAircraft)];
+    if (gm.order.purchase || !gm.order.refit) return nullptr;
+    if (gm.selection.aircraft < 0 || gm.selection.aircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
+    return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selection.aircraft)];
 }
 
 const AircraftType* AircraftOptionChoice::TypeOfMode(GameManager& gm) {
     const Aircraft* a = ExistingAircraft(gm);
-    const int type = a ? a->typeIndex : gm.selectedAircraftType;
+    const int type = a ? a->typeIndex : gm.selection.aircraftType;
     return gm.aircraftTypes.Contains(type) ? &gm.aircraftTypes[static_cast<std::size_t>(type)] : nullptr;
 }
 
@@ -92,9 +92,9 @@ AircraftOptionChoice::Choice AircraftOptionChoice::Installed(GameManager& gm) {
 int64_t AircraftOptionChoice::Recalculate(GameManager& gm) {
     const AircraftType* t = TypeOfMode(gm);
     const int32_t unit = t ? Unit(t->price) : 0;
-    gm.orderPrice = Price(unit, {gm.orderFigureB, gm.orderFigureC}, Installed(gm));
-    if (ExistingAircraft(gm)) gm.orderFigureD = 0;
-    return gm.orderPrice;
+    gm.order.optionsMoney = Price(unit, {gm.order.engineOption, gm.order.extraOption}, Installed(gm));
+    if (ExistingAircraft(gm)) gm.order.basePrice = 0;
+    return gm.order.optionsMoney;
 }
 
 bool AircraftOptionChoice::ApplyToAircraft(GameManager& gm) {
@@ -104,8 +104,8 @@ bool AircraftOptionChoice::ApplyToAircraft(GameManager& gm) {
     const int64_t price = Recalculate(gm);
     gm.companyMoney[PlayerCompany] -= price;
     a->bookValue = static_cast<int32_t>(std::clamp<int64_t>(a->bookValue + price, INT32_MIN, INT32_MAX));
-    a->engineOption = gm.orderFigureB;
-    a->extraOption = gm.orderFigureC;
-    ApplyFigures(*a, *t, {gm.orderFigureB, gm.orderFigureC});
+    a->engineOption = gm.order.engineOption;
+    a->extraOption = gm.order.extraOption;
+    ApplyFigures(*a, *t, {gm.order.engineOption, gm.order.extraOption});
     return true;
 }

@@ -45,7 +45,7 @@ public:
     static const AircraftType* TypeOfMode(GameManager& gm);
     // What the existing aircraft has fitted; nothing for a new order.
     static Choice Installed(GameManager& gm);
-    // The chosen options (GameManager::orderFigureB and orderFigureC) and
+    // The chosen options (GameManager::order.engineOption and orderFigureC) and
     // their price into GameManager::orderPrice (for an existing aircraft also
     // orderFigureD := 0).
     static int64_t Recalculate(GameManager& gm);

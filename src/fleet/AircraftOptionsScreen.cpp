@@ -144,7 +144,7 @@ void AircraftOptionsScreen::Start() {
 
 void AircraftOptionsScreen::Refresh() {
     if (!manager) return;
-    manager->orderPrice = 0;
+    manager->order.optionsMoney = 0;
     for (AircraftOptionRow* row : rows) {
         row->selected = 0;
         row->button->SetInteractable(true);
@@ -156,8 +156,8 @@ void AircraftOptionsScreen::Refresh() {
     Choice installed{};
     if (const Aircraft* a = AircraftOptionChoice::ExistingAircraft(*manager)) {
         installed = {a->engineOption, a->extraOption};
-        manager->orderFigureB = installed.engine;
-        manager->orderFigureC = installed.extra;
+        manager->order.engineOption = installed.engine;
+        manager->order.extraOption = installed.extra;
     }
     // Each row's cost: what choosing it would add to what is fitted.
     const std::string& money = textTable.Get("money");
@@ -177,14 +177,14 @@ void AircraftOptionsScreen::Refresh() {
 void AircraftOptionsScreen::Recalculate() {
     if (!manager) return;
     const int64_t price = AircraftOptionChoice::Recalculate(*manager);
-    const int32_t b = manager->orderFigureB, c = manager->orderFigureC;
+    const int32_t b = manager->order.engineOption, c = manager->order.extraOption;
     for (int i = 0; i < 4; ++i) rows[i]->selected = 0;
     if (b == 1 || b == 2) rows[b - 1]->selected = 1;
     if (b == 3) rows[2]->selected = 1;
     if (c == 1) rows[3]->selected = 1;
     for (AircraftOptionRow* row : rows) row->ShowState();
     totalText->SetText(TextTable::Insert(textTable.Get("money"),
-                                         {NumberFormat::FormatLong(manager->orderFigureD + price)}));
+                                         {NumberFormat::FormatLong(manager->order.basePrice + price)}));
     ButtonLook::Set(nextButton, !Existing() || price > 0);
 }
 
@@ -192,10 +192,10 @@ void AircraftOptionsScreen::OnRowClicked(int row) {
     if (!manager) return;
     manager->PlaySound6();
     if (row >= 0 && row < AircraftOptionChoice::Rows) {
-        const Choice chosen = AircraftOptionChoice::Toggle({manager->orderFigureB, manager->orderFigureC}, row,
+        const Choice chosen = AircraftOptionChoice::Toggle({manager->order.engineOption, manager->order.extraOption}, row,
                                                           AircraftOptionChoice::Installed(*manager));
-        manager->orderFigureB = chosen.engine;
-        manager->orderFigureC = chosen.extra;
+        manager->order.engineOption = chosen.engine;
+        manager->order.extraOption = chosen.extra;
     }
     Recalculate();
 }
@@ -213,7 +213,7 @@ void AircraftOptionsScreen::OnNextButton() {
         if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
             tutorial->gameObject().SendMessage("ShowStep", engine::SendMessageOptions::DontRequireReceiver);
     }
-    manager->orderFigureE = static_cast<int32_t>(manager->orderPrice);
+    manager->order.optionsPrice = static_cast<int32_t>(manager->order.optionsMoney);
     AircraftOrderPanel::OpenOver(gameObject());
 }
 
@@ -224,7 +224,7 @@ void AircraftOptionsScreen::OnBackButton() {
     if (Existing()) {
         FleetLayout::Open(AircraftDetailPath);
     } else if (type && AircraftOrder::IsFreighter(*type)) {
-        manager->returnToPurchaseList() = true;
+        manager->order.returnToPurchaseList = true;
         FleetLayout::Open(AircraftPurchaseScreen::PrefabPath);
     } else {
         FleetLayout::Open(CabinLayoutScreen::PrefabPath);
@@ -256,7 +256,7 @@ void AircraftOptionsScreen::ApplyToAircraft() {
 void AircraftOptionsScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
     if (!manager || manager->dialogMessageId != AircraftOptionChoice::MessageApplied) return;
-    if (!manager->aircraftPurchaseFlag) return;
+    if (!manager->order.refit) return;
     FleetLayout::Open(AircraftDetailPath);
     GameObject::Destroy(&gameObject());
 }

@@ -30,7 +30,7 @@ const AircraftType* TypeOf(const GameManager& gm, int type) {
 
 const AircraftType& OrderType(const GameManager& gm) {
     static const AircraftType none{};
-    const AircraftType* t = TypeOf(gm, gm.selectedAircraftType);
+    const AircraftType* t = TypeOf(gm, gm.selection.aircraftType);
     return t ? *t : none;
 }
 
@@ -42,20 +42,20 @@ int32_t Cabin(PrefKey::CabinValue kind, int type, int c) {
 // below 0, pitches within the class's limits, service codes of the cabin.
 bool StoredCabinUsable(const GameManager& gm) {
     for (int c = 0; c < Classes; ++c) {
-        if (gm.cabinSeatsEdit[c] < 0 || gm.cabinPitchEdit[c] < CabinMaths::StandardPitch(c) ||
-            gm.cabinPitchEdit[c] > CabinMaths::WidestPitch(c) || !CabinMaths::ValidServiceCode(gm.cabinBufferE[c]))
+        if (gm.cabin.seats[c] < 0 || gm.cabin.seatPitch[c] < CabinMaths::StandardPitch(c) ||
+            gm.cabin.seatPitch[c] > CabinMaths::WidestPitch(c) || !CabinMaths::ValidServiceCode(gm.cabin.serviceCodes[c]))
             return false;
     }
     return true;
 }
 
 void DefaultCabin(GameManager& gm, const AircraftType& t) {
-    gm.cabinSeatsEdit = CabinMaths::DefaultSeats(t.cabinClasses, t.seats);
+    gm.cabin.seats = CabinMaths::DefaultSeats(t.cabinClasses, t.seats);
     for (int c = 0; c < Classes; ++c) {
-        gm.cabinPitchEdit[c] = CabinMaths::DefaultPitch(c);
-        gm.cabinBufferE[c] = 0;
-        gm.cabinBufferD[c] = 0;
-        gm.cabinGrid[c].fill(false);
+        gm.cabin.seatPitch[c] = CabinMaths::DefaultPitch(c);
+        gm.cabin.serviceCodes[c] = 0;
+        gm.cabin.serviceLevels[c] = 0;
+        gm.cabin.optionFlags[c].fill(false);
     }
 }
 
@@ -65,26 +65,26 @@ void AppendAircraft(GameManager& gm, bool immediate) {
     const bool purchase = AircraftOrder::IsPurchase(gm);
     const bool tutorialOrder = gm.tutorialActive && gm.tutorialStep == AircraftOrder::TutorialOrderStep;
     const int64_t firstId = RouteOps::NextAircraftId(gm, PlayerCompany);
-    for (int32_t k = 0; k < gm.orderQuantity; ++k) {
+    for (int32_t k = 0; k < gm.order.quantity; ++k) {
         const int32_t index = gm.fleetCount[PlayerCompany];
         Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(index)];
         // A fresh record: the entry may hold the copy of an aircraft removed before.
         a = Aircraft{};
         a.id = static_cast<int32_t>(firstId + k);
-        a.typeIndex = gm.selectedAircraftType;
+        a.typeIndex = gm.selection.aircraftType;
         a.routeSerial = -1;
-        a.condition = static_cast<int32_t>(gm.orderFactor);
-        a.bookValue = purchase ? Saturate(static_cast<int64_t>(gm.orderFigureD) + gm.orderFigureE) : 0;
-        a.leaseRate = purchase ? 0 : gm.orderFigureD;
+        a.condition = static_cast<int32_t>(gm.order.comfort);
+        a.bookValue = purchase ? Saturate(static_cast<int64_t>(gm.order.basePrice) + gm.order.optionsPrice) : 0;
+        a.leaseRate = purchase ? 0 : gm.order.basePrice;
         a.serviceLifeMonths = AircraftOrder::NewServiceLife;
         for (int c = 0; c < Classes; ++c) {
-            a.seats[c] = gm.cabinSeatsEdit[c];
-            a.seatPitch[c] = gm.cabinPitchEdit[c];
-            a.classC[c] = gm.cabinBufferE[c];
+            a.seats[c] = gm.cabin.seats[c];
+            a.seatPitch[c] = gm.cabin.seatPitch[c];
+            a.classC[c] = gm.cabin.serviceCodes[c];
         }
-        a.engineOption = gm.orderFigureB;
-        a.extraOption = gm.orderFigureC;
-        AircraftOptionChoice::ApplyFigures(a, t, {gm.orderFigureB, gm.orderFigureC});
+        a.engineOption = gm.order.engineOption;
+        a.extraOption = gm.order.extraOption;
+        AircraftOptionChoice::ApplyFigures(a, t, {gm.order.engineOption, gm.order.extraOption});
         a.deliveryMonths = immediate || tutorialOrder ? 0 : AircraftOrder::DeliveryMonths;
         gm.fleetCount[PlayerCompany] = index + 1;
     }
@@ -147,31 +147,31 @@ int32_t AircraftOrder::CheckPurchaseChoice(GameManager& gm, int type) {
 }
 
 void AircraftOrder::StartOrder(GameManager& gm, bool purchase) {
-    gm.aircraftOrderOpen = purchase;
-    gm.aircraftPurchaseFlag = false;
-    gm.orderPrice = 0;
-    gm.orderFigureE = 0;
-    gm.orderFigureB = 0;
-    gm.orderFigureC = 0;
-    gm.orderQuantity = 0;
+    gm.order.purchase = purchase;
+    gm.order.refit = false;
+    gm.order.optionsMoney = 0;
+    gm.order.optionsPrice = 0;
+    gm.order.engineOption = 0;
+    gm.order.extraOption = 0;
+    gm.order.quantity = 0;
 }
 
 void AircraftOrder::PrepareOrder(GameManager& gm) {
     const AircraftType& t = OrderType(gm);
-    gm.orderFigureD = t.price;
-    gm.orderFactor = CabinMaths::BaseComfort(t.columnTwentyTwo, gm.currentMonth);
+    gm.order.basePrice = t.price;
+    gm.order.comfort = CabinMaths::BaseComfort(t.columnTwentyTwo, gm.currentMonth);
     if (IsFreighter(t)) return;
 
-    const int type = gm.selectedAircraftType;
+    const int type = gm.selection.aircraftType;
     for (int c = 0; c < Classes; ++c) {
-        gm.cabinSeatsEdit[c] = Cabin(PrefKey::CabinValue::Seats, type, c);
-        gm.cabinPitchEdit[c] = Cabin(PrefKey::CabinValue::Pitch, type, c);
-        gm.cabinBufferE[c] = Cabin(PrefKey::CabinValue::BufferE, type, c);
+        gm.cabin.seats[c] = Cabin(PrefKey::CabinValue::Seats, type, c);
+        gm.cabin.seatPitch[c] = Cabin(PrefKey::CabinValue::Pitch, type, c);
+        gm.cabin.serviceCodes[c] = Cabin(PrefKey::CabinValue::BufferE, type, c);
     }
-    const bool stored = std::any_of(gm.cabinSeatsEdit.begin(), gm.cabinSeatsEdit.end(), [](int32_t n) { return n != 0; });
+    const bool stored = std::any_of(gm.cabin.seats.begin(), gm.cabin.seats.end(), [](int32_t n) { return n != 0; });
     if (stored && StoredCabinUsable(gm)) {
-        for (int c = 0; c < Classes; ++c) CabinMaths::UnpackServiceCode(gm.cabinBufferE[c], gm.cabinBufferD[c], gm.cabinGrid[c]);
-        CabinMaths::LimitToEra(CabinMaths::GameYear(gm.currentMonth), gm.cabinBufferD, gm.cabinGrid);
+        for (int c = 0; c < Classes; ++c) CabinMaths::UnpackServiceCode(gm.cabin.serviceCodes[c], gm.cabin.serviceLevels[c], gm.cabin.optionFlags[c]);
+        CabinMaths::LimitToEra(CabinMaths::GameYear(gm.currentMonth), gm.cabin.serviceLevels, gm.cabin.optionFlags);
         return;
     }
     if (stored)
@@ -181,19 +181,19 @@ void AircraftOrder::PrepareOrder(GameManager& gm) {
 
 void AircraftOrder::PrepareFreighterLease(GameManager& gm) {
     PrepareOrder(gm);
-    gm.orderFigureD = MonthlyRate(OrderType(gm));
+    gm.order.basePrice = MonthlyRate(OrderType(gm));
 }
 
-bool AircraftOrder::IsPurchase(const GameManager& gm) { return gm.aircraftOrderOpen; }
+bool AircraftOrder::IsPurchase(const GameManager& gm) { return gm.order.purchase; }
 
 void AircraftOrder::RefreshTotals(GameManager& gm) {
-    const int64_t q = gm.orderQuantity;
-    gm.orderFigures = q * (static_cast<int64_t>(gm.orderFigureD) + gm.orderFigureE);
-    gm.orderPrice = static_cast<int64_t>(gm.orderFigureE) * q;
+    const int64_t q = gm.order.quantity;
+    gm.order.total = q * (static_cast<int64_t>(gm.order.basePrice) + gm.order.optionsPrice);
+    gm.order.optionsMoney = static_cast<int64_t>(gm.order.optionsPrice) * q;
 }
 
 int64_t AircraftOrder::ImmediateCost(const GameManager& gm) {
-    return static_cast<int64_t>(OrderType(gm).price) * gm.orderQuantity / 100000 + 1;
+    return static_cast<int64_t>(OrderType(gm).price) * gm.order.quantity / 100000 + 1;
 }
 
 std::string AircraftOrder::PointsText(int64_t points) {
@@ -203,19 +203,19 @@ std::string AircraftOrder::PointsText(int64_t points) {
 int32_t AircraftOrder::CheckQuantityStep(const GameManager& gm, int32_t leasedCount) {
     if (IsPurchase(gm)) return 0;
     const float limit = 0.3f * static_cast<float>(gm.fleetCount[PlayerCompany]);
-    return limit <= static_cast<float>(leasedCount + gm.orderQuantity + 1) ? MessageLeaseShare : 0;
+    return limit <= static_cast<float>(leasedCount + gm.order.quantity + 1) ? MessageLeaseShare : 0;
 }
 
 int64_t AircraftOrder::CashCharge(const GameManager& gm) {
-    const int64_t q = gm.orderQuantity;
-    if (IsPurchase(gm)) return q * (static_cast<int64_t>(gm.orderFigureE) + gm.orderFigureD);
+    const int64_t q = gm.order.quantity;
+    if (IsPurchase(gm)) return q * (static_cast<int64_t>(gm.order.optionsPrice) + gm.order.basePrice);
     return q * Deposit(OrderType(gm));
 }
 
 int32_t AircraftOrder::CheckOrder(GameManager& gm) {
     if (gm.companyMoney[PlayerCompany] < CashCharge(gm)) return MessageNotEnoughMoney;
-    if (const int32_t refusal = gm.RefuseFleetAdd(PlayerCompany, gm.orderQuantity)) return refusal;
-    const int64_t lastId = RouteOps::NextAircraftId(gm, PlayerCompany) + gm.orderQuantity - 1;
+    if (const int32_t refusal = gm.RefuseFleetAdd(PlayerCompany, gm.order.quantity)) return refusal;
+    const int64_t lastId = RouteOps::NextAircraftId(gm, PlayerCompany) + gm.order.quantity - 1;
     if (lastId >= GameConstants::AircraftIdLimit) {
         Debug::LogError(fmt::format("aircraft order refused: the aircraft would reach id {}, the limit is {}", lastId,
                                     GameConstants::AircraftIdLimit));
@@ -226,9 +226,9 @@ int32_t AircraftOrder::CheckOrder(GameManager& gm) {
 }
 
 int32_t AircraftOrder::PlaceOrder(GameManager& gm, bool immediate) {
-    if (gm.orderQuantity < 1 || gm.orderQuantity > MaxQuantity || !TypeOf(gm, gm.selectedAircraftType)) {
-        Debug::LogError(fmt::format("aircraft order refused: {} aircraft of type {}", gm.orderQuantity,
-                                    gm.selectedAircraftType));
+    if (gm.order.quantity < 1 || gm.order.quantity > MaxQuantity || !TypeOf(gm, gm.selection.aircraftType)) {
+        Debug::LogError(fmt::format("aircraft order refused: {} aircraft of type {}", gm.order.quantity,
+                                    gm.selection.aircraftType));
         return MessageUnusableType;
     }
     if (const int32_t refusal = CheckOrder(gm)) return refusal;
@@ -236,12 +236,12 @@ int32_t AircraftOrder::PlaceOrder(GameManager& gm, bool immediate) {
     if (immediate && gm.secondBalance < immediateCost) return MessageNotEnoughPoints;
 
     const AircraftType& t = OrderType(gm);
-    const int64_t options = static_cast<int64_t>(gm.orderFigureE) * gm.orderQuantity;
-    gm.orderPrice = immediate ? immediateCost + options : options;
+    const int64_t options = static_cast<int64_t>(gm.order.optionsPrice) * gm.order.quantity;
+    gm.order.optionsMoney = immediate ? immediateCost + options : options;
     if (IsFreighter(t)) {
-        gm.cabinPitchEdit = {0, 0, 0};
-        gm.cabinBufferE = {0, 0, 0};
-        gm.cabinSeatsEdit = {t.seats, 0, 0};
+        gm.cabin.seatPitch = {0, 0, 0};
+        gm.cabin.serviceCodes = {0, 0, 0};
+        gm.cabin.seats = {t.seats, 0, 0};
     }
 
     const int64_t charge = CashCharge(gm);
@@ -253,17 +253,17 @@ int32_t AircraftOrder::PlaceOrder(GameManager& gm, bool immediate) {
     AppendAircraft(gm, immediate);
     SaveCabinPreferences(gm);
     // The next order starts from the default pitches.
-    for (int c = 0; c < Classes; ++c) gm.cabinPitchEdit[c] = CabinMaths::DefaultPitch(c);
+    for (int c = 0; c < Classes; ++c) gm.cabin.seatPitch[c] = CabinMaths::DefaultPitch(c);
     return 0;
 }
 
 void AircraftOrder::SaveCabinPreferences(const GameManager& gm) {
     const AircraftType& t = OrderType(gm);
     if (t.cabinClasses <= 0) return;
-    const int type = gm.selectedAircraftType;
+    const int type = gm.selection.aircraftType;
     for (int c = 0; c < Classes; ++c) {
-        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Seats, type, c), gm.cabinSeatsEdit[c]);
-        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Pitch, type, c), gm.cabinPitchEdit[c]);
-        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::BufferE, type, c), gm.cabinBufferE[c]);
+        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Seats, type, c), gm.cabin.seats[c]);
+        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Pitch, type, c), gm.cabin.seatPitch[c]);
+        PlayerPrefs::SetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::BufferE, type, c), gm.cabin.serviceCodes[c]);
     }
 }

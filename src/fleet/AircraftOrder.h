@@ -64,7 +64,7 @@ public:
     static int32_t CheckPurchaseChoice(GameManager& gm, int type);
     // Clears the order block and starts a purchase or a lease.
     static void StartOrder(GameManager& gm, bool purchase);
-    // The set-up of an order of GameManager::selectedAircraftType: its price as
+    // The set-up of an order of GameManager::selection.aircraftType: its price as
     // the base figure, its comfort for the year and, for a passenger type, the
     // cabin the player last ordered of it (cut to the year's offers), or a
     // default cabin when there is none.

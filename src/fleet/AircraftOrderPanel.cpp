@@ -83,11 +83,11 @@ void AircraftOrderPanel::SetOpener(GameObject* screen) {
 void AircraftOrderPanel::Start() {
     if (!manager) return;
     textTable = FleetLayout::LoadTexts(TablePrefix, manager);
-    manager->orderQuantity = 1;
+    manager->order.quantity = 1;
     leasedCount = AircraftOrder::LeasedCount(*manager);
     const bool purchase = AircraftOrder::IsPurchase(*manager);
-    if (manager->aircraftTypes.Contains(manager->selectedAircraftType))
-        typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)].name);
+    if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
+        typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name);
     const char* kind = purchase ? "purchase_" : "lease_";
     kindCaptionA->SetText(textTable.Get(std::string(kind) + "title"));
     kindCaptionB->SetText(textTable.Get(std::string(kind) + "quantity"));
@@ -104,10 +104,10 @@ void AircraftOrderPanel::Start() {
 
 void AircraftOrderPanel::Refresh() {
     if (!manager) return;
-    const int32_t q = manager->orderQuantity;
+    const int32_t q = manager->order.quantity;
     quantityText->SetText(std::to_string(q));
     AircraftOrder::RefreshTotals(*manager);
-    std::string total = NumberFormat::FormatMoney(manager->orderFigures);
+    std::string total = NumberFormat::FormatMoney(manager->order.total);
     if (!AircraftOrder::IsPurchase(*manager)) total += " " + textTable.Get("per_month");
     totalText->SetText(total);
     ButtonLook::Set(minusButton, q > 1);
@@ -118,8 +118,8 @@ void AircraftOrderPanel::Refresh() {
 void AircraftOrderPanel::OnMinusButton() {
     if (!manager || manager->tutorialActive) return;
     manager->PlaySound18();
-    if (manager->orderQuantity >= 2) {
-        --manager->orderQuantity;
+    if (manager->order.quantity >= 2) {
+        --manager->order.quantity;
         Refresh();
     }
 }
@@ -127,12 +127,12 @@ void AircraftOrderPanel::OnMinusButton() {
 void AircraftOrderPanel::OnPlusButton() {
     if (!manager || manager->tutorialActive) return;
     manager->PlaySound18();
-    if (manager->orderQuantity >= AircraftOrder::MaxQuantity) return;
+    if (manager->order.quantity >= AircraftOrder::MaxQuantity) return;
     if (const int32_t refusal = AircraftOrder::CheckQuantityStep(*manager, leasedCount)) {
         ShowMessage(MessageKindError, refusal);
         return;
     }
-    ++manager->orderQuantity;
+    ++manager->order.quantity;
     Refresh();
 }
 
@@ -201,14 +201,14 @@ void AircraftOrderPanel::Commit(int mode) {
         ShowMessage(MessageKindInfo, AircraftOrder::MessageOrderPlaced);
     }
     BroadcastUi();
-    const bool planning = manager->routeEditFlag;
+    const bool planning = manager->routePlan.planning;
     Close();
     if (GameObject* screen = opener.get()) GameObject::Destroy(screen);
     if (planning) HandOverToPlanner();
 }
 
 void AircraftOrderPanel::HandOverToPlanner() {
-    const bool withStop = manager->routePlanAirports[2] != -1;
+    const bool withStop = manager->routePlan.airports[2] != -1;
     GameObject* planner = GameObject::Find(withStop ? PlannerWithStopName : PlannerName);
     if (!planner) return;
     engine::Transform* child = planner->transform().Find(PlannerChildName);
@@ -224,7 +224,7 @@ void AircraftOrderPanel::OnCloseButton() {
 }
 
 void AircraftOrderPanel::Close() {
-    if (manager) manager->orderPrice = manager->orderFigureE;
+    if (manager) manager->order.optionsMoney = manager->order.optionsPrice;
     GameObject::Destroy(&gameObject());
 }
 

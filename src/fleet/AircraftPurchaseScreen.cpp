@@ -303,8 +303,8 @@ engine::Coroutine AircraftPurchaseScreen::BuildAfterFrame() {
     BuildTabs();
     BuildCards();
     SelectGroup();
-    manager->returnToPurchaseList() = false;
-    manager->selectedAircraftType = 0;
+    manager->order.returnToPurchaseList = false;
+    manager->selection.aircraftType = 0;
     if (manager->tutorialActive) ButtonLook::Disable(tutorialLockedButton);
 }
 
@@ -392,7 +392,7 @@ void AircraftPurchaseScreen::BuildSeriesTabs() {
         tab->gameObject().SetActive(true);
     }
     for (; t < tabs.size(); ++t) tabs[t]->gameObject().SetActive(false);
-    if (!manager->returnToPurchaseList() && !manager->tutorialActive)
+    if (!manager->order.returnToPurchaseList && !manager->tutorialActive)
         // A group whose types have no labelled series shows no cards.
         selectedSeries = seriesList.empty() ? -1 : seriesList.front();
 }
@@ -466,7 +466,7 @@ void AircraftPurchaseScreen::OnCardChosen(GameObject& card) {
     manager->PlaySound6();
     const int type = FleetLayout::NumberOfName(card);
     if (!manager->aircraftTypes.Contains(type)) return;
-    manager->selectedAircraftType = type;
+    manager->selection.aircraftType = type;
     detailBackdrop->SetActive(true);
     if (GameObject* panel = detailObject.get()) {
         panel->SetActive(true);
@@ -484,15 +484,15 @@ void AircraftPurchaseScreen::OnDetailCloseButton() {
 void AircraftPurchaseScreen::OnBuyButton() {
     if (!manager) return;
     manager->PlaySound6();
-    if (const int32_t refusal = AircraftOrder::CheckPurchaseChoice(*manager, manager->selectedAircraftType)) {
+    if (const int32_t refusal = AircraftOrder::CheckPurchaseChoice(*manager, manager->selection.aircraftType)) {
         ShowDialog(MessageKindError, refusal, 0);
         return;
     }
-    const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)];
+    const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];
     const bool freighter = AircraftOrder::IsFreighter(t);
     // The fleet screens follow the kind bought, but not while a route is being
     // planned: then the mode is the kind of that route.
-    if (!manager->routeEditFlag) manager->routePlanMode = freighter ? 1 : 0;
+    if (!manager->routePlan.planning) manager->routePlan.kind = freighter ? 1 : 0;
     PrepareOrder();
     if (freighter) {
         FleetLayout::Open(AircraftOptionsScreen::PrefabPath);
@@ -515,7 +515,7 @@ void AircraftPurchaseScreen::Close() {
 void AircraftPurchaseScreen::OnCloseButton() {
     if (!manager || manager->tutorialActive) return;
     manager->PlaySound7();
-    manager->aircraftOrderOpen = false;
+    manager->order.purchase = false;
     Close();
 }
 

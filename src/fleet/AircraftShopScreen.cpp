@@ -181,12 +181,12 @@ engine::Coroutine AircraftShopScreen::ShowRowsOneByOne() {
 void AircraftShopScreen::OnTypeChosen(GameObject& card) {
     if (!manager) return;
     manager->PlaySound(6);
-    manager->selectedAircraftType = FleetLayout::NumberOfName(card);
-    if (const int32_t refusal = AircraftOrder::CheckLeaseChoice(*manager, manager->selectedAircraftType)) {
+    manager->selection.aircraftType = FleetLayout::NumberOfName(card);
+    if (const int32_t refusal = AircraftOrder::CheckLeaseChoice(*manager, manager->selection.aircraftType)) {
         ShowMessage(MessageKindError, refusal);
         return;
     }
-    const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)];
+    const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];
     if (AircraftOrder::IsFreighter(t)) {
         // No cabin to lay out: the shop stays under the order panel.
         AircraftOrder::PrepareFreighterLease(*manager);

@@ -166,8 +166,8 @@ void CabinLayoutScreen::Start() {
     if (engine::Transform* caption = transform().Find("Sheet/CostCaption"))
         caption->gameObject().GetComponent<engine::Text>()->SetText(textTable.Get(costKeys[static_cast<int>(purpose)]));
     const int32_t classes = CabinPlan::Classes(*manager);
-    if (manager->aircraftTypes.Contains(manager->selectedAircraftType))
-        typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)].name);
+    if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
+        typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name);
     for (int c = 0; c < 3; ++c) {
         if (engine::Transform* name = classGroups[c]->transform().Find("Name"))
             name->gameObject().GetComponent<engine::Text>()->SetText(textTable.Get(fmt::format("class_{}", c)));
@@ -201,7 +201,7 @@ void CabinLayoutScreen::Start() {
     CabinPlan::NormaliseBuffers(*manager);
     selectedBoundary = CabinPlan::InitialSelection(classes);
     usableFraction = classes == 3 ? 1.0f - gap : 1.0f;
-    const CabinPlan::Boundaries b = CabinPlan::InitialBoundaries(classes, manager->cabinShareEdit, gap);
+    const CabinPlan::Boundaries b = CabinPlan::InitialBoundaries(classes, manager->cabin.shares, gap);
     firstBoundary->SetValueWithoutNotify(b.s1);
     secondBoundary->SetValueWithoutNotify(b.s2);
 
@@ -238,7 +238,7 @@ void CabinLayoutScreen::PlaceSeatIcons() {
     const int32_t classes = CabinPlan::Classes(*manager);
     for (int c = 0; c < classes && c < 3; ++c) {
         const float s = static_cast<float>(CabinMaths::StandardPitch(c));
-        const float p = static_cast<float>(manager->cabinPitchEdit[c]);
+        const float p = static_cast<float>(manager->cabin.seatPitch[c]);
         for (int j = 0; j < IconsPerClass; ++j)
             seatIcons[c][j]->SetLocalPosition(
                 {static_cast<float>(j) * seatSpacing[c] * ((p - s) * 0.6f / s + 1.0f), 0, 0});
@@ -272,7 +272,7 @@ void CabinLayoutScreen::LayoutRows() {
 
 void CabinLayoutScreen::PlaceMarkers() {
     const int32_t classes = CabinPlan::Classes(*manager);
-    const auto& share = manager->cabinShareEdit;
+    const auto& share = manager->cabin.shares;
     const float w = barWidth;
     auto place = [this](int c, float x) { classMarkers[c]->SetLocalPosition({x, 100, 0}); };
     if (classes == 2) {
@@ -290,19 +290,19 @@ void CabinLayoutScreen::Refresh() {
     CabinPlan::Refresh(*manager, Boundaries(), gap);
     PlaceMarkers();
     const int32_t classes = CabinPlan::Classes(*manager);
-    const auto& seats = manager->cabinSeatsEdit;
+    const auto& seats = manager->cabin.seats;
     for (int c = 0; c < classes && c < 3; ++c) classSeatMarks[c]->SetActive(seats[c] != 0);
     LayoutRows();
 
     for (int c = 0; c < classes && c < 3; ++c) {
-        const int percent = static_cast<int>(manager->cabinShareEdit[c] * 100.0f + 0.5f);
+        const int percent = static_cast<int>(manager->cabin.shares[c] * 100.0f + 0.5f);
         classSeatTexts[c]->SetText(
             TextTable::Insert(textTable.Get("class_seats"), {std::to_string(seats[c]), std::to_string(percent)}));
     }
     totalSeatsText->SetText(NumberFormat::FormatInt(seats[0] + seats[1] + seats[2]));
     comfortText->SetText(
-        TextTable::Insert(textTable.Get("comfort"), {fmt::format("{:.1f}", manager->orderFactor / 10.0f)}));
-    std::string cost = NumberFormat::FormatMoney(manager->orderFigureD);
+        TextTable::Insert(textTable.Get("comfort"), {fmt::format("{:.1f}", manager->order.comfort / 10.0f)}));
+    std::string cost = NumberFormat::FormatMoney(manager->order.basePrice);
     if (CabinPlan::PurposeOf(*manager) == Purpose::Lease) cost += " " + textTable.Get("per_month");
     costText->SetText(cost);
     RefreshStepperLooks();
@@ -385,7 +385,7 @@ void CabinLayoutScreen::RefreshStepperLooks() {
 void CabinLayoutScreen::OpenSeatClass(int seatClass) {
     if (!manager || !seatClassPanel || seatClassPanel->activeSelf()) return;
     manager->PlaySound15();
-    manager->cabinEditIndex = seatClass;
+    manager->cabin.shownClass = seatClass;
     seatClassPanel->SetActive(true);
 }
 
@@ -416,16 +416,16 @@ void CabinLayoutScreen::OnBack() {
     manager->PlaySound4();
     switch (CabinPlan::PurposeOf(*manager)) {
         case Purpose::Refit:
-            manager->aircraftPurchaseFlag = false;
-            if (manager->cabinEditDirty) {
-                manager->cabinEditDirty = false;
+            manager->order.refit = false;
+            if (manager->cabin.singleAircraft) {
+                manager->cabin.singleAircraft = false;
                 FleetLayout::Open(AircraftDetailPath);
             } else {
                 FleetLayout::Open(FleetListPath);
             }
             break;
         case Purpose::Purchase:
-            manager->returnToPurchaseList() = true;
+            manager->order.returnToPurchaseList = true;
             FleetLayout::Open(AircraftPurchaseScreen::PrefabPath);
             break;
         case Purpose::Lease:
@@ -446,10 +446,10 @@ void CabinLayoutScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     if (manager->dialogMessageId == CabinPlan::MessageConfirmRefit) {
-        applyMode = manager->cabinEditDirty ? 0 : 1;
+        applyMode = manager->cabin.singleAircraft ? 0 : 1;
         Apply();
     } else if (manager->dialogMessageId == CabinPlan::MessageLeave) {
-        manager->cabinEditDirty = false;
+        manager->cabin.singleAircraft = false;
         GameObject::Destroy(&gameObject());
     }
 }
@@ -457,8 +457,8 @@ void CabinLayoutScreen::OnMessageYes() {
 void CabinLayoutScreen::Apply() {
     const CabinPlan::RefitResult result = CabinPlan::ApplyRefit(*manager, applyMode == 1);
     if (applyMode == 0) {
-        if (manager->aircraftTypes.Contains(manager->selectedAircraftType))
-            manager->dialogArgument = manager->aircraftTypes[static_cast<std::size_t>(manager->selectedAircraftType)].name;
+        if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
+            manager->dialogArgument = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name;
     } else {
         manager->dialogArgument = TextTable::Insert(
             textTable.Get("refit_result"), {NumberFormat::FormatLong(result.charged), std::to_string(result.count)});
@@ -470,13 +470,13 @@ void CabinLayoutScreen::Apply() {
 void CabinLayoutScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
     if (!manager || manager->dialogMessageId != CabinPlan::MessageRefitDone) return;
-    FleetLayout::Open(manager->cabinEditDirty ? AircraftDetailPath : FleetListPath);
+    FleetLayout::Open(manager->cabin.singleAircraft ? AircraftDetailPath : FleetListPath);
     Leave();
 }
 
 void CabinLayoutScreen::Leave() {
-    manager->aircraftPurchaseFlag = false;
-    manager->cabinEditDirty = false;
+    manager->order.refit = false;
+    manager->cabin.singleAircraft = false;
     GameObject::Destroy(&gameObject());
 }
 

@@ -12,16 +12,16 @@ int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v,
 
 const AircraftType& OrderType(const GameManager& gm) {
     static const AircraftType none{};
-    return gm.aircraftTypes.Contains(gm.selectedAircraftType)
-               ? gm.aircraftTypes[static_cast<std::size_t>(gm.selectedAircraftType)]
+    return gm.aircraftTypes.Contains(gm.selection.aircraftType)
+               ? gm.aircraftTypes[static_cast<std::size_t>(gm.selection.aircraftType)]
                : none;
 }
 
-// The player's aircraft at GameManager::selectedAircraft, or null.
+// The player's aircraft at GameManager::selection.aircraft, or null.
 template <class World>
 auto SelectedAircraft(World& gm) -> decltype(&gm.fleets[0][0]) {
-    if (gm.selectedAircraft < 0 || gm.selectedAircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
-    return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selectedAircraft)];
+    if (gm.selection.aircraft < 0 || gm.selection.aircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
+    return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selection.aircraft)];
 }
 
 CabinMaths::Use UseOf(CabinPlan::Purpose purpose) {
@@ -35,15 +35,15 @@ CabinMaths::Use UseOf(CabinPlan::Purpose purpose) {
 
 CabinMaths::Cost CostOf(const GameManager& gm) {
     const AircraftType& t = OrderType(gm);
-    return CabinMaths::CabinCost(UseOf(CabinPlan::PurposeOf(gm)), t.price, t.seats, gm.cabinSeatsEdit,
-                                 gm.cabinBufferD, gm.cabinGrid);
+    return CabinMaths::CabinCost(UseOf(CabinPlan::PurposeOf(gm)), t.price, t.seats, gm.cabin.seats,
+                                 gm.cabin.serviceLevels, gm.cabin.optionFlags);
 }
 
 // The buffers' cabin fitted to one aircraft, without its money.
 void FitCabin(const GameManager& gm, Aircraft& a, float comfort) {
-    a.seats = gm.cabinSeatsEdit;
-    a.seatPitch = gm.cabinPitchEdit;
-    a.classC = gm.cabinBufferE;
+    a.seats = gm.cabin.seats;
+    a.seatPitch = gm.cabin.seatPitch;
+    a.classC = gm.cabin.serviceCodes;
     a.condition = static_cast<int32_t>(comfort);
     a.refitMonth = gm.currentMonth;
 }
@@ -51,8 +51,8 @@ void FitCabin(const GameManager& gm, Aircraft& a, float comfort) {
 }  // namespace
 
 CabinPlan::Purpose CabinPlan::PurposeOf(const GameManager& gm) {
-    if (gm.aircraftPurchaseFlag) return Purpose::Refit;
-    return gm.aircraftOrderOpen ? Purpose::Purchase : Purpose::Lease;
+    if (gm.order.refit) return Purpose::Refit;
+    return gm.order.purchase ? Purpose::Purchase : Purpose::Lease;
 }
 
 int32_t CabinPlan::Classes(const GameManager& gm) { return OrderType(gm).cabinClasses; }
@@ -85,7 +85,7 @@ CabinPlan::Steppers CabinPlan::StepperStates(int32_t selected, int32_t classes, 
 }
 
 void CabinPlan::NormaliseBuffers(GameManager& gm) {
-    CabinMaths::NormaliseShares(OrderType(gm).seats, gm.cabinPitchEdit, gm.cabinSeatsEdit, gm.cabinShareEdit);
+    CabinMaths::NormaliseShares(OrderType(gm).seats, gm.cabin.seatPitch, gm.cabin.seats, gm.cabin.shares);
 }
 
 void CabinPlan::Refresh(GameManager& gm, Boundaries b, float gap) {
@@ -93,25 +93,25 @@ void CabinPlan::Refresh(GameManager& gm, Boundaries b, float gap) {
     const int32_t classes = t.cabinClasses;
     if (classes < 1 || classes > CabinMaths::Classes) {
         // No cabin to lay out: nothing of an earlier cabin may count.
-        gm.cabinSeatsEdit = {0, 0, 0};
-        gm.cabinShareEdit = {0, 0, 0};
+        gm.cabin.seats = {0, 0, 0};
+        gm.cabin.shares = {0, 0, 0};
     } else {
-        CabinMaths::SharesFromBoundaries(classes, b.s1, b.s2, gap, gm.cabinShareEdit);
+        CabinMaths::SharesFromBoundaries(classes, b.s1, b.s2, gap, gm.cabin.shares);
         for (int c = 0; c < classes; ++c)
-            gm.cabinSeatsEdit[c] = CabinMaths::SeatsForShare(c, gm.cabinShareEdit[c], t.seats, gm.cabinPitchEdit[c]);
+            gm.cabin.seats[c] = CabinMaths::SeatsForShare(c, gm.cabin.shares[c], t.seats, gm.cabin.seatPitch[c]);
         NormaliseBuffers(gm);
     }
 
     const CabinMaths::Cost cost = CostOf(gm);
-    gm.orderFigureD = cost.cost;
-    gm.cabinUnitCost = cost.cost;
+    gm.order.basePrice = cost.cost;
+    gm.cabin.unitCost = cost.cost;
     const Aircraft* selected = SelectedAircraft(gm);
     const bool refit = PurposeOf(gm) == Purpose::Refit;
-    gm.orderFactor = refit && selected ? RefitComfort(gm, selected->serviceLifeMonths) : NewComfort(gm);
+    gm.order.comfort = refit && selected ? RefitComfort(gm, selected->serviceLifeMonths) : NewComfort(gm);
     if (!refit) return;
 
-    if (gm.cabinEditDirty) {
-        if (selected) gm.orderFigureD = CabinMaths::RefitCharge(cost.cost, selected->serviceLifeMonths);
+    if (gm.cabin.singleAircraft) {
+        if (selected) gm.order.basePrice = CabinMaths::RefitCharge(cost.cost, selected->serviceLifeMonths);
         return;
     }
     int64_t sum = 0;
@@ -120,24 +120,24 @@ void CabinPlan::Refresh(GameManager& gm, Boundaries b, float gap) {
         const Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(i)];
         if (DueForRefit(gm, a)) sum += CabinMaths::RefitCharge(cost.cost, a.serviceLifeMonths);
     }
-    gm.orderFigureD = Saturate(sum);
+    gm.order.basePrice = Saturate(sum);
 }
 
 void CabinPlan::PackServiceCodes(GameManager& gm) {
     for (int c = 0; c < CabinMaths::Classes; ++c)
-        gm.cabinBufferE[c] = CabinMaths::PackServiceCode(gm.cabinBufferD[c], gm.cabinGrid[c]);
+        gm.cabin.serviceCodes[c] = CabinMaths::PackServiceCode(gm.cabin.serviceLevels[c], gm.cabin.optionFlags[c]);
 }
 
 bool CabinPlan::DueForRefit(const GameManager& gm, const Aircraft& a) {
-    if (a.typeIndex != gm.selectedTypeFilter || !gm.aircraftTypes.Contains(a.typeIndex)) return false;
+    if (a.typeIndex != gm.selection.typeFilter || !gm.aircraftTypes.Contains(a.typeIndex)) return false;
     return a.deliveryMonths == 0 && a.serviceLifeMonths >= 1 && a.bookValue >= 1 &&
-           a.condition <= gm.fleetThreshold * 10 &&
+           a.condition <= gm.order.fleetThreshold * 10 &&
            gm.aircraftTypes[static_cast<std::size_t>(a.typeIndex)].cabinClasses != 0;
 }
 
 float CabinPlan::NewComfort(const GameManager& gm) {
     const AircraftType& t = OrderType(gm);
-    return CabinMaths::Comfort(t.columnTwentyTwo, gm.currentMonth, gm.cabinPitchEdit, gm.cabinShareEdit,
+    return CabinMaths::Comfort(t.columnTwentyTwo, gm.currentMonth, gm.cabin.seatPitch, gm.cabin.shares,
                                CostOf(gm).spend, t.price);
 }
 
@@ -156,8 +156,8 @@ CabinPlan::RefitResult CabinPlan::ApplyRefit(GameManager& gm, bool bulk) {
     if (!bulk) {
         Aircraft* a = SelectedAircraft(gm);
         if (!a) return result;
-        FitCabin(gm, *a, gm.orderFactor);
-        charge(*a, gm.orderFigureD);
+        FitCabin(gm, *a, gm.order.comfort);
+        charge(*a, gm.order.basePrice);
         return result;
     }
     // Each aircraft's comfort follows its own age; the charge is each one's share of the unit.
@@ -167,7 +167,7 @@ CabinPlan::RefitResult CabinPlan::ApplyRefit(GameManager& gm, bool bulk) {
         if (!DueForRefit(gm, a)) continue;
         const int32_t life = a.serviceLifeMonths;
         FitCabin(gm, a, RefitComfort(gm, life));
-        charge(a, CabinMaths::RefitCharge(gm.cabinUnitCost, life));
+        charge(a, CabinMaths::RefitCharge(gm.cabin.unitCost, life));
     }
     return result;
 }

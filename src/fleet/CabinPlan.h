@@ -12,7 +12,7 @@ struct Aircraft;
 // cost, comfort), the service codes, and the refit of aircraft already owned.
 //
 // The purpose comes from the flags the opener set: a refit when
-// GameManager::aircraftPurchaseFlag is set (of the selected aircraft when
+// GameManager::order.refit is set (of the selected aircraft when
 // cabinEditDirty is set, else of every due aircraft of selectedTypeFilter), a
 // purchase when aircraftOrderOpen is set, a lease otherwise.
 class CabinPlan {
@@ -49,7 +49,7 @@ public:
     static Steppers StepperStates(int32_t selected, int32_t classes, Boundaries b, float gap);
 
     // The shares of the boundaries, the seats they hold, the floor spread, the
-    // cost (GameManager::orderFigureD and cabinUnitCost), the comfort
+    // cost (GameManager::order.basePrice and cabinUnitCost), the comfort
     // (orderFactor) and, for a refit, the charge of the selected aircraft or
     // the sum over the due aircraft.
     static void Refresh(GameManager& gm, Boundaries b, float gap);

@@ -151,7 +151,7 @@ GameObject* FleetLayout::Open(std::string_view path) {
 void FleetLayout::OpenHelp(GameManager* manager, int topic) {
     if (manager) {
         manager->PlaySound(10);
-        manager->panelKind = topic;
+        manager->screens.helpTopic = topic;
     }
     Open(HelpNoticePath);
 }

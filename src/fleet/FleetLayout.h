@@ -83,7 +83,7 @@ public:
 
     // Instantiates a prefab by its resource path; null (logged) when it is not registered.
     static engine::GameObject* Open(std::string_view path);
-    // The help notice on `topic`: sound 10, the topic into GameManager::panelKind, the notice prefab.
+    // The help notice on `topic`: sound 10, the topic into GameManager::screens.helpTopic, the notice prefab.
     static void OpenHelp(GameManager* manager, int topic);
     static constexpr std::string_view HelpNoticePath = "reports/AutoSizeNotice";
 

@@ -86,7 +86,7 @@ void PurchaseCatalogue::SetTutorialTarget(GameManager& gm) {
 
 PurchaseCatalogue::Cell PurchaseCatalogue::InitialSelection(const GameManager& gm) {
     if (gm.tutorialActive) return CellOf(gm, gm.tutorialPending);
-    if (gm.returnToPurchaseList()) return CellOf(gm, gm.selectedAircraftType);
+    if (gm.order.returnToPurchaseList) return CellOf(gm, gm.selection.aircraftType);
     for (int32_t g = 0; g < GroupCount; ++g)
         for (int32_t s = 0; s < SeriesCount; ++s)
             if (HasTab(gm, g, s)) return {g, s};

@@ -169,17 +169,17 @@ void SeatClassScreen::Awake() {
 
 void SeatClassScreen::OnEnable() {
     if (!manager) return;
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
     for (int i = optionCount; i < 4; ++i) {
         optionItems[i]->SetActive(false);
-        manager->cabinGrid[c][i] = false;
+        manager->cabin.optionFlags[c][i] = false;
     }
     ShowClass();
     Refresh();
 }
 
 void SeatClassScreen::ShowClass() {
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
     classNameText->SetText(textTable.Get(fmt::format("class_{}", c)));
     if (engine::Transform* letter = classImage->transform().Find("Letter"))
         letter->gameObject().GetComponent<engine::Text>()->SetText(textTable.Get(fmt::format("class_letter_{}", c)));
@@ -187,10 +187,10 @@ void SeatClassScreen::ShowClass() {
 
 void SeatClassScreen::Refresh() {
     if (!manager) return;
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
-    const int32_t p = manager->cabinPitchEdit[c];
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
+    const int32_t p = manager->cabin.seatPitch[c];
     const int32_t s = CabinMaths::StandardPitch(c);
-    const int32_t level = manager->cabinBufferD[c];
+    const int32_t level = manager->cabin.serviceLevels[c];
 
     const engine::Vector3 front = pictureTransforms[0]->localPosition();
     const float along = pictureStep * static_cast<float>(p) / static_cast<float>(s);
@@ -200,9 +200,9 @@ void SeatClassScreen::Refresh() {
     // The seat behind is drawn first, so the front one covers it.
     pictureTransforms[1]->SetAsFirstSibling();
 
-    if (manager->cabinSeatsEdit[c] >= 1)
+    if (manager->cabin.seats[c] >= 1)
         for (int i = 0; i < optionCount; ++i) {
-            const bool set = manager->cabinGrid[c][i];
+            const bool set = manager->cabin.optionFlags[c][i];
             optionGraphics[i]->SetColor(set ? Theme::White : Theme::DisabledFace);
             optionLabels[i]->SetText((set ? "\u2713 " : "") + textTable.Get(fmt::format("option_{}", i)));
         }
@@ -239,8 +239,8 @@ engine::Coroutine SeatClassScreen::HoldRepeatRoutine() {
 
 void SeatClassScreen::StepSize() {
     if (!manager) return;
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
-    int32_t& p = manager->cabinPitchEdit[c];
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
+    int32_t& p = manager->cabin.seatPitch[c];
     if (hold.direction == 1 && p > CabinMaths::StandardPitch(c)) {
         manager->PlaySound18();
         --p;
@@ -254,8 +254,8 @@ void SeatClassScreen::StepSize() {
 void SeatClassScreen::CycleLevel(bool forward) {
     if (!manager) return;
     manager->PlaySound13();
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
-    int32_t& level = manager->cabinBufferD[c];
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
+    int32_t& level = manager->cabin.serviceLevels[c];
     level = forward ? (level + 1 >= levelCount ? 0 : level + 1) : (level - 1 < 0 ? levelCount - 1 : level - 1);
     Refresh();
 }
@@ -263,8 +263,8 @@ void SeatClassScreen::CycleLevel(bool forward) {
 void SeatClassScreen::ToggleOption(int option) {
     if (!manager || option < 0 || option >= optionCount) return;
     manager->PlaySound6();
-    const int c = std::clamp(manager->cabinEditIndex, 0, CabinMaths::Classes - 1);
-    manager->cabinGrid[c][option] = !manager->cabinGrid[c][option];
+    const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
+    manager->cabin.optionFlags[c][option] = !manager->cabin.optionFlags[c][option];
     Refresh();
 }
 

@@ -19,7 +19,7 @@ class Transform;
 }  // namespace engine
 
 // The panel inside the cabin layout screen that sets up one seat class
-// (GameManager::cabinEditIndex): its seat pitch, its service level and its
+// (GameManager::cabin.shownClass): its seat pitch, its service level and its
 // cabin options, as far as the game year offers them. Every change goes into
 // the cabin edit buffers at once and makes the cabin screen count again.
 class SeatClassScreen : public ScreenBase {

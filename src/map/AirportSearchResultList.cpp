@@ -69,7 +69,7 @@ float AirportSearchResultList::TurnSeconds(float degrees) {
 void AirportSearchResultList::OpenResult(int rank) {
     const int entry = pool.ItemAt(rank);
     const int airport = entry >= 0 && entry < static_cast<int>(results.size()) ? results[static_cast<size_t>(entry)] : -1;
-    if (manager && airport >= 0 && airport != manager->tappedAirport) {
+    if (manager && airport >= 0 && airport != manager->selection.tappedAirport) {
         manager->PlaySound(19);
         auto* camera = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
         auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
@@ -81,7 +81,7 @@ void AirportSearchResultList::OpenResult(int rank) {
             camera->TurnToAirport(airport, seconds);
             camera->ZoomTo(static_cast<int>(camera->FieldOfView()) == 5 ? 6.0f : 5.0f, 6.0f / seconds);
         }
-        if (globe && manager->viewedCompany == GameConstants::PlayerCompany) {
+        if (globe && manager->selection.viewedCompany == GameConstants::PlayerCompany) {
             globe->SelectAirport(airport);
             if (searchMode == AirportListView::ByCode) globe->PickFromSearch(0);
         }

@@ -17,7 +17,7 @@ float AirportViewCamera::FieldOfView() const {
 
 void AirportViewCamera::Update() {
     const GameManager* gm = GameManager::instance();
-    if (!gm || !gm->airportDialogOpen) {
+    if (!gm || !gm->screens.airportDialogOpen) {
         panStep = engine::Time::deltaTime() * 4 * FieldOfView() / 40;
         TouchBegan();
         TouchMoved();

@@ -13,7 +13,7 @@
 // pushed along its local z to match), the pinching fingers' twist turns the
 // view about the vertical, and their midpoint drags like one finger. The rig
 // stays within PanBound of the origin in x and z. Touches are ignored while a
-// dialog is open over the view (GameManager::airportDialogOpen); a glide
+// dialog is open over the view (GameManager::screens.airportDialogOpen); a glide
 // already under way still runs out.
 //
 // On the desktop the left mouse button is the finger and the wheel and a

@@ -109,13 +109,13 @@ void CompanyPickerList::OnRowClicked(const GameObject& row) {
     const auto [end, error] = std::from_chars(first, name.data() + name.size(), company);
     // A name that is not one of ours must not become the viewed company.
     if (error != std::errc() || end != name.data() + name.size() || company < 0 || company >= CompanyLimit(*manager)) return;
-    manager->viewedCompany = company;
+    manager->selection.viewedCompany = company;
     manager->StartUnloadUnusedAssets();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
 }
 
 void CompanyPickerList::CycleDisplayMode() {
-    if (!manager || manager->hudFlagA) return;
+    if (!manager || manager->screens.hudLocked) return;
     manager->PlaySound(13);
     manager->qualityLevel = manager->qualityLevel < DisplayModes - 1 ? manager->qualityLevel + 1 : 0;
     ShowMode();

@@ -202,7 +202,7 @@ void GlobeMap::TintIfExhausted(int airport) {
 }
 
 int GlobeMap::ViewedCompany() const {
-    const int c = manager ? manager->viewedCompany : 0;
+    const int c = manager ? manager->selection.viewedCompany : 0;
     return c >= 0 && c < GameConstants::CompanyCapacity ? c : 0;
 }
 

@@ -149,7 +149,7 @@ void GlobeMap::RefreshRoutes() {
     DrawRoutes();
     if (focusMode == 1 && manager) {
         if (pickA == -1)
-            FocusAirport(manager->tappedAirport);
+            FocusAirport(manager->selection.tappedAirport);
         else
             FocusAirport(stopMode != 0 ? pickB : pickA);
     }

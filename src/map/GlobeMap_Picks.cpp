@@ -76,8 +76,8 @@ bool GlobeMap::Usable(int airport) const {
 
 int GlobeMap::PickValue(int airport) const {
     if (!Usable(airport)) return Unusable;
-    const int viewed = manager->viewedCompany >= 0 && manager->viewedCompany < GameConstants::CompanyCapacity
-                           ? manager->viewedCompany
+    const int viewed = manager->selection.viewedCompany >= 0 && manager->selection.viewedCompany < GameConstants::CompanyCapacity
+                           ? manager->selection.viewedCompany
                            : GameConstants::PlayerCompany;
     return manager->companyAirports[viewed][airport].slots <= 0 ? NoSlot : 0;
 }
@@ -138,7 +138,7 @@ void GlobeMap::SetConfirmEnabled(bool on) { SetButtonOn(confirmButton, on); }
 void GlobeMap::SelectAirport(int i) {
     if (!manager || i < 0 || i >= MarkerCount) return;
     if (stopMode == 1 && i == pickA) return;
-    manager->tappedAirport = i;
+    manager->selection.tappedAirport = i;
     ShowAirportInfo(i);
     AlignCursor(stopMode == 1 ? 2 : (pickA >= 0 ? 1 : 0), i);
 
@@ -155,7 +155,7 @@ void GlobeMap::SelectAirport(int i) {
             UpdatePickState(PickValue(i));
             AdvanceTutorialAt(TutorialFirstPick);
         }
-        if (i == highlightedMarker && manager->globeMode && !SecondCardShown() && !manager->tutorialActive) {
+        if (i == highlightedMarker && manager->screens.globeMode && !SecondCardShown() && !manager->tutorialActive) {
             // A second tap on the only selected airport lets it go.
             RestoreMarkerLook(i);
             SetShown(cursors[0], false);
@@ -167,11 +167,11 @@ void GlobeMap::SelectAirport(int i) {
             SlideInfoPanel(true);
         }
     }
-    highlightedMarker = manager->tappedAirport;
+    highlightedMarker = manager->selection.tappedAirport;
 }
 
 void GlobeMap::UpdatePickState(int v) {
-    const int t = manager->tappedAirport;
+    const int t = manager->selection.tappedAirport;
     if (t < 0 || t >= MarkerCount) return;
     if (v == Unusable) {
         if (stopMode == 1) {
@@ -254,7 +254,7 @@ void GlobeMap::ResetPickIndicator(int v) {
 }
 
 void GlobeMap::PickFromSearch(int v) {
-    if (!manager || TutorialBefore(TutorialSecondPick) || !manager->globeMode) return;
+    if (!manager || TutorialBefore(TutorialSecondPick) || !manager->screens.globeMode) return;
     manager->PlaySound(6);
     int* pick = nullptr;
     int* value = nullptr;
@@ -263,7 +263,7 @@ void GlobeMap::PickFromSearch(int v) {
         pick = &pickC, value = &pickValueC, card = 2;
     } else if (pickB == -1) {
         if (SecondCardShown()) engine::Debug::LogError("GlobeMap: the second card is shown without a second pick");
-        if (pickA == -1) pickA = manager->tappedAirport;
+        if (pickA == -1) pickA = manager->selection.tappedAirport;
         pick = &pickA, value = &pickValueA, card = 0;
     } else {
         if (pickA == -1) engine::Debug::LogError("GlobeMap: a second pick without a first");
@@ -336,7 +336,7 @@ void GlobeMap::ClearCard(int k) {
 void GlobeMap::ClearSelection() {
     if (!manager) return;
     focusMode = 0;
-    manager->tappedAirport = -1;
+    manager->selection.tappedAirport = -1;
     pickA = pickValueA = pickB = pickValueB = pickC = pickValueC = -1;
     DestroyLines(focusRouteLines);
     DestroyLines(focusNetworkLines);
@@ -367,7 +367,7 @@ void GlobeMap::SetPickSprite(int sprite, engine::Color colour) {
 }
 
 void GlobeMap::SlideInfoPanel(bool in) {
-    if (manager) manager->globeMode = in;
+    if (manager) manager->screens.globeMode = in;
     GameObject* panel = infoPanel.get();
     GameObject* anchor = infoAnchors[in ? 1 : 0].get();
     if (!panel || !anchor) return;
@@ -482,20 +482,20 @@ void GlobeMap::ConfirmPick(int m) {
             return;
         }
         gm.PlaySound(15);
-        gm.routePlanAirports = {pickA, pickB, -1};
-        gm.routePlanAirportsB = {pickValueA, pickValueB, -1};
-        gm.routePlanMode = m;
+        gm.routePlan.airports = {pickA, pickB, -1};
+        gm.routePlan.airportPicks = {pickValueA, pickValueB, -1};
+        gm.routePlan.kind = m;
         const int r = FindPlayerRoute(gm, pickA, pickB, m);
-        gm.hudFlagB = false;
+        gm.screens.routePlanClosed = false;
         if (r >= 0) {
-            gm.selectedRoute = r;
-            gm.routeInfoFromAircraft = false;
-            gm.routeInfoFromMap = true;
+            gm.selection.route = r;
+            gm.screens.routeInfoFromAircraft = false;
+            gm.screens.routeInfoFromGlobe = true;
             engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
             OpenScreen(ScreenPaths::RouteInfo, hud ? &hud->transform() : nullptr);
             return;
         }
-        gm.routeEditFlag = true;
+        gm.routePlan.planning = true;
         OpenScreen(ScreenPaths::RoutePlan);
         AdvanceTutorialAt(TutorialConfirm);
         return;
@@ -512,19 +512,19 @@ void GlobeMap::ConfirmPick(int m) {
         return;
     }
     gm.PlaySound(15);
-    gm.routePlanAirports = {pickA, pickB, pickC};
-    gm.routePlanAirportsB = {pickValueA, pickValueB, pickValueC};
-    gm.routePlanMode = 0;
-    gm.routePlanStep = 0;
+    gm.routePlan.airports = {pickA, pickB, pickC};
+    gm.routePlan.airportPicks = {pickValueA, pickValueB, pickValueC};
+    gm.routePlan.kind = 0;
+    gm.routePlan.leg = 0;
     const bool legServed = FindPlayerRoute(gm, pickA, pickB, 0) >= 0 || FindPlayerRoute(gm, pickB, pickC, 0) >= 0;
-    gm.hudFlagB = false;
+    gm.screens.routePlanClosed = false;
     if (legServed) {
         // Only the message opens: the route information flag stays as it was,
         // or the next information screen would think it came from the map.
         ShowMessage(2, MsgLegServed);
         return;
     }
-    gm.routeEditFlag = true;
+    gm.routePlan.planning = true;
     OpenScreen(ScreenPaths::RoutePlanB);
 }
 
@@ -561,14 +561,14 @@ void GlobeMap::ShowAirportInfo(int i) {
 }
 
 void GlobeMap::OpenAirportView(int value) {
-    if (!manager || !manager->globeMode || manager->tutorialActive || manager->hudFlagA) return;
+    if (!manager || !manager->screens.globeMode || manager->tutorialActive || manager->screens.hudLocked) return;
     if (auto* camera = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera); camera && camera->GetMode()) return;
-    const int t = manager->tappedAirport;
+    const int t = manager->selection.tappedAirport;
     if (t < 0 || t >= MarkerCount) return;
-    manager->selectedAirport = t;
-    manager->selectedAirportPick() = value;
+    manager->selection.airport = t;
+    manager->selection.airportPick = value;
     if (Usable(t)) {
-        manager->airportViewActive() = true;
+        manager->screens.airportViewOpen = true;
         if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(false, false);
         GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
     } else if (manager->airportStates[static_cast<size_t>(t)].owner == GameConstants::PlayerCompany + 1) {
@@ -582,8 +582,8 @@ void GlobeMap::OpenAirportDetail() { OpenAirportView(0); }
 void GlobeMap::UpdateAirportCaption() {
     if (!manager) return;
     const int size = NameFontSize();
-    const int t = manager->tappedAirport;
-    if (manager->globeMode && t >= 0 && t < MarkerCount) {
+    const int t = manager->selection.tappedAirport;
+    if (manager->screens.globeMode && t >= 0 && t < MarkerCount) {
         const int country = manager->airports[static_cast<size_t>(t)].country;
         if (country >= 0 && country < GameConstants::CountryCount)
             SetText(countryText, manager->countryNames[static_cast<size_t>(country)]);

@@ -52,9 +52,9 @@ public:
         const GameManager* gm = GameManager::instance();
         auto* group = GetComponent<engine::CanvasGroup>();
         if (!gm || !group) return;
-        group->SetAlpha(gm->mapInputLock ? 0.0f : 1.0f);
-        group->SetInteractable(!gm->mapInputLock);
-        group->SetBlocksRaycasts(!gm->mapInputLock);
+        group->SetAlpha(gm->screens.mapInputLock ? 0.0f : 1.0f);
+        group->SetInteractable(!gm->screens.mapInputLock);
+        group->SetBlocksRaycasts(!gm->screens.mapInputLock);
     }
 };
 

@@ -28,8 +28,8 @@ void MapViewController::Start() { BeginMonthView(); }
 void MapViewController::BeginMonthView() {
     manager = GameManager::instance();
     if (!manager) return;
-    if (manager->globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowPanel", 0);
-    manager->mapInputLock = true;
+    if (manager->screens.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowPanel", 0);
+    manager->screens.mapInputLock = true;
     if (HudSwitcher* hud = HudSwitcher::instance()) hud->HideChildren();
     StartCoroutine(SlideIn(), "SlideIn");
 }
@@ -94,7 +94,7 @@ void MapViewController::FinishMonthView() {
 
 void MapViewController::Close() {
     if (manager) {
-        manager->viewedCompany = 0;
+        manager->selection.viewedCompany = 0;
         manager->StartUnloadUnusedAssets();
     }
     GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
@@ -107,7 +107,7 @@ void MapViewController::Close() {
         ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
     }
     if (CompanyStatusBar* bar = CompanyStatusBar::instance()) bar->ShowMoney();
-    if (manager) manager->mapInputLock = false;
+    if (manager) manager->screens.mapInputLock = false;
     GameObject::Destroy(&gameObject());
 }
 

@@ -44,7 +44,7 @@ void MapViewRoot::PlaceAirportView() {
 void MapViewRoot::SetVisible(bool show) {
     if (engine::GameObject* view = content.get()) view->SetActive(show);
     GameManager* gm = GameManager::instance();
-    if (gm && gm->airportViewActive()) RefreshAirportView();
+    if (gm && gm->screens.airportViewOpen) RefreshAirportView();
 }
 
 void MapViewRoot::RefreshAirportView() {
@@ -60,13 +60,13 @@ const engine::MessageTable& AirportSummaryPanel::Messages() const {
 
 void AirportSummaryPanel::Start() {
     GameManager* gm = GameManager::instance();
-    if (gm && gm->airportViewActive()) Refresh();
+    if (gm && gm->screens.airportViewOpen) Refresh();
 }
 
 void AirportSummaryPanel::Refresh() {
     const GameManager* gm = GameManager::instance();
     if (!gm) return;
-    const int a = gm->selectedAirport;
+    const int a = gm->selection.airport;
     if (a < 0 || a >= GameConstants::AirportSlots) return;
     const Airport& airport = gm->airports[static_cast<size_t>(a)];
     const std::string country = airport.country >= 0 && airport.country < GameConstants::CountryCount

@@ -96,8 +96,8 @@ OwnedAirportList::OwnedAirportList()
     : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, SortButtonCount, "owned airports"}) {}
 
 OwnedAirportList::Memory OwnedAirportList::Remembered() {
-    return {manager->listSortD, manager->listSortDDescending, manager->listScrollD, manager->listScrollDFlag,
-            manager->ownedListFirstRow()};
+    return {manager->lists.ownedAirports.sort.kind, manager->lists.ownedAirports.sort.descending, manager->lists.ownedAirports.savedSort.kind, manager->lists.ownedAirports.savedSort.descending,
+            manager->lists.ownedAirports.firstRow};
 }
 
 void OwnedAirportList::OnDestroy() { RememberFirstRow(); }
@@ -107,7 +107,7 @@ void OwnedAirportList::ShowSortLooks() {
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
         if (!b) continue;
-        ListKit::SortLook(*b, UiKit::Caption(*b), i == manager->listSortD - 1);
+        ListKit::SortLook(*b, UiKit::Caption(*b), i == manager->lists.ownedAirports.sort.kind - 1);
     }
 }
 
@@ -123,19 +123,19 @@ void OwnedAirportList::LoadTexts() {
 }
 
 void OwnedAirportList::OpenTappedAirport(const GameObject& row) {
-    if (!manager || manager->viewedCompany != 0 || manager->periodOver) return;
+    if (!manager || manager->selection.viewedCompany != 0 || manager->periodOver) return;
     manager->PlaySound(20);
     const int airport = list.ItemAt(list.RankOf(row));
     if (airport < 0) return;
-    manager->selectedAirport = airport;
+    manager->selection.airport = airport;
     if (manager->airportStates[static_cast<size_t>(airport)].level < 0) return;
-    manager->airportViewActive() = true;
+    manager->screens.airportViewOpen = true;
     ShowAirportView(gameObject(), window);
 }
 
 int64_t OwnedAirportList::IncomeOf(int airport) const {
     const AirportState& s = manager->airportStates[static_cast<size_t>(airport)];
-    if (manager->viewedCompany != 0) return s.figureH;
+    if (manager->selection.viewedCompany != 0) return s.figureH;
     return static_cast<int64_t>(s.slotIncome) + s.facilityBIncome + s.facilityAIncome + s.facilityCIncome +
            s.facilityEIncome + s.maintenanceBaseIncome + s.facilityDIncome + s.otherIncome;
 }
@@ -143,7 +143,7 @@ int64_t OwnedAirportList::IncomeOf(int airport) const {
 // ---- the owned airports as the list's items ----
 
 bool OwnedAirportList::IsListed(int airport) const {
-    return manager->airportStates[static_cast<size_t>(airport)].owner == manager->viewedCompany + 1;
+    return manager->airportStates[static_cast<size_t>(airport)].owner == manager->selection.viewedCompany + 1;
 }
 
 bool OwnedAirportList::SortsAfter(int key, int a, int b) const {

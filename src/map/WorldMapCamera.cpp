@@ -110,7 +110,7 @@ void WorldMapCamera::Update() {
         Turn(panVelocity);
     }
     SwitchLabels();
-    if (gm && !gm->hudFlagA) PlaceLabels(false);
+    if (gm && !gm->screens.hudLocked) PlaceLabels(false);
 }
 
 // The selection cursors pulse with the zoom and spin.
@@ -178,8 +178,8 @@ void WorldMapCamera::TouchBegan(const GameManager* gm) {
         return;
     }
     if (!first.CompareTag(GlobeMap::MarkerTag)) return;
-    if (!gm || gm->viewedCompany == GameConstants::PlayerCompany) {
-        if (gm && gm->mapInputLock) return;
+    if (!gm || gm->selection.viewedCompany == GameConstants::PlayerCompany) {
+        if (gm && gm->screens.mapInputLock) return;
         ChooseMarkerUnderTouch(hits);
         if (LabelsShown()) markerTapStart = touchPosition;
         // A drag may start on a marker; it is then no tap on the globe.
@@ -237,7 +237,7 @@ void WorldMapCamera::TouchEnded(GameManager* gm) {
     touchPosition = touch->position;
     if (engine::EventSystem::IsPointerOverGameObject()) return;
 
-    const bool playerViewed = !gm || gm->viewedCompany == GameConstants::PlayerCompany;
+    const bool playerViewed = !gm || gm->selection.viewedCompany == GameConstants::PlayerCompany;
     if (markerTapStart && MapPointer::Units((touchPosition - *markerTapStart).magnitude()) <= MarkerTapRadius &&
         playerViewed && !tapHits.empty()) {
         GameObject* marker = tapHits.front().get();
@@ -252,7 +252,7 @@ void WorldMapCamera::TouchEnded(GameManager* gm) {
         }
     } else if (backgroundTapStart &&
                MapPointer::Units((touchPosition - *backgroundTapStart).magnitude()) <= BackgroundTapRadius) {
-        if (!TutorialRuns(gm) && !pinching && gm && gm->globeMode) Send(GlobalRegistry::globeMap, "ShowPanel", 0);
+        if (!TutorialRuns(gm) && !pinching && gm && gm->screens.globeMode) Send(GlobalRegistry::globeMap, "ShowPanel", 0);
     }
     pinching = false;
     markerTapStart.reset();

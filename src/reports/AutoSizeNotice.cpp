@@ -49,7 +49,7 @@ void AutoSizeNotice::Start() {
     if (!manager) return;
     // The topic is taken now, when the screen that opened the notice has just
     // set it: the body and the close both go by it, whatever is set later.
-    topic = manager->panelKind;
+    topic = manager->screens.helpTopic;
     texts = ScreenTexts::Load(TablePrefix, manager->language);
     if (titleLabel) titleLabel->SetText(texts.Get("title"));
     if (closeLabel) closeLabel->SetText(texts.Get("close"));
@@ -74,7 +74,7 @@ void AutoSizeNotice::FitToText() {
 }
 
 void AutoSizeNotice::Close() {
-    if (manager && topic == OrbitLockTopic) manager->airportDialogOpen = false;
+    if (manager && topic == OrbitLockTopic) manager->screens.airportDialogOpen = false;
     if (manager) manager->PlaySound(7);
     GameObject::Destroy(&gameObject());
 }

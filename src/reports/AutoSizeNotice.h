@@ -15,7 +15,7 @@ class Text;
 class GameManager;
 
 // The help window of the screens: a title and the text of a help topic
-// (GameManager::panelKind when it opens), in a box whose height follows the
+// (GameManager::screens.helpTopic when it opens), in a box whose height follows the
 // text. Topic 0, the airport view's, holds the orbit camera still while open.
 class AutoSizeNotice : public engine::Behaviour {
 public:

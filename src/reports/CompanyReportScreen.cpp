@@ -106,7 +106,7 @@ void CompanyReportScreen::Start() {
     manager = GameManager::instance();
     if (!manager) return;
     const GameManager& gm = *manager;
-    const auto c = static_cast<size_t>(std::clamp(gm.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
+    const auto c = static_cast<size_t>(std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
     const Company& co = gm.companies[c];
     const std::pair<int64_t, int64_t> histories[] = {{co.monthEndCash[0], co.monthEndCash[1]},
                                                      {co.valueHistory[0], co.valueHistory[1]},
@@ -151,7 +151,7 @@ void CompanyReportScreen::Fill() {
             arrow->SetColor(arrowColours[arrows[static_cast<size_t>(i)]]);
         }
     }
-    const auto c = static_cast<size_t>(std::clamp(gm.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
+    const auto c = static_cast<size_t>(std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
     const int32_t result = gm.companies[c].monthProfit;
     if (resultLabel) {
         resultLabel->SetText(result != 0 ? NumberFormat::FormatMoney(result) : table_.Get("no_result"));

@@ -234,7 +234,7 @@ void FinanceReportScreen::Start() {
     FindManager();
     if (!manager) return;
     GlobalRegistry::financeReport = handle<engine::Behaviour>();
-    totals = ComputeTotals(*manager, manager->viewedCompany);
+    totals = ComputeTotals(*manager, manager->selection.viewedCompany);
     for (size_t i = 0; i < tabRects.size(); ++i)
         if (tabRects[i]) (i == 0 ? tabSizeZero : tabSizeOne) = tabRects[i]->sizeDelta();
     lossColor = Theme::Of(manager->colorRed);
@@ -270,7 +270,7 @@ void FinanceReportScreen::ShowChange(const ReportLayout::Line& line, const Chang
 
 void FinanceReportScreen::Refresh() {
     GameManager& gm = *manager;
-    const auto v = static_cast<size_t>(std::clamp(gm.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
+    const auto v = static_cast<size_t>(std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
     const Company& c = gm.companies[v];
     const std::string& freightUnit = captionTable.Get("freight_unit");
     const std::string& fuelUnit = captionTable.Get("fuel_unit");
@@ -383,14 +383,14 @@ engine::Coroutine FinanceReportScreen::ResetScroll() {
 
 void FinanceReportScreen::OpenChart(int series) {
     if (!manager) return;
-    manager->chartSeries = series;
+    manager->screens.chartSeries = series;
     manager->PlaySound(15);
     OpenScreen(ChartPanel::PrefabPath);
 }
 
 void FinanceReportScreen::ShowHelp() {
     if (!manager) return;
-    manager->panelKind = HelpTopic;
+    manager->screens.helpTopic = HelpTopic;
     manager->PlaySound(10);
     OpenScreen(ScreenPaths::HelpNotice);
 }

@@ -194,9 +194,9 @@ GameObject* BuildScreen() {
 
 void MultiLegRouteScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
-bool MultiLegRouteScreen::planning() const { return manager && manager->routeEditFlag; }
+bool MultiLegRouteScreen::planning() const { return manager && manager->routePlan.planning; }
 
-int MultiLegRouteScreen::step() const { return planning() && manager->routePlanStep == 1 ? 1 : 0; }
+int MultiLegRouteScreen::step() const { return planning() && manager->routePlan.leg == 1 ? 1 : 0; }
 
 void MultiLegRouteScreen::Start() {
     if (!manager) return;
@@ -258,27 +258,27 @@ void MultiLegRouteScreen::Setup() {
     cateringValues = {};
     const Route* edited = nullptr;
     if (!planning()) {
-        if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) {
-            engine::Debug::LogError(fmt::format("route service: the player has no route {}", gm.selectedRoute));
+        if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) {
+            engine::Debug::LogError(fmt::format("route service: the player has no route {}", gm.selection.route));
             return;
         }
-        edited = &gm.routes[Player][gm.selectedRoute];
-        RouteAssignRules::PlanAirportsFromRoute(gm, gm.selectedRoute);
-        gm.routePlanStep = 0;
-        gm.routeFareEdit[0] = edited->serviceOption;
-        gm.routeMoneyEdit[0] = edited->money;
-        gm.routeSlotsB[0] = edited->serviceSpend;
-        gm.routeFloatEdit[0] = edited->serviceLevel;
+        edited = &gm.routes[Player][gm.selection.route];
+        RouteAssignRules::PlanAirportsFromRoute(gm, gm.selection.route);
+        gm.routePlan.leg = 0;
+        gm.routePlan.serviceOptions[0] = edited->serviceOption;
+        gm.routePlan.cateringSlots[0] = edited->money;
+        gm.routePlan.serviceSpend[0] = edited->serviceSpend;
+        gm.routePlan.serviceLevel[0] = edited->serviceLevel;
     }
-    const auto& plan = gm.routePlanAirports;
+    const auto& plan = gm.routePlan.airports;
     const bool secondLeg = planning() ? step() == 1 : edited->legIndex == 2;
     const int a = secondLeg ? plan[1] : plan[0];
     const int b = secondLeg ? plan[2] : plan[1];
     legDistance = gm.airports.Contains(a) && gm.airports.Contains(b) ? static_cast<float>(gm.GetDistance(a, b)) : 0.0f;
     // A new leg starts with nothing chosen.
-    if (planning() && !gm.featureFlags[static_cast<size_t>(step() + 3)]) return;
-    optionChosen = Rules::OptionsOfMask(planning() ? gm.routeFareEdit[step()] : edited->serviceOption);
-    slotItems = Rules::UnpackSlots(planning() ? gm.routeMoneyEdit[step()] : edited->money);
+    if (planning() && !gm.routePlan.stepsDone[static_cast<size_t>(step() + 3)]) return;
+    optionChosen = Rules::OptionsOfMask(planning() ? gm.routePlan.serviceOptions[step()] : edited->serviceOption);
+    slotItems = Rules::UnpackSlots(planning() ? gm.routePlan.cateringSlots[step()] : edited->money);
     Recompute();
 }
 
@@ -294,14 +294,14 @@ void MultiLegRouteScreen::StoreLegSettings() { Rules::StoreLegSettings(*manager,
 void MultiLegRouteScreen::Refresh() {
     if (!manager) return;
     const GameManager& gm = *manager;
-    const auto& plan = gm.routePlanAirports;
+    const auto& plan = gm.routePlan.airports;
     auto name = [&gm](int a) { return gm.airports.Contains(a) ? gm.airports[a].name : std::string(); };
     const std::string separator = table.Get("separator");
     const bool secondLeg =
         planning() ? step() == 1
-                   : gm.routes[Player].Contains(gm.selectedRoute) && gm.routes[Player][gm.selectedRoute].legIndex == 2;
+                   : gm.routes[Player].Contains(gm.selection.route) && gm.routes[Player][gm.selection.route].legIndex == 2;
     if (plan[2] == -1) {
-        kindBadge->SetText(table.Get(gm.routePlanMode == 1 ? "kind_freight" : "kind_passenger"));
+        kindBadge->SetText(table.Get(gm.routePlan.kind == 1 ? "kind_freight" : "kind_passenger"));
         headerText->SetText(name(plan[0]) + separator + name(plan[1]));
         legMarker->SetActive(false);
         headerText->transform().parent()->gameObject().rectTransform()->SetAnchoredPosition({Theme::Margin + 190, -72});
@@ -432,9 +432,9 @@ void MultiLegRouteScreen::AskCommit() {
     }
     // While planning the other leg's paid option is owed at the commit as well.
     int64_t owed = 0;
-    if (planning() && gm.routePlanAirports[2] != -1) {
+    if (planning() && gm.routePlan.airports[2] != -1) {
         const int other = 1 - step();
-        if (gm.featureFlags[static_cast<size_t>(other + 3)] && (gm.routeFareEdit[other] & 1) != 0)
+        if (gm.routePlan.stepsDone[static_cast<size_t>(other + 3)] && (gm.routePlan.serviceOptions[other] & 1) != 0)
             owed = Rules::PaidOptionPrice;
     }
     if (const int refusal = Rules::PaidOptionRefusal(gm, owed)) {
@@ -449,10 +449,10 @@ void MultiLegRouteScreen::OnNextButton() {
     if (!manager || !planning()) return;
     GameManager& gm = *manager;
     StoreLegSettings();
-    if (gm.routePlanAirports[2] >= 0 && step() == 0) {
+    if (gm.routePlan.airports[2] >= 0 && step() == 0) {
         gm.PlaySound(15);
-        gm.featureFlags[3] = true;
-        gm.routePlanStep = 1;
+        gm.routePlan.stepsDone[3] = true;
+        gm.routePlan.leg = 1;
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
@@ -463,8 +463,8 @@ void MultiLegRouteScreen::OnNextButton() {
 
 void MultiLegRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->routePlanStep = 0;
-    manager->featureFlags.fill(false);
+    manager->routePlan.leg = 0;
+    manager->routePlan.stepsDone.fill(false);
     ShowMessage(MessageKindQuestion, DiscardMessage);
 }
 
@@ -474,13 +474,13 @@ void MultiLegRouteScreen::ApplyChanges() {
     if (planning()) {
         StoreLegSettings();
         gm.PlaySound(4);
-        gm.featureFlags[static_cast<size_t>(step() + 3)] = true;
+        gm.routePlan.stepsDone[static_cast<size_t>(step() + 3)] = true;
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
-    if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) return;
+    if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) return;
     StoreLegSettings();
-    if (Rules::ServiceDiffers(gm.routes[Player][gm.selectedRoute], Settings())) {
+    if (Rules::ServiceDiffers(gm.routes[Player][gm.selection.route], Settings())) {
         commitMode = 3;
         Commit();
         return;
@@ -495,7 +495,7 @@ void MultiLegRouteScreen::OnMessageYes() {
     GameManager& gm = *manager;
     switch (gm.dialogMessageId) {
         case CreateMessage:
-            commitMode = gm.routePlanAirports[2] == -1 ? 0 : 1;
+            commitMode = gm.routePlan.airports[2] == -1 ? 0 : 1;
             Commit();
             break;
         case ShopMessage:
@@ -507,13 +507,13 @@ void MultiLegRouteScreen::OnMessageYes() {
             if (!planning()) {
                 // Bought for the route: paid when the service is applied, so
                 // that leaving another way keeps the money.
-                gm.routeFareEdit[0] = Rules::OptionMask(optionChosen);
+                gm.routePlan.serviceOptions[0] = Rules::OptionMask(optionChosen);
                 commitMode = 2;
             }
             Refresh();
             break;
         case DiscardMessage:
-            gm.routeEditFlag = false;
+            gm.routePlan.planning = false;
             CloseScreen();
             break;
         default:
@@ -525,7 +525,7 @@ void MultiLegRouteScreen::Commit() {
     if (!manager) return;
     GameManager& gm = *manager;
     if (commitMode == 0 || commitMode == 1) {
-        const int kind = gm.routePlanMode;
+        const int kind = gm.routePlan.kind;
         const int refusal = Rules::CommitPlannedRoute(gm);
         if (refusal > 0) ShowMessage(MessageKindError, refusal);
         if (refusal != 0) return;
@@ -537,7 +537,7 @@ void MultiLegRouteScreen::Commit() {
         return;
     }
     if (commitMode == 3) {
-        if (const int refusal = Rules::RewriteRouteService(gm, gm.selectedRoute, Settings())) {
+        if (const int refusal = Rules::RewriteRouteService(gm, gm.selection.route, Settings())) {
             ShowMessage(MessageKindError, refusal);
             return;
         }

@@ -17,7 +17,7 @@ class Text;
 
 // The in-flight service of one leg: 13 free options and the paid one, and six
 // catering slots filled from a catalogue of 46 items on two pages, with the
-// cost and level they make. Planning a route (GameManager::routeEditFlag set)
+// cost and level they make. Planning a route (GameManager::routePlan.planning set)
 // the screen stores the leg in the plan, moves on to the second leg, and on
 // the last asks to create the route; for an existing route of the player it
 // rewrites the route's service when the player leaves through apply.

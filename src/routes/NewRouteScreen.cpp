@@ -154,7 +154,7 @@ std::string AirportName(const GameManager& gm, int a) {
 
 void NewRouteScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
-bool NewRouteScreen::editMode() const { return manager && !manager->routeEditFlag; }
+bool NewRouteScreen::editMode() const { return manager && !manager->routePlan.planning; }
 
 void NewRouteScreen::Start() {
     if (!manager) return;
@@ -172,8 +172,8 @@ void NewRouteScreen::Start() {
                                                                {backButton, "back"}};
     for (const auto& [b, key] : buttons)
         if (b) UiKit::Caption(*b)->SetText(table.Get(key));
-    manager->panelKind = HelpTopic;
-    if (!editMode()) selectedCandidate = manager->assignListSelection;
+    manager->screens.helpTopic = HelpTopic;
+    if (!editMode()) selectedCandidate = manager->routePlan.assignListSelection;
     BuildCandidates();
     ShowCandidateDetail(selectedCandidate);
     RefreshHeader();
@@ -196,7 +196,7 @@ engine::Coroutine NewRouteScreen::BuildListAfterFrame() {
     list.Layout(0);
     if (!editMode()) {
         // Back from the set-up or the aircraft's details: where the list was.
-        const GameManager::Vector2 at = manager->assignListPosition;
+        const GameManager::Vector2 at = manager->routePlan.assignListPosition;
         if (at.y > list.contentStart.y) {
             list.content->SetLocalPosition({list.contentStart.x, at.y, 0});
             list.ScrollCheck();
@@ -214,8 +214,8 @@ void NewRouteScreen::BuildCandidates() {
     GameManager& gm = *manager;
     int32_t serial = -2;  // no route: no aircraft flies it
     if (!editMode()) {
-        if (Rules::ReserveNewRoute(gm)) serial = gm.routes[Player][gm.selectedRoute].serial;
-        if (gm.featureFlags[0]) {
+        if (Rules::ReserveNewRoute(gm)) serial = gm.routes[Player][gm.selection.route].serial;
+        if (gm.routePlan.stepsDone[0]) {
             choiceMade = true;
         } else {
             Rules::ClearChoice(gm);
@@ -223,13 +223,13 @@ void NewRouteScreen::BuildCandidates() {
         }
         // A kept choice may hold the premium type, which then stays alone.
         holdsPremiumType = false;
-        for (int k = 0; k < gm.routePlanCount && k < Rules::Slots; ++k) {
-            const int32_t v = gm.routePlanValues[k];
+        for (int k = 0; k < gm.routePlan.aircraftCount && k < Rules::Slots; ++k) {
+            const int32_t v = gm.routePlan.fleetIndexes[k];
             if (v >= 0 && v < gm.FleetSize(Player) && Rules::IsPremium(gm.fleets[Player][v])) holdsPremiumType = true;
         }
-    } else if (gm.selectedRoute >= 0 && gm.selectedRoute < gm.RouteTableSize(Player)) {
-        assignmentAtOpen = Rules::LoadPlanFromRoute(gm, gm.selectedRoute, holdsPremiumType);
-        serial = gm.routes[Player][Rules::ServiceHead(gm, gm.selectedRoute)].serial;
+    } else if (gm.selection.route >= 0 && gm.selection.route < gm.RouteTableSize(Player)) {
+        assignmentAtOpen = Rules::LoadPlanFromRoute(gm, gm.selection.route, holdsPremiumType);
+        serial = gm.routes[Player][Rules::ServiceHead(gm, gm.selection.route)].serial;
     } else {
         Rules::ClearChoice(gm);
     }
@@ -264,7 +264,7 @@ void NewRouteScreen::Toggle(int candidate) {
     const Rules::ToggleResult r = Rules::Toggle(gm, candidates[static_cast<size_t>(candidate)], holdsPremiumType);
     if (r.changed) {
         gm.PlaySound(6);
-        choiceMade = gm.routePlanCount > 0;
+        choiceMade = gm.routePlan.aircraftCount > 0;
         if (r.message != 0) ShowMessage(MessageKindInfo, r.message);
     }
     ShowCandidateDetail(selectedCandidate);
@@ -282,10 +282,10 @@ void NewRouteScreen::Confirm() {
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
-    gm.aircraftChoicePending = false;
-    if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) return;
-    const Rules::Assignment a = Rules::Evaluate(gm, gm.selectedRoute, assignmentAtOpen);
-    if (a.idsChanged) Rules::ApplyAssignment(gm, gm.selectedRoute, a);
+    gm.routePlan.aircraftChoicePending = false;
+    if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) return;
+    const Rules::Assignment a = Rules::Evaluate(gm, gm.selection.route, assignmentAtOpen);
+    if (a.idsChanged) Rules::ApplyAssignment(gm, gm.selection.route, a);
     gm.PlaySound(4);
     OpenRouteInfo();
 }
@@ -299,9 +299,9 @@ void NewRouteScreen::OnNextButton() {
     if (!manager || !choiceMade) return;
     GameManager& gm = *manager;
     gm.PlaySound(15);
-    gm.aircraftChoicePending = false;
-    gm.featureFlags[0] = true;
-    gm.assignListSelection = selectedCandidate;
+    gm.routePlan.aircraftChoicePending = false;
+    gm.routePlan.stepsDone[0] = true;
+    gm.routePlan.assignListSelection = selectedCandidate;
     RememberListPosition();
     if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
 }
@@ -310,13 +310,13 @@ void NewRouteScreen::OnBackButton() {
     if (!manager) return;
     manager->PlaySound(4);
     RememberListPosition();
-    const auto planner = manager->routePlanAirports[2] != -1 ? ScreenPaths::RoutePlanB : ScreenPaths::RoutePlan;
+    const auto planner = manager->routePlan.airports[2] != -1 ? ScreenPaths::RoutePlanB : ScreenPaths::RoutePlan;
     if (OpenScreen(planner)) CloseScreen();
 }
 
 void NewRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->featureFlags.fill(false);
+    manager->routePlan.stepsDone.fill(false);
     ShowMessage(MessageKindQuestion, DiscardMessage);
 }
 
@@ -330,14 +330,14 @@ void NewRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic)
 void NewRouteScreen::OnDetailsButton() {
     if (!manager) return;
     manager->PlaySound(15);
-    manager->detailFromRouteScreen = true;
+    manager->routePlan.detailFromRouteScreen = true;
     if (OpenScreen(ScreenPaths::AircraftDetail)) CloseScreen();
 }
 
 void NewRouteScreen::RememberListPosition() {
     if (!manager || !list.content) return;
     const engine::Vector3 p = list.content->localPosition();
-    manager->assignListPosition = {p.x, p.y};
+    manager->routePlan.assignListPosition = {p.x, p.y};
 }
 
 void NewRouteScreen::CloseScreen() { Kit::CloseScreen(*this); }
@@ -361,7 +361,7 @@ void NewRouteScreen::ShowCandidateDetail(int c) {
                                : NumberFormat::FormatInt(a.range) + " " + table.Get("km"));
         conditionText->SetText(fmt::format("{} %", a.condition / 10));
         fuelText->SetText(fmt::format("{:.2f}", a.fuelEfficiency));
-        const bool freight = gm.routePlanMode != 0;
+        const bool freight = gm.routePlan.kind != 0;
         const int32_t capacity =
             freight ? (gm.aircraftTypes.Contains(a.typeIndex) ? gm.aircraftTypes[a.typeIndex].seats : 0)
                     : a.seats[0] + a.seats[1] + a.seats[2];
@@ -385,7 +385,7 @@ void NewRouteScreen::ShowCandidateDetail(int c) {
         optionLine2->SetText(second);
     }
     if (selectedCandidate >= 0 && selectedCandidate < candidateCount())
-        gm.selectedAircraft = candidates[static_cast<size_t>(selectedCandidate)];
+        gm.selection.aircraft = candidates[static_cast<size_t>(selectedCandidate)];
     if (candidateCount() == 0 || !shown) {
         for (Text* t : {serviceLifeText, speedText, rangeText, conditionText, fuelText, seatsText, optionLine1,
                         optionLine2, leaseText})
@@ -426,14 +426,14 @@ void NewRouteScreen::RefreshHeader() {
         if (gm.aircraftTypes.Contains(a.typeIndex)) typeName = gm.aircraftTypes[a.typeIndex].name;
     }
     typeNameText->SetText(typeName);
-    const auto& plan = gm.routePlanAirports;
+    const auto& plan = gm.routePlan.airports;
     const std::string separator = table.Get("separator");
     if (plan[2] != -1) {
         kindBadge->SetText(table.Get("kind_stop"));
         airportsText->SetText(AirportName(gm, plan[0]) + separator + AirportName(gm, plan[1]) + separator +
                               AirportName(gm, plan[2]));
     } else {
-        kindBadge->SetText(table.Get(gm.routePlanMode == 1 ? "kind_freight" : "kind_passenger"));
+        kindBadge->SetText(table.Get(gm.routePlan.kind == 1 ? "kind_freight" : "kind_passenger"));
         airportsText->SetText(AirportName(gm, plan[0]) + separator + AirportName(gm, plan[1]));
     }
     const bool planning = !editMode();
@@ -441,7 +441,7 @@ void NewRouteScreen::RefreshHeader() {
     backButton->gameObject().SetActive(planning);
     applyButton->gameObject().SetActive(!planning);
     ButtonLook::Set(nextButton, choiceMade);
-    const bool freight = gm.routePlanMode == 1;
+    const bool freight = gm.routePlan.kind == 1;
     if (classRow) classRow->SetActive(!freight);
     if (captions[5]) captions[5]->SetText(table.Get(freight ? "capacity" : "seats"));
 }

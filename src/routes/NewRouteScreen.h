@@ -21,7 +21,7 @@ class Text;
 // The aircraft that fly a route: a list of the aircraft that may (its own
 // first, then the idle ones that reach), each with a toggle, the figures of
 // the aircraft last tapped, and the route's airports. Planning a new route
-// (GameManager::routeEditFlag set) the choice stays in the plan and the next
+// (GameManager::routePlan.planning set) the choice stays in the plan and the next
 // button moves on to the route's set-up; for an existing route of the player
 // the apply button rewrites its aircraft, fares and weekly flights at once.
 class NewRouteScreen : public PanelBase, public PooledRowSource {

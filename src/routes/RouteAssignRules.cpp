@@ -38,7 +38,7 @@ std::vector<int> ServiceLegs(const GameManager& gm, int routeIndex) {
 }
 
 const Aircraft* PlannedAircraft(const GameManager& gm, int entry) {
-    const int32_t v = gm.routePlanValues[entry];
+    const int32_t v = gm.routePlan.fleetIndexes[entry];
     if (v < 0 || v >= gm.FleetSize(Player)) return nullptr;
     return &gm.fleets[Player][v];
 }
@@ -60,42 +60,42 @@ bool RouteAssignRules::ReserveNewRoute(GameManager& gm) {
     const int32_t n = gm.RouteTableSize(Player);
     if (!gm.RouteTableHasRoom(Player)) return false;
     gm.routes[Player][n].serial = static_cast<int32_t>(RouteOps::NextRouteSerial(gm, Player));
-    gm.selectedRoute = n;
+    gm.selection.route = n;
     return true;
 }
 
 void RouteAssignRules::ClearChoice(GameManager& gm) {
-    gm.routePlanCount = 0;
-    gm.routePlanValues.fill(-1);
+    gm.routePlan.aircraftCount = 0;
+    gm.routePlan.fleetIndexes.fill(-1);
 }
 
 void RouteAssignRules::PlanAirportsFromRoute(GameManager& gm, int routeIndex) {
     const auto path = ServicePath(gm, routeIndex);
-    for (int i = 0; i < 3; ++i) gm.routePlanAirports[i] = path[i];
+    for (int i = 0; i < 3; ++i) gm.routePlan.airports[i] = path[i];
 }
 
 RouteAssignRules::Choice RouteAssignRules::LoadPlanFromRoute(GameManager& gm, int routeIndex, bool& premium) {
     const Route& r = gm.routes[Player][routeIndex];
     premium = false;
-    gm.routePlanCount = 0;
+    gm.routePlan.aircraftCount = 0;
     Choice loaded{};
     for (int k = 0; k < Slots; ++k) {
         int32_t entry = -1;
         if (r.aircraftIds[k] >= 1) {
             entry = gm.FindFleetIndex(Player, r.aircraftIds[k]);
             if (entry >= 0) {
-                ++gm.routePlanCount;
+                ++gm.routePlan.aircraftCount;
                 if (IsPremium(gm.fleets[Player][entry])) premium = true;
             } else {
                 entry = -1;
             }
         }
-        gm.routePlanValues[k] = entry;
+        gm.routePlan.fleetIndexes[k] = entry;
     }
     // Slots emptied in the middle of the table: the used entries come first.
-    std::stable_partition(gm.routePlanValues.begin(), gm.routePlanValues.end(), [](int32_t v) { return v >= 0; });
-    std::copy(gm.routePlanValues.begin(), gm.routePlanValues.end(), loaded.begin());
-    gm.routePlanMode = r.kind;
+    std::stable_partition(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), [](int32_t v) { return v >= 0; });
+    std::copy(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), loaded.begin());
+    gm.routePlan.kind = r.kind;
     PlanAirportsFromRoute(gm, routeIndex);
     return loaded;
 }
@@ -109,12 +109,12 @@ int RouteAssignRules::ServiceHead(const GameManager& gm, int routeIndex) {
 
 std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, int32_t routeSerial) {
     std::vector<int32_t> out;
-    const auto& plan = gm.routePlanAirports;
+    const auto& plan = gm.routePlan.airports;
     if (!ValidAirport(plan[0]) || !ValidAirport(plan[1])) return out;
     const bool withStop = plan[2] >= 0 && ValidAirport(plan[2]);
     int32_t longest = gm.GetDistance(plan[0], plan[1]);
     if (withStop) longest = std::max(longest, gm.GetDistance(plan[1], plan[2]));
-    const bool freight = gm.routePlanMode == 1;
+    const bool freight = gm.routePlan.kind == 1;
     const int32_t fleet = gm.FleetSize(Player);
 
     for (int32_t i = 0; i < fleet && static_cast<int>(out.size()) < Slots; ++i) {
@@ -134,11 +134,11 @@ std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, in
 }
 
 bool RouteAssignRules::IsAssigned(const GameManager& gm, int32_t fleetIndex) {
-    return std::find(gm.routePlanValues.begin(), gm.routePlanValues.end(), fleetIndex) != gm.routePlanValues.end();
+    return std::find(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), fleetIndex) != gm.routePlan.fleetIndexes.end();
 }
 
 void RouteAssignRules::Unassign(GameManager& gm, int32_t fleetIndex) {
-    auto& v = gm.routePlanValues;
+    auto& v = gm.routePlan.fleetIndexes;
     const auto at = std::find(v.begin(), v.end(), fleetIndex);
     if (at == v.end()) return;
     std::move(at + 1, v.end(), at);
@@ -150,19 +150,19 @@ RouteAssignRules::ToggleResult RouteAssignRules::Toggle(GameManager& gm, int32_t
     if (fleetIndex < 0 || fleetIndex >= gm.FleetSize(Player)) return result;
     if (IsAssigned(gm, fleetIndex)) {
         Unassign(gm, fleetIndex);
-        gm.routePlanCount = std::max(gm.routePlanCount - 1, 0);
+        gm.routePlan.aircraftCount = std::max(gm.routePlan.aircraftCount - 1, 0);
         result.changed = true;
         return result;
     }
-    if (gm.routePlanCount >= Slots) return result;
+    if (gm.routePlan.aircraftCount >= Slots) return result;
     const bool isPremium = IsPremium(gm.fleets[Player][fleetIndex]);
     if (premium != isPremium) {
-        if (gm.routePlanCount != 0) result.message = premium ? PremiumDroppedMessage : OthersDroppedMessage;
+        if (gm.routePlan.aircraftCount != 0) result.message = premium ? PremiumDroppedMessage : OthersDroppedMessage;
         ClearChoice(gm);
         premium = isPremium;
     }
-    gm.routePlanValues[gm.routePlanCount] = fleetIndex;
-    ++gm.routePlanCount;
+    gm.routePlan.fleetIndexes[gm.routePlan.aircraftCount] = fleetIndex;
+    ++gm.routePlan.aircraftCount;
     result.changed = true;
     return result;
 }
@@ -188,7 +188,7 @@ int32_t RouteAssignRules::FreeCapacity(const GameManager& gm, int routeIndex) {
 int32_t RouteAssignRules::ChoiceFlights(const GameManager& gm, int routeIndex) {
     const auto path = ServicePath(gm, routeIndex);
     int32_t sum = 0;
-    for (int k = 0; k < gm.routePlanCount && k < Slots; ++k) {
+    for (int k = 0; k < gm.routePlan.aircraftCount && k < Slots; ++k) {
         const Aircraft* a = PlannedAircraft(gm, k);
         if (!a) continue;
         sum += path[2] >= 0 ? gm.GetWeeklyFlightsVia(path[0], path[1], path[2], a->speed)
@@ -199,7 +199,7 @@ int32_t RouteAssignRules::ChoiceFlights(const GameManager& gm, int routeIndex) {
 
 std::array<int32_t, 3> RouteAssignRules::ChoiceFares(const GameManager& gm, int routeIndex) {
     const Route& r = gm.routes[Player][routeIndex];
-    int32_t p = gm.GetStandardFare(r.airports[0], r.airports[1], gm.routePlanMode);
+    int32_t p = gm.GetStandardFare(r.airports[0], r.airports[1], gm.routePlan.kind);
     if (const Aircraft* first = PlannedAircraft(gm, 0); first && IsPremium(*first)) p *= 3;
     const float f = static_cast<float>(p);
     const std::array<int32_t, 3> defaults{p, TruncateToInt(f * 2.5f), p * 5};
@@ -223,7 +223,7 @@ RouteAssignRules::Assignment RouteAssignRules::Evaluate(const GameManager& gm, i
         const int32_t id = x ? x->id : -1;
         const int32_t old = r.aircraftIds[k] >= 1 ? r.aircraftIds[k] : -1;
         if (id != old) a.idsChanged = true;
-        if (gm.routePlanValues[k] != atOpen[k]) a.choiceChanged = true;
+        if (gm.routePlan.fleetIndexes[k] != atOpen[k]) a.choiceChanged = true;
     }
     a.weeklyFlights =
         a.choiceChanged ? std::min(FreeCapacity(gm, routeIndex), ChoiceFlights(gm, routeIndex)) : r.weeklyFlights;
@@ -242,7 +242,7 @@ void RouteAssignRules::ApplyAssignment(GameManager& gm, int routeIndex, const As
                 if (const int32_t i = gm.FindFleetIndex(Player, id); i >= 0) gm.fleets[Player][i].routeSerial = -1;
 
     for (int k = 0; k < Slots; ++k) {
-        const int32_t v = gm.routePlanValues[k];
+        const int32_t v = gm.routePlan.fleetIndexes[k];
         Aircraft* x = v >= 0 && v < gm.FleetSize(Player) ? &gm.fleets[Player][v] : nullptr;
         if (x) x->routeSerial = serial;
         for (int leg : legs) routes[leg].aircraftIds[k] = x ? x->id : -1;

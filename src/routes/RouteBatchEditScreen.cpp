@@ -128,7 +128,7 @@ void RouteBatchEditScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(
 void RouteBatchEditScreen::Start() {
     if (!manager) return;
     table = ScreenTexts::Load(TablePrefix, manager->language);
-    routeKind = manager->routePlanMode == 1 ? 1 : 0;
+    routeKind = manager->routePlan.kind == 1 ? 1 : 0;
     const bool big = manager->language == 0 || manager->language == 2 || manager->language == 3;
     const int fontSize = big ? Theme::BodySize + 2 : Theme::BodySize - 2;
     titleText->SetText(table.Get("title"));
@@ -283,7 +283,7 @@ void RouteBatchEditScreen::OnMessageYes() {
 
 void RouteBatchEditScreen::ApplyToRoutes() {
     if (!manager) return;
-    RouteBatchRules::ApplyToRoutes(*manager, settings, routeKind, manager->routeListFilter());
+    RouteBatchRules::ApplyToRoutes(*manager, settings, routeKind, manager->lists.routes.filter);
     BroadcastUi();
     StartDelayedCall(MessageKindInfo, DoneMessage);
 }

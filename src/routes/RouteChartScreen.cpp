@@ -150,14 +150,14 @@ void RouteChartScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std:
 
 const Route* RouteChartScreen::ShownRoute() const {
     if (!manager) return nullptr;
-    const int company = manager->viewedCompany;
-    if (!RouteInfoRules::IsRoute(*manager, company, manager->selectedRoute)) return nullptr;
-    return &manager->routes[company][manager->selectedRoute];
+    const int company = manager->selection.viewedCompany;
+    if (!RouteInfoRules::IsRoute(*manager, company, manager->selection.route)) return nullptr;
+    return &manager->routes[company][manager->selection.route];
 }
 
 const RouteDetail* RouteChartScreen::ShownDetail() const {
     if (!ShownRoute()) return nullptr;
-    return &manager->routeDetails[manager->viewedCompany][manager->selectedRoute];
+    return &manager->routeDetails[manager->selection.viewedCompany][manager->selection.route];
 }
 
 void RouteChartScreen::Start() {
@@ -196,7 +196,7 @@ void RouteChartScreen::ShowFigures() {
     const bool freight = r->kind == 1;
     // The classes the aircraft offer (the information screen below worked them out).
     for (int c = 0; c < ClassCount; ++c)
-        if (classRows[c]) classRows[c]->SetActive(freight ? c == 0 : gm.smallTableA[c] != 0);
+        if (classRows[c]) classRows[c]->SetActive(freight ? c == 0 : gm.screens.routeChartClasses[c] != 0);
     const int k = RouteInfoRules::ComparisonMonths(gm);
     const auto loads = RouteInfoRules::Unpacked(d.trafficHistory, true);
     const auto carried = RouteInfoRules::Unpacked(d.trafficHistory, false);
@@ -223,9 +223,9 @@ void RouteChartScreen::BuildChart() {
     const auto carried = RouteInfoRules::Unpacked(d->trafficHistory, false);
     for (int i = 0; i < Months; ++i) {
         const auto at = static_cast<size_t>(Months - 1 - i);
-        gm.chartBuffer[0][at] = int64_t{d->resultHistory[i]} * 1000;  // money is charted in thousandths
-        gm.chartBuffer[1][at] = loads[i];
-        gm.chartBuffer[2][at] = carried[i];
+        gm.screens.chartBuffer[0][at] = int64_t{d->resultHistory[i]} * 1000;  // money is charted in thousandths
+        gm.screens.chartBuffer[1][at] = loads[i];
+        gm.screens.chartBuffer[2][at] = carried[i];
     }
     const engine::Color colours[GraphCount] = {Theme::Of(gm.colorYellow), LoadFactorLine, Theme::Of(gm.colorLime)};
     for (int g = 0; g < GraphCount; ++g) {

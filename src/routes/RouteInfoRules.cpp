@@ -49,16 +49,16 @@ RouteInfoRules::Listed RouteInfoRules::CollectListed(const GameManager& gm, int 
     const auto& routes = gm.routes[company];
     const int32_t count = gm.RouteTableSize(company);
     // The list's filter, its airport-only switch and the airport's pick value.
-    const int filter = gm.routeListCount;
-    const bool airportOnly = gm.routeListFiltered;
-    const int32_t pick = gm.selectedAirportFlag;
+    const int filter = gm.lists.routes.filter;
+    const bool airportOnly = gm.lists.routes.airportOnly;
+    const int32_t pick = gm.selection.airportPick;
     for (int32_t i = 0; i < count; ++i) {
         const Route& r = routes[i];
-        if (r.kind != gm.routePlanMode) continue;
+        if (r.kind != gm.routePlan.kind) continue;
         if (airportOnly) {
             const auto& picks = gm.routeDetails[company][i].pairB;
-            const bool atOrigin = r.airports[0] == gm.selectedAirport && picks[0] == pick;
-            const bool atDestination = r.airports[1] == gm.selectedAirport && picks[1] == pick;
+            const bool atOrigin = r.airports[0] == gm.selection.airport && picks[0] == pick;
+            const bool atDestination = r.airports[1] == gm.selection.airport && picks[1] == pick;
             if (!atOrigin && !atDestination) continue;
         }
         if (!RouteListFilter::Lists(gm, company, i, filter)) continue;
@@ -81,9 +81,9 @@ int32_t RouteInfoRules::NextPosition(int32_t position, int32_t rows) {
 }
 
 int32_t RouteInfoRules::RouteAtPosition(const GameManager& gm, const std::vector<int32_t>& listed, int32_t position) {
-    const auto n = std::min(listed.size(), gm.fleetSortBuffer.size());
+    const auto n = std::min(listed.size(), gm.lists.routes.positions.size());
     for (size_t i = 0; i < n; ++i)
-        if (gm.fleetSortBuffer[i] == position) return listed[i];
+        if (gm.lists.routes.positions[i] == position) return listed[i];
     return -1;
 }
 
@@ -245,22 +245,22 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
     const auto& routes = gm.routes[Player];
     const int32_t count = gm.RouteTableSize(Player);
     int32_t serial = 0;
-    if (gm.routeEditFlag) {
+    if (gm.routePlan.planning) {
         // The route being made takes the next free entry.
         if (count >= gm.RouteCapacity(Player)) return list;
         gm.routes[Player][count].serial = count == 0 ? 1 : routes[count - 1].serial + 1;
-        gm.selectedRoute = count;
+        gm.selection.route = count;
         serial = gm.routes[Player][count].serial;
     } else {
         if (!IsRoute(gm, Player, index)) return list;
         const Route& r = routes[index];
-        gm.routePlanCount = 0;
+        gm.routePlan.aircraftCount = 0;
         for (size_t s = 0; s < r.aircraftIds.size(); ++s) {
             const int32_t k = r.aircraftIds[s] > 0 ? gm.FindFleetIndex(Player, r.aircraftIds[s]) : -1;
-            gm.routePlanValues[s] = k;
-            if (k >= 0) ++gm.routePlanCount;
+            gm.routePlan.fleetIndexes[s] = k;
+            if (k >= 0) ++gm.routePlan.aircraftCount;
         }
-        gm.routePlanMode = r.kind;
+        gm.routePlan.kind = r.kind;
         int32_t third = -1;
         std::array<int32_t, 3> airports{r.airports[0], r.airports[1], -1};
         if (r.legIndex == 1 && index + 1 < count) {
@@ -269,11 +269,11 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
         } else if (r.legIndex == 2 && index > 0) {
             airports = {routes[index - 1].airports[0], r.airports[0], r.airports[1]};
         }
-        for (size_t i = 0; i < 3; ++i) gm.routePlanAirports[i] = airports[i];
+        for (size_t i = 0; i < 3; ++i) gm.routePlan.airports[i] = airports[i];
         serial = r.serial;
     }
 
-    const bool freight = gm.routePlanMode == 1;
+    const bool freight = gm.routePlan.kind == 1;
     const int32_t fleet = gm.FleetSize(Player);
     for (int32_t k = 0; k < fleet && list.size() < 5; ++k) {
         const Aircraft& a = gm.fleets[Player][k];
@@ -281,7 +281,7 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
     }
     engine::Debug::Log(fmt::format("aircraft on the route: {}", list.size()));
 
-    const int32_t a0 = gm.routePlanAirports[0], a1 = gm.routePlanAirports[1], a2 = gm.routePlanAirports[2];
+    const int32_t a0 = gm.routePlan.airports[0], a1 = gm.routePlan.airports[1], a2 = gm.routePlan.airports[2];
     int32_t d = ValidAirport(a0) && ValidAirport(a1) ? gm.GetDistance(a0, a1) : 0;
     const bool stop = a2 >= 0;
     if (stop && ValidAirport(a1) && ValidAirport(a2)) d = std::max(d, gm.GetDistance(a1, a2));

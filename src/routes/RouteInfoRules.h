@@ -29,7 +29,7 @@ public:
         std::vector<int32_t> routes;      // route indexes, in table order
         std::vector<int32_t> pairRoutes;  // per entry: routes of its kind on its own airport pair
     };
-    // The viewed company's routes of GameManager::routePlanMode that the
+    // The viewed company's routes of GameManager::routePlan.kind that the
     // airport test and the list's filter let through (0 all, 1 contested,
     // 2 uncontested, 3 two-leg, 4 tagged). A leg counts as contested when its
     // other leg's pair is.
@@ -40,7 +40,7 @@ public:
     static int32_t PreviousPosition(int32_t position, int32_t rows);
     static int32_t NextPosition(int32_t position, int32_t rows);
     // The route shown at display position `position` (the route list wrote
-    // each entry's position into GameManager::fleetSortBuffer); -1 when no
+    // each entry's position into GameManager::lists.routes.positions); -1 when no
     // entry stands there.
     static int32_t RouteAtPosition(const GameManager& gm, const std::vector<int32_t>& listed, int32_t position);
 
@@ -92,7 +92,7 @@ public:
     // aircraft, kind and airports), and the aircraft that may fly it: those
     // already on it (at most five), then the idle, delivered ones that reach
     // its longest leg and carry its kind, at most AssignLimit in all. While a
-    // new route is being made (GameManager::routeEditFlag) the plan is the
+    // new route is being made (GameManager::routePlan.planning) the plan is the
     // next free entry's and only the list is made.
     static std::vector<int32_t> BuildAssignList(GameManager& gm, int32_t index);
 

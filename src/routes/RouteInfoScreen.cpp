@@ -349,12 +349,12 @@ void HideChange(Text* arrow, Text* change) {
 void RouteInfoScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
 int32_t RouteInfoScreen::viewedCompany() const {
-    const int c = manager ? manager->viewedCompany : 0;
+    const int c = manager ? manager->selection.viewedCompany : 0;
     return c >= 0 && c < GameConstants::CompanyCapacity ? c : 0;
 }
 
 bool RouteInfoScreen::HasRoute() const {
-    return manager && RouteInfoRules::IsRoute(*manager, viewedCompany(), manager->selectedRoute);
+    return manager && RouteInfoRules::IsRoute(*manager, viewedCompany(), manager->selection.route);
 }
 
 void RouteInfoScreen::Start() {
@@ -370,7 +370,7 @@ void RouteInfoScreen::Refresh() {
     BuildRouteList();
     LoadLabels();
     FillFigures();
-    if (manager->viewedCompany == 0) BuildAssignList();
+    if (manager->selection.viewedCompany == 0) BuildAssignList();
 }
 
 void RouteInfoScreen::BuildRouteList() {
@@ -397,9 +397,9 @@ void RouteInfoScreen::LoadLabels() {
 void RouteInfoScreen::FillFigures() {
     GameManager& gm = *manager;
     // Stepping through the list: the route at the list position shown.
-    if (!gm.routeInfoFromAircraft && !gm.routeInfoFromMap) {
-        const int32_t found = RouteInfoRules::RouteAtPosition(gm, routeList, gm.fleetListState);
-        if (found >= 0) gm.selectedRoute = found;
+    if (!gm.screens.routeInfoFromAircraft && !gm.screens.routeInfoFromGlobe) {
+        const int32_t found = RouteInfoRules::RouteAtPosition(gm, routeList, gm.lists.routes.shownRow);
+        if (found >= 0) gm.selection.route = found;
     }
     const int company = viewedCompany();
     const bool shown = HasRoute();
@@ -409,18 +409,18 @@ void RouteInfoScreen::FillFigures() {
         // A serial that names no route any more (an aircraft's, or the map's).
         if (titleLabel) titleLabel->SetText(table.Get("title"));
         assignedCount = 0;
-        gm.smallTableA = {0, 0, 0};
+        gm.screens.routeChartClasses = {0, 0, 0};
         ApplyButtonStates();
         return;
     }
-    const int32_t index = gm.selectedRoute;
+    const int32_t index = gm.selection.route;
     const Route& r = gm.routes[company][index];
     const RouteDetail& d = gm.routeDetails[company][index];
     const bool freight = r.kind == 1;
     assignedCount = RouteInfoRules::CountAssignedAircraft(r);
     // The seat classes the chart shows are those the aircraft offer.
     const auto seated = RouteInfoRules::SeatedClasses(gm, company, r);
-    for (int c = 0; c < ClassCount; ++c) gm.smallTableA[c] = seated[c] ? 1 : 0;
+    for (int c = 0; c < ClassCount; ++c) gm.screens.routeChartClasses[c] = seated[c] ? 1 : 0;
 
     const auto& ap0 = gm.airports[r.airports[0]];
     const auto& ap1 = gm.airports[r.airports[1]];
@@ -535,12 +535,12 @@ void RouteInfoScreen::FillFigures() {
 void RouteInfoScreen::ApplyButtonStates() {
     if (!manager) return;
     const GameManager& gm = *manager;
-    const bool stepping = !gm.routeInfoFromAircraft && !gm.routeInfoFromMap;
+    const bool stepping = !gm.screens.routeInfoFromAircraft && !gm.screens.routeInfoFromGlobe;
     for (engine::Button* b : {previousButton, nextButton})
         if (b) b->gameObject().SetActive(stepping);
-    const bool own = gm.viewedCompany == 0;
+    const bool own = gm.selection.viewedCompany == 0;
     const bool shown = HasRoute();
-    const Route* r = shown ? &gm.routes[viewedCompany()][gm.selectedRoute] : nullptr;
+    const Route* r = shown ? &gm.routes[viewedCompany()][gm.selection.route] : nullptr;
     const int leg = r ? r->legIndex : 0;
     const bool mine = own && shown;
     for (engine::Button* b : airportButtons) ButtonLook::Set(b, mine);
@@ -558,7 +558,7 @@ void RouteInfoScreen::ApplyButtonStates() {
 }
 
 void RouteInfoScreen::BuildAssignList() {
-    assignList = RouteInfoRules::BuildAssignList(*manager, manager->selectedRoute);
+    assignList = RouteInfoRules::BuildAssignList(*manager, manager->selection.route);
 }
 
 // ---- what the player does ----
@@ -566,24 +566,24 @@ void RouteInfoScreen::BuildAssignList() {
 void RouteInfoScreen::ShowPreviousRoute() {
     if (!manager) return;
     manager->PlaySound(13);
-    manager->fleetListState = RouteInfoRules::PreviousPosition(manager->fleetListState, manager->fleetListPage);
+    manager->lists.routes.shownRow = RouteInfoRules::PreviousPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
 }
 
 void RouteInfoScreen::ShowNextRoute() {
     if (!manager) return;
     manager->PlaySound(13);
-    manager->fleetListState = RouteInfoRules::NextPosition(manager->fleetListState, manager->fleetListPage);
+    manager->lists.routes.shownRow = RouteInfoRules::NextPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
 }
 
 void RouteInfoScreen::ShowEndOnMap(int end) {
     if (!manager || !HasRoute()) return;
     manager->PlaySound(6);
-    const Route& r = manager->routes[viewedCompany()][manager->selectedRoute];
-    manager->selectedAirport = r.airports[end];
-    manager->selectedAirportPick() = manager->routeDetails[viewedCompany()][manager->selectedRoute].pairB[end];
-    manager->airportViewActive() = true;
+    const Route& r = manager->routes[viewedCompany()][manager->selection.route];
+    manager->selection.airport = r.airports[end];
+    manager->selection.airportPick = manager->routeDetails[viewedCompany()][manager->selection.route].pairB[end];
+    manager->screens.airportViewOpen = true;
     // This screen waits, hidden with the HUD, until the airport view hands back.
     if (HudSwitcher* switcher = HudSwitcher::instance()) switcher->HideForPopup(&gameObject());
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
@@ -602,40 +602,40 @@ bool RouteInfoScreen::Replace(std::string_view path) {
 }
 
 void RouteInfoScreen::AssignAircraft() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     if (assignList.empty()) {
         ShowMessage(2, NothingToAssignMessage);
         return;
     }
-    manager->routeEditFlag = false;
+    manager->routePlan.planning = false;
     Replace(ScreenPaths::NewRoute);
 }
 
 void RouteInfoScreen::OpenSetup() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     manager->PlaySound(15);
-    manager->routeEditFlag = false;
+    manager->routePlan.planning = false;
     Replace(ScreenPaths::RouteSetup);
 }
 
 void RouteInfoScreen::OpenOptions() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     manager->PlaySound(15);
-    manager->routeEditFlag = false;
+    manager->routePlan.planning = false;
     Replace(ScreenPaths::MultiLegRoute);
 }
 
 void RouteInfoScreen::OpenPairRoutes() {
     if (!manager || !HasRoute()) return;
     manager->PlaySound(15);
-    manager->pairRoutesFromPlanner = false;
+    manager->routePlan.pairRoutesFromPlanner = false;
     Replace(ScreenPaths::CompanyRoutes);
 }
 
 void RouteInfoScreen::ToggleTagPicker() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     manager->PlaySound(6);
-    int32_t& tag = manager->routeDetails[0][manager->selectedRoute].userTag;
+    int32_t& tag = manager->routeDetails[0][manager->selection.route].userTag;
     if (tag <= 0) {
         if (tagPicker) tagPicker->SetActive(!tagPicker->activeSelf());
     } else {
@@ -645,34 +645,34 @@ void RouteInfoScreen::ToggleTagPicker() {
 }
 
 void RouteInfoScreen::ChooseTag(int value) {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
-    manager->routeDetails[0][manager->selectedRoute].userTag = std::clamp(value, 1, 5);
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
+    manager->routeDetails[0][manager->selection.route].userTag = std::clamp(value, 1, 5);
     if (tagPicker) tagPicker->SetActive(false);
     Refresh();
 }
 
 void RouteInfoScreen::AskDelete() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     manager->PlaySound(6);
     ShowMessage(3, AskDeleteMessage);
 }
 
 void RouteInfoScreen::ReverseRoute() {
-    if (!manager || manager->viewedCompany != 0) return;
+    if (!manager || manager->selection.viewedCompany != 0) return;
     manager->PlaySound(6);
     deleteMode = 1;
     DeleteRoute();
 }
 
 void RouteInfoScreen::DeleteRoute() {
-    if (!manager || manager->viewedCompany != 0 || !HasRoute()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     GameManager& gm = *manager;
     if (deleteMode == 1) {
-        if (RouteInfoRules::ReverseRoute(gm, gm.selectedRoute)) Refresh();
+        if (RouteInfoRules::ReverseRoute(gm, gm.selection.route)) Refresh();
         return;
     }
-    const int kind = gm.routes[0][gm.selectedRoute].kind;
-    if (!RouteInfoRules::DeleteRoute(gm, gm.selectedRoute)) return;
+    const int kind = gm.routes[0][gm.selection.route].kind;
+    if (!RouteInfoRules::DeleteRoute(gm, gm.selection.route)) return;
     // The globe's arcs of that kind, if it shows them, and its labels.
     if (kind == gm.qualityLevel) GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
     GlobalRegistry::Send(GlobalRegistry::mapCamera, "RefreshLabels");
@@ -702,11 +702,11 @@ void RouteInfoScreen::Leave(bool byClose) {
         GameObject::Destroy(&gameObject());
         return;
     }
-    if (manager->routeInfoFromAircraft) {
-        if (byClose) manager->routeInfoFromAircraft = false;
+    if (manager->screens.routeInfoFromAircraft) {
+        if (byClose) manager->screens.routeInfoFromAircraft = false;
         OpenScreen(ScreenPaths::AircraftDetail);
-    } else if (manager->routeInfoFromMap) {
-        if (byClose) manager->routeInfoFromMap = false;
+    } else if (manager->screens.routeInfoFromGlobe) {
+        if (byClose) manager->screens.routeInfoFromGlobe = false;
     } else if (GameObject* list = OpenScreen(ScreenPaths::RouteList); list && byClose) {
         list->SendMessage("MarkReturning", engine::SendMessageOptions::DontRequireReceiver);
     }
@@ -716,8 +716,8 @@ void RouteInfoScreen::Leave(bool byClose) {
 void RouteInfoScreen::CloseToMap() {
     if (!manager) return;
     manager->PlaySound(7);
-    manager->detailFromRouteScreen = false;
-    manager->routeInfoFromAircraft = false;
+    manager->routePlan.detailFromRouteScreen = false;
+    manager->screens.routeInfoFromAircraft = false;
     GameObject::Destroy(&gameObject());
 }
 

@@ -242,7 +242,7 @@ GameObject* BuildScreen() {
 void RouteListScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
 int32_t RouteListScreen::viewedCompany() const {
-    const int c = manager ? manager->viewedCompany : 0;
+    const int c = manager ? manager->selection.viewedCompany : 0;
     return c >= 0 && c < GameConstants::CompanyCapacity ? c : 0;
 }
 
@@ -254,17 +254,17 @@ void RouteListScreen::Start() {
                        : Theme::SmallSize - 2;
     if (tagPicker) tagPicker->SetActive(false);
     LoadTexts();
-    manager->routeListSort = manager->routeListSavedSort();
-    manager->routeListSortDescending = manager->routeListSavedSortDescending();
+    manager->lists.routes.sort.kind = manager->lists.routes.savedSort.kind;
+    manager->lists.routes.sort.descending = manager->lists.routes.savedSort.descending;
     fareDisplayMode = engine::PlayerPrefs::GetInt(PrefKey::RouteSortOrder, PrefKey::RouteSortOrderDefault) != 0 ? 1 : 0;
     // The pair table first: a route closed since the last month turn still
     // counts there until it is rebuilt, and would mark its pair contested.
     RouteSimulation::RebuildPairTable(*manager);
     BuildRows();
-    SortRoutes(manager->routeListSort);
+    SortRoutes(manager->lists.routes.sort.kind);
     RefreshHeader();
     if (legendPanel) legendPanel->SetActive(false);
-    if (manager->routeListAirportOnly() && batchEditButton) batchEditButton->gameObject().SetActive(false);
+    if (manager->lists.routes.airportOnly && batchEditButton) batchEditButton->gameObject().SetActive(false);
     StartCoroutine(SetUpRows(), std::string(SetUpRoutineName));
 }
 
@@ -292,7 +292,7 @@ engine::Coroutine RouteListScreen::SetUpRows() {
         list.Layout(top);
         // Exactly where it was, unless the list no longer reaches that far.
         if (list.firstRow == top) list.content->SetLocalPosition({list.contentStart.x, stored.y, 0});
-        rememberedRow = manager->screenStateB;
+        rememberedRow = manager->lists.routes.rememberedRow;
     }
     rowsPlaced = true;
     RefreshRows();
@@ -344,35 +344,35 @@ void RouteListScreen::SortRoutes(int kind) {
     if (!manager) return;
     const engine::Stopwatch watch = engine::Stopwatch::StartNew();
     const std::vector<int32_t> positions =
-        RouteListSort::Positions(*manager, viewedCompany(), listedRoutes, kind, manager->routeListSortDescending);
+        RouteListSort::Positions(*manager, viewedCompany(), listedRoutes, kind, manager->lists.routes.sort.descending);
     engine::Debug::Log(fmt::format("route list sort: {} ms", watch.ElapsedMilliseconds()));
     // The route information screen steps through the list by this table.
     std::vector<int> order(positions.size(), 0);
     for (size_t e = 0; e < positions.size(); ++e) {
-        if (e < manager->fleetSortBuffer.size()) manager->fleetSortBuffer[e] = positions[e];
+        if (e < manager->lists.routes.positions.size()) manager->lists.routes.positions[e] = positions[e];
         order[static_cast<size_t>(positions[e])] = static_cast<int>(e);
     }
     list.source = this;
     list.SetOrder(order);
-    manager->routeListSavedSort() = manager->routeListSort;
-    manager->routeListSavedSortDescending() = manager->routeListSortDescending;
+    manager->lists.routes.savedSort.kind = manager->lists.routes.sort.kind;
+    manager->lists.routes.savedSort.descending = manager->lists.routes.sort.descending;
 }
 
 // ---- the header and the rows ----
 
 void RouteListScreen::RefreshHeader() {
     if (!manager) return;
-    const int filter = manager->routeListFilter();
+    const int filter = manager->lists.routes.filter;
     if (filterCaption) filterCaption->SetText(table.Get(fmt::format("filter_{}", filter)));
     if (countText) countText->SetText(fmt::format("{}{}", listedCount(), table.Get("count_suffix")));
-    ButtonLook::Set(batchEditButton, listedCount() > 0 && manager->viewedCompany == 0 && !manager->periodOver);
+    ButtonLook::Set(batchEditButton, listedCount() > 0 && manager->selection.viewedCompany == 0 && !manager->periodOver);
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
         if (!b) continue;
         ListKit::SortLook(*b, columnHeaders[static_cast<size_t>(i)],
-                          manager->routeListSort > 0 && i == manager->routeListSort - 1);
+                          manager->lists.routes.sort.kind > 0 && i == manager->lists.routes.sort.kind - 1);
     }
-    const bool freight = manager->routePlanMode == 1;
+    const bool freight = manager->routePlan.kind == 1;
     if (passengerTab) ListKit::SortLook(*passengerTab, UiKit::Caption(*passengerTab), !freight);
     if (freightTab) ListKit::SortLook(*freightTab, UiKit::Caption(*freightTab), freight);
     if (Text* fifth = columnHeaders[4]) fifth->SetText(table.Get(freight ? "freight" : "passenger"));
@@ -503,7 +503,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     row->legGlyph->SetText(leg ? fmt::format("{}", r.legIndex) : std::string());
 
     // The tag, on the player's own routes.
-    row->tagButton->SetActive(gm.viewedCompany == 0);
+    row->tagButton->SetActive(gm.selection.viewedCompany == 0);
     row->tagMarker->SetColor(d.userTag >= 1 && d.userTag <= 5 ? Theme::TagColours[d.userTag - 1] : Theme::Rim);
 }
 
@@ -512,8 +512,8 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
 void RouteListScreen::SortBy(int kind) {
     if (!manager) return;
     manager->PlaySound(20);
-    if (kind == manager->routeListSort) manager->routeListSortDescending = !manager->routeListSortDescending;
-    manager->routeListSort = kind;
+    if (kind == manager->lists.routes.sort.kind) manager->lists.routes.sort.descending = !manager->lists.routes.sort.descending;
+    manager->lists.routes.sort.kind = kind;
     SortRoutes(kind);
     RefreshHeader();
     RefreshRows();
@@ -523,19 +523,19 @@ void RouteListScreen::SortBy(int kind) {
 void RouteListScreen::ShowPassengerRoutes() {
     if (!manager) return;
     manager->PlaySound(6);
-    manager->routePlanMode = 0;
+    manager->routePlan.kind = 0;
     Reload();
 }
 
 void RouteListScreen::ShowFreightRoutes() {
     if (!manager) return;
     manager->PlaySound(6);
-    manager->routePlanMode = 1;
+    manager->routePlan.kind = 1;
     Reload();
 }
 
 void RouteListScreen::StepFilter(int step) {
-    int& filter = manager->routeListFilter();
+    int& filter = manager->lists.routes.filter;
     filter = ((filter + step) % FilterCount + FilterCount) % FilterCount;
     if (filter == TwoLegFilter) {
         // The two-leg filter is passed over when there is no such route.
@@ -563,7 +563,7 @@ void RouteListScreen::ToggleDisplayMode() {
     manager->PlaySound(6);
     fareDisplayMode = (fareDisplayMode + 1) % 2;
     engine::PlayerPrefs::SetInt(PrefKey::RouteSortOrder, fareDisplayMode);
-    SortRoutes(manager->routeListSort);
+    SortRoutes(manager->lists.routes.sort.kind);
     RefreshHeader();
     RefreshRows();
 }
@@ -576,7 +576,7 @@ void RouteListScreen::ToggleLegend() {
 
 void RouteListScreen::Reload() {
     BuildRows();
-    if (manager) SortRoutes(manager->routeListSort);
+    if (manager) SortRoutes(manager->lists.routes.sort.kind);
     if (rowsPlaced) list.Layout(0);
     RefreshHeader();
     RefreshRows();
@@ -595,7 +595,7 @@ void RouteListScreen::Close() {
     if (manager) {
         manager->PlaySound(7);
         manager->routeListScrollPos[0].position = {};
-        manager->routeListAirportOnly() = false;
+        manager->lists.routes.airportOnly = false;
     }
     GameObject::Destroy(&gameObject());
 }
@@ -605,12 +605,12 @@ void RouteListScreen::OpenRouteInfo(const GameObject& row) {
     manager->PlaySound(15);
     const int n = list.RankOf(row);
     if (manager->periodOver || n < 0 || n >= listedCount()) return;
-    manager->fleetListState = n;
-    manager->fleetListPage = listedCount();
-    manager->routeInfoFromAircraft = false;
-    manager->routeInfoFromMap = false;
-    manager->routeEditFlag = false;
-    manager->screenStateB = n;
+    manager->lists.routes.shownRow = n;
+    manager->lists.routes.rowCount = listedCount();
+    manager->screens.routeInfoFromAircraft = false;
+    manager->screens.routeInfoFromGlobe = false;
+    manager->routePlan.planning = false;
+    manager->lists.routes.rememberedRow = n;
     SaveScroll();
     if (OpenScreen(RouteInfoPath)) GameObject::Destroy(&gameObject());
 }
@@ -622,7 +622,7 @@ void RouteListScreen::SaveScroll() {
 }
 
 void RouteListScreen::OnTagButton(GameObject& row) {
-    if (!manager || manager->viewedCompany != 0) return;
+    if (!manager || manager->selection.viewedCompany != 0) return;
     const int entry = std::max(list.ItemAt(list.RankOf(row)), 0);
     if (entry >= listedCount()) return;
     tagEntry = entry;
@@ -644,7 +644,7 @@ void RouteListScreen::OnTagButton(GameObject& row) {
 }
 
 void RouteListScreen::SetTag(int value) {
-    if (!manager || manager->viewedCompany != 0 || tagEntry < 0 || tagEntry >= listedCount()) return;
+    if (!manager || manager->selection.viewedCompany != 0 || tagEntry < 0 || tagEntry >= listedCount()) return;
     manager->routeDetails[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(tagEntry)])].userTag =
         std::clamp(value, 1, 5);
     if (tagPicker) tagPicker->SetActive(false);

@@ -184,7 +184,7 @@ void RoutePlanScreen::RegisterPrefab() {
 
 void RoutePlanScreen::Start() {
     if (!manager) return;
-    manager->panelKind = NoticeKind;
+    manager->screens.helpTopic = NoticeKind;
     strings = ScreenTexts::Load(TablePrefix, manager->language);
     const int size = LanguageSize(manager->language);
     for (int i = 0; i < RowCount(); ++i) {
@@ -228,7 +228,7 @@ void RoutePlanScreen::BuildAircraftList() {
 void RoutePlanScreen::Refresh() {
     if (!manager) return;
     GameManager& gm = *manager;
-    const int mode = gm.routePlanMode == 1 ? 1 : 0;
+    const int mode = gm.routePlan.kind == 1 ? 1 : 0;
     ready = check.ready;
     titleMark->SetText(std::string(KindGlyphs[WithStop() ? 2 : mode]));
     titleLabel->SetText(strings.Get(WithStop() ? "title_stop" : mode == 1 ? "title_1" : "title_0"));
@@ -238,7 +238,7 @@ void RoutePlanScreen::Refresh() {
         const int32_t km = check.distance[leg];
         const std::string distance = miles ? fmt::format("{}{}", GameManager::KmToMiles(km), strings.Get("miles"))
                                            : fmt::format("{}{}", km, strings.Get("km"));
-        const int32_t a = gm.routePlanAirports[leg], b = gm.routePlanAirports[leg + 1];
+        const int32_t a = gm.routePlan.airports[leg], b = gm.routePlan.airports[leg + 1];
         const std::string ends = WithStop() && gm.airports.Contains(a) && gm.airports.Contains(b)
                                      ? fmt::format("{}{}{}: ", gm.airports[a].name, LegSeparator, gm.airports[b].name)
                                      : std::string();
@@ -259,7 +259,7 @@ void RoutePlanScreen::Refresh() {
     for (int i = 0; i < RowCount(); ++i) {
         Row& r = rows[i];
         const PlanAirport& p = check.airports[i];
-        const int32_t airport = gm.routePlanAirports[i];
+        const int32_t airport = gm.routePlan.airports[i];
         const bool known = gm.airports.Contains(airport);
         r.nameLabel->SetText(known ? gm.airports[airport].name : std::string());
         r.areaLabel->SetText(known ? gm.airportStates[airport].textA : std::string());
@@ -299,10 +299,10 @@ void RoutePlanScreen::OpenAirport(int row) {
     if (!manager || row < 0 || row >= RowCount()) return;
     GameManager& gm = *manager;
     gm.PlaySound(15);
-    gm.airportViewActive() = true;
-    gm.returnToRoutePlan = true;
-    gm.selectedAirport = gm.routePlanAirports[row];
-    gm.selectedAirportPick() = gm.routePlanAirportsB[row];
+    gm.screens.airportViewOpen = true;
+    gm.routePlan.returnToPlan = true;
+    gm.selection.airport = gm.routePlan.airports[row];
+    gm.selection.airportPick = gm.routePlan.airportPicks[row];
     GameObject::Destroy(&gameObject());
     if (gm.tutorialActive && gm.tutorialStep == TutorialOpenAirportStep)
         GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
@@ -313,15 +313,15 @@ void RoutePlanScreen::OpenAirport(int row) {
 void RoutePlanScreen::ShowPairRoutes(int leg) {
     if (!manager) return;
     manager->PlaySound(15);
-    manager->routePlanStep = WithStop() && leg == 1 ? 1 : 0;
-    manager->pairRoutesFromPlanner = true;
+    manager->routePlan.leg = WithStop() && leg == 1 ? 1 : 0;
+    manager->routePlan.pairRoutesFromPlanner = true;
     RouteScreenKit::LeaveTo(*this, ScreenPaths::CompanyRoutes);
 }
 
 void RoutePlanScreen::OpenAircraftShop() {
     if (!manager) return;
     manager->PlaySound(15);
-    manager->aircraftShopMode = false;
+    manager->order.shopMode = false;
     engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
     OpenScreen(ScreenPaths::AircraftPurchase, hud ? &hud->transform() : nullptr);
 }
@@ -329,9 +329,9 @@ void RoutePlanScreen::OpenAircraftShop() {
 void RoutePlanScreen::AssignAircraft() {
     if (!manager || !ready) return;
     manager->PlaySound(15);
-    manager->aircraftChoicePending = true;
-    manager->assignListSelection = 0;
-    manager->assignListPosition = {};
+    manager->routePlan.aircraftChoicePending = true;
+    manager->routePlan.assignListSelection = 0;
+    manager->routePlan.assignListPosition = {};
     RouteScreenKit::LeaveTo(*this, ScreenPaths::NewRoute);
 }
 
@@ -341,15 +341,15 @@ void RoutePlanScreen::Close() {
     if (!manager) return;
     manager->PlaySound(7);
     if (manager->tutorialActive) return;
-    manager->hudFlagB = true;
-    manager->routeEditFlag = false;
+    manager->screens.routePlanClosed = true;
+    manager->routePlan.planning = false;
     GameObject::Destroy(&gameObject());
 }
 
 void RoutePlanScreenB::Close() {
     if (!manager) return;
     manager->PlaySound(7);
-    manager->routeEditFlag = false;
+    manager->routePlan.planning = false;
     GameObject::Destroy(&gameObject());
 }
 

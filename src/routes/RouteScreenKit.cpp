@@ -70,6 +70,6 @@ bool RouteScreenKit::LeaveTo(ScreenBase& from, std::string_view path) {
 void RouteScreenKit::ShowHelp(ScreenBase& from, int kind) {
     if (!from.manager) return;
     from.manager->PlaySound(10);
-    from.manager->panelKind = kind;
+    from.manager->screens.helpTopic = kind;
     from.OpenScreen(ScreenPaths::HelpNotice);
 }

@@ -102,10 +102,10 @@ RouteServiceRules::LegSettings RouteServiceRules::Settle(const Options& chosen, 
 
 void RouteServiceRules::StoreLegSettings(GameManager& gm, int leg, const LegSettings& s) {
     if (leg < 0 || leg > 1) return;
-    gm.routeMoneyEdit[leg] = s.packedSlots;
-    gm.routeFareEdit[leg] = s.optionMask;
-    gm.routeSlotsB[leg] = s.spend;
-    gm.routeFloatEdit[leg] = s.level;
+    gm.routePlan.cateringSlots[leg] = s.packedSlots;
+    gm.routePlan.serviceOptions[leg] = s.optionMask;
+    gm.routePlan.serviceSpend[leg] = s.spend;
+    gm.routePlan.serviceLevel[leg] = s.level;
 }
 
 bool RouteServiceRules::ServiceDiffers(const Route& r, const LegSettings& s) {
@@ -129,9 +129,9 @@ int RouteServiceRules::PaidOptionRefusal(const GameManager& gm, int64_t alreadyO
 }
 
 int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
-    const int legs = gm.routePlanAirports[2] != -1 ? 2 : 1;
+    const int legs = gm.routePlan.airports[2] != -1 ? 2 : 1;
     for (int i = 0; i <= legs; ++i)
-        if (!gm.airports.Contains(gm.routePlanAirports[i])) {
+        if (!gm.airports.Contains(gm.routePlan.airports[i])) {
             engine::Debug::LogError(fmt::format("route commit refused: the plan has no airport {}", i));
             return BrokenPlan;
         }
@@ -145,10 +145,10 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
     }
     int64_t optionCharge = 0;
     for (int l = 0; l < legs; ++l)
-        if (PaidOptionIn(gm.routeFareEdit[l])) optionCharge += PaidOptionPrice;
+        if (PaidOptionIn(gm.routePlan.serviceOptions[l])) optionCharge += PaidOptionPrice;
     if (optionCharge > 0 && gm.companyMoney[Player] < optionCharge) return MessageNoMoney;
 
-    const int32_t weekly = std::max(gm.routePlanLegCount, 0);
+    const int32_t weekly = std::max(gm.routePlan.frequency, 0);
     for (int l = 0; l < legs; ++l) {
         const int32_t n = gm.routeCount[Player];
         Route& r = gm.routes[Player][n];
@@ -158,15 +158,15 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
         detail = RouteDetail{};
         r.serial = static_cast<int32_t>(firstSerial + l);
         gm.routeSnapshots[Player][n] = RouteSnapshot{};
-        r.kind = gm.routePlanMode;
-        const int32_t a = gm.routePlanAirports[l];
-        const int32_t b = gm.routePlanAirports[l + 1];
+        r.kind = gm.routePlan.kind;
+        const int32_t a = gm.routePlan.airports[l];
+        const int32_t b = gm.routePlan.airports[l + 1];
         r.airports = {a, b};
-        detail.pairB = {gm.routePlanAirportsB[l], gm.routePlanAirportsB[l + 1]};
-        r.serviceSpend = gm.routeSlotsB[l];
-        r.serviceLevel = gm.routeFloatEdit[l];
+        detail.pairB = {gm.routePlan.airportPicks[l], gm.routePlan.airportPicks[l + 1]};
+        r.serviceSpend = gm.routePlan.serviceSpend[l];
+        r.serviceLevel = gm.routePlan.serviceLevel[l];
         for (int k = 0; k < RouteAircraftSlots; ++k) {
-            const int32_t v = gm.routePlanValues[k];
+            const int32_t v = gm.routePlan.fleetIndexes[k];
             if (v < 0 || v >= gm.FleetSize(Player)) {
                 r.aircraftIds[k] = -1;
                 continue;
@@ -177,9 +177,9 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
             if (l == 0) x.routeSerial = r.serial;
         }
         r.weeklyFlights = weekly;
-        r.fares = {gm.routePlanPairA[l], gm.routePlanPairB[l], gm.routePlanPairC[l]};
-        r.serviceOption = gm.routeFareEdit[l];
-        r.money = gm.routeMoneyEdit[l];
+        r.fares = {gm.routePlan.faresEconomy[l], gm.routePlan.faresBusiness[l], gm.routePlan.faresFirst[l]};
+        r.serviceOption = gm.routePlan.serviceOptions[l];
+        r.money = gm.routePlan.cateringSlots[l];
         r.openMonth = gm.currentMonth;
         r.legIndex = legs == 1 ? 0 : l + 1;
         gm.routeCount[Player] = n + 1;
@@ -190,9 +190,9 @@ int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
     RouteSimulation::RebuildPairTable(gm);
     RouteOps::RecountAll(gm);
 
-    gm.routePlanStep = 0;
-    gm.routeEditFlag = false;
-    gm.featureFlags.fill(false);
+    gm.routePlan.leg = 0;
+    gm.routePlan.planning = false;
+    gm.routePlan.stepsDone.fill(false);
     return 0;
 }
 

@@ -30,11 +30,11 @@ int32_t SavedPick(int32_t pick) { return pick >= -1 && pick <= 9 ? pick : 0; }
 
 // The player's route being edited; null (logged) when the selection is not one.
 Route* SelectedRoute(GameManager& gm) {
-    if (gm.selectedRoute < 0 || gm.selectedRoute >= gm.RouteTableSize(Player)) {
-        Debug::LogError(fmt::format("route set-up: the player has no route {}", gm.selectedRoute));
+    if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) {
+        Debug::LogError(fmt::format("route set-up: the player has no route {}", gm.selection.route));
         return nullptr;
     }
-    return &gm.routes[Player][gm.selectedRoute];
+    return &gm.routes[Player][gm.selection.route];
 }
 const Route* SelectedRoute(const GameManager& gm) { return SelectedRoute(const_cast<GameManager&>(gm)); }
 
@@ -51,20 +51,20 @@ const Route* OtherLeg(const GameManager& gm, int index) {
 // that name an aircraft of the player's fleet. An empty plan has none.
 std::vector<int32_t> PlanAircraft(const GameManager& gm) {
     std::vector<int32_t> found;
-    const int n = std::clamp(gm.routePlanCount, 0, RouteAircraftSlots);
+    const int n = std::clamp(gm.routePlan.aircraftCount, 0, RouteAircraftSlots);
     for (int k = 0; k < n; ++k) {
-        const int32_t index = gm.routePlanValues[k];
+        const int32_t index = gm.routePlan.fleetIndexes[k];
         if (index >= 0 && index < gm.FleetSize(Player)) found.push_back(index);
     }
     return found;
 }
 
-bool WithStop(const GameManager& gm) { return gm.routePlanAirports[2] >= 0; }
+bool WithStop(const GameManager& gm) { return gm.routePlan.airports[2] >= 0; }
 
 bool PlanAirportsValid(const GameManager& gm) {
     const int n = WithStop(gm) ? 3 : 2;
     for (int i = 0; i < n; ++i)
-        if (!ValidAirport(gm.routePlanAirports[i])) return false;
+        if (!ValidAirport(gm.routePlan.airports[i])) return false;
     return true;
 }
 
@@ -72,28 +72,28 @@ bool PlanAirportsValid(const GameManager& gm) {
 // whole two-leg route for either leg) and its aircraft, gathered from the
 // slots that hold one.
 void LoadPlan(GameManager& gm, const Route& r) {
-    gm.routePlanStep = 0;
-    gm.routePlanCount = 0;
-    gm.routePlanValues.fill(-1);
+    gm.routePlan.leg = 0;
+    gm.routePlan.aircraftCount = 0;
+    gm.routePlan.fleetIndexes.fill(-1);
     for (const int32_t id : r.aircraftIds) {
         if (id < 1) continue;
         const int32_t index = gm.FindFleetIndex(Player, id);
-        if (index >= 0) gm.routePlanValues[gm.routePlanCount++] = index;
+        if (index >= 0) gm.routePlan.fleetIndexes[gm.routePlan.aircraftCount++] = index;
     }
-    gm.routePlanMode = r.kind;
-    const Route* other = OtherLeg(gm, gm.selectedRoute);
-    const auto& picks = gm.routeDetails[Player][gm.selectedRoute].pairB;
+    gm.routePlan.kind = r.kind;
+    const Route* other = OtherLeg(gm, gm.selection.route);
+    const auto& picks = gm.routeDetails[Player][gm.selection.route].pairB;
     if (other && r.legIndex == 1) {
-        const auto& otherPicks = gm.routeDetails[Player][gm.selectedRoute + 1].pairB;
-        gm.routePlanAirports = {r.airports[0], r.airports[1], other->airports[1]};
-        gm.routePlanAirportsB = {picks[0], picks[1], otherPicks[1]};
+        const auto& otherPicks = gm.routeDetails[Player][gm.selection.route + 1].pairB;
+        gm.routePlan.airports = {r.airports[0], r.airports[1], other->airports[1]};
+        gm.routePlan.airportPicks = {picks[0], picks[1], otherPicks[1]};
     } else if (other && r.legIndex == 2) {
-        const auto& otherPicks = gm.routeDetails[Player][gm.selectedRoute - 1].pairB;
-        gm.routePlanAirports = {other->airports[0], r.airports[0], r.airports[1]};
-        gm.routePlanAirportsB = {otherPicks[0], picks[0], picks[1]};
+        const auto& otherPicks = gm.routeDetails[Player][gm.selection.route - 1].pairB;
+        gm.routePlan.airports = {other->airports[0], r.airports[0], r.airports[1]};
+        gm.routePlan.airportPicks = {otherPicks[0], picks[0], picks[1]};
     } else {
-        gm.routePlanAirports = {r.airports[0], r.airports[1], -1};
-        gm.routePlanAirportsB = {picks[0], picks[1], -1};
+        gm.routePlan.airports = {r.airports[0], r.airports[1], -1};
+        gm.routePlan.airportPicks = {picks[0], picks[1], -1};
     }
 }
 
@@ -107,9 +107,9 @@ int32_t PremiumFare(const GameManager& gm, const std::vector<int32_t>& aircraft,
 int32_t CompetitorAverage(const GameManager& gm, int leg, int c) {
     int64_t sum = 0;
     int64_t n = 0;
-    const int rows = std::clamp(gm.competitorRowCount[leg], 0, CompanyCapacity);
+    const int rows = std::clamp(gm.routePlan.competitorCount[leg], 0, CompanyCapacity);
     for (int i = 0; i < rows; ++i) {
-        const int32_t fare = gm.competitorTable[leg][i].fares[c];
+        const int32_t fare = gm.routePlan.competitors[leg][i].fares[c];
         if (fare < 1) continue;
         sum += fare;
         ++n;
@@ -120,9 +120,9 @@ int32_t CompetitorAverage(const GameManager& gm, int leg, int c) {
 void ListRoute(GameManager& gm, int leg, int company, int32_t index) {
     const Route& r = gm.routes[company][index];
     const RouteDetail& d = gm.routeDetails[company][index];
-    int32_t& count = gm.competitorRowCount[leg];
+    int32_t& count = gm.routePlan.competitorCount[leg];
     if (count >= CompanyCapacity) return;
-    CompetitorRow& row = gm.competitorTable[leg][count++];
+    CompetitorRow& row = gm.routePlan.competitors[leg][count++];
     for (int i = 0; i < RouteAircraftSlots; ++i) {
         const int32_t id = r.aircraftIds[i];
         const int32_t index = id >= 1 ? gm.FindFleetIndex(company, id) : -1;
@@ -150,10 +150,10 @@ std::array<int32_t, 3> RouteSetupRules::ClassStandardFares(int32_t s) {
     return {s, Trunc(static_cast<float>(s) * 2.5f), s * 5};
 }
 
-int RouteSetupRules::EditedLeg(const GameManager& gm) { return gm.routePlanStep == 1 ? 1 : 0; }
+int RouteSetupRules::EditedLeg(const GameManager& gm) { return gm.routePlan.leg == 1 ? 1 : 0; }
 
 bool RouteSetupRules::EditsSecondLeg(const GameManager& gm) {
-    if (gm.routeEditFlag) return gm.routePlanStep == 1;
+    if (gm.routePlan.planning) return gm.routePlan.leg == 1;
     const Route* r = SelectedRoute(gm);
     return r && r->legIndex == 2;
 }
@@ -161,11 +161,11 @@ bool RouteSetupRules::EditsSecondLeg(const GameManager& gm) {
 void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
     int leg = EditedLeg(gm);
     int32_t x = 0, y = 0;
-    int viewed = gm.viewedCompany;
+    int viewed = gm.selection.viewedCompany;
     const Route* own = nullptr;
-    if (gm.routeEditFlag) {
-        x = gm.routePlanAirports[leg];
-        y = gm.routePlanAirports[leg + 1];
+    if (gm.routePlan.planning) {
+        x = gm.routePlan.airports[leg];
+        y = gm.routePlan.airports[leg + 1];
     } else {
         // An existing route is edited as leg 0 of its plan.
         leg = 0;
@@ -176,9 +176,9 @@ void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
             y = own->airports[1];
         }
     }
-    gm.competitorRowCount[leg] = 0;
-    if (!gm.routeEditFlag && !own) return;
-    if (own) ListRoute(gm, leg, viewed, gm.selectedRoute);
+    gm.routePlan.competitorCount[leg] = 0;
+    if (!gm.routePlan.planning && !own) return;
+    if (own) ListRoute(gm, leg, viewed, gm.selection.route);
 
     const int companies = gm.CompanyLimit();
     for (int j = 0; j < companies; ++j) {
@@ -187,7 +187,7 @@ void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
         for (int i = 0; i < n; ++i) {
             const Route& r = gm.routes[j][i];
             const bool onPair = (r.airports[0] == x && r.airports[1] == y) || (r.airports[0] == y && r.airports[1] == x);
-            if (r.kind != gm.routePlanMode || !onPair || r.weeklyFlights == 0) continue;
+            if (r.kind != gm.routePlan.kind || !onPair || r.weeklyFlights == 0) continue;
             ListRoute(gm, leg, j, i);
             break;
         }
@@ -197,7 +197,7 @@ void RouteSetupRules::BuildCompetitorTable(GameManager& gm) {
 SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
     SetupFigures f;
     const Route* existing = nullptr;
-    if (!gm.routeEditFlag) {
+    if (!gm.routePlan.planning) {
         existing = SelectedRoute(gm);
         if (!existing) return f;
         LoadPlan(gm, *existing);
@@ -205,7 +205,7 @@ SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
     const int s = EditedLeg(gm);
     if (!PlanAirportsValid(gm)) {
         Debug::LogError(fmt::format("route set-up: the plan's airports {} {} {} are not all airports",
-                                    gm.routePlanAirports[0], gm.routePlanAirports[1], gm.routePlanAirports[2]));
+                                    gm.routePlan.airports[0], gm.routePlan.airports[1], gm.routePlan.airports[2]));
         return f;
     }
     const std::vector<int32_t> aircraft = PlanAircraft(gm);
@@ -213,19 +213,19 @@ SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
 
     // The standard fare and the classes: a class is offered when an assigned
     // aircraft has seats in it; a freight route always offers its one class.
-    const int32_t a = existing ? existing->airports[0] : gm.routePlanAirports[s];
-    const int32_t b = existing ? existing->airports[1] : gm.routePlanAirports[s + 1];
-    f.standardFare = PremiumFare(gm, aircraft, gm.GetStandardFare(a, b, gm.routePlanMode));
+    const int32_t a = existing ? existing->airports[0] : gm.routePlan.airports[s];
+    const int32_t b = existing ? existing->airports[1] : gm.routePlan.airports[s + 1];
+    f.standardFare = PremiumFare(gm, aircraft, gm.GetStandardFare(a, b, gm.routePlan.kind));
     const std::array<int32_t, 3> standard = ClassStandardFares(f.standardFare);
-    std::array<int32_t, 3> stored{gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s],
-                                  gm.routePlanFaresFirst()[s]};
-    const bool fared = gm.featureFlags[s + 1];
+    std::array<int32_t, 3> stored{gm.routePlan.faresEconomy[s], gm.routePlan.faresBusiness[s],
+                                  gm.routePlan.faresFirst[s]};
+    const bool fared = gm.routePlan.stepsDone[s + 1];
     for (int c = 0; c < SeatClassCount; ++c) {
         f.fareMin[c] = static_cast<float>(Trunc(static_cast<float>(standard[c]) * 0.4f));
         f.fareMax[c] = static_cast<float>(Trunc(static_cast<float>(standard[c]) * 1.6f));
         const bool offered = std::any_of(aircraft.begin(), aircraft.end(),
                                          [&](int32_t i) { return fleet[i].seats[c] > 0; });
-        f.classEnabled[c] = offered || (c == 0 && gm.routePlanMode == 1);
+        f.classEnabled[c] = offered || (c == 0 && gm.routePlan.kind == 1);
         if (!f.classEnabled[c]) continue;
         int32_t fare = 0;
         if (existing) {
@@ -243,7 +243,7 @@ SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
     const bool stop = WithStop(gm);
     const int airports = stop ? 3 : 2;
     for (int i = 0; i < airports; ++i) {
-        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlanAirports[i]];
+        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlan.airports[i]];
         f.airportFreeSlots[i] = cell.slots - cell.weeklyFlights;
     }
     f.freeSlots = std::min(f.airportFreeSlots[0], f.airportFreeSlots[1]);
@@ -253,7 +253,7 @@ SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
     }
     for (const int32_t i : aircraft) {
         const float speed = fleet[i].speed;
-        const auto& p = gm.routePlanAirports;
+        const auto& p = gm.routePlan.airports;
         f.aircraftFlights += stop ? gm.GetWeeklyFlightsVia(p[0], p[1], p[2], speed) : gm.GetWeeklyFlights(p[0], p[1], speed);
     }
     if (existing) {
@@ -262,7 +262,7 @@ SetupFigures RouteSetupRules::ComputeFigures(GameManager& gm) {
     }
     f.maxFrequency = std::min(f.freeSlots, f.aircraftFlights);
 
-    int32_t& frequency = gm.routePlanFrequency();
+    int32_t& frequency = gm.routePlan.frequency;
     if (existing)
         frequency = existing->weeklyFlights;
     else if (fared)
@@ -276,18 +276,18 @@ void RouteSetupRules::StoreLegFares(GameManager& gm, SetupFigures& figures) {
     const int s = EditedLeg(gm);
     for (int c = 0; c < SeatClassCount; ++c)
         if (!figures.classEnabled[c]) figures.fares[c] = 0.0f;
-    gm.routePlanFaresEconomy()[s] = Trunc(figures.fares[0]);
-    gm.routePlanFaresBusiness()[s] = Trunc(figures.fares[1]);
-    gm.routePlanFaresFirst()[s] = Trunc(figures.fares[2]);
+    gm.routePlan.faresEconomy[s] = Trunc(figures.fares[0]);
+    gm.routePlan.faresBusiness[s] = Trunc(figures.fares[1]);
+    gm.routePlan.faresFirst[s] = Trunc(figures.fares[2]);
 }
 
 bool RouteSetupRules::ExistingRouteChanged(const GameManager& gm) {
     const Route* r = SelectedRoute(gm);
     if (!r) return false;
     const int s = EditedLeg(gm);
-    const std::array<int32_t, 3> stored{gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s],
-                                        gm.routePlanFaresFirst()[s]};
-    return r->weeklyFlights != gm.routePlanFrequency() || r->fares != stored;
+    const std::array<int32_t, 3> stored{gm.routePlan.faresEconomy[s], gm.routePlan.faresBusiness[s],
+                                        gm.routePlan.faresFirst[s]};
+    return r->weeklyFlights != gm.routePlan.frequency || r->fares != stored;
 }
 
 int32_t RouteSetupRules::CommitExistingRoute(GameManager& gm) {
@@ -296,14 +296,14 @@ int32_t RouteSetupRules::CommitExistingRoute(GameManager& gm) {
     const int s = EditedLeg(gm);
     const int32_t old = r->weeklyFlights;
     // The frequency of a two-leg route is set on its first leg.
-    const int32_t frequency = r->legIndex == 2 ? old : std::max(gm.routePlanFrequency(), 0);
+    const int32_t frequency = r->legIndex == 2 ? old : std::max(gm.routePlan.frequency, 0);
     MoveCells(gm, *r, frequency - old);
     r->weeklyFlights = frequency;
-    r->fares = {gm.routePlanFaresEconomy()[s], gm.routePlanFaresBusiness()[s], gm.routePlanFaresFirst()[s]};
-    if (r->legIndex == 1 && OtherLeg(gm, gm.selectedRoute)) {
+    r->fares = {gm.routePlan.faresEconomy[s], gm.routePlan.faresBusiness[s], gm.routePlan.faresFirst[s]};
+    if (r->legIndex == 1 && OtherLeg(gm, gm.selection.route)) {
         // Each leg moves by its own old frequency, which can differ from the
         // first leg's in a game saved that way.
-        Route& second = gm.routes[Player][gm.selectedRoute + 1];
+        Route& second = gm.routes[Player][gm.selection.route + 1];
         MoveCells(gm, second, frequency - second.weeklyFlights);
         second.weeklyFlights = frequency;
     }
@@ -312,12 +312,12 @@ int32_t RouteSetupRules::CommitExistingRoute(GameManager& gm) {
 }
 
 int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
-    const int32_t frequency = gm.routePlanFrequency();
-    const int32_t x = gm.routePlanAirports[0];
-    const int32_t y = gm.routePlanAirports[1];
-    if (gm.routePlanMode != 1 || WithStop(gm) || !ValidAirport(x) || !ValidAirport(y)) {
+    const int32_t frequency = gm.routePlan.frequency;
+    const int32_t x = gm.routePlan.airports[0];
+    const int32_t y = gm.routePlan.airports[1];
+    if (gm.routePlan.kind != 1 || WithStop(gm) || !ValidAirport(x) || !ValidAirport(y)) {
         Debug::LogError(fmt::format("freight route opening refused: the plan is kind {} over {} {} {}",
-                                    gm.routePlanMode, x, y, gm.routePlanAirports[2]));
+                                    gm.routePlan.kind, x, y, gm.routePlan.airports[2]));
         return MessageNoRoute;
     }
     if (frequency < 1) {
@@ -332,11 +332,11 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
         return MessageRouteTableFull;
     }
     const int s = EditedLeg(gm);
-    r->kind = gm.routePlanMode;
+    r->kind = gm.routePlan.kind;
     r->airports = {x, y};
     // The entry just counted, whose detail the append cleared with it.
-    gm.routeDetails[Player][gm.routeCount[Player] - 1].pairB = {SavedPick(gm.routePlanAirportsB[0]),
-                                                               SavedPick(gm.routePlanAirportsB[1])};
+    gm.routeDetails[Player][gm.routeCount[Player] - 1].pairB = {SavedPick(gm.routePlan.airportPicks[0]),
+                                                               SavedPick(gm.routePlan.airportPicks[1])};
     r->aircraftIds.fill(-1);
     for (size_t k = 0; k < aircraft.size(); ++k) {
         Aircraft& plane = gm.fleets[Player][aircraft[k]];
@@ -344,7 +344,7 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
         plane.routeSerial = r->serial;
     }
     r->weeklyFlights = frequency;
-    r->fares = {gm.routePlanFaresEconomy()[s], 0, 0};
+    r->fares = {gm.routePlan.faresEconomy[s], 0, 0};
     r->openMonth = gm.currentMonth;
     MoveCells(gm, *r, frequency);
     RouteSimulation::RebuildPairTable(gm);
@@ -353,9 +353,9 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
 }
 
 void RouteSetupRules::ClearPlan(GameManager& gm) {
-    gm.routePlanStep = 0;
-    gm.routeEditFlag = false;
-    gm.featureFlags.fill(false);
+    gm.routePlan.leg = 0;
+    gm.routePlan.planning = false;
+    gm.routePlan.stepsDone.fill(false);
 }
 
 int32_t RouteSetupRules::PlanFlightMinutes(int32_t km) {
@@ -367,14 +367,14 @@ PlanCheck RouteSetupRules::CheckPlan(const GameManager& gm) {
     p.airportCount = WithStop(gm) ? 3 : 2;
     if (!PlanAirportsValid(gm)) {
         Debug::LogError(fmt::format("route plan: the plan's airports {} {} {} are not all airports",
-                                    gm.routePlanAirports[0], gm.routePlanAirports[1], gm.routePlanAirports[2]));
+                                    gm.routePlan.airports[0], gm.routePlan.airports[1], gm.routePlan.airports[2]));
         return p;
     }
     const int legs = p.airportCount - 1;
-    const int kind = gm.routePlanMode == 1 ? 1 : 0;
+    const int kind = gm.routePlan.kind == 1 ? 1 : 0;
     for (int leg = 0; leg < legs; ++leg) {
-        const int32_t a = gm.routePlanAirports[leg];
-        const int32_t b = gm.routePlanAirports[leg + 1];
+        const int32_t a = gm.routePlan.airports[leg];
+        const int32_t b = gm.routePlan.airports[leg + 1];
         p.distance[leg] = gm.GetDistance(a, b);
         p.flightMinutes[leg] = PlanFlightMinutes(p.distance[leg]);
         p.pairRoutes[leg] = gm.airportPairs[a][b].a[kind];
@@ -396,7 +396,7 @@ PlanCheck RouteSetupRules::CheckPlan(const GameManager& gm) {
     p.ready = p.aircraftCount >= 1;
 
     for (int i = 0; i < p.airportCount; ++i) {
-        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlanAirports[i]];
+        const CompanyAirport& cell = gm.companyAirports[Player][gm.routePlan.airports[i]];
         PlanAirport& r = p.airports[i];
         r.freeSlots = cell.slots - cell.weeklyFlights;
         // A stop takes a slot for each of its two legs.

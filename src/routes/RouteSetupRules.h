@@ -54,7 +54,7 @@ struct PlanCheck {
 // the routes on the edited leg's pair, the figures of the set-up screen, and
 // the two writes it makes (an existing route's new frequency and fares, a new
 // freight route). The plan in progress lives in GameManager's plan fields;
-// an existing route is the player's route at GameManager::selectedRoute.
+// an existing route is the player's route at GameManager::selection.route.
 // Writes return 0, or the message to show when they refuse (nothing written).
 class RouteSetupRules {
 public:

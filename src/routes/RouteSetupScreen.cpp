@@ -212,7 +212,7 @@ void RouteSetupScreen::LoadTexts() {
         if (Text* t = captionLabels[i]) t->SetFontSize(size == Theme::ButtonSize ? Theme::BodySize : Theme::SmallSize);
     if (nextButton) UiKit::Caption(*nextButton)->SetText(strings.Get("next"));
     if (cancelButton) UiKit::Caption(*cancelButton)->SetText(strings.Get("cancel"));
-    if (backButton) UiKit::Caption(*backButton)->SetText(strings.Get(manager->routeEditFlag ? "back" : "accept"));
+    if (backButton) UiKit::Caption(*backButton)->SetText(strings.Get(manager->routePlan.planning ? "back" : "accept"));
 }
 
 void RouteSetupScreen::Refresh() {
@@ -279,7 +279,7 @@ void RouteSetupScreen::StopRepeat() {
 
 void RouteSetupScreen::Step(int button) {
     if (!manager || button < 0 || button >= StepButtonCount) return;
-    int32_t& frequency = manager->routePlanFrequency();
+    int32_t& frequency = manager->routePlan.frequency;
     bool stepped = false;
     if (button < FrequencyMinus) {
         const int k = button / 2;
@@ -309,7 +309,7 @@ void RouteSetupScreen::Step(int button) {
 
 void RouteSetupScreen::RefreshSliders() {
     if (!manager) return;
-    const int32_t frequency = manager->routePlanFrequency();
+    const int32_t frequency = manager->routePlan.frequency;
     for (int k = 0; k < 3; ++k) {
         if (engine::Slider* s = fareSliders[k]) s->SetValueWithoutNotify(figures.fares[k]);
         if (Text* t = fareLabels[k]) t->SetText(std::to_string(TruncateToInt(figures.fares[k])));
@@ -339,20 +339,20 @@ void RouteSetupScreen::RefreshSliders() {
 void RouteSetupScreen::FillHeader() {
     if (!manager) return;
     GameManager& gm = *manager;
-    const bool plan = gm.routeEditFlag;
+    const bool plan = gm.routePlan.planning;
     if (!plan) {
         SetShown(nextButton ? &nextButton->gameObject() : nullptr, false);
         SetShown(cancelButton ? &cancelButton->gameObject() : nullptr, false);
     }
     auto name = [&](int i) {
-        const int32_t a = gm.routePlanAirports[i];
+        const int32_t a = gm.routePlan.airports[i];
         return gm.airports.Contains(a) ? gm.airports[a].name : std::string();
     };
     auto slots = [&](int i, int times) {
         return fmt::format("{}{}{}", name(i), SlotsAfterName, figures.airportFreeSlots[i] + times * figures.ownFlights);
     };
-    const bool stop = gm.routePlanAirports[2] >= 0;
-    const int mode = gm.routePlanMode == 1 ? 1 : 0;
+    const bool stop = gm.routePlan.airports[2] >= 0;
+    const int mode = gm.routePlan.kind == 1 ? 1 : 0;
     if (!stop) {
         if (routeIcon) routeIcon->SetText(std::string(KindGlyphs[mode]));
         SetShown(legIcon, false);
@@ -385,7 +385,7 @@ void RouteSetupScreen::FillHeader() {
     for (int k = 0; k < 3; ++k) SetShown(classRows[k], figures.classEnabled[k] && (mode == 0 || k == 0));
     if (freeSlotsLabel) freeSlotsLabel->SetText(std::to_string(figures.freeSlots));
     if (aircraftFlightsLabel) aircraftFlightsLabel->SetText(std::to_string(figures.aircraftFlights));
-    if (frequencyLabel) frequencyLabel->SetText(std::to_string(gm.routePlanFrequency()));
+    if (frequencyLabel) frequencyLabel->SetText(std::to_string(gm.routePlan.frequency));
 }
 
 void RouteSetupScreen::ResetFare(int k) {
@@ -401,11 +401,11 @@ void RouteSetupScreen::Back() {
     if (!manager) return;
     manager->PlaySound(4);
     RouteSetupRules::StoreLegFares(*manager, figures);
-    if (manager->routeEditFlag) {
+    if (manager->routePlan.planning) {
         const int s = RouteSetupRules::EditedLeg(*manager);
-        manager->featureFlags[s + 1] = true;
+        manager->routePlan.stepsDone[s + 1] = true;
         if (s == 1) {
-            manager->routePlanStep = 0;
+            manager->routePlan.leg = 0;
             RouteScreenKit::LeaveTo(*this, ScreenPaths::MultiLegRoute);
         } else {
             RouteScreenKit::LeaveTo(*this, ScreenPaths::NewRoute);
@@ -434,10 +434,10 @@ void RouteSetupScreen::Commit() {
 }
 
 void RouteSetupScreen::Next() {
-    if (!manager || !manager->routeEditFlag) return;
+    if (!manager || !manager->routePlan.planning) return;
     RouteSetupRules::StoreLegFares(*manager, figures);
     // A route flies at least once a week: with no free slot or no aircraft it cannot open.
-    if (figures.maxFrequency < 1 || manager->routePlanFrequency() < 1) {
+    if (figures.maxFrequency < 1 || manager->routePlan.frequency < 1) {
         ShowMessage(2, RouteSetupRules::MessageNoFlights);
         return;
     }
@@ -449,7 +449,7 @@ void RouteSetupScreen::Next() {
 }
 
 void RouteSetupScreen::GoOn(bool afterNotice) {
-    if (manager->routePlanMode != 0) {
+    if (manager->routePlan.kind != 0) {
         if (afterNotice)
             StartDelayedCall(3, RouteSetupRules::MessageOpenFreightRoute);
         else
@@ -457,12 +457,12 @@ void RouteSetupScreen::GoOn(bool afterNotice) {
         return;
     }
     if (!afterNotice) manager->PlaySound(15);
-    manager->featureFlags[RouteSetupRules::EditedLeg(*manager) + 1] = true;
+    manager->routePlan.stepsDone[RouteSetupRules::EditedLeg(*manager) + 1] = true;
     RouteScreenKit::LeaveTo(*this, ScreenPaths::MultiLegRoute);
 }
 
 void RouteSetupScreen::CreateRoute() {
-    const int kind = manager->routePlanMode;
+    const int kind = manager->routePlan.kind;
     if (const int32_t refusal = RouteSetupRules::CreateFreightRoute(*manager)) {
         ShowMessage(2, refusal);
         return;

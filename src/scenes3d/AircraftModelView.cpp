@@ -51,13 +51,13 @@ void AircraftModelView::Show() {
     modelInstance.reset();
     if (!manager) return;
     const GameManager& gm = *manager;
-    const int company = gm.viewedCompany;
-    if (company < 0 || company >= GameConstants::CompanyCapacity || gm.selectedAircraft < 0 ||
-        gm.selectedAircraft >= gm.fleetCount[static_cast<size_t>(company)]) {
-        Debug::LogWarning(fmt::format("model view: company {} has no aircraft {}", company, gm.selectedAircraft));
+    const int company = gm.selection.viewedCompany;
+    if (company < 0 || company >= GameConstants::CompanyCapacity || gm.selection.aircraft < 0 ||
+        gm.selection.aircraft >= gm.fleetCount[static_cast<size_t>(company)]) {
+        Debug::LogWarning(fmt::format("model view: company {} has no aircraft {}", company, gm.selection.aircraft));
         return;
     }
-    const int typeIndex = gm.fleets[static_cast<size_t>(company)][static_cast<size_t>(gm.selectedAircraft)].typeIndex;
+    const int typeIndex = gm.fleets[static_cast<size_t>(company)][static_cast<size_t>(gm.selection.aircraft)].typeIndex;
     if (typeIndex < 0 || typeIndex >= GameConstants::AircraftTypeCount) {
         Debug::LogWarning(fmt::format("model view: aircraft type {} is not in the catalogue", typeIndex));
         return;

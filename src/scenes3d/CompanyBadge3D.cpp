@@ -129,7 +129,7 @@ void CompanyBadge3D::Paint() {
     GameObject* badge = badgeInstance.get();
     if (!badge || !manager) return;
     Livery::Materials materials = Livery::Match(*badge);
-    Livery::Paint(materials, *manager, manager->viewedCompany, Livery::ModelView);
+    Livery::Paint(materials, *manager, manager->selection.viewedCompany, Livery::ModelView);
     liveryParts = materials.parts;
     logoMaterial = materials.logo;
 }

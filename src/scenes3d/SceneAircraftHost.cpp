@@ -63,7 +63,7 @@ bool SceneAircraftHost::Build(int referenceType, float baseHeight) {
     logoMaterial = materials.logo;
 
     // Any company in play may own it; the player only when it flies to this airport.
-    const int airport = gm.selectedAirport;
+    const int airport = gm.selection.airport;
     const bool playerFlies = gm.companyAirports.Contains(GameConstants::PlayerCompany, airport) &&
                              gm.companyAirports[GameConstants::PlayerCompany][static_cast<size_t>(airport)].weeklyFlights >= 1;
     const int lower = playerFlies ? 0 : 1;

@@ -16,7 +16,7 @@ using engine::GameObject;
 void ShowroomAircraftModel::Start() {
     const GameManager* gm = GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager);
     if (!gm) return;
-    const int t = gm->selectedAircraftType;
+    const int t = gm->selection.aircraftType;
     if (t < 0 || t >= GameConstants::AircraftTypeCount) {
         engine::Debug::LogWarning(fmt::format("showroom: aircraft type {} is not in the catalogue", t));
         return;

@@ -144,7 +144,7 @@ int OnlineMenuScreen::OpenSlots() const {
 
 void OnlineMenuScreen::Refresh() {
     if (!manager) return;
-    const int airport = manager->screenStateE;
+    const int airport = manager->screens.acquiredAirport;
     if (manager->airportStates.Contains(airport)) {
         const AirportState& state = manager->airportStates[static_cast<size_t>(airport)];
         if (airportTextLabel) airportTextLabel->SetText(state.textB);

@@ -210,11 +210,11 @@ bool RouteOps::BuyAircraft(GameManager& gm, int company, int type, int immediate
 
     // The default cabin priced in the cabin editor's working values, which
     // keep this layout afterwards: no service level, no options.
-    gm.cabinSeatsEdit = CabinMaths::DefaultSeats(t.cabinClasses, n);
-    gm.cabinBufferD.fill(0);
-    for (auto& row : gm.cabinGrid) row.fill(false);
-    const int32_t price = t.price - n + CabinMaths::ServiceCost(gm.cabinSeatsEdit, gm.cabinBufferD) +
-                          CabinMaths::OptionCost(gm.cabinSeatsEdit, gm.cabinGrid);
+    gm.cabin.seats = CabinMaths::DefaultSeats(t.cabinClasses, n);
+    gm.cabin.serviceLevels.fill(0);
+    for (auto& row : gm.cabin.optionFlags) row.fill(false);
+    const int32_t price = t.price - n + CabinMaths::ServiceCost(gm.cabin.seats, gm.cabin.serviceLevels) +
+                          CabinMaths::OptionCost(gm.cabin.seats, gm.cabin.optionFlags);
 
     Aircraft& x = fleet[index];
     x.id = static_cast<int32_t>(id);

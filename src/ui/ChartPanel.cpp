@@ -76,13 +76,13 @@ void ChartPanel::Fill() {
     if (!manager) return;
     GameManager& gm = *manager;
     const int n = std::clamp(months, 0, GameConstants::HistoryMonths);
-    auto& row0 = gm.chartBuffer[0];
-    const int company = std::clamp(gm.viewedCompany, 0, GameConstants::CompanyCapacity - 1);
+    auto& row0 = gm.screens.chartBuffer[0];
+    const int company = std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1);
     const auto& c = gm.companies[static_cast<size_t>(company)];
     for (int i = 0; i < n; ++i) {
         const auto h = static_cast<size_t>(i);
         int64_t v = 0;
-        switch (gm.chartSeries) {
+        switch (gm.screens.chartSeries) {
             case 0:
                 v = Thousandfold(c.valueHistory[h]);
                 break;
@@ -100,7 +100,7 @@ void ChartPanel::Fill() {
                 break;
         }
         row0[static_cast<size_t>(n - 1 - i)] = v;
-        if (gm.chartSeries == 0 || gm.chartSeries == 1) engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
+        if (gm.screens.chartSeries == 0 || gm.screens.chartSeries == 1) engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
     }
 
     // Months before the history began hold 0: they are left out. The scan ends
@@ -108,12 +108,12 @@ void ChartPanel::Fill() {
     int count = n;
     for (int i = 0; i < n && row0[static_cast<size_t>(i)] == 0; ++i) --count;
     for (int i = 0; i < count; ++i)
-        for (auto& row : gm.chartBuffer) row[static_cast<size_t>(i)] = row[static_cast<size_t>(i + n - count)];
+        for (auto& row : gm.screens.chartBuffer) row[static_cast<size_t>(i)] = row[static_cast<size_t>(i + n - count)];
     engine::Debug::Log(fmt::format("chart: {} months", count));
 
     table = ScreenTexts::Load(TablePrefix, gm.language);
     static constexpr std::string_view seriesKeys[] = {"value", "passengers", "freight", "economy", "fuel"};
-    const auto key = seriesKeys[gm.chartSeries >= 0 && gm.chartSeries < 4 ? gm.chartSeries : 4];
+    const auto key = seriesKeys[gm.screens.chartSeries >= 0 && gm.screens.chartSeries < 4 ? gm.screens.chartSeries : 4];
     if (titleLabel) titleLabel->SetText(fmt::format("{}{}{}", table.Get(key), TitleSeparator, table.Get("history")));
     if (closeLabel) closeLabel->SetText(table.Get("close"));
 

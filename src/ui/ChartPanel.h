@@ -13,7 +13,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The chart window: one 60-month history, chosen by GameManager::chartSeries,
+// The chart window: one 60-month history, chosen by GameManager::screens.chartSeries,
 // drawn as a line graph. 0 the viewed company's value, 1 its passengers, 2 its
 // freight, 3 the world economy index, any other value the fuel price. Months
 // before the history began (leading zeros) are left out; a history without

@@ -78,7 +78,7 @@ void CompanyStatusBar::Start() {
 
 void CompanyStatusBar::ShowIdentity() {
     if (!manager) return;
-    const int c = std::clamp(manager->viewedCompany, 0, GameConstants::CompanyCapacity - 1);
+    const int c = std::clamp(manager->selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1);
     const std::string& name = manager->companyNames[static_cast<size_t>(c)];
     if (nameText) nameText->SetText(name);
     if (!logoImage) return;
@@ -109,7 +109,7 @@ void CompanyStatusBar::ShowMoney() {
     shownValue = manager->companyValue[PlayerCompany];
     shownSecondBalance = manager->secondBalance;
     if (cashText) cashText->SetText(NumberFormat::FormatMoney(shownCash));
-    if (valueText && manager->viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
+    if (valueText && manager->selection.viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
 }
 
 void CompanyStatusBar::TrackMoney() {
@@ -137,7 +137,7 @@ engine::Coroutine CompanyStatusBar::CountUp() {
         if (valueChanging) {
             valueChanging = StepTowards(shownValue, manager->companyValue[PlayerCompany], valueStep);
             // A rival's view shows the rival's value in this text.
-            if (valueText && manager->viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
+            if (valueText && manager->selection.viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
         }
         // Done: a routine left waiting would step the next count twice as fast.
         if (!cashChanging && !valueChanging) break;
@@ -159,7 +159,7 @@ void CompanyStatusBar::SetButtonsInteractable(bool locked) {
 
 void CompanyStatusBar::Refresh() {
     if (!manager) return;
-    const int c = manager->viewedCompany;
+    const int c = manager->selection.viewedCompany;
     const bool own = c <= 0 || c >= GameConstants::CompanyCapacity;
     SetShown(viewPanels[0], own);
     SetShown(viewPanels[1], !own);
@@ -244,8 +244,8 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
         engine::Behaviour* root = GlobalRegistry::hudRoot.get();
         if (root && !root->gameObject().activeSelf()) {
             if (manager) {
-                manager->mapFocusRoute = false;
-                manager->mapFocusAirport = false;
+                manager->screens.airportViewOpen = false;
+                manager->screens.mapFocusAirport = false;
             }
             GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
             if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, true);

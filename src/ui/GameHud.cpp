@@ -68,7 +68,7 @@ void GameHud::Init() {
     GlobalRegistry::gameHud = handle<engine::Behaviour>();
     if (!manager) return;
     ShowQualityButtons();
-    SetCaption(rivalViewButton, viewSprites[manager->viewedCompany > 0 ? 1 : 0]);
+    SetCaption(rivalViewButton, viewSprites[manager->selection.viewedCompany > 0 ? 1 : 0]);
     ShowMoneyPanel();
     RefreshVisitBadge();
     ApplyLanguage();
@@ -92,7 +92,7 @@ void GameHud::ShowDate() {
 }
 
 void GameHud::ShowMoneyPanel() {
-    if (optionalPanel && manager) optionalPanel->SetActive(manager->hudToggle);
+    if (optionalPanel && manager) optionalPanel->SetActive(manager->screens.optionalPanelShown);
 }
 
 void GameHud::RefreshVisitBadge() {
@@ -163,13 +163,13 @@ void GameHud::OpenPanel(int kind) {
             break;
         case 2:
         case 3:
-            manager->hudFlagB = false;
+            manager->screens.routePlanClosed = false;
             open(kind == 2 ? ScreenPaths::CompanyAirportList : ScreenPaths::OwnedAirportList,
                  root ? &root->transform() : nullptr);
             break;
         case 4:
             Collapse(2);
-            manager->routeListFiltered = false;
+            manager->lists.routes.airportOnly = false;
             open(ScreenPaths::RouteList);
             break;
         case 5:
@@ -193,7 +193,7 @@ void GameHud::OpenPanel(int kind) {
             break;
         case 11:
         case 12:
-            manager->openedFromEditor = false;
+            manager->order.returnToPurchaseList = false;
             open(kind == 11 ? ScreenPaths::AircraftPurchase : ScreenPaths::AircraftShop);
             break;
         case 13:
@@ -234,7 +234,7 @@ void GameHud::ToggleMenuGroup(int group) {
         return;
     }
     if (!groupOpen[g] && group == AirportsGroup && manager) {
-        const int owner = manager->viewedCompany + 1;
+        const int owner = manager->selection.viewedCompany + 1;
         const bool ownsOne = std::any_of(manager->airportStates.begin(), manager->airportStates.end(),
                                          [owner](const AirportState& s) { return s.owner == owner; });
         if (!ownsOne) {
@@ -276,12 +276,12 @@ void GameHud::ToggleRivalView() {
     if (CompanyStatusBar* bar = CompanyStatusBar::instance(); bar && bar->IsMenuOpen()) bar->CloseMenu();
     if (!manager) return;
     GameManager& gm = *manager;
-    if (gm.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
+    if (gm.screens.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
     gm.PlaySound(13);
-    if (gm.viewedCompany == 0) {
+    if (gm.selection.viewedCompany == 0) {
         // The rival last looked at, or the first still in play when none was chosen
         // (or that one has gone): the rival view never shows the player's own airline.
-        int rival = gm.lastViewedRival;
+        int rival = gm.selection.lastViewedRival;
         if (rival < gm.FirstRival() || rival >= gm.CompanyLimit() || !gm.CompanyActive(rival)) {
             rival = 0;
             for (int c = gm.FirstRival(); c < gm.CompanyLimit() && rival == 0; ++c)
@@ -291,8 +291,8 @@ void GameHud::ToggleRivalView() {
             engine::Debug::Log("HUD: no rival in play to view");
             return;
         }
-        gm.viewedCompany = rival;
-        gm.lastViewedRival = rival;
+        gm.selection.viewedCompany = rival;
+        gm.selection.lastViewedRival = rival;
         if (visitBadge) visitBadge->gameObject().SetActive(false);
         if (!menuButtons.empty()) ButtonLook::Disable(menuButtons[0]);
         for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, false);
@@ -303,14 +303,14 @@ void GameHud::ToggleRivalView() {
                     rivalBanner = banner->handle();
             }
     } else {
-        gm.viewedCompany = 0;
+        gm.selection.viewedCompany = 0;
         if (visitBadge) visitBadge->gameObject().SetActive(gm.companies[GameConstants::PlayerCompany].sceneVisits > 0);
         if (!menuButtons.empty()) ButtonLook::Enable(menuButtons[0]);
         for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, true);
         if (GameObject* banner = rivalBanner.get()) GameObject::Destroy(banner);
         rivalBanner.reset();
     }
-    SetCaption(rivalViewButton, viewSprites[gm.viewedCompany > 0 ? 1 : 0]);
+    SetCaption(rivalViewButton, viewSprites[gm.selection.viewedCompany > 0 ? 1 : 0]);
     if (CompanyStatusBar* bar = CompanyStatusBar::instance()) bar->Refresh();
     GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshMarkerColours);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshRoutes);
@@ -319,7 +319,7 @@ void GameHud::ToggleRivalView() {
 }
 
 void GameHud::CycleQualityLevel() {
-    if (!manager || manager->hudFlagA) return;
+    if (!manager || manager->screens.hudLocked) return;
     manager->PlaySound(13);
     manager->qualityLevel = manager->qualityLevel < 0 || manager->qualityLevel >= 2 ? 0 : manager->qualityLevel + 1;
     SetCaption(qualityButton, qualitySprites[static_cast<size_t>(manager->qualityLevel)]);
@@ -329,7 +329,7 @@ void GameHud::CycleQualityLevel() {
 }
 
 void GameHud::ToggleHighQuality() {
-    if (!manager || manager->hudFlagA) return;
+    if (!manager || manager->screens.hudLocked) return;
     manager->PlaySound(13);
     manager->highQuality = !manager->highQuality;
     SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
@@ -346,7 +346,7 @@ float GameHud::ZoomOutTarget(float f) {
 }
 
 void GameHud::ZoomOutStep() {
-    if (!manager || manager->hudFlagA) return;
+    if (!manager || manager->screens.hudLocked) return;
     manager->PlaySound(17);
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
@@ -395,10 +395,10 @@ engine::Coroutine GameHud::MonthEndRoutine() {
 
 void GameHud::ReturnToMap() {
     if (!manager) return;
-    manager->mapFocusRoute = false;
+    manager->screens.airportViewOpen = false;
     manager->PlaySound(23);
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
-    if (manager->globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
+    if (manager->screens.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
 }
 
 void GameHud::StartNamedCoroutine(int direction) {
@@ -490,7 +490,7 @@ void GameHud::OnReply(const std::string& reply) {
         if (reply == ChargeOkReply) {
             manager->secondBalance -= 2;
             BroadcastUi();
-            manager->screenStateC = true;
+            manager->screens.chargeAccepted = true;
             OpenPanel(pendingPanelKind);
         } else {
             manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
@@ -516,9 +516,9 @@ void GameHud::GoToAirportScene() {
     }
     ShowWaitPanel();
     manager->companies[GameConstants::PlayerCompany].sceneVisits -= 1;
-    manager->tappedAirport = -1;
-    manager->hudFlagA = false;
-    manager->globeMode = false;
+    manager->selection.tappedAirport = -1;
+    manager->screens.hudLocked = false;
+    manager->screens.globeMode = false;
     for (GlobalRegistry::Slot* slot : {&GlobalRegistry::openPopup, &GlobalRegistry::openPopupB,
                                        &GlobalRegistry::financeReport, &GlobalRegistry::monthReport,
                                        &GlobalRegistry::smallWindow, &GlobalRegistry::tutorial})

@@ -68,7 +68,7 @@ public:
     // The menu groups, each with its animator.
     std::vector<engine::Animator*> menuGroups;
     std::vector<bool> groupOpen;
-    // Shown only while GameManager::hudToggle is set.
+    // Shown only while GameManager::screens.optionalPanelShown is set.
     engine::GameObject* optionalPanel = nullptr;
     // The parts moved by the HUD slide.
     engine::RectTransform* slidePanelC = nullptr;

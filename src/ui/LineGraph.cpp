@@ -159,7 +159,7 @@ void LineGraph::Draw(const GameManager& manager, engine::RectTransform& frame) {
     int64_t smallest = std::numeric_limits<int64_t>::max();
     for (int row = first; row < last; ++row)
         for (int j = 0; j < points; ++j) {
-            const int64_t v = manager.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)];
+            const int64_t v = manager.screens.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)];
             largest = std::max(largest, v);
             smallest = std::min(smallest, v);
         }
@@ -251,7 +251,7 @@ void LineGraph::Draw(const GameManager& manager, engine::RectTransform& frame) {
     for (int row = first; row < last; ++row) {
         const Color colour = last - first == 1 ? seriesColor : RowColour(row);
         auto at = [&](int j) {
-            const auto v = static_cast<float>(manager.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)]);
+            const auto v = static_cast<float>(manager.screens.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)]);
             return Vector2{leftX + dx * static_cast<float>(j + 1),
                            zeroY + (topY - zeroY) * v / static_cast<float>(axisTop)};
         };

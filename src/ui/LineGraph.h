@@ -18,7 +18,7 @@ class Text;
 
 class GameManager;
 
-// A line chart of one to four monthly series of GameManager::chartBuffer
+// A line chart of one to four monthly series of GameManager::screens.chartBuffer
 // (column 0 the oldest month) inside a rectangle of the interface: a value
 // axis with five value labels, a zero line with month ticks and labels, two
 // captions and one polyline per series. The caller constructs it, sets the

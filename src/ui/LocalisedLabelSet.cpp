@@ -18,7 +18,7 @@ void LocalisedLabelSet::Start() {
 
 void LocalisedLabelSet::ShowSelectedType() {
     if (!manager) return;
-    const int index = manager->selectedAircraftType;
+    const int index = manager->selection.aircraftType;
     if (index < 0 || index >= static_cast<int>(manager->aircraftTypes.size())) return;
     const AircraftType& type = manager->aircraftTypes[static_cast<size_t>(index)];
     const float figures[3] = {type.sceneValueA, type.sceneValueC, type.sceneValueB};

@@ -130,26 +130,26 @@ PooledListView::PooledListView()
     : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, 6, "airport list"}) {}
 
 PooledListView::Memory PooledListView::Remembered() {
-    return {manager->airportListSort, manager->airportListSortDescending, manager->airportListSavedSort,
-            manager->airportListSavedDescending, manager->airportListFirstRow()};
+    return {manager->lists.companyAirports.sort.kind, manager->lists.companyAirports.sort.descending, manager->lists.companyAirports.savedSort.kind,
+            manager->lists.companyAirports.savedSort.descending, manager->lists.companyAirports.firstRow};
 }
 
 void PooledListView::ToggleIconSet() {
     if (!manager) return;
-    manager->airportListToggle = (manager->airportListToggle + 1) % 2;
+    manager->lists.companyAirportIcons = (manager->lists.companyAirportIcons + 1) % 2;
     TabLooks();
     if (ready) list.FillRows();
 }
 
 void PooledListView::OpenTappedAirport(const GameObject& row) {
-    if (!manager || manager->viewedCompany != 0 || manager->periodOver) return;
+    if (!manager || manager->selection.viewedCompany != 0 || manager->periodOver) return;
     const int airport = list.ItemAt(list.RankOf(row));
     if (airport < 0) {
         engine::Debug::LogWarning("airport list: the tapped row " + row.name() + " shows no airport");
         return;
     }
-    manager->selectedAirport = airport;
-    manager->mapFocusRoute = true;
+    manager->selection.airport = airport;
+    manager->screens.airportViewOpen = true;
     RememberFirstRow();
     ShowAirportView(gameObject(), window);
 }
@@ -159,13 +159,13 @@ void PooledListView::TabLooks() {
     for (int i = 0; i < 6; ++i) {
         engine::Button* tab = tabButtons[static_cast<size_t>(i)];
         if (!tab) continue;
-        ListKit::SortLook(*tab, headerLabels[static_cast<size_t>(i)], i == manager->airportListSort - 1);
+        ListKit::SortLook(*tab, headerLabels[static_cast<size_t>(i)], i == manager->lists.companyAirports.sort.kind - 1);
     }
     if (engine::Button* toggle = tabButtons[6]) {
         static_cast<engine::Image*>(toggle->targetGraphic())->SetColor(TabFace);
         if (Text* icon = UiKit::Caption(*toggle)) {
             icon->SetColor(Theme::OnDark);
-            icon->SetText(std::string(manager->airportListToggle != 0 ? BusinessSetGlyph : FacilitySetGlyph));
+            icon->SetText(std::string(manager->lists.companyAirportIcons != 0 ? BusinessSetGlyph : FacilitySetGlyph));
         }
     }
 }
@@ -193,14 +193,14 @@ void PooledListView::LoadTexts() {
 // ---- the airports as the list's items ----
 
 bool PooledListView::IsListed(int airport) const {
-    const int company = manager->viewedCompany;
+    const int company = manager->selection.viewedCompany;
     if (company < 0 || company >= static_cast<int>(GameConstants::CompanyCapacity)) return false;
     const CompanyAirport& c = manager->companyAirports[static_cast<size_t>(company)][static_cast<size_t>(airport)];
     return c.slots > 0 || c.scratch > 0 || c.facilityA > 0 || c.facilityB > 0;
 }
 
 bool PooledListView::SortsAfter(int kind, int a, int b) const {
-    const auto row = manager->companyAirports[static_cast<size_t>(manager->viewedCompany)];
+    const auto row = manager->companyAirports[static_cast<size_t>(manager->selection.viewedCompany)];
     const CompanyAirport& x = row[static_cast<size_t>(a)];
     const CompanyAirport& y = row[static_cast<size_t>(b)];
     switch (kind) {
@@ -225,7 +225,7 @@ void PooledListView::FillRow(GameObject& row, int airport) {
     auto* r = row.GetComponent<AirportListRow>();
     if (!r) return;
     const CompanyAirport& c =
-        manager->companyAirports[static_cast<size_t>(manager->viewedCompany)][static_cast<size_t>(airport)];
+        manager->companyAirports[static_cast<size_t>(manager->selection.viewedCompany)][static_cast<size_t>(airport)];
     const auto index = static_cast<size_t>(airport);
     auto count = [](int v, bool dash) { return dash ? std::string(Dash) : fmt::format("{}", v); };
     r->texts[AirportListRow::Name]->SetText(manager->airports[index].name);
@@ -242,7 +242,7 @@ void PooledListView::FillRow(GameObject& row, int airport) {
     use(r->texts[AirportListRow::UseA], c.utilisationA, c.facilityA);
     use(r->texts[AirportListRow::UseB], c.utilisationB, c.facilityB);
 
-    const bool businesses = manager->airportListToggle == 1;
+    const bool businesses = manager->lists.companyAirportIcons == 1;
     const bool shown[3] = {businesses ? c.businessA >= 1 : c.facilityD >= 1,
                            businesses ? c.businessB == 1 : c.maintenanceBase == 1,
                            businesses ? c.businessC == 1 : c.facilityC == 1};

@@ -15,7 +15,7 @@ inline constexpr std::string_view RivalRanking = "reports/RivalRankingScreen";
 inline constexpr std::string_view MonthReport = "reports/MonthReportScreen";
 inline constexpr std::string_view NewsList = "reports/NewsListScreen";
 inline constexpr std::string_view RegionalOverview = "reports/RegionalOverview";
-// The help window every screen's help button opens on its topic (GameManager::panelKind).
+// The help window every screen's help button opens on its topic (GameManager::screens.helpTopic).
 inline constexpr std::string_view HelpNotice = "reports/AutoSizeNotice";
 // The closing presentation of the player's company when the game period ends.
 inline constexpr std::string_view PeriodEnd = "reports/CompanyProfilePanel";

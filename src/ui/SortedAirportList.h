@@ -62,7 +62,7 @@ public:
     void Close();
     void RememberFirstRow();
     // Covers the HUD with the list that asks (popup), shows the airport view
-    // of GameManager::selectedAirport on the map and stops the list's window
+    // of GameManager::selection.airport on the map and stops the list's window
     // from animating.
     static void ShowAirportView(engine::GameObject& popup, engine::GameObject* window);
 

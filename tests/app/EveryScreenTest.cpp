@@ -82,9 +82,9 @@ protected:
                 owned = a;
         gm->companyMoney[0] += AirportOwnershipRules::AirportPrice(*gm, owned);
         ASSERT_EQ(AirportOwnershipRules::Buy(*gm, owned), 0);
-        gm->selectedAirport = owned;
-        gm->selectedAircraft = 0;
-        gm->selectedAircraftType = move.type;
+        gm->selection.airport = owned;
+        gm->selection.aircraft = 0;
+        gm->selection.aircraftType = move.type;
         UiHarness::Step();
     }
 
@@ -95,8 +95,8 @@ protected:
             std::function<void()> apply;
         } needs[] = {
             // The airport view opens these on one of its facilities or switches.
-            {ScreenPaths::AirportFacility, [this] { gm->airportDialogKind = AirportSlotRules::KindA; }},
-            {ScreenPaths::AirportToggle, [this] { gm->airportDialogKind = AirportSlotRules::KindCargo; }},
+            {ScreenPaths::AirportFacility, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindA; }},
+            {ScreenPaths::AirportToggle, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindCargo; }},
             // Only the new-game setup opens the home airport picker.
             {HomeAirportPicker::PrefabPath,
              [] {

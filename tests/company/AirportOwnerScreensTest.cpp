@@ -54,8 +54,8 @@ protected:
         CompanyScreens::Register();
         probe = GameObject::Create("MapViewRoot")->AddComponent<MapViewProbe>();
         GlobalRegistry::mapView = probe->handle<engine::Behaviour>();
-        gm->selectedAirport = Airport;
-        gm->selectedAirportFlag = 0;
+        gm->selection.airport = Airport;
+        gm->selection.airportPick = 0;
         State() = AirportState{};
         State().textA = "Nordfeld";
         State().textB = "NRF";
@@ -63,7 +63,7 @@ protected:
         gm->airports[Airport].demandBScaled = 0.5f;
         gm->companyAirports[0][Airport] = {};
         gm->currentMonth = 100;
-        gm->airportDialogOpen = true;  // as the airport view's button leaves it
+        gm->screens.airportDialogOpen = true;  // as the airport view's button leaves it
     }
 
     AirportState& State() { return gm->airportStates[Airport]; }
@@ -113,7 +113,7 @@ TEST_F(AirportOwnerScreensTest, ThePurchaseAsksThenChargesThePriceMakesThePlayer
     EXPECT_EQ(State().owner, 1);
     EXPECT_EQ(probe->refreshes, 1);
     EXPECT_TRUE(Gone("AirportPurchaseDialog"));
-    EXPECT_FALSE(gm->airportDialogOpen) << "the map takes touches again";
+    EXPECT_FALSE(gm->screens.airportDialogOpen) << "the map takes touches again";
 }
 
 TEST_F(AirportOwnerScreensTest, NoPurchaseOfAnAirportWithAnOwnerOrBeyondTheCash) {
@@ -126,7 +126,7 @@ TEST_F(AirportOwnerScreensTest, NoPurchaseOfAnAirportWithAnOwnerOrBeyondTheCash)
     for (const Case c : {Case{0, 0, 1'400'399}, Case{1, 3, 9'000'000}, Case{4, 0, 9'000'000}}) {
         SCOPED_TRACE(c.owner);
         State().owner = c.owner;
-        gm->viewedCompany = c.viewed;
+        gm->selection.viewedCompany = c.viewed;
         Cash() = c.cash;
         AirportPurchaseDialog* d = Open<AirportPurchaseDialog>();
         ASSERT_TRUE(d);
@@ -240,7 +240,7 @@ TEST_F(AirportOwnerScreensTest, TheSaleAsksForWhatItPaysAndClosesWithItsNotice) 
 
 TEST_F(AirportOwnerScreensTest, ARivalsAirportIsNeitherSoldPricedNorRenamedForThePlayer) {
     State().owner = 3;
-    gm->viewedCompany = 2;  // the rival whose airport it is
+    gm->selection.viewedCompany = 2;  // the rival whose airport it is
     Cash() = 1'000;
     AirportScreen* s = Open<AirportScreen>();
     ASSERT_TRUE(s);
@@ -350,7 +350,7 @@ TEST_F(AirportOwnerScreensTest, NoUpgradeOfARivalsAirportAtTheTopOrWhileOneIsUnd
         State().owner = c.owner;
         State().level = c.level;
         State().upgradeCountdown = c.countdown;
-        gm->viewedCompany = c.owner - 1;
+        gm->selection.viewedCompany = c.owner - 1;
         Cash() = 9'000'000;
         AirportUpgradeDialog* d = Open<AirportUpgradeDialog>();
         ASSERT_TRUE(d);
@@ -413,8 +413,8 @@ protected:
         AirportOwnerScreensTest::SetUp();
         State().textA.clear();
         State().textB.clear();
-        Cash() = gm->airportPrice;
-        gm->secondBalance = gm->airportPriceSecond;
+        Cash() = gm->selection.airportPrice;
+        gm->secondBalance = gm->selection.airportPriceSecond;
     }
     // Opens the dialog, types the entries, presses Acquire and says Yes.
     AirportAcquireDialog* AskFor(const std::string& name, const std::string& code) {
@@ -466,7 +466,7 @@ TEST_F(AirportAcquireTest, RefusalsAndStrangeRepliesLeaveEverythingAsItWas) {
         EXPECT_EQ(MessageShown(), c.message);
         Answer("Ok");
         EXPECT_EQ(State().owner, 0);
-        EXPECT_EQ(Cash(), gm->airportPrice);
+        EXPECT_EQ(Cash(), gm->selection.airportPrice);
         EXPECT_EQ(State().textA, "");
         EXPECT_FALSE(Gone("AirportAcquireDialog"));
         d->Close();
@@ -479,7 +479,7 @@ TEST_F(AirportAcquireTest, OnlyTheReplyToItsOwnRequestCountsAndTheChecksAreMadeA
     ASSERT_TRUE(d);
     d->OnReply(std::string(ServerProtocol::AcquireOk));  // no request was sent
     EXPECT_EQ(State().owner, 0);
-    EXPECT_EQ(Cash(), gm->airportPrice);
+    EXPECT_EQ(Cash(), gm->selection.airportPrice);
     d->Close();
     UiHarness::Step();
 
@@ -494,7 +494,7 @@ TEST_F(AirportAcquireTest, OnlyTheReplyToItsOwnRequestCountsAndTheChecksAreMadeA
     EXPECT_EQ(MessageShown(), Rules::NotEnoughMoney);
     EXPECT_EQ(State().owner, 0);
     EXPECT_EQ(Cash(), 10);
-    EXPECT_EQ(gm->secondBalance, gm->airportPriceSecond);
+    EXPECT_EQ(gm->secondBalance, gm->selection.airportPriceSecond);
 }
 
 TEST_F(AirportAcquireTest, EntriesThatCouldSplitTheRequestAreRefusedBeforeAnythingIsSent) {

@@ -34,7 +34,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         MessagePopup::RegisterPrefab();
         CompanyScreens::Register();
-        gm->selectedAirport = Selected;
+        gm->selection.airport = Selected;
         AirportState& s = gm->airportStates[Selected];
         s = AirportState{};
         s.owner = 1;

@@ -88,7 +88,7 @@ TEST_F(AirportOwnershipRulesTest, TheSaleCreditsWhatTheQuestionShowsAndOnlyForTh
     EXPECT_EQ(Rules::SaleCredit(*gm, Airport), 576'000);
     for (const int32_t owner : {0, 3}) {
         State().owner = owner;
-        gm->viewedCompany = owner > 0 ? owner - 1 : 0;
+        gm->selection.viewedCompany = owner > 0 ? owner - 1 : 0;
         EXPECT_EQ(Rules::Sell(*gm, Airport), Rules::NotAvailable) << owner;
         EXPECT_EQ(Cash(), 10'000'000);
         EXPECT_EQ(State().owner, owner);
@@ -153,8 +153,8 @@ TEST_F(AirportOwnershipRulesTest, NamesAndCodesAreCheckedBeforeARename) {
 }
 
 TEST_F(AirportOwnershipRulesTest, AcquisitionRefusalsComeInTheirOrderAndAreCheckedAgainOnTheReply) {
-    gm->airportPrice = 3'000'000;
-    gm->airportPriceSecond = 30;
+    gm->selection.airportPrice = 3'000'000;
+    gm->selection.airportPriceSecond = 30;
     struct Case {
         int32_t owner;
         int64_t cash;
@@ -184,7 +184,7 @@ TEST_F(AirportOwnershipRulesTest, AcquisitionRefusalsComeInTheirOrderAndAreCheck
             EXPECT_EQ(State().level, -2);
             EXPECT_EQ(State().textA, "Nord");
             EXPECT_EQ(State().textB, "NRD");
-            EXPECT_EQ(gm->screenStateE, Airport);
+            EXPECT_EQ(gm->screens.acquiredAirport, Airport);
         }
     }
 }

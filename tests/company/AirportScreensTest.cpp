@@ -90,10 +90,10 @@ protected:
 
     template <class Screen>
     Screen* Open(int kind, int airport = Here) {
-        gm->selectedAirport = airport;
-        gm->selectedAirportFlag = 0;
-        gm->airportDialogKind = kind;
-        gm->airportDialogOpen = true;
+        gm->selection.airport = airport;
+        gm->selection.airportPick = 0;
+        gm->selection.airportDialogKind = kind;
+        gm->screens.airportDialogOpen = true;
         GameObject* root = UiHarness::Open(Screen::PrefabPath);
         UiHarness::Step();
         return root ? root->GetComponent<Screen>() : nullptr;
@@ -175,7 +175,7 @@ TEST_F(AirportScreensTest, AFirstEntryTakesTheMostTheAirportHasAndSetsUpWhatTheS
     EXPECT_EQ(Cell().facilityB, 1);
     EXPECT_EQ(Cell().facilityE, 0);
     EXPECT_EQ(mapView->refreshed, 1);
-    EXPECT_FALSE(gm->airportDialogOpen);
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
     EXPECT_EQ(UiHarness::Find("AirportEntryScreen"), nullptr);
 
     // A second entry shows no switches and sets up nothing.
@@ -223,7 +223,7 @@ TEST_F(AirportScreensTest, AHeldPlusStopsAtTwentyAndAClosedEntryWritesNothing) {
     Click(At(Entry, "CloseButton"));
     EXPECT_EQ(Cell().slots, 0);
     EXPECT_EQ(gm->airportStates[Here].slotsHeld, 100);
-    EXPECT_FALSE(gm->airportDialogOpen);
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
     EXPECT_EQ(mapView->refreshed, 0);
 }
 
@@ -293,7 +293,7 @@ TEST_F(AirportScreensTest, CheckInStepsWithinThreeMoreShowsItsUseAndWritesOnlyOn
     EXPECT_FALSE(Enabled(At(Facility, "PlusButton")));
     Click(At(Facility, "CloseButton"));
     EXPECT_EQ(Cell().facilityA, 2) << "closing discards the change";
-    EXPECT_FALSE(gm->airportDialogOpen);
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
 
     // With a passenger route ending here the last units stay.
     Route& r = gm->routes[0][0];
@@ -366,7 +366,7 @@ TEST_F(AirportScreensTest, TheCargoTerminalStaysForAFreightRouteAndTheOtherSwitc
     Click(At(Toggle, "ConfirmButton"));
     EXPECT_EQ(Cell().maintenanceBase, 1);
     EXPECT_EQ(mapView->refreshed, 1);
-    EXPECT_FALSE(gm->airportDialogOpen);
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
     EXPECT_EQ(UiHarness::Find("AirportToggleDialog"), nullptr);
 }
 

@@ -120,8 +120,8 @@ TEST_F(AirportSlotRulesTest, AfterTheFirstEntryAtAnotherAirportARouteFromHomeCan
     SetSlots(Home, 50, 0);
     Cell(Home).facilityA = Cell(Home).facilityB = Cell(Home).facilityE = 1;
     AddAircraft(0);
-    gm->routePlanMode = 0;
-    gm->routePlanAirports = {Home, Away, -1};
+    gm->routePlan.kind = 0;
+    gm->routePlan.airports = {Home, Away, -1};
     ASSERT_FALSE(RouteSetupRules::CheckPlan(*gm).ready);
 
     R::ConfirmEntry(*gm, Away, R::MaxQuantity(*gm, Away, 0), true, {true, true, false});
@@ -130,7 +130,7 @@ TEST_F(AirportSlotRulesTest, AfterTheFirstEntryAtAnotherAirportARouteFromHomeCan
     EXPECT_TRUE(p.airports[1].slotsOk && p.airports[1].facilityOk && p.airports[1].facilityBOk);
     EXPECT_EQ(RouteAssignRules::FreeSlots(*gm, Away), 20);
     ASSERT_TRUE(RouteAssignRules::ReserveNewRoute(*gm));
-    EXPECT_EQ(RouteAssignRules::BuildCandidates(*gm, gm->routes[0][gm->selectedRoute].serial).size(), 1u);
+    EXPECT_EQ(RouteAssignRules::BuildCandidates(*gm, gm->routes[0][gm->selection.route].serial).size(), 1u);
 }
 
 TEST_F(AirportSlotRulesTest, CheckInAndHandlingStepWithinThreeMoreAndNeverOverfillWhileARouteEndsThere) {

@@ -41,9 +41,9 @@ protected:
     }
 
     GameObject* Open(std::string_view path, int airport, int kind) {
-        gm->selectedAirport = airport;
-        gm->selectedAirportFlag = 0;
-        gm->airportDialogKind = kind;
+        gm->selection.airport = airport;
+        gm->selection.airportPick = 0;
+        gm->selection.airportDialogKind = kind;
         GameObject* root = UiHarness::Open(path);
         UiHarness::Step(2);
         return root;

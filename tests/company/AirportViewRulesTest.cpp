@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         gm = &Start();
-        gm->selectedAirport = Here;
-        gm->selectedAirportFlag = Companion;
-        gm->viewedCompany = 0;
+        gm->selection.airport = Here;
+        gm->selection.airportPick = Companion;
+        gm->selection.viewedCompany = 0;
         gm->tutorialActive = false;
         table = ScreenTexts::Load("AirportView", 0);
         words = Rules::Words::From(table);
@@ -185,7 +185,7 @@ TEST_F(AirportViewRulesTest, OwnershipButtonsAreThePlayersAndNotOfferedWhileARiv
     gm->currentMonth = 100;
     Record().slots = 1;
     for (const Case& c : cases) {
-        gm->viewedCompany = c.viewed;
+        gm->selection.viewedCompany = c.viewed;
         State().owner = c.owner;
         State().level = c.level;
         State().upgradeDueMonth = c.dueMonth;
@@ -234,7 +234,7 @@ TEST_F(AirportViewRulesTest, TheRouteMilestoneCountsThePlayersRoutesFromTheFirst
         bool reached;
     } cases[] = {{5, 0, 1, true}, {19, 0, 2, false}, {20, 0, 2, true}, {0, 0, 0, false},
                  {1, 0, 0, true}, {100, 0, 5, false}, {0, 100, 0, false}};
-    gm->viewedCompany = 1;  // the viewed rival's routes earn the player nothing
+    gm->selection.viewedCompany = 1;  // the viewed rival's routes earn the player nothing
     for (const Case& c : cases) {
         gm->routeCount[0] = c.playerRoutes;
         gm->routeCount[1] = c.rivalRoutes;
@@ -272,9 +272,9 @@ TEST_F(AirportViewRulesTest, TheRoutePlanNamesItsAirportsInOrder) {
     gm->airports[1].name = "One";
     gm->airports[2].name = "Two";
     gm->airports[3].name = "Three";
-    gm->routePlanAirports = {1, 2, -1};
+    gm->routePlan.airports = {1, 2, -1};
     EXPECT_EQ(Rules::RoutePlanText(*gm, " - "), "One - Two");
-    gm->routePlanAirports = {1, 3, 2};
+    gm->routePlan.airports = {1, 3, 2};
     EXPECT_EQ(Rules::RoutePlanText(*gm, " - "), "One - Three - Two");
 }
 

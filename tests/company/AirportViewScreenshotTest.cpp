@@ -25,10 +25,10 @@ protected:
     void Open(GameManager& gm, int airport) {
         auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
         ASSERT_NE(globe, nullptr);
-        if (!gm.globeMode || gm.tappedAirport != airport) globe->SelectAirport(airport);
+        if (!gm.screens.globeMode || gm.selection.tappedAirport != airport) globe->SelectAirport(airport);
         Step(3);
         ASSERT_TRUE(engine::UiHarness::Click("GlobePickPanel/InfoPanel/AirportButton"));
-        ASSERT_TRUE(gm.airportViewOpen());
+        ASSERT_TRUE(gm.screens.airportViewOpen);
     }
 };
 
@@ -43,7 +43,7 @@ TEST_P(AirportViewScreenshotTest, TheHomeAirportAndABoughtAirportFitTheirTexts) 
     Step(5);
 
     // Out of airport mode the view names the route being planned.
-    gm.routePlanAirports = {gm.companyHomeAirport[0], AirportListView::Search(gm, "CDG", AirportListView::ByCode).front(),
+    gm.routePlan.airports = {gm.companyHomeAirport[0], AirportListView::Search(gm, "CDG", AirportListView::ByCode).front(),
                             -1};
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
     Picture("airport-view-plan", labels);

@@ -71,12 +71,12 @@ protected:
         auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
         ASSERT_NE(globe, nullptr);
         // A second tap on the selected airport would let it go.
-        if (!gm->globeMode || gm->tappedAirport != airport) globe->SelectAirport(airport);
+        if (!gm->screens.globeMode || gm->selection.tappedAirport != airport) globe->SelectAirport(airport);
         Step(3);
-        ASSERT_TRUE(gm->globeMode);
+        ASSERT_TRUE(gm->screens.globeMode);
         ASSERT_TRUE(UiHarness::Click("GlobePickPanel/InfoPanel/AirportButton"));
         Step(2);
-        ASSERT_TRUE(gm->airportViewOpen());
+        ASSERT_TRUE(gm->screens.airportViewOpen);
         ASSERT_TRUE(root->content->activeSelf());
     }
     GameObject* Part(const std::string& path) {
@@ -152,11 +152,11 @@ TEST_F(AirportViewTest, TheButtonsOpenTheAirportScreensOverTheMapWithTheirKind) 
         {"AirportDetail/CompaniesButton", ScreenPaths::AirportCompanies, -1},
     };
     for (const Case& c : cases) {
-        gm->airportDialogKind = -1;
-        gm->airportPanelOpen() = false;
+        gm->selection.airportDialogKind = -1;
+        gm->screens.airportDialogOpen = false;
         ASSERT_TRUE(Press(std::string(Panel) + c.button)) << c.button;
-        EXPECT_TRUE(gm->airportPanelOpen()) << c.button;
-        EXPECT_EQ(gm->airportDialogKind, c.kind) << c.button;
+        EXPECT_TRUE(gm->screens.airportDialogOpen) << c.button;
+        EXPECT_EQ(gm->selection.airportDialogKind, c.kind) << c.button;
         EXPECT_EQ(UiHarness::Find(NameOf(c.opens))->transform().parent(), nullptr) << c.button << ": a window of its own";
         EXPECT_EQ(Opened(), NameOf(c.opens)) << c.button;
     }
@@ -175,13 +175,13 @@ TEST_F(AirportViewTest, AScreenNotBuiltLeavesTheMapFreeAgain) {
     engine::Resources::UnregisterPrefab(ScreenPaths::AirportEntry);
     OpenFromGlobe(home);
     ASSERT_TRUE(Press(std::string(Panel) + "Rows/SlotButton"));
-    EXPECT_FALSE(gm->airportPanelOpen());
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
 }
 
 TEST_F(AirportViewTest, WhileARivalIsViewedTheOwnershipAndBusinessButtonsAreNotOffered) {
     gm->airportStates[static_cast<size_t>(home)].owner = 1;
     OpenFromGlobe(home);
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     GlobalRegistry::Send(GlobalRegistry::mapView, "RefreshAll");
     const std::string detail = std::string(Panel) + "AirportDetail/";
     for (const char* b : {"OwnershipButton", "OwnerButton", "BusinessButton"})
@@ -191,7 +191,7 @@ TEST_F(AirportViewTest, WhileARivalIsViewedTheOwnershipAndBusinessButtonsAreNotO
     view->OpenAirportPanelA();
     view->OpenAirportPanelB();
     EXPECT_EQ(Opened(), "");
-    EXPECT_FALSE(gm->airportPanelOpen());
+    EXPECT_FALSE(gm->screens.airportDialogOpen);
 }
 
 TEST_F(AirportViewTest, RefreshAllShowsWhatAnAirportScreenChanged) {
@@ -214,17 +214,17 @@ TEST_F(AirportViewTest, BackReopensTheRoutePlannerItCameFrom) {
     } cases[] = {{-1, ScreenPaths::RoutePlan}, {5, ScreenPaths::RoutePlanB}};
     for (const Case& c : cases) {
         OpenFromGlobe(home);
-        gm->returnToRoutePlan = true;
-        gm->routePlanAirports = {home, 3, c.stop};
+        gm->routePlan.returnToPlan = true;
+        gm->routePlan.airports = {home, 3, c.stop};
         // Leaving by the route list or by Done would drop the plan: only Back is offered.
         root->SetVisible(false);
         root->SetVisible(true);
         EXPECT_FALSE(Part(std::string(Panel) + "RouteListButton")->activeSelf());
         EXPECT_FALSE(Part(std::string(Panel) + "DoneButton")->activeSelf());
         ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));
-        EXPECT_FALSE(gm->airportViewOpen());
+        EXPECT_FALSE(gm->screens.airportViewOpen);
         EXPECT_FALSE(root->content->activeSelf());
-        EXPECT_FALSE(gm->returnToRoutePlan);
+        EXPECT_FALSE(gm->routePlan.returnToPlan);
         EXPECT_EQ(Opened(), NameOf(c.planner));
     }
     // Without a plan, back is only the way to the map.
@@ -236,22 +236,22 @@ TEST_F(AirportViewTest, BackReopensTheRoutePlannerItCameFrom) {
 
 TEST_F(AirportViewTest, DoneAndTheRouteListLeaveTheViewWithTheHudBack) {
     OpenFromGlobe(home);
-    gm->hudToggle = false;
+    gm->screens.optionalPanelShown = false;
     gm->globalCounters[0] = 0;
     gm->routeCount[1] = 50;  // a rival's routes earn the player nothing
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     ASSERT_TRUE(Press(std::string(Panel) + "DoneButton"));
-    EXPECT_FALSE(gm->airportViewOpen());
+    EXPECT_FALSE(gm->screens.airportViewOpen);
     EXPECT_FALSE(root->content->activeSelf());
-    EXPECT_EQ(gm->hudToggle, gm->routeCount[0] >= 1);
+    EXPECT_EQ(gm->screens.optionalPanelShown, gm->routeCount[0] >= 1);
     EXPECT_TRUE(Hud().gameObject().activeInHierarchy());
 
-    gm->viewedCompany = 0;
+    gm->selection.viewedCompany = 0;
     OpenFromGlobe(home);
     ASSERT_TRUE(Press(std::string(Panel) + "RouteListButton"));
-    EXPECT_TRUE(gm->routeListAtAirport());
-    EXPECT_FALSE(gm->airportViewOpen());
-    EXPECT_EQ(gm->selectedAirport, home);
+    EXPECT_TRUE(gm->lists.routes.airportOnly);
+    EXPECT_FALSE(gm->screens.airportViewOpen);
+    EXPECT_EQ(gm->selection.airport, home);
     EXPECT_EQ(Opened(), NameOf(ScreenPaths::RouteList));
     EXPECT_TRUE(Hud().gameObject().activeInHierarchy());
 }
@@ -264,17 +264,17 @@ TEST_F(AirportViewTest, TheRouteInformationShowsAnEndInTheViewAndComesBackWithTh
     r.airports = {home, other};
     gm->routeDetails[0][static_cast<size_t>(gm->routeCount[0])] = RouteDetail{.pairB = {0, 2}};
     r.weeklyFlights = 7;
-    gm->selectedRoute = gm->routeCount[0]++;
+    gm->selection.route = gm->routeCount[0]++;
     RouteSimulation::RebuildPairTable(*gm);
-    gm->routeInfoFromMap = true;
+    gm->screens.routeInfoFromGlobe = true;
     GameObject* info = UiHarness::Open(RouteInfoScreen::PrefabPath, &HudSwitcher::instance()->transform());
     ASSERT_NE(info, nullptr);
     Step();
     info->GetComponent<RouteInfoScreen>()->ShowDestinationOnMap();
     Step();
-    EXPECT_TRUE(gm->airportViewOpen());
-    EXPECT_EQ(gm->selectedAirport, other);
-    EXPECT_EQ(gm->selectedAirportPick(), 2);
+    EXPECT_TRUE(gm->screens.airportViewOpen);
+    EXPECT_EQ(gm->selection.airport, other);
+    EXPECT_EQ(gm->selection.airportPick, 2);
     EXPECT_TRUE(root->content->activeSelf());
     EXPECT_FALSE(info->activeInHierarchy());  // it waits with the HUD
     ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));

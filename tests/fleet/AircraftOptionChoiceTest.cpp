@@ -18,11 +18,11 @@ protected:
         Aircraft& a = gm->fleets[Player][0];
         a.engineOption = fitted.engine;
         a.extraOption = fitted.extra;
-        gm->aircraftOrderOpen = false;
-        gm->aircraftPurchaseFlag = true;
-        gm->selectedAircraft = 0;
-        gm->orderFigureB = fitted.engine;
-        gm->orderFigureC = fitted.extra;
+        gm->order.purchase = false;
+        gm->order.refit = true;
+        gm->selection.aircraft = 0;
+        gm->order.engineOption = fitted.engine;
+        gm->order.extraOption = fitted.extra;
         return a;
     }
 };
@@ -84,9 +84,9 @@ TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFigu
     Aircraft& a = Existing({1, 0});
     a.range = 1;  // whatever it had, the figures come from the type again
     gm->companyMoney[Player] = 50'000;
-    gm->orderFigureB = 3;
+    gm->order.engineOption = 3;
     EXPECT_EQ(AircraftOptionChoice::Recalculate(*gm), 100'000);
-    EXPECT_EQ(gm->orderFigureD, 0);
+    EXPECT_EQ(gm->order.basePrice, 0);
     ASSERT_TRUE(AircraftOptionChoice::ApplyToAircraft(*gm));
     EXPECT_EQ(gm->companyMoney[Player], -50'000) << "the month turn's bankruptcy rule applies";
     EXPECT_EQ(a.bookValue, 600'000);
@@ -96,7 +96,7 @@ TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFigu
     EXPECT_FLOAT_EQ(a.speed, 0.88f);
     EXPECT_EQ(AircraftOptionChoice::Recalculate(*gm), 0) << "nothing left to pay";
 
-    gm->aircraftPurchaseFlag = false;
+    gm->order.refit = false;
     EXPECT_FALSE(AircraftOptionChoice::ApplyToAircraft(*gm)) << "a new order has no aircraft to fit";
 }
 

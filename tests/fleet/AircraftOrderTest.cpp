@@ -18,14 +18,14 @@ protected:
     // a lease) of `q` aircraft of the type, base figure d, options e.
     void Prepare(bool purchase, int type) {
         AircraftOrder::StartOrder(*gm, purchase);
-        gm->selectedAircraftType = type;
+        gm->selection.aircraftType = type;
         AircraftOrder::PrepareOrder(*gm);
     }
     void Order(bool purchase, int type, int q, int32_t d, int32_t e = 0) {
         Prepare(purchase, type);
-        gm->orderQuantity = q;
-        gm->orderFigureD = d;
-        gm->orderFigureE = e;
+        gm->order.quantity = q;
+        gm->order.basePrice = d;
+        gm->order.optionsPrice = e;
         AircraftOrder::RefreshTotals(*gm);
     }
     void SetCabin(int type, int c, int seats, int pitch, int code) {
@@ -87,19 +87,19 @@ TEST_F(AircraftOrderTest, ATypeWithoutPriceOrSeatsIsRefusedNotDividedBy) {
 
 TEST_F(AircraftOrderTest, ANewCabinGetsTheDefaultSplitAndTheTypesComfort) {
     Prepare(true, Passenger);
-    EXPECT_EQ(gm->orderFigureD, 1'000'000);
-    EXPECT_FLOAT_EQ(gm->orderFactor, 1000.0f) << "base 40 in 1960: 40 x 1000 / 40";
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{70, 8, 2}));
-    EXPECT_EQ(gm->cabinPitchEdit, (std::array<int32_t, 3>{33, 55, 74}));
-    EXPECT_EQ(gm->cabinBufferE, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(gm->order.basePrice, 1'000'000);
+    EXPECT_FLOAT_EQ(gm->order.comfort, 1000.0f) << "base 40 in 1960: 40 x 1000 / 40";
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{70, 8, 2}));
+    EXPECT_EQ(gm->cabin.seatPitch, (std::array<int32_t, 3>{33, 55, 74}));
+    EXPECT_EQ(gm->cabin.serviceCodes, (std::array<int32_t, 3>{0, 0, 0}));
 
     // A freighter stops after the price and the comfort: its buffers stay.
-    gm->cabinSeatsEdit = {1, 2, 3};
+    gm->cabin.seats = {1, 2, 3};
     gm->currentMonth = 120;
     Prepare(true, Freighter);
-    EXPECT_EQ(gm->orderFigureD, 1'000'000);
-    EXPECT_FLOAT_EQ(gm->orderFactor, 40'000.0f / 50.0f);
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(gm->order.basePrice, 1'000'000);
+    EXPECT_FLOAT_EQ(gm->order.comfort, 40'000.0f / 50.0f);
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{1, 2, 3}));
 }
 
 TEST_F(AircraftOrderTest, AKeptCabinComesBackCutToItsEra) {
@@ -114,18 +114,18 @@ TEST_F(AircraftOrderTest, AKeptCabinComesBackCutToItsEra) {
         SCOPED_TRACE(c.month);
         gm->currentMonth = c.month;
         Prepare(true, Passenger);
-        EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{20, 21, 22}));
-        EXPECT_EQ(gm->cabinPitchEdit, (std::array<int32_t, 3>{30, 50, 70}));
+        EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{20, 21, 22}));
+        EXPECT_EQ(gm->cabin.seatPitch, (std::array<int32_t, 3>{30, 50, 70}));
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(gm->cabinBufferD[k], c.level);
-            for (bool flag : gm->cabinGrid[k]) EXPECT_EQ(flag, c.flags);
+            EXPECT_EQ(gm->cabin.serviceLevels[k], c.level);
+            for (bool flag : gm->cabin.optionFlags[k]) EXPECT_EQ(flag, c.flags);
         }
     }
     // A kept pitch of 0 (an edited preference file) is no cabin to start from.
     SetCabin(Passenger, 1, 21, 0, 0);
     Prepare(true, Passenger);
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{70, 8, 2}));
-    EXPECT_EQ(gm->cabinPitchEdit[1], 55);
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{70, 8, 2}));
+    EXPECT_EQ(gm->cabin.seatPitch[1], 55);
 }
 
 TEST_F(AircraftOrderTest, ALeaseCannotBeRaisedToThirtyPercentOfTheFleet) {
@@ -134,7 +134,7 @@ TEST_F(AircraftOrderTest, ALeaseCannotBeRaisedToThirtyPercentOfTheFleet) {
     // 0.3 x 10 = 3: one leased and a quantity of 1 may go to 2, not to 3.
     EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 0), 0);
     EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 1), 104);
-    gm->aircraftOrderOpen = true;
+    gm->order.purchase = true;
     EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 9), 0) << "a purchase has no such rule";
 }
 
@@ -142,9 +142,9 @@ TEST_F(AircraftOrderTest, APurchaseChargesItsTotalAndAppendsOwnedAircraftWithThe
     AddAircraft(2);
     gm->fleets[Player][0].id = 9;  // ids out of order: the next is one past the largest
     Order(true, Passenger, 3, 1'000'150, 300'000);
-    gm->orderFigureB = 3;
-    gm->orderFigureC = 1;
-    gm->orderFactor = 802.25f;
+    gm->order.engineOption = 3;
+    gm->order.extraOption = 1;
+    gm->order.comfort = 802.25f;
     ASSERT_EQ(AircraftOrder::CheckOrder(*gm), 0);
     ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
 
@@ -171,7 +171,7 @@ TEST_F(AircraftOrderTest, APurchaseChargesItsTotalAndAppendsOwnedAircraftWithThe
     // The cabin is the type's next default; the pitches go back to the defaults.
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Seats, Passenger, 2)), 2);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKey::CabinValueKey(PrefKey::CabinValue::Pitch, Passenger, 1)), 55);
-    EXPECT_EQ(gm->cabinPitchEdit, (std::array<int32_t, 3>{33, 55, 74}));
+    EXPECT_EQ(gm->cabin.seatPitch, (std::array<int32_t, 3>{33, 55, 74}));
 }
 
 TEST_F(AircraftOrderTest, ALeasePaysTheDepositsOnceAndOwnsNothing) {
@@ -188,13 +188,13 @@ TEST_F(AircraftOrderTest, ALeasePaysTheDepositsOnceAndOwnsNothing) {
 
 TEST_F(AircraftOrderTest, AFreighterLeaseKeepsTheTypesComfortAndItsOwnRate) {
     AddAircraft(10);
-    gm->cabinSeatsEdit = {50, 10, 5};  // an earlier cabin left in the buffers
-    gm->cabinPitchEdit = {30, 50, 70};
+    gm->cabin.seats = {50, 10, 5};  // an earlier cabin left in the buffers
+    gm->cabin.seatPitch = {30, 50, 70};
     AircraftOrder::StartOrder(*gm, false);
-    gm->selectedAircraftType = Freighter;
+    gm->selection.aircraftType = Freighter;
     AircraftOrder::PrepareFreighterLease(*gm);
-    EXPECT_EQ(gm->orderFigureD, 13'000);
-    gm->orderQuantity = 1;
+    EXPECT_EQ(gm->order.basePrice, 13'000);
+    gm->order.quantity = 1;
     ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
     const Aircraft& a = Fleet(10);
     EXPECT_EQ(a.leaseRate, 13'000);
@@ -212,7 +212,7 @@ TEST_F(AircraftOrderTest, AnOrderTheFleetTableCannotHoldIsRefusedBeforeAnythingI
     EXPECT_EQ(gm->dialogArgument, "7000");
     EXPECT_EQ(gm->fleetCount[Player], 6995);
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000);
-    gm->orderQuantity = 5;
+    gm->order.quantity = 5;
     EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
     EXPECT_EQ(gm->fleetCount[Player], 7000);
 }
@@ -228,8 +228,8 @@ TEST(AircraftOrderPointsTest, TheDeliveryQuestionCountsItsPointsInWords) {
 TEST_F(AircraftOrderTest, TotalsOfDearTypesAreCountedIn64Bits) {
     Define(Passenger, 3, 900'000'000);
     Order(true, Passenger, 10, 900'000'000, 200'000'000);
-    EXPECT_EQ(gm->orderFigures, 11'000'000'000);
-    EXPECT_EQ(gm->orderPrice, 2'000'000'000);
+    EXPECT_EQ(gm->order.total, 11'000'000'000);
+    EXPECT_EQ(gm->order.optionsMoney, 2'000'000'000);
     EXPECT_EQ(AircraftOrder::ImmediateCost(*gm), 90'001);
     gm->companyMoney[Player] = 10'999'999'999;
     EXPECT_EQ(AircraftOrder::CheckOrder(*gm), 44);
@@ -250,7 +250,7 @@ TEST_F(AircraftOrderTest, AnImmediateOrderIsPaidFromTheSecondBalanceAndDelivered
     gm->secondBalance = 25;
     ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, true), 0);
     EXPECT_EQ(gm->secondBalance, 4);
-    EXPECT_EQ(gm->orderPrice, 21);
+    EXPECT_EQ(gm->order.optionsMoney, 21);
     EXPECT_EQ(Fleet(0).deliveryMonths, 0);
     EXPECT_EQ(Fleet(1).deliveryMonths, 0);
 }

@@ -13,16 +13,16 @@ protected:
     // The worked cabin: 100 seats priced 1,000,000, two classes at standard
     // pitch, the boundary at 0.25 giving 75 economy and 10 business seats.
     void WorkedCabin() {
-        gm->selectedAircraftType = TwoClass;
-        gm->cabinPitchEdit = {28, 46, 74};
-        gm->cabinBufferD = {0, 0, 0};
-        for (auto& row : gm->cabinGrid) row.fill(false);
+        gm->selection.aircraftType = TwoClass;
+        gm->cabin.seatPitch = {28, 46, 74};
+        gm->cabin.serviceLevels = {0, 0, 0};
+        for (auto& row : gm->cabin.optionFlags) row.fill(false);
         CabinPlan::Refresh(*gm, {0.0f, 0.25f}, 0.0f);
     }
     void Purpose(bool purchase, bool refit, bool one = true) {
-        gm->aircraftOrderOpen = purchase;
-        gm->aircraftPurchaseFlag = refit;
-        gm->cabinEditDirty = one;
+        gm->order.purchase = purchase;
+        gm->order.refit = refit;
+        gm->cabin.singleAircraft = one;
     }
 };
 
@@ -45,20 +45,20 @@ TEST_F(CabinPlanTest, TheWorkedCabinAsPurchaseLeaseAndRefit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Purpose(c.purchase, c.refit);
-        gm->selectedAircraft = c.aircraft;
+        gm->selection.aircraft = c.aircraft;
         WorkedCabin();
-        EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{75, 10, 0}));
-        EXPECT_EQ(gm->orderFigureD, c.cost);
+        EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{75, 10, 0}));
+        EXPECT_EQ(gm->order.basePrice, c.cost);
         if (!c.refit) {
-            EXPECT_FLOAT_EQ(gm->orderFactor, 802.25f);
+            EXPECT_FLOAT_EQ(gm->order.comfort, 802.25f);
         }
     }
     // The refit comfort is cut for age: (180 + 24) / 240 = 0.85.
     Purpose(false, true);
-    gm->selectedAircraft = 0;
+    gm->selection.aircraft = 0;
     WorkedCabin();
-    EXPECT_EQ(gm->cabinUnitCost, 100'150);
-    EXPECT_FLOAT_EQ(gm->orderFactor, CabinPlan::NewComfort(*gm) * 0.85f);
+    EXPECT_EQ(gm->cabin.unitCost, 100'150);
+    EXPECT_FLOAT_EQ(gm->order.comfort, CabinPlan::NewComfort(*gm) * 0.85f);
 }
 
 TEST_F(CabinPlanTest, ABulkRefitGivesEachAircraftItsOwnAgeAndCharge) {
@@ -68,12 +68,12 @@ TEST_F(CabinPlanTest, ABulkRefitGivesEachAircraftItsOwnAgeAndCharge) {
     gm->fleets[Player][2].bookValue = 0;            // leased: not refitted
     gm->fleets[Player][3].typeIndex = Passenger;    // another type
     for (int i = 0; i < 4; ++i) gm->fleets[Player][i].condition = 500;
-    gm->fleetThreshold = 60;
-    gm->selectedTypeFilter = TwoClass;
-    gm->selectedAircraft = 0;  // the comfort shown is that aircraft's
+    gm->order.fleetThreshold = 60;
+    gm->selection.typeFilter = TwoClass;
+    gm->selection.aircraft = 0;  // the comfort shown is that aircraft's
     Purpose(false, true, false);
     WorkedCabin();
-    EXPECT_EQ(gm->orderFigureD, 100'150 + 40'060);
+    EXPECT_EQ(gm->order.basePrice, 100'150 + 40'060);
 
     gm->currentMonth = 7;
     const CabinPlan::RefitResult result = CabinPlan::ApplyRefit(*gm, true);
@@ -127,26 +127,26 @@ TEST_F(CabinPlanTest, TheBoundariesStartAtTheBuffersShares) {
 
 TEST_F(CabinPlanTest, AOneClassCabinIsAllEconomyAndACabinlessTypeCountsNoSeats) {
     Define(Passenger, 1);
-    gm->selectedAircraftType = Passenger;
-    gm->cabinPitchEdit = {33, 55, 74};
+    gm->selection.aircraftType = Passenger;
+    gm->cabin.seatPitch = {33, 55, 74};
     Purpose(true, false);
     CabinPlan::Refresh(*gm, {0.3f, 0.6f}, 0.0f);
-    EXPECT_EQ(gm->cabinShareEdit, (CabinMaths::Shares{1.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{84, 0, 0})) << "100 seats at 33 over 28";
+    EXPECT_EQ(gm->cabin.shares, (CabinMaths::Shares{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{84, 0, 0})) << "100 seats at 33 over 28";
 
-    gm->selectedAircraftType = Freighter;
+    gm->selection.aircraftType = Freighter;
     CabinPlan::Refresh(*gm, {0.3f, 0.6f}, 0.0f);
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(gm->orderFigureD, 1'000'000 - 100);
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(gm->order.basePrice, 1'000'000 - 100);
 }
 
 TEST_F(CabinPlanTest, ServiceCodesPackLevelAndOptions) {
-    gm->cabinBufferD = {1, 2, 4};
-    for (auto& row : gm->cabinGrid) row.fill(false);
-    gm->cabinGrid[1][0] = true;
-    gm->cabinGrid[2][3] = true;
+    gm->cabin.serviceLevels = {1, 2, 4};
+    for (auto& row : gm->cabin.optionFlags) row.fill(false);
+    gm->cabin.optionFlags[1][0] = true;
+    gm->cabin.optionFlags[2][3] = true;
     CabinPlan::PackServiceCodes(*gm);
-    EXPECT_EQ(gm->cabinBufferE, (std::array<int32_t, 3>{1, 2 + 8, 4 + 64}));
+    EXPECT_EQ(gm->cabin.serviceCodes, (std::array<int32_t, 3>{1, 2 + 8, 4 + 64}));
 }
 
 }  // namespace

@@ -81,16 +81,16 @@ TEST_F(FleetScreensTest, BuyingThreeAircraftWithACustomCabin) {
     Click(panel + "Option0");
     Click(panel + "CloseButton");
     EXPECT_FALSE(Shown("CabinLayoutScreen/Sheet/SeatClassPanel"));
-    EXPECT_EQ(gm->cabinPitchEdit[0], 35);
-    EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/TotalSeats"), std::to_string(gm->cabinSeatsEdit[0] + 10));
-    const int32_t withCabin = gm->orderFigureD;
+    EXPECT_EQ(gm->cabin.seatPitch[0], 35);
+    EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/TotalSeats"), std::to_string(gm->cabin.seats[0] + 10));
+    const int32_t withCabin = gm->order.basePrice;
     EXPECT_GT(withCabin, 1'000'000) << "the service and the option cost more than the seats' unit";
 
     Click("CabinLayoutScreen/Sheet/ConfirmButton");
     UiHarness::Step();
     ASSERT_TRUE(Shown("AircraftOptionsScreen"));
     EXPECT_FALSE(Shown("CabinLayoutScreen"));
-    EXPECT_EQ(gm->cabinBufferE[0], 2 + 8);
+    EXPECT_EQ(gm->cabin.serviceCodes[0], 2 + 8);
     Click("AircraftOptionsScreen/Sheet/Row2");
     // Engine option 3: two units of a tenth of the price each.
     EXPECT_EQ(UiHarness::TextOf("AircraftOptionsScreen/Sheet/Total"), fmt::format("${}", NumberFormat::FormatLong(withCabin + 200'000)));
@@ -130,7 +130,7 @@ TEST_F(FleetScreensTest, LeasingGoesThroughTheCabinToTheOrderPanel) {
     UiHarness::Step();
     ASSERT_TRUE(Shown("CabinLayoutScreen"));
     EXPECT_FALSE(Shown("AircraftShopScreen"));
-    const int32_t rate = gm->orderFigureD;
+    const int32_t rate = gm->order.basePrice;
     EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/Cost"), fmt::format("${} / month", NumberFormat::FormatInt(rate)));
 
     Click("CabinLayoutScreen/Sheet/ConfirmButton");
@@ -148,7 +148,7 @@ TEST_F(FleetScreensTest, LeasingGoesThroughTheCabinToTheOrderPanel) {
 
 TEST_F(FleetScreensTest, AFreighterLeaseSkipsTheCabinEditor) {
     AddAircraft(10);
-    gm->cabinSeatsEdit = {50, 10, 5};  // left over from another order
+    gm->cabin.seats = {50, 10, 5};  // left over from another order
     ASSERT_TRUE(UiHarness::Open("fleet/AircraftShopScreen"));
     UiHarness::Step(15);
     Click("AircraftShopScreen/Sheet/Viewport/Content/22/Front/ChooseButton");
@@ -196,13 +196,13 @@ public:
 TEST_F(FleetScreensTest, BuyingFromTheRoutePlannerKeepsTheRouteKindAndTellsThePlanner) {
     GameObject* planner = GameObject::CreateUI("RoutePlanScreen");
     auto* heard = GameObject::CreateUI("AircraftChoice", &planner->transform())->AddComponent<PlannerChoice>();
-    gm->routeEditFlag = true;
-    gm->routePlanMode = 0;
-    gm->routePlanAirports = {1, 2, -1};
+    gm->routePlan.planning = true;
+    gm->routePlan.kind = 0;
+    gm->routePlan.airports = {1, 2, -1};
     OpenPurchase();
     Buy(Freighter);
     ASSERT_TRUE(Shown("AircraftOptionsScreen")) << "a freighter has no cabin to lay out";
-    EXPECT_EQ(gm->routePlanMode, 0) << "the passenger route being planned stays a passenger route";
+    EXPECT_EQ(gm->routePlan.kind, 0) << "the passenger route being planned stays a passenger route";
     Click("AircraftOptionsScreen/Sheet/NextButton");
     Click("AircraftOrderPanel/Sheet/ConfirmButton");
     UiHarness::Step(2);
@@ -244,7 +244,7 @@ TEST_F(FleetScreensTest, BackFromTheCabinReopensThePurchaseScreenAtTheChosenSeri
     ASSERT_TRUE(Shown("AircraftPurchaseScreen"));
     EXPECT_TRUE(Shown(Card(31))) << "group 2, series 2 again, not the first series";
     EXPECT_FALSE(Shown(Card(Passenger)));
-    EXPECT_FALSE(gm->returnToPurchaseList());
+    EXPECT_FALSE(gm->order.returnToPurchaseList);
 }
 
 TEST_F(FleetScreensTest, TheSeatClassPanelOffersWhatTheYearOffers) {
@@ -257,9 +257,9 @@ TEST_F(FleetScreensTest, TheSeatClassPanelOffersWhatTheYearOffers) {
         SCOPED_TRACE(c.month);
         gm->currentMonth = c.month;
         AircraftOrder::StartOrder(*gm, true);
-        gm->selectedAircraftType = Passenger;
+        gm->selection.aircraftType = Passenger;
         AircraftOrder::PrepareOrder(*gm);
-        for (auto& row : gm->cabinGrid) row.fill(true);  // as a kept cabin might have them
+        for (auto& row : gm->cabin.optionFlags) row.fill(true);  // as a kept cabin might have them
         ASSERT_TRUE(UiHarness::Open(CabinLayoutScreen::PrefabPath));
         UiHarness::Step();
         Click("CabinLayoutScreen/Sheet/BusinessGroup/SetUpButton");
@@ -268,29 +268,29 @@ TEST_F(FleetScreensTest, TheSeatClassPanelOffersWhatTheYearOffers) {
         EXPECT_EQ(forward->enabled(), c.levels);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(Shown(panel + "Option" + std::to_string(i)), i < c.options) << i;
-            EXPECT_EQ(gm->cabinGrid[1][i], i < c.options) << "an option not offered is never left set";
+            EXPECT_EQ(gm->cabin.optionFlags[1][i], i < c.options) << "an option not offered is never left set";
         }
         GameObject::Destroy(UiHarness::Find("CabinLayoutScreen"));
         UiHarness::Step();
     }
     // 1985: three levels that cycle both ways.
     gm->currentMonth = 25 * 12;
-    gm->cabinBufferD[1] = 0;
+    gm->cabin.serviceLevels[1] = 0;
     ASSERT_TRUE(UiHarness::Open(CabinLayoutScreen::PrefabPath));
     UiHarness::Step();
     Click("CabinLayoutScreen/Sheet/BusinessGroup/SetUpButton");
     const std::string panel = "CabinLayoutScreen/Sheet/SeatClassPanel/Card/";
     Click(panel + "LevelBackButton");
-    EXPECT_EQ(gm->cabinBufferD[1], 2);
+    EXPECT_EQ(gm->cabin.serviceLevels[1], 2);
     Click(panel + "LevelForwardButton");
-    EXPECT_EQ(gm->cabinBufferD[1], 0);
+    EXPECT_EQ(gm->cabin.serviceLevels[1], 0);
 }
 
 TEST_F(FleetScreensTest, AHeldPitchButtonStepsAtOnceAfterHalfASecondThenEveryTwentiethUntilTheLimit) {
     AircraftOrder::StartOrder(*gm, true);
-    gm->selectedAircraftType = Passenger;
+    gm->selection.aircraftType = Passenger;
     AircraftOrder::PrepareOrder(*gm);
-    gm->cabinPitchEdit[0] = 28;
+    gm->cabin.seatPitch[0] = 28;
     ASSERT_TRUE(UiHarness::Open(CabinLayoutScreen::PrefabPath));
     UiHarness::Step();
     Click("CabinLayoutScreen/Sheet/EconomyGroup/SetUpButton");
@@ -299,23 +299,23 @@ TEST_F(FleetScreensTest, AHeldPitchButtonStepsAtOnceAfterHalfASecondThenEveryTwe
     EXPECT_FALSE(minus->enabled()) << "at the standard pitch";
     const engine::Vector2 plus = UiHarness::CenterOf(*UiHarness::Find(panel + "SizePlusButton"));
     UiHarness::PointerDown(plus);
-    EXPECT_EQ(gm->cabinPitchEdit[0], 29);
+    EXPECT_EQ(gm->cabin.seatPitch[0], 29);
     UiHarness::Step(14, 0.035);  // 0.49 s
-    EXPECT_EQ(gm->cabinPitchEdit[0], 29);
+    EXPECT_EQ(gm->cabin.seatPitch[0], 29);
     UiHarness::Step(1, 0.035);  // 0.525 s
-    EXPECT_EQ(gm->cabinPitchEdit[0], 30);
+    EXPECT_EQ(gm->cabin.seatPitch[0], 30);
     UiHarness::Step(20, 0.05);  // one step a frame up to the limit
-    EXPECT_EQ(gm->cabinPitchEdit[0], 39);
+    EXPECT_EQ(gm->cabin.seatPitch[0], 39);
     auto* plusButton = UiHarness::Find(panel + "SizePlusButton")->GetComponent<engine::Button>();
     EXPECT_FALSE(plusButton->enabled());
     UiHarness::PointerUp(plus);
     UiHarness::Step(5);
-    EXPECT_EQ(gm->cabinPitchEdit[0], 39);
+    EXPECT_EQ(gm->cabin.seatPitch[0], 39);
 }
 
 TEST_F(FleetScreensTest, TheCabinSteppersMoveTheSelectedBoundary) {
     AircraftOrder::StartOrder(*gm, true);
-    gm->selectedAircraftType = Passenger;
+    gm->selection.aircraftType = Passenger;
     AircraftOrder::PrepareOrder(*gm);
     ASSERT_TRUE(UiHarness::Open(CabinLayoutScreen::PrefabPath));
     UiHarness::Step();
@@ -324,32 +324,32 @@ TEST_F(FleetScreensTest, TheCabinSteppersMoveTheSelectedBoundary) {
     const float s1 = screen->firstBoundary->value();
     Click("CabinLayoutScreen/Sheet/PlusButton");
     EXPECT_NEAR(screen->firstBoundary->value(), s1 + 0.01f, 1e-6);
-    const int32_t first = gm->cabinSeatsEdit[2];
+    const int32_t first = gm->cabin.seats[2];
     Click("CabinLayoutScreen/Sheet/Cabin/SecondBoundary/SecondHandle");
     EXPECT_EQ(screen->selectedBoundary, 2);
     const float s2 = screen->secondBoundary->value();
     Click("CabinLayoutScreen/Sheet/MinusButton");
     EXPECT_NEAR(screen->secondBoundary->value(), s2 - 0.01f, 1e-6);
-    EXPECT_EQ(gm->cabinSeatsEdit[2], first) << "first class keeps its share";
+    EXPECT_EQ(gm->cabin.seats[2], first) << "first class keeps its share";
     EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/TotalSeats"),
-              std::to_string(gm->cabinSeatsEdit[0] + gm->cabinSeatsEdit[1] + gm->cabinSeatsEdit[2]));
+              std::to_string(gm->cabin.seats[0] + gm->cabin.seats[1] + gm->cabin.seats[2]));
 }
 
 TEST_F(FleetScreensTest, TheOrderPanelStopsALeaseAtThirtyPercentAndAsksBeforeAnImmediateOrder) {
     AddAircraft(10);
     AircraftOrder::StartOrder(*gm, false);
-    gm->selectedAircraftType = Passenger;
+    gm->selection.aircraftType = Passenger;
     AircraftOrder::PrepareOrder(*gm);
-    gm->orderFigureD = 13'001;
+    gm->order.basePrice = 13'001;
     ASSERT_TRUE(UiHarness::Open("fleet/AircraftOrderPanel"));
     UiHarness::Step();
     auto* minus = UiHarness::Find("AircraftOrderPanel/Sheet/MinusButton")->GetComponent<engine::Button>();
     EXPECT_FALSE(minus->enabled());
     Click("AircraftOrderPanel/Sheet/PlusButton");
-    EXPECT_EQ(gm->orderQuantity, 2);
+    EXPECT_EQ(gm->order.quantity, 2);
     Click("AircraftOrderPanel/Sheet/PlusButton");
     EXPECT_EQ(MessageShown(), 104) << "three of ten would be 30 %";
-    EXPECT_EQ(gm->orderQuantity, 2);
+    EXPECT_EQ(gm->order.quantity, 2);
     CloseMessage();
 
     Click("AircraftOrderPanel/Sheet/ImmediateButton");
@@ -363,9 +363,9 @@ TEST_F(FleetScreensTest, TheOrderPanelStopsALeaseAtThirtyPercentAndAsksBeforeAnI
 
 TEST_F(FleetScreensTest, FittingOptionsToAnOwnedAircraftAsksThenCharges) {
     AddAircraft(1);
-    gm->aircraftOrderOpen = false;
-    gm->aircraftPurchaseFlag = true;
-    gm->selectedAircraft = 0;
+    gm->order.purchase = false;
+    gm->order.refit = true;
+    gm->selection.aircraft = 0;
     ASSERT_TRUE(UiHarness::Open("fleet/AircraftOptionsScreen"));
     UiHarness::Step();
     auto* apply = UiHarness::Find("AircraftOptionsScreen/Sheet/NextButton")->GetComponent<engine::Button>();
@@ -387,7 +387,7 @@ TEST_F(FleetScreensTest, EveryScreenOpensAndClosesWithoutAWorldToOrderFrom) {
                              "fleet/CabinLayoutScreen", "fleet/AircraftOrderPanel", "fleet/SceneLinkScreen"}) {
         SCOPED_TRACE(path);
         for (auto& t : gm->aircraftTypes) t.availableUntilMonth = 0;
-        gm->selectedAircraftType = 154;  // a type without figures
+        gm->selection.aircraftType = 154;  // a type without figures
         GameObject* screen = UiHarness::Open(path);
         ASSERT_NE(screen, nullptr);
         UiHarness::Step(5);
@@ -459,7 +459,7 @@ TEST_F(FleetScreensTest, TheTutorialBuysItsTargetTypeStepByStep) {
     EXPECT_EQ(gm->tutorialStep, 13);
     EXPECT_EQ(tutorial->shown, (std::vector<int>{13}));
     Click("AircraftOrderPanel/Sheet/PlusButton");
-    EXPECT_EQ(gm->orderQuantity, 1) << "the steppers are inert";
+    EXPECT_EQ(gm->order.quantity, 1) << "the steppers are inert";
     Click("AircraftOrderPanel/Sheet/ConfirmButton");
     UiHarness::Step(2);
     EXPECT_EQ(gm->tutorialStep, 15) << "set to 14, then advanced";

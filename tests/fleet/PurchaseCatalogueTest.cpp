@@ -49,8 +49,8 @@ TEST_F(PurchaseCatalogueTest, TheScreenOpensOnTheFirstTabOrBackAtTheOrdersType) 
     Place(40, 4, 2);
     Place(41, 2, 1);
     EXPECT_EQ(PurchaseCatalogue::InitialSelection(*gm), (Cell{2, 1}));
-    gm->selectedAircraftType = 40;
-    gm->returnToPurchaseList() = true;
+    gm->selection.aircraftType = 40;
+    gm->order.returnToPurchaseList = true;
     EXPECT_EQ(PurchaseCatalogue::InitialSelection(*gm), (Cell{4, 2}));
 }
 

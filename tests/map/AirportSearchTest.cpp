@@ -104,10 +104,10 @@ TEST_F(AirportSearchTest, ShortListsAreAsTallAsTheirRowsAndOnlyLongOnesScroll) {
         EXPECT_EQ(list->pool.rows.size(), 17u);
     }
     // A tap on the airport already selected only closes the list.
-    gm->tappedAirport = 0;
+    gm->selection.tappedAirport = 0;
     list->OpenResult(0);
     EXPECT_FALSE(list->gameObject().activeSelf());
-    EXPECT_EQ(gm->tappedAirport, 0);
+    EXPECT_EQ(gm->selection.tappedAirport, 0);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(AirportViewCameraTest, TheRigStaysInItsSquareAndAGlideOutlastsAnOpenDialo
 
     Rig().SetPosition({0, 0, 0});
     UiHarness::Drag({600, 300}, {600, 420}, 3);
-    gm->airportDialogOpen = true;
+    gm->screens.airportDialogOpen = true;
     const float z = Rig().position().z;
     UiHarness::Step();
     EXPECT_LT(Rig().position().z, z) << "the glide goes on";

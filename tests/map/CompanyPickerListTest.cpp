@@ -72,10 +72,10 @@ TEST_F(CompanyPickerListTest, TheGridSkipsAirlinesThatDroppedOutAndATapViewsThat
     EXPECT_EQ(row1->routeCountLabel->text(), "3");
 
     list->OnRowClicked(*eleventh);
-    EXPECT_EQ(gm->viewedCompany, 12);
+    EXPECT_EQ(gm->selection.viewedCompany, 12);
     GameObject* stranger = GameObject::CreateUI("Company99");
     list->OnRowClicked(*stranger);
-    EXPECT_EQ(gm->viewedCompany, 12);
+    EXPECT_EQ(gm->selection.viewedCompany, 12);
 
     // The mode button cycles passenger, freight and no routes, but not while the HUD holds the map.
     gm->qualityLevel = 0;
@@ -83,7 +83,7 @@ TEST_F(CompanyPickerListTest, TheGridSkipsAirlinesThatDroppedOutAndATapViewsThat
         list->CycleDisplayMode();
         EXPECT_EQ(gm->qualityLevel, expected);
     }
-    gm->hudFlagA = true;
+    gm->screens.hudLocked = true;
     list->CycleDisplayMode();
     EXPECT_EQ(gm->qualityLevel, 0);
 }

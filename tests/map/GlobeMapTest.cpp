@@ -205,7 +205,7 @@ TEST_F(GlobeMapTest, MarkersWearTheLookOfTheirOwnerAndAreTintedOnlyWhenTheirSlot
     EXPECT_FALSE(map->markers[hidden]->activeSelf());
 
     // Viewing a rival: its home and its airports take the looks, the tint stays.
-    gm->viewedCompany = 2;
+    gm->selection.viewedCompany = 2;
     gm->companyHomeAirport[2] = owned + 100;
     map->RefreshMarkerColours();
     EXPECT_EQ(RendererOf(*map, owned + 100).sharedMaterial(), map->markerMaterials[GlobeMap::HomeLook]);
@@ -311,7 +311,7 @@ TEST_F(GlobeMapTest, ARivalsRouteOpenedLastMonthStandsOutButNeverThePlayers) {
     GlobeMap* map = MakeGlobe();
     ASSERT_EQ(map->routeLines.size(), 3u);
     for (const auto& l : map->routeLines) EXPECT_EQ(l->color(), map->routeColourPassenger);
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     map->RefreshRoutes();
     ASSERT_EQ(map->routeLines.size(), 4u);
     EXPECT_EQ(map->routeLines[0]->color(), map->routeColourNew);
@@ -417,7 +417,7 @@ TEST_F(GlobeMapTest, FocusNetworkSwitchAndHighlightArcs) {
 
     // A refresh keeps the highlight and redraws the rest (the focus view too).
     map->focusMode = 1;
-    gm->tappedAirport = 3;
+    gm->selection.tappedAirport = 3;
     map->pickA = -1;
     map->RefreshRoutes();
     EXPECT_EQ(map->highlightLines.size(), 1u);

@@ -91,7 +91,7 @@ protected:
         return id;
     }
     void ResetSelection() {
-        for (int i = 0; i < 3 && gm->globeMode; ++i) globe->ShowPanel(0);
+        for (int i = 0; i < 3 && gm->screens.globeMode; ++i) globe->ShowPanel(0);
         if (globe->stopMode == 1) globe->ToggleStopMode();
     }
     void GiveRoute(int a, int b, int kind) {
@@ -135,7 +135,7 @@ TEST_F(GlobePicksTest, TapsMakeTheFirstAndSecondPicksAndStepsBackUndoThem) {
         EXPECT_EQ(globe->pickA, c.pickA);
         EXPECT_EQ(globe->pickB, c.pickB);
         EXPECT_EQ(globe->pickValueB, c.pickValueB);
-        EXPECT_EQ(gm->globeMode, c.panelIn);
+        EXPECT_EQ(gm->screens.globeMode, c.panelIn);
         EXPECT_EQ(globe->SecondCardShown(), c.secondCard);
         if (c.pickA >= 0) {
             EXPECT_EQ(TextOf(globe->cards[0].name), "Airport " + std::to_string(c.pickA));
@@ -160,8 +160,8 @@ TEST_F(GlobePicksTest, InANewGameTheSearchPicksTheFirstAirportOfTheWorldLikeAnyO
     list->Populate(1, {Home});
     list->OpenResult(0);
     EXPECT_FALSE(list->gameObject().activeSelf());
-    EXPECT_EQ(gm->tappedAirport, Home);
-    EXPECT_TRUE(gm->globeMode) << "its card is open";
+    EXPECT_EQ(gm->selection.tappedAirport, Home);
+    EXPECT_TRUE(gm->screens.globeMode) << "its card is open";
 }
 
 TEST_F(GlobePicksTest, TheInfoPanelTellsAUsableAirportFromAClosedOne) {
@@ -186,8 +186,8 @@ TEST_F(GlobePicksTest, TheInfoPanelTellsAUsableAirportFromAClosedOne) {
 TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     globe->SelectAirport(Near1000);
     globe->OpenAirportView(0);
-    EXPECT_EQ(gm->selectedAirport, Near1000);
-    EXPECT_TRUE(gm->airportViewActive());
+    EXPECT_EQ(gm->selection.airport, Near1000);
+    EXPECT_TRUE(gm->screens.airportViewOpen);
     auto* mapView = GlobalRegistry::Get<MapViewRoot>(GlobalRegistry::mapView);
     ASSERT_NE(mapView, nullptr);
     EXPECT_TRUE(mapView->content->activeSelf());
@@ -196,7 +196,7 @@ TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     EXPECT_EQ(TextOf(summary->titleText),
               "Airport 1, " + gm->countryNames[static_cast<size_t>(gm->airports[Near1000].country)]);
     ASSERT_TRUE(engine::UiHarness::Click(mapView->content->transform().Find("AirportView/AirportPanel/BackButton")->gameObject()));
-    EXPECT_FALSE(gm->airportViewActive());
+    EXPECT_FALSE(gm->screens.airportViewOpen);
     EXPECT_FALSE(mapView->content->activeSelf());
 
     // A closed airport: a message when it is the player's, else nothing.
@@ -205,7 +205,7 @@ TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     gm->airportStates[Closed].owner = 1;
     globe->OpenAirportView(0);
     EXPECT_EQ(TakeMessage(), GlobeMap::MsgOwnedUnusable);
-    EXPECT_FALSE(gm->airportViewActive());
+    EXPECT_FALSE(gm->screens.airportViewOpen);
     gm->airportStates[Closed].owner = 2;
     globe->OpenAirportView(0);
     EXPECT_EQ(TakeMessage(), 0);
@@ -264,17 +264,17 @@ TEST_F(GlobePicksTest, StopModeAsksForAThirdAirportAndConfirmsOnlyARouteThatKeep
 
     globe->ConfirmPick(0);
     EXPECT_EQ(TakeOpened(), "RoutePlanScreenB");
-    EXPECT_EQ(gm->routePlanAirports, (std::array<int32_t, 3>{Home, East7000, East14000}));
-    EXPECT_EQ(gm->routePlanAirportsB, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_TRUE(gm->routeEditFlag);
+    EXPECT_EQ(gm->routePlan.airports, (std::array<int32_t, 3>{Home, East7000, East14000}));
+    EXPECT_EQ(gm->routePlan.airportPicks, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(gm->routePlan.planning);
 
     // A leg the player already flies with passengers: a message, and nothing left behind for route information.
     GiveRoute(East14000, East7000, 0);
-    gm->routeInfoFromMap = false;
+    gm->screens.routeInfoFromGlobe = false;
     globe->ConfirmPick(0);
     EXPECT_EQ(TakeMessage(), GlobeMap::MsgLegServed);
     EXPECT_EQ(TakeOpened(), "");
-    EXPECT_FALSE(gm->routeInfoFromMap);
+    EXPECT_FALSE(gm->screens.routeInfoFromGlobe);
 
     // A route with a stop takes two places: 4999 routes are already too many.
     gm->routeCount[0] = 4999;
@@ -312,8 +312,8 @@ TEST_F(GlobePicksTest, ConfirmOpensThePlanningScreenOrTheInformationOfARouteAlre
         SCOPED_TRACE(c.what);
         ResetSelection();
         gm->routeCount[0] = c.routes;
-        gm->routeInfoFromMap = false;
-        gm->routeEditFlag = false;
+        gm->screens.routeInfoFromGlobe = false;
+        gm->routePlan.planning = false;
         if (c.servedKind >= 0) GiveRoute(c.second, Home, c.servedKind);
         globe->SelectAirport(Home);
         globe->SelectAirport(c.second);
@@ -321,12 +321,12 @@ TEST_F(GlobePicksTest, ConfirmOpensThePlanningScreenOrTheInformationOfARouteAlre
         EXPECT_EQ(TakeMessage(), c.message);
         EXPECT_EQ(TakeOpened(), c.opened);
         if (std::string(c.opened) == "RouteInfoScreen") {
-            EXPECT_EQ(gm->selectedRoute, c.routes);
-            EXPECT_TRUE(gm->routeInfoFromMap);
+            EXPECT_EQ(gm->selection.route, c.routes);
+            EXPECT_TRUE(gm->screens.routeInfoFromGlobe);
         } else if (c.message == 0) {
-            EXPECT_EQ(gm->routePlanAirports, (std::array<int32_t, 3>{Home, c.second, -1}));
-            EXPECT_EQ(gm->routePlanMode, c.kind);
-            EXPECT_TRUE(gm->routeEditFlag);
+            EXPECT_EQ(gm->routePlan.airports, (std::array<int32_t, 3>{Home, c.second, -1}));
+            EXPECT_EQ(gm->routePlan.kind, c.kind);
+            EXPECT_TRUE(gm->routePlan.planning);
         }
     }
 }
@@ -336,9 +336,9 @@ TEST_F(GlobePicksTest, TheTutorialHoldsTheDeselectAndTheStepBackAndAdvancesOnPic
     gm->tutorialStep = 20;
     globe->SelectAirport(Home);
     globe->SelectAirport(Home);  // no deselect while the tutorial runs
-    EXPECT_TRUE(gm->globeMode);
+    EXPECT_TRUE(gm->screens.globeMode);
     globe->ShowPanel(0);  // nor a step back before step 29
-    EXPECT_TRUE(gm->globeMode);
+    EXPECT_TRUE(gm->screens.globeMode);
     globe->SelectAirport(Near1000);
     EXPECT_FALSE(globe->altConfirmButton->enabled());
     EXPECT_FALSE(globe->stopButton->enabled());

@@ -78,10 +78,10 @@ protected:
         ASSERT_NE(gm, nullptr);
         ASSERT_TRUE(GameFiles::LoadFromFile(*options.saveFile).ok());
         // The rival with the most routes is viewed: its arcs in white, the network in grey.
-        gm->viewedCompany = 1;
+        gm->selection.viewedCompany = 1;
         for (int c = 1; c < gm->CompanyLimit(); ++c)
-            if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] > gm->routeCount[static_cast<size_t>(gm->viewedCompany)])
-                gm->viewedCompany = c;
+            if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] > gm->routeCount[static_cast<size_t>(gm->selection.viewedCompany)])
+                gm->selection.viewedCompany = c;
         gm->qualityLevel = 0;
         gm->highQuality = true;
         // A new game starts its tutorial, which holds the camera still; the game is played past it.
@@ -311,7 +311,7 @@ std::optional<Vector3> GroundUnder(const engine::Camera& camera, Vector2 pixel) 
 }
 
 TEST_F(GlobeScreenshotTest, PlayedWithTheMouseTheGlobeTurnsZoomsAndSelectsAMarker) {
-    gm->viewedCompany = 0;  // a rival's markers only drag the globe
+    gm->selection.viewedCompany = 0;  // a rival's markers only drag the globe
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
         const std::string size = std::to_string(width);

@@ -100,15 +100,15 @@ TEST_F(ListsScreenshotTest, TwentyYearsOfAWorldAtTwoWindowSizes) {
         gm->airportStates[static_cast<size_t>(busiest[3])].upgradeDueMonth = gm->currentMonth + 4;
         engine::Random::SeedForTests(5);
         MonthTurn::RunMonthEnd(false);
-        gm->viewedCompany = 0;
+        gm->selection.viewedCompany = 0;
         GameObject* owned = UiHarness::Open(OwnedAirportList::PrefabPath);
         png = Shoot("owned-airports-" + size + ".png");
         ASSERT_TRUE(png);
         ExpectRowsDrawn(*png, owned->GetComponent<OwnedAirportList>()->list);
 
         ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(width, height, save));
-        gm->viewedCompany = Busiest(*gm, [&](int c) { return gm->routeCount[static_cast<size_t>(c)]; });
-        gm->routeListSavedSort() = 7;
+        gm->selection.viewedCompany = Busiest(*gm, [&](int c) { return gm->routeCount[static_cast<size_t>(c)]; });
+        gm->lists.routes.savedSort.kind = 7;
         GameObject* routes = UiHarness::Open(RouteListScreen::PrefabPath);
         png = Shoot("route-list-" + size + ".png");
         ASSERT_TRUE(png);

@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(MapViewControllerTest, NextPagesOnAndClosesBackReturnsAndAnEarlyNextIsIgnored) {
-    gm->viewedCompany = 3;
+    gm->selection.viewedCompany = 3;
     MapViewController* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     const engine::Handle<engine::GameObject> object = window->gameObject().handle();
-    EXPECT_TRUE(gm->mapInputLock);
+    EXPECT_TRUE(gm->screens.mapInputLock);
 
     // Before the panels are in, Next does nothing.
     window->FinishMonthView();
@@ -63,12 +63,12 @@ TEST_F(MapViewControllerTest, NextPagesOnAndClosesBackReturnsAndAnEarlyNextIsIgn
 
     window->FinishMonthView();
     SlideIn();
-    EXPECT_TRUE(gm->mapInputLock) << "the map stays locked until the closing press";
+    EXPECT_TRUE(gm->screens.mapInputLock) << "the map stays locked until the closing press";
     window->FinishMonthView();
     engine::UiHarness::Step();
     EXPECT_EQ(object.get(), nullptr);
-    EXPECT_FALSE(gm->mapInputLock);
-    EXPECT_EQ(gm->viewedCompany, 0);
+    EXPECT_FALSE(gm->screens.mapInputLock);
+    EXPECT_EQ(gm->selection.viewedCompany, 0);
 }
 
 TEST_F(MapViewControllerTest, TheTutorialStepsOnWithEachPressAndKeepsBackHidden) {

@@ -103,23 +103,23 @@ TEST_F(OwnedAirportListTest, EveryPressFlipsTheDirectionAndTheSortIsKeptForNextT
     for (const Press& p : presses) {
         SCOPED_TRACE(p.key);
         ASSERT_TRUE(UiHarness::Click(fmt::format("OwnedAirportList/Window/Heads/Sort{}", p.key)));
-        EXPECT_EQ(gm->listSortD, p.key);
+        EXPECT_EQ(gm->lists.ownedAirports.sort.kind, p.key);
         EXPECT_EQ(Order(*list), p.order);
-        EXPECT_EQ(gm->listScrollD, p.key);
-        EXPECT_EQ(gm->listScrollDFlag, gm->listSortDDescending);
+        EXPECT_EQ(gm->lists.ownedAirports.savedSort.kind, p.key);
+        EXPECT_EQ(gm->lists.ownedAirports.savedSort.descending, gm->lists.ownedAirports.sort.descending);
     }
     CloseList(list);
     list = Open();
     EXPECT_EQ(Order(*list), (std::vector<int>{30, 20, 4, 9})) << "opened again as it was left";
     CloseList(list);
 
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     list = Open();
     EXPECT_EQ(Order(*list), (std::vector<int>{40}));
     EXPECT_EQ(RowOf(*list, 40).texts[CityListRow::Income]->text(), OwnedAirportList::Placeholder)
         << "a rival's airport shows the income kept for it, none here";
     CloseList(list);
-    gm->viewedCompany = 2;
+    gm->selection.viewedCompany = 2;
     list = Open();
     EXPECT_EQ(list->list.shownCount, 0);
     for (const GameObject* row : list->list.rows) EXPECT_FALSE(row->activeSelf());
@@ -191,10 +191,10 @@ TEST_F(OwnedAirportListTest, ATapOpensThePlayersAirportADragDoesNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gm->viewedCompany = c.viewed;
+        gm->selection.viewedCompany = c.viewed;
         gm->periodOver = c.periodOver;
-        gm->selectedAirport = -1;
-        gm->airportViewActive() = false;
+        gm->selection.airport = -1;
+        gm->screens.airportViewOpen = false;
         map->shown.clear();
         OwnedAirportList* list = Open();
         GameObject* row = nullptr;
@@ -205,8 +205,8 @@ TEST_F(OwnedAirportListTest, ATapOpensThePlayersAirportADragDoesNot) {
         UiHarness::PointerDown(at);
         UiHarness::PointerMove(at + engine::Vector2{c.drag, 0});
         UiHarness::PointerUp(at + engine::Vector2{c.drag, 0});
-        EXPECT_EQ(gm->selectedAirport, c.selected);
-        EXPECT_EQ(gm->airportViewActive(), c.opens);
+        EXPECT_EQ(gm->selection.airport, c.selected);
+        EXPECT_EQ(gm->screens.airportViewOpen, c.opens);
         EXPECT_EQ(map->shown, c.opens ? std::vector<int>{1} : std::vector<int>{});
         CloseList(list);
     }
@@ -214,7 +214,7 @@ TEST_F(OwnedAirportListTest, ATapOpensThePlayersAirportADragDoesNot) {
 
 TEST_F(OwnedAirportListTest, AClosedListComesBackAtItsTopRow) {
     for (int a = 0; a < 60; ++a) Own(a);
-    gm->ownedListFirstRow() = 30;
+    gm->lists.ownedAirports.firstRow = 30;
     OwnedAirportList* list = Open();
     EXPECT_EQ(list->list.firstRow, 30);
     EXPECT_EQ(list->list.RankOf(*list->list.rows[0]), 30);
@@ -223,7 +223,7 @@ TEST_F(OwnedAirportListTest, AClosedListComesBackAtItsTopRow) {
     UiHarness::Step();
     EXPECT_EQ(list->list.firstRow, 0);
     CloseList(list);
-    EXPECT_EQ(gm->ownedListFirstRow(), 0);
+    EXPECT_EQ(gm->lists.ownedAirports.firstRow, 0);
 }
 
 }  // namespace

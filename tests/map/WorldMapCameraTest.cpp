@@ -290,9 +290,9 @@ TEST_F(WorldMapCameraTest, TapsSelectMarkersAndClearThePanelWithinTheirRadii) {
             SCOPED_TRACE(std::string(row.what) + " at " + std::to_string(width));
             const std::string what = row.what;
             const bool hidden = what.find("labels hide") != std::string::npos;
-            gm->mapInputLock = what.find("locked") != std::string::npos;
-            gm->viewedCompany = what.find("rival") != std::string::npos ? 3 : 0;
-            gm->globeMode = what.find("without the panel") == std::string::npos;
+            gm->screens.mapInputLock = what.find("locked") != std::string::npos;
+            gm->selection.viewedCompany = what.find("rival") != std::string::npos ? 3 : 0;
+            gm->screens.globeMode = what.find("without the panel") == std::string::npos;
             panel->SetActive(what.find("through a panel") != std::string::npos);
             SetFov(hidden ? 40 : 20);
             ASSERT_EQ(control->LabelsShown(), !hidden);

@@ -12,7 +12,7 @@ namespace {
 class AutoSizeNoticeTest : public ReportTest {
 protected:
     AutoSizeNotice* OpenNotice(int topic) {
-        gm->panelKind = topic;
+        gm->screens.helpTopic = topic;
         const auto prefab = engine::Resources::LoadPrefab(AutoSizeNotice::PrefabPath);
         engine::GameObject* o = prefab ? engine::Instantiate(*prefab) : nullptr;
         return o ? o->GetComponent<AutoSizeNotice>() : nullptr;
@@ -46,13 +46,13 @@ TEST_F(AutoSizeNoticeTest, ClosingReleasesTheOrbitLockOnlyForTheAirportViewsTopi
         bool released;
     } cases[] = {{0, 0, true}, {0, 5, true}, {5, 0, false}, {17, 17, false}};
     for (const Case& c : cases) {
-        gm->airportDialogOpen = true;
+        gm->screens.airportDialogOpen = true;
         AutoSizeNotice* notice = OpenNotice(c.opened);
         ASSERT_NE(notice, nullptr);
         engine::UiHarness::Step(2);
-        gm->panelKind = c.currentAtClose;  // another screen's help button changed the topic meanwhile
+        gm->screens.helpTopic = c.currentAtClose;  // another screen's help button changed the topic meanwhile
         ASSERT_TRUE(engine::UiHarness::Click("HelpNotice/Sheet/CloseButton"));
-        EXPECT_EQ(gm->airportDialogOpen, !c.released) << c.opened << " " << c.currentAtClose;
+        EXPECT_EQ(gm->screens.airportDialogOpen, !c.released) << c.opened << " " << c.currentAtClose;
         engine::UiHarness::Step();
     }
 }

@@ -105,7 +105,7 @@ TEST_F(FinanceReportTest, TheStatementOfTheViewedCompanyDatedByTheClosedMonth) {
     }
 
     // A rival with cash and one route, the player with none: the rival's figures show.
-    gm->viewedCompany = 3;
+    gm->selection.viewedCompany = 3;
     gm->companyMoney[3] = 1'234'567;
     gm->routeCount[3] = 1;
     gm->routes[3][0].kind = 1;
@@ -183,14 +183,14 @@ TEST_F(FinanceReportTest, TabsSwitchPagesOpenChartsAndHelpAndCloseEmptiesTheSlot
     report->ShowPage(0);
     ASSERT_TRUE(engine::UiHarness::Click("FinanceReportScreen/Sheet/Content/PageZeroB/Chart3"));
     engine::UiHarness::Step(2);
-    EXPECT_EQ(gm->chartSeries, 3);
+    EXPECT_EQ(gm->screens.chartSeries, 3);
     engine::GameObject* chart = engine::GameObject::Find("ChartPanel");
     ASSERT_TRUE(Alive(chart));
     chart->GetComponent<ChartPanel>()->Close();
 
     ASSERT_TRUE(engine::UiHarness::Click("FinanceReportScreen/Sheet/HelpButton"));
     engine::UiHarness::Step(2);
-    EXPECT_EQ(gm->panelKind, FR::HelpTopic);
+    EXPECT_EQ(gm->screens.helpTopic, FR::HelpTopic);
     auto* notice = engine::GameObject::Find("HelpNotice");
     ASSERT_TRUE(Alive(notice));
     EXPECT_NE(notice->GetComponent<AutoSizeNotice>()->bodyLabel->text(), "");

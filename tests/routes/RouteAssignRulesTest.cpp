@@ -16,17 +16,17 @@ namespace {
 class RouteAssignRulesTest : public RouteRulesFixture {
 protected:
     void Plan(int a, int b, int c = -1, int kind = 0) {
-        gm->routePlanAirports[0] = a;
-        gm->routePlanAirports[1] = b;
-        gm->routePlanAirports[2] = c;
-        gm->routePlanMode = kind;
+        gm->routePlan.airports[0] = a;
+        gm->routePlan.airports[1] = b;
+        gm->routePlan.airports[2] = c;
+        gm->routePlan.kind = kind;
     }
     void Choose(std::vector<int32_t> fleetIndexes) {
         Rules::ClearChoice(*gm);
-        for (size_t k = 0; k < fleetIndexes.size(); ++k) gm->routePlanValues[k] = fleetIndexes[k];
-        gm->routePlanCount = static_cast<int32_t>(fleetIndexes.size());
+        for (size_t k = 0; k < fleetIndexes.size(); ++k) gm->routePlan.fleetIndexes[k] = fleetIndexes[k];
+        gm->routePlan.aircraftCount = static_cast<int32_t>(fleetIndexes.size());
     }
-    std::vector<int32_t> Chosen() const { return {gm->routePlanValues.begin(), gm->routePlanValues.end()}; }
+    std::vector<int32_t> Chosen() const { return {gm->routePlan.fleetIndexes.begin(), gm->routePlan.fleetIndexes.end()}; }
 };
 
 TEST_F(RouteAssignRulesTest, OffersTheRoutesOwnAircraftFirstThenIdleOnesThatFit) {
@@ -115,8 +115,8 @@ TEST_F(RouteAssignRulesTest, TogglesKeepFiveAtMostAndThePremiumTypeAlone) {
             EXPECT_EQ(Chosen(), s.chosen) << c.what << ", step " << n;
             EXPECT_EQ(premium, s.premium) << c.what << ", step " << n;
             int used = 0;
-            for (int32_t v : gm->routePlanValues) used += v >= 0;
-            EXPECT_EQ(gm->routePlanCount, used) << c.what << ", step " << n;
+            for (int32_t v : gm->routePlan.fleetIndexes) used += v >= 0;
+            EXPECT_EQ(gm->routePlan.aircraftCount, used) << c.what << ", step " << n;
             ++n;
         }
     }
@@ -221,8 +221,8 @@ TEST_F(RouteAssignRulesTest, EitherLegOfAServiceAssignsTheWholeServiceUnderTheFi
 
         bool premium = false;
         const Rules::Choice open = Rules::LoadPlanFromRoute(*gm, editedLeg, premium);
-        EXPECT_EQ(gm->routePlanAirports[0], 1);
-        EXPECT_EQ(gm->routePlanAirports[2], 3);
+        EXPECT_EQ(gm->routePlan.airports[0], 1);
+        EXPECT_EQ(gm->routePlan.airports[2], 3);
         EXPECT_EQ(Rules::BuildCandidates(*gm, gm->routes[0][Rules::ServiceHead(*gm, editedLeg)].serial),
                   (std::vector<int32_t>{0, 1, 2}))
             << "leg " << editedLeg;
@@ -255,7 +255,7 @@ TEST_F(RouteAssignRulesTest, ANewRouteTakesTheLargestSerialInUsePlusOne) {
     AddRoute(1, 2).serial = 40;  // taken over from a rival
     AddRoute(2, 3).serial = 12;
     ASSERT_TRUE(Rules::ReserveNewRoute(*gm));
-    EXPECT_EQ(gm->selectedRoute, 2);
+    EXPECT_EQ(gm->selection.route, 2);
     EXPECT_EQ(gm->routes[0][2].serial, 41);
     gm->routeCount[0] = GameConstants::PlayerRouteCapacity;
     EXPECT_FALSE(Rules::ReserveNewRoute(*gm)) << "a full table has no free record";

@@ -151,8 +151,8 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
         for (int a : gm->routes[0][k].airports)
             gm->companyAirports[0][a].weeklyFlights += gm->routes[0][k].weeklyFlights;
     RouteSimulation::RebuildPairTable(*gm);
-    gm->routePlanValues = {9, 9, 9, 9, 9};
-    gm->routePlanCount = 5;
+    gm->routePlan.fleetIndexes = {9, 9, 9, 9, 9};
+    gm->routePlan.aircraftCount = 5;
 
     BatchEditSettings s;
     s.loadFactorLow = 50;
@@ -178,8 +178,8 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
     EXPECT_EQ(gm->airportPairs[3][4].a[0], 2) << "the grounded route still serves the pair, with the second leg";
     EXPECT_EQ(gm->airportPairs[4][3].b[0], 10);
     ExpectPairTableRebuilt();
-    EXPECT_EQ(gm->routePlanValues, (std::array<int32_t, 5>{9, 9, 9, 9, 9})) << "the planner's choice is left alone";
-    EXPECT_EQ(gm->routePlanCount, 5);
+    EXPECT_EQ(gm->routePlan.fleetIndexes, (std::array<int32_t, 5>{9, 9, 9, 9, 9})) << "the planner's choice is left alone";
+    EXPECT_EQ(gm->routePlan.aircraftCount, 5);
 
     // The route list's two-leg filter: only the legs, and only their fares.
     EXPECT_EQ(RouteBatchRules::ApplyToRoutes(*gm, s, 0, 3), 2);

@@ -103,9 +103,9 @@ TEST_F(RouteInfoRulesTest, SteppingWrapsAtBothEnds) {
 
 TEST_F(RouteInfoRulesTest, APositionNoEntryHoldsFindsNoRoute) {
     const std::vector<int32_t> listed{4, 7, 9};
-    gm->fleetSortBuffer[0] = 2;
-    gm->fleetSortBuffer[1] = 0;
-    gm->fleetSortBuffer[2] = 1;
+    gm->lists.routes.positions[0] = 2;
+    gm->lists.routes.positions[1] = 0;
+    gm->lists.routes.positions[2] = 1;
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed, 0), 7);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed, 2), 4);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed, 3), -1);
@@ -115,7 +115,7 @@ TEST_F(RouteInfoRulesTest, EveryRouteThePlayerCanOwnIsListedAndReachable) {
     for (int i = 0; i < GameConstants::PlayerRouteCapacity; ++i) Add(0, {10 + i % 50, 100 + i % 50});
     const RouteInfoRules::Listed listed = RouteInfoRules::CollectListed(*gm, 0);
     ASSERT_EQ(listed.routes.size(), static_cast<size_t>(GameConstants::PlayerRouteCapacity));
-    for (size_t e = 0; e < listed.routes.size(); ++e) gm->fleetSortBuffer[e] = static_cast<int32_t>(listed.routes.size() - 1 - e);
+    for (size_t e = 0; e < listed.routes.size(); ++e) gm->lists.routes.positions[e] = static_cast<int32_t>(listed.routes.size() - 1 - e);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed.routes, 0), GameConstants::PlayerRouteCapacity - 1);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed.routes, GameConstants::PlayerRouteCapacity - 1), 0);
 }
@@ -258,9 +258,9 @@ TEST_F(RouteInfoRulesTest, TheAssignListOffersTheRoutesAircraftFirstAndStopsAt50
     EXPECT_EQ(list[0], 0);
     EXPECT_EQ(list[1], 601);
     EXPECT_EQ(list[2], 1);
-    EXPECT_EQ(gm->routePlanValues[0], 0);
-    EXPECT_EQ(gm->routePlanCount, 1);
-    EXPECT_EQ(gm->routePlanAirports[2], -1);
+    EXPECT_EQ(gm->routePlan.fleetIndexes[0], 0);
+    EXPECT_EQ(gm->routePlan.aircraftCount, 1);
+    EXPECT_EQ(gm->routePlan.airports[2], -1);
 }
 
 TEST_F(RouteInfoRulesTest, AStopNeedsALongRangeTypeAndAFreightRouteAFreighter) {
@@ -278,9 +278,9 @@ TEST_F(RouteInfoRulesTest, AStopNeedsALongRangeTypeAndAFreightRouteAFreighter) {
     shortType.range = 20000;  // its own range would do; its type's does not
     const std::vector<int32_t> list = RouteInfoRules::BuildAssignList(*gm, 0);
     EXPECT_EQ(list, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(gm->routePlanAirports[0], 10);
-    EXPECT_EQ(gm->routePlanAirports[1], 11);
-    EXPECT_EQ(gm->routePlanAirports[2], 12);
+    EXPECT_EQ(gm->routePlan.airports[0], 10);
+    EXPECT_EQ(gm->routePlan.airports[1], 11);
+    EXPECT_EQ(gm->routePlan.airports[2], 12);
 }
 
 TEST_F(RouteInfoRulesTest, CompetitionCountsTheOtherRoutesOfTheKindOnThePair) {

@@ -68,10 +68,10 @@ protected:
     // Opens the screen as the route list does for display position `position` of `rows`.
     RouteInfoScreen* OpenFromList(int position, int rows) {
         RouteSimulation::RebuildPairTable(*gm);
-        gm->fleetListState = position;
-        gm->fleetListPage = rows;
-        gm->routeInfoFromAircraft = false;
-        gm->routeInfoFromMap = false;
+        gm->lists.routes.shownRow = position;
+        gm->lists.routes.rowCount = rows;
+        gm->screens.routeInfoFromAircraft = false;
+        gm->screens.routeInfoFromGlobe = false;
         GameObject* root = UiHarness::Open(RouteInfoScreen::PrefabPath);
         UiHarness::Step();
         return root ? root->GetComponent<RouteInfoScreen>() : nullptr;
@@ -85,20 +85,20 @@ TEST_F(RouteInfoScreenTest, TheListPositionNamesTheRouteAndSteppingWraps) {
     for (int i = 0; i < 3; ++i) Add(0, 10 + i, 20 + i);
     gm->routes[0][0].aircraftIds[0] = -1;
     // The list shows them bottom up: entry 0 at the last row.
-    gm->fleetSortBuffer[0] = 2;
-    gm->fleetSortBuffer[1] = 1;
-    gm->fleetSortBuffer[2] = 0;
+    gm->lists.routes.positions[0] = 2;
+    gm->lists.routes.positions[1] = 1;
+    gm->lists.routes.positions[2] = 0;
     RouteInfoScreen* s = OpenFromList(0, 3);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(gm->selectedRoute, 2);
+    EXPECT_EQ(gm->selection.route, 2);
     UiHarness::Click(s->previousButton->gameObject());
-    EXPECT_EQ(gm->fleetListState, 2);
-    EXPECT_EQ(gm->selectedRoute, 0);
+    EXPECT_EQ(gm->lists.routes.shownRow, 2);
+    EXPECT_EQ(gm->selection.route, 0);
     // No aircraft: no flight time, rather than the last route's.
     EXPECT_EQ(TextOf(s->flightTimeText), "no aircraft");
     UiHarness::Click(s->nextButton->gameObject());
-    EXPECT_EQ(gm->fleetListState, 0);
-    EXPECT_EQ(gm->selectedRoute, 2);
+    EXPECT_EQ(gm->lists.routes.shownRow, 0);
+    EXPECT_EQ(gm->selection.route, 2);
     EXPECT_EQ(TextOf(s->airportNames[0]), gm->airports[12].name);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RouteInfoScreenTest, TheFiguresReadTheRouteAndShowingItWritesNothing) {
     Add(1, 11, 10, 9);
     Route& rival = Add(1, 10, 11, 12);
     rival.fares = {3, 4, 5};
-    gm->fleetSortBuffer[0] = 0;
+    gm->lists.routes.positions[0] = 0;
     const Route before = r;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
@@ -138,12 +138,12 @@ TEST_F(RouteInfoScreenTest, TheFiguresReadTheRouteAndShowingItWritesNothing) {
     // A rival's route is shown read-only.
     s->Close();
     UiHarness::Step();
-    gm->viewedCompany = 1;
-    gm->fleetSortBuffer[0] = 1;
-    gm->fleetSortBuffer[1] = 0;
+    gm->selection.viewedCompany = 1;
+    gm->lists.routes.positions[0] = 1;
+    gm->lists.routes.positions[1] = 0;
     s = OpenFromList(0, 2);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(gm->selectedRoute, 1);
+    EXPECT_EQ(gm->selection.route, 1);
     for (const engine::Button* b : {s->deleteButton, s->reverseButton, s->assignButton, s->setupButton, s->optionsButton,
                                     s->airportButtons[0]})
         EXPECT_FALSE(Usable(b)) << b->gameObject().name();
@@ -156,7 +156,7 @@ TEST_F(RouteInfoScreenTest, ARouteOpenedThisMonthShowsTheNoticeAndNoChanges) {
     Route& r = Add(0, 10, 11);
     r.openMonth = gm->currentMonth;
     DetailAt(0, 0).resultHistory = {500};
-    gm->fleetSortBuffer[0] = 0;
+    gm->lists.routes.positions[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->newRouteNotice->gameObject().activeSelf());
@@ -169,7 +169,7 @@ TEST_F(RouteInfoScreenTest, TheTagButtonShowsThePickerOnAnUntaggedRouteAndClears
     Add(0, 10, 11);
     RouteDetail& d = DetailAt(0, 0);
     d.userTag = 2;
-    gm->fleetSortBuffer[0] = 0;
+    gm->lists.routes.positions[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
     UiHarness::Click(s->tagButton->gameObject());
@@ -184,8 +184,8 @@ TEST_F(RouteInfoScreenTest, TheTagButtonShowsThePickerOnAnUntaggedRouteAndClears
 
 TEST_F(RouteInfoScreenTest, ADanglingRouteShowsNoRoute) {
     Add(0, 10, 11);
-    gm->routeInfoFromAircraft = true;
-    gm->selectedRoute = -1;  // the aircraft's serial names no route
+    gm->screens.routeInfoFromAircraft = true;
+    gm->selection.route = -1;  // the aircraft's serial names no route
     GameObject* root = UiHarness::Open(RouteInfoScreen::PrefabPath);
     UiHarness::Step();
     auto* s = root->GetComponent<RouteInfoScreen>();
@@ -199,11 +199,11 @@ TEST_F(RouteInfoScreenTest, ClosingARouteAsksThenUpdatesTheWorldAndReturnsToTheL
     Add(0, 10, 11);
     Add(0, 12, 13);
     Add(1, 13, 12);
-    gm->fleetSortBuffer[0] = 0;
-    gm->fleetSortBuffer[1] = 1;
+    gm->lists.routes.positions[0] = 0;
+    gm->lists.routes.positions[1] = 1;
     RouteInfoScreen* s = OpenFromList(1, 2);
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(gm->selectedRoute, 1);
+    ASSERT_EQ(gm->selection.route, 1);
     UiHarness::Click(s->deleteButton->gameObject());
     UiHarness::Step();
     EXPECT_EQ(gm->routeCount[0], 2) << "nothing before the answer";
@@ -226,7 +226,7 @@ TEST_F(RouteInfoScreenTest, TheChartFillsThreeRowsThisMonthLastAndScalesTheLoadF
         d.resultHistory[i] = 1000 - i;
         d.trafficHistory[i] = (40 + i) * 1'000'000 + 500 + i;
     }
-    gm->fleetSortBuffer[0] = 0;
+    gm->lists.routes.positions[0] = 0;
     RouteInfoScreen* s = OpenFromList(0, 1);
     ASSERT_NE(s, nullptr);
     UiHarness::Click(s->chartButton->gameObject());
@@ -234,10 +234,10 @@ TEST_F(RouteInfoScreenTest, TheChartFillsThreeRowsThisMonthLastAndScalesTheLoadF
     GameObject* chart = UiHarness::Find("RouteChartScreen");
     ASSERT_NE(chart, nullptr);
     auto* c = chart->GetComponent<RouteChartScreen>();
-    EXPECT_EQ(gm->chartBuffer[0][12], 1'000'000);
-    EXPECT_EQ(gm->chartBuffer[0][0], 988'000);
-    EXPECT_EQ(gm->chartBuffer[1][12], 40);
-    EXPECT_EQ(gm->chartBuffer[2][0], 512);
+    EXPECT_EQ(gm->screens.chartBuffer[0][12], 1'000'000);
+    EXPECT_EQ(gm->screens.chartBuffer[0][0], 988'000);
+    EXPECT_EQ(gm->screens.chartBuffer[1][12], 40);
+    EXPECT_EQ(gm->screens.chartBuffer[2][0], 512);
     ASSERT_TRUE(c->graphs[1]);
     EXPECT_EQ(c->graphs[1]->axisTop, 100);
     EXPECT_EQ(TextOf(c->values[1]), "40%");

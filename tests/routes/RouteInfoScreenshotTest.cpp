@@ -50,13 +50,13 @@ protected:
     // Opens the screen on route `index` of the viewed company as the route list would.
     RouteInfoScreen* OpenAt(int index) {
         RouteSimulation::RebuildPairTable(*gm);
-        gm->routePlanMode = gm->routes[gm->viewedCompany][index].kind;
-        const std::vector<int32_t> listed = RouteInfoRules::CollectListed(*gm, gm->viewedCompany).routes;
+        gm->routePlan.kind = gm->routes[gm->selection.viewedCompany][index].kind;
+        const std::vector<int32_t> listed = RouteInfoRules::CollectListed(*gm, gm->selection.viewedCompany).routes;
         for (size_t e = 0; e < listed.size(); ++e) {
-            gm->fleetSortBuffer[e] = static_cast<int32_t>(e);
-            if (listed[e] == index) gm->fleetListState = static_cast<int32_t>(e);
+            gm->lists.routes.positions[e] = static_cast<int32_t>(e);
+            if (listed[e] == index) gm->lists.routes.shownRow = static_cast<int32_t>(e);
         }
-        gm->fleetListPage = static_cast<int32_t>(listed.size());
+        gm->lists.routes.rowCount = static_cast<int32_t>(listed.size());
         GameObject* root = UiHarness::Open(RouteInfoScreen::PrefabPath);
         return root ? root->GetComponent<RouteInfoScreen>() : nullptr;
     }
@@ -82,12 +82,12 @@ TEST_F(RouteInfoScreenshotTest, ARivalsOldRouteItsChartAndANewRouteOfThePlayer) 
                 }
             }
         ASSERT_GE(company, 1) << "a rival flies a route of ten years";
-        gm->viewedCompany = company;
+        gm->selection.viewedCompany = company;
         RouteInfoScreen* info = OpenAt(index);
         ASSERT_NE(info, nullptr);
         auto png = Shoot("route-info-rival-" + size + ".png");
         ASSERT_TRUE(png);
-        EXPECT_EQ(gm->selectedRoute, index);
+        EXPECT_EQ(gm->selection.route, index);
         ExpectTextsDrawn(*png, info->gameObject());
 
         ASSERT_TRUE(UiHarness::Click(info->chartButton->gameObject()));
@@ -109,7 +109,7 @@ TEST_F(RouteInfoScreenshotTest, ARivalsOldRouteItsChartAndANewRouteOfThePlayer) 
         gm->companyMoney[0] = 1'000'000'000;
         ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 0, type, 1));
         ASSERT_TRUE(RouteOps::OpenRoute(*gm, 0, 0, pair.airports, gm->fleetCount[0] - 1));
-        gm->viewedCompany = 0;
+        gm->selection.viewedCompany = 0;
         info = OpenAt(gm->routeCount[0] - 1);
         ASSERT_NE(info, nullptr);
         png = Shoot("route-info-own-" + size + ".png");

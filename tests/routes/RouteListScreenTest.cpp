@@ -141,15 +141,15 @@ TEST_F(RouteListScreenTest, FiltersByKindCompetitionLegsTagsAndAirport) {
         {"at one airport with the other pick", 0, 0, 0, 13, 1, {2}},
         {"at an airport without routes", 0, 0, 0, 40, 0, {}},
     };
-    gm->routeListSort = gm->routeListSavedSort() = 0;
+    gm->lists.routes.sort.kind = gm->lists.routes.savedSort.kind = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gm->viewedCompany = c.viewed;
-        gm->routePlanMode = c.kind;
-        gm->routeListFilter() = c.filter;
-        gm->routeListAirportOnly() = c.airport >= 0;
-        gm->selectedAirport = c.airport;
-        gm->selectedAirportPick() = c.pick;
+        gm->selection.viewedCompany = c.viewed;
+        gm->routePlan.kind = c.kind;
+        gm->lists.routes.filter = c.filter;
+        gm->lists.routes.airportOnly = c.airport >= 0;
+        gm->selection.airport = c.airport;
+        gm->selection.airportPick = c.pick;
         RouteListScreen* list = Open();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(Shown(*list), c.listed);
@@ -161,7 +161,7 @@ TEST_F(RouteListScreenTest, FiltersByKindCompetitionLegsTagsAndAirport) {
         EXPECT_EQ(list->batchEditButton->enabled(), c.viewed == 0 && !c.listed.empty());
         EXPECT_EQ(list->batchEditButton->gameObject().activeSelf(), c.airport < 0);
         CloseList(list);
-        EXPECT_FALSE(gm->routeListAirportOnly()) << "closing the list forgets the airport";
+        EXPECT_FALSE(gm->lists.routes.airportOnly) << "closing the list forgets the airport";
     }
 }
 
@@ -172,10 +172,10 @@ TEST_F(RouteListScreenTest, FilterArrowsPassOverTheTwoLegFilterWhenThereIsNoSuch
         bool next;
         int expected;
     };
-    gm->routeListFilter() = 2;
+    gm->lists.routes.filter = 2;
     for (const Step s : {Step{true, 4}, Step{true, 0}, Step{false, 4}, Step{false, 2}, Step{false, 1}}) {
         s.next ? list->NextFilter() : list->PreviousFilter();
-        EXPECT_EQ(gm->routeListFilter(), s.expected);
+        EXPECT_EQ(gm->lists.routes.filter, s.expected);
     }
     EXPECT_EQ(list->listedCount(), 0) << "an empty contested filter stays chosen";
     CloseList(list);
@@ -183,9 +183,9 @@ TEST_F(RouteListScreenTest, FilterArrowsPassOverTheTwoLegFilterWhenThereIsNoSuch
     Add(0, {11, 12, 0, 1});
     Add(0, {12, 13, 0, 2});
     list = Open();
-    gm->routeListFilter() = 2;
+    gm->lists.routes.filter = 2;
     list->NextFilter();
-    EXPECT_EQ(gm->routeListFilter(), 3);
+    EXPECT_EQ(gm->lists.routes.filter, 3);
     EXPECT_EQ(Shown(*list), (std::vector<int32_t>{1, 2}));
 }
 
@@ -202,20 +202,20 @@ TEST_F(RouteListScreenTest, SortButtonsFlipTheirOwnColumnAndTheChoiceOutlivesThe
     ASSERT_TRUE(UiHarness::Click(result));
     EXPECT_EQ(Shown(*list), (std::vector<int32_t>{2, 0, 1})) << "the same column again: best first";
     ASSERT_TRUE(UiHarness::Click("RouteListScreen/Window/Heads/Sort0"));
-    EXPECT_TRUE(gm->routeListSortDescending) << "another column keeps the direction";
-    EXPECT_EQ(gm->routeListSort, 1);
+    EXPECT_TRUE(gm->lists.routes.sort.descending) << "another column keeps the direction";
+    EXPECT_EQ(gm->lists.routes.sort.kind, 1);
     ASSERT_TRUE(UiHarness::Click("RouteListScreen/Window/Bar/FareDisplay"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::RouteSortOrder), 1);
     // The display position of each entry, for the route information screen.
     for (int e = 0; e < list->listedCount(); ++e)
-        EXPECT_EQ(gm->fleetSortBuffer[static_cast<size_t>(e)], list->list.RankOfItem(e));
+        EXPECT_EQ(gm->lists.routes.positions[static_cast<size_t>(e)], list->list.RankOfItem(e));
     CloseList(list);
 
-    gm->routeListSort = 0;
-    gm->routeListSortDescending = false;
+    gm->lists.routes.sort.kind = 0;
+    gm->lists.routes.sort.descending = false;
     list = Open();
-    EXPECT_EQ(gm->routeListSort, 1);
-    EXPECT_TRUE(gm->routeListSortDescending);
+    EXPECT_EQ(gm->lists.routes.sort.kind, 1);
+    EXPECT_TRUE(gm->lists.routes.sort.descending);
     EXPECT_EQ(list->fareDisplayMode, 1);
     EXPECT_EQ(UiHarness::Find("RouteListScreen/Window/Heads/Sort0")->GetComponent<engine::Image>()->color(),
               Theme::Yellow)
@@ -248,7 +248,7 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     odd.weeklyFlights = gm->GetWeeklyFlights(15, 17, 0.8f);
     const std::array<int32_t, 3> stored = flown.fares;
 
-    gm->routeListSort = gm->routeListSavedSort() = 0;
+    gm->lists.routes.sort.kind = gm->lists.routes.savedSort.kind = 0;
     RouteListScreen* list = Open();
     auto text = [&](int route, RouteListRow::Column c) { return RowOf(*list, route).texts[static_cast<size_t>(c)]; };
     EXPECT_EQ(text(0, RouteListRow::Origin)->color(), Theme::Bad) << "contested";
@@ -288,7 +288,7 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     EXPECT_TRUE(RowOf(*list, 0).tagButton->activeSelf());
     CloseList(list);
 
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     list = Open();
     EXPECT_FALSE(RowOf(*list, 0).tagButton->activeSelf()) << "no tags on a rival's routes";
 }
@@ -296,7 +296,7 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
 TEST_F(RouteListScreenTest, TagsArePickedFromFiveColoursAndTakenOffWithOnePress) {
     Add(0, {10, 11});
     Add(0, {10, 12});
-    gm->routeListSort = gm->routeListSavedSort() = 0;
+    gm->lists.routes.sort.kind = gm->lists.routes.savedSort.kind = 0;
     RouteListScreen* list = Open();
     ASSERT_TRUE(UiHarness::Click(*RowOf(*list, 1).tagButton));
     EXPECT_TRUE(list->tagPicker->activeSelf());
@@ -312,7 +312,7 @@ TEST_F(RouteListScreenTest, TagsArePickedFromFiveColoursAndTakenOffWithOnePress)
 
 TEST_F(RouteListScreenTest, ATapOpensTheRouteInformationAndItsCloseComesBackToTheRow) {
     for (int i = 0; i < 40; ++i) Add(0, {10, 11 + i});
-    gm->routeListSort = gm->routeListSavedSort() = 0;
+    gm->lists.routes.sort.kind = gm->lists.routes.savedSort.kind = 0;
     int opened = 0;
     engine::Resources::RegisterPrefab(std::string(RouteListScreen::RouteInfoPath), [&opened] {
         ++opened;
@@ -340,9 +340,9 @@ TEST_F(RouteListScreenTest, ATapOpensTheRouteInformationAndItsCloseComesBackToTh
     UiHarness::Step();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(UiHarness::Find("RouteListScreen"), nullptr) << "the list gives way";
-    EXPECT_EQ(gm->fleetListState, number);
-    EXPECT_EQ(gm->fleetListPage, 40);
-    EXPECT_EQ(gm->screenStateB, number);
+    EXPECT_EQ(gm->lists.routes.shownRow, number);
+    EXPECT_EQ(gm->lists.routes.rowCount, 40);
+    EXPECT_EQ(gm->lists.routes.rememberedRow, number);
 
     // The information screen closes: a new list, told that it comes back.
     GameObject* again = UiHarness::Open(RouteListScreen::PrefabPath);
@@ -365,7 +365,7 @@ TEST_F(RouteListScreenTest, ATapOpensTheRouteInformationAndItsCloseComesBackToTh
 
 TEST_F(RouteListScreenTest, SixteenRowsShowHundredsOfRoutes) {
     for (int i = 0; i < 300; ++i) Add(0, {i % 400, (i + 7) % 400});
-    gm->routeListSort = gm->routeListSavedSort() = 0;
+    gm->lists.routes.sort.kind = gm->lists.routes.savedSort.kind = 0;
     RouteListScreen* list = Open();
     ASSERT_EQ(list->list.rows.size(), 16u);
     const engine::Vector2 centre = UiHarness::CenterOf(*UiHarness::Find("RouteListScreen/Window/Viewport"));

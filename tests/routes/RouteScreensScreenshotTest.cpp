@@ -55,13 +55,13 @@ protected:
         gm->companyAirports[0][11].facilityA = 100;
     }
     void Plan(int kind, bool stop) {
-        gm->routeEditFlag = true;
-        gm->routePlanMode = kind;
-        gm->routePlanAirports = {10, 11, stop ? 12 : -1};
-        gm->routePlanStep = 0;
-        gm->routePlanValues = {kind == 1 ? 2 : 0, kind == 1 ? -1 : 1, -1, -1, -1};
-        gm->routePlanCount = kind == 1 ? 1 : 2;
-        gm->featureFlags = {true, false, false, false, false};
+        gm->routePlan.planning = true;
+        gm->routePlan.kind = kind;
+        gm->routePlan.airports = {10, 11, stop ? 12 : -1};
+        gm->routePlan.leg = 0;
+        gm->routePlan.fleetIndexes = {kind == 1 ? 2 : 0, kind == 1 ? -1 : 1, -1, -1, -1};
+        gm->routePlan.aircraftCount = kind == 1 ? 1 : 2;
+        gm->routePlan.stepsDone = {true, false, false, false, false};
     }
     void ExpectTextsInk(const engine::Texture2D& png, const GameObject& root) {
         std::vector<const Text*> texts;

@@ -60,8 +60,8 @@ TEST_F(RouteScreensTest, AssigningAircraftToAnExistingRouteRewritesItOnApply) {
     r.aircraftIds[0] = 1;
     SetSlots(1, 200, 4);
     SetSlots(2, 200, 4);
-    gm->routeEditFlag = false;
-    gm->selectedRoute = 0;
+    gm->routePlan.planning = false;
+    gm->selection.route = 0;
     NewRouteScreen* screen = Open<NewRouteScreen>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->candidates, (std::vector<int32_t>{0, 1, 2}));
@@ -86,9 +86,9 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     engine::Resources::UnregisterPrefab(ScreenPaths::RouteSetup);
     AddAircraft(0);
     AddAircraft(94);
-    gm->routeEditFlag = true;
-    gm->routePlanAirports = {1, 2, -1};
-    gm->routePlanMode = 0;
+    gm->routePlan.planning = true;
+    gm->routePlan.airports = {1, 2, -1};
+    gm->routePlan.kind = 0;
     NewRouteScreen* screen = Open<NewRouteScreen>();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(Shown("ApplyButton"));
@@ -98,17 +98,17 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     Click("CandidateRow1/Toggle");
     EXPECT_EQ(MessageShown(), RouteAssignRules::OthersDroppedMessage);
     Click("MessagePopup/Window/Plate/Ok");
-    EXPECT_EQ(gm->routePlanValues[0], 1);
-    EXPECT_EQ(gm->routePlanCount, 1);
+    EXPECT_EQ(gm->routePlan.fleetIndexes[0], 1);
+    EXPECT_EQ(gm->routePlan.aircraftCount, 1);
 
     Click("NextButton");
-    EXPECT_TRUE(gm->featureFlags[0]);
-    EXPECT_EQ(gm->assignListSelection, 1);
+    EXPECT_TRUE(gm->routePlan.stepsDone[0]);
+    EXPECT_EQ(gm->routePlan.assignListSelection, 1);
     EXPECT_EQ(gm->routeCount[0], 0) << "planning writes no route";
 
     Click("CancelButton");
     EXPECT_EQ(MessageShown(), NewRouteScreen::DiscardMessage);
-    EXPECT_FALSE(gm->featureFlags[0]);
+    EXPECT_FALSE(gm->routePlan.stepsDone[0]);
     Click("MessagePopup/Window/Plate/Yes");
     UiHarness::Step();
     EXPECT_FALSE(Shown("NewRouteScreen"));
@@ -117,23 +117,23 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
 TEST_F(RouteScreensTest, AKeptPremiumChoiceStillStaysAlone) {
     AddAircraft(94);
     AddAircraft(0);
-    gm->routeEditFlag = true;
-    gm->routePlanAirports = {1, 2, -1};
-    gm->featureFlags[0] = true;  // back from the set-up with the premium aircraft chosen
-    gm->routePlanValues = {0, -1, -1, -1, -1};
-    gm->routePlanCount = 1;
+    gm->routePlan.planning = true;
+    gm->routePlan.airports = {1, 2, -1};
+    gm->routePlan.stepsDone[0] = true;  // back from the set-up with the premium aircraft chosen
+    gm->routePlan.fleetIndexes = {0, -1, -1, -1, -1};
+    gm->routePlan.aircraftCount = 1;
     ASSERT_TRUE(Open<NewRouteScreen>());
     EXPECT_TRUE(Enabled("NextButton"));
     Click("CandidateRow1/Toggle");
     EXPECT_EQ(MessageShown(), RouteAssignRules::PremiumDroppedMessage);
-    EXPECT_EQ(gm->routePlanValues[0], 1);
-    EXPECT_EQ(gm->routePlanValues[1], -1);
+    EXPECT_EQ(gm->routePlan.fleetIndexes[0], 1);
+    EXPECT_EQ(gm->routePlan.fleetIndexes[1], -1);
 }
 
 TEST_F(RouteScreensTest, FifteenRowsShowFortyCandidates) {
     for (int i = 0; i < 40; ++i) AddAircraft(0);
-    gm->routeEditFlag = true;
-    gm->routePlanAirports = {1, 2, -1};
+    gm->routePlan.planning = true;
+    gm->routePlan.airports = {1, 2, -1};
     NewRouteScreen* screen = Open<NewRouteScreen>();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->candidateCount(), 40);
@@ -145,7 +145,7 @@ TEST_F(RouteScreensTest, FifteenRowsShowFortyCandidates) {
     EXPECT_TRUE(Shown("CandidateRow15")) << "the top row went round to the bottom";
     EXPECT_FALSE(Shown("CandidateRow0"));
     Click("CandidateRow5/Toggle");
-    EXPECT_EQ(gm->routePlanValues[0], 5) << "a row tells its candidate by its name";
+    EXPECT_EQ(gm->routePlan.fleetIndexes[0], 5) << "a row tells its candidate by its name";
     screen->list.content->SetLocalPosition(start);
     UiHarness::Step();
     EXPECT_TRUE(Shown("CandidateRow0"));
@@ -207,16 +207,16 @@ protected:
         AddAircraft(0);
     }
     void Plan(int c) {
-        gm->routeEditFlag = true;
-        gm->routePlanAirports = {1, 2, c};
-        gm->routePlanAirportsB = {0, 0, 0};
-        gm->routePlanMode = 0;
-        gm->routePlanValues = {0, -1, -1, -1, -1};
-        gm->routePlanCount = 1;
-        gm->routePlanLegCount = 5;
-        gm->routePlanPairA = {200, 210};
-        gm->featureFlags = {true, true, true, false, false};
-        gm->routePlanStep = 0;
+        gm->routePlan.planning = true;
+        gm->routePlan.airports = {1, 2, c};
+        gm->routePlan.airportPicks = {0, 0, 0};
+        gm->routePlan.kind = 0;
+        gm->routePlan.fleetIndexes = {0, -1, -1, -1, -1};
+        gm->routePlan.aircraftCount = 1;
+        gm->routePlan.frequency = 5;
+        gm->routePlan.faresEconomy = {200, 210};
+        gm->routePlan.stepsDone = {true, true, true, false, false};
+        gm->routePlan.leg = 0;
     }
 };
 
@@ -242,17 +242,17 @@ TEST_F(RouteServiceScreenTest, AFreshLegStartsEmptyAndAnItemSitsInOneSlotAtATime
 
     Click("OptionCell2");  // option 3
     Click("NextButton");
-    EXPECT_EQ(gm->routePlanStep, 1) << "on to the second leg";
-    EXPECT_TRUE(gm->featureFlags[3]);
-    EXPECT_EQ(gm->routeFareEdit[0], 1 << 3);
-    EXPECT_EQ(RouteServiceRules::UnpackSlots(gm->routeMoneyEdit[0])[0], 9);
+    EXPECT_EQ(gm->routePlan.leg, 1) << "on to the second leg";
+    EXPECT_TRUE(gm->routePlan.stepsDone[3]);
+    EXPECT_EQ(gm->routePlan.serviceOptions[0], 1 << 3);
+    EXPECT_EQ(RouteServiceRules::UnpackSlots(gm->routePlan.cateringSlots[0])[0], 9);
 }
 
 TEST_F(RouteServiceScreenTest, TheLastLegAsksAndCreatesTheRoute) {
     Plan(3);
-    gm->routePlanStep = 1;
-    gm->featureFlags[3] = true;
-    gm->routeFareEdit = {1, 0};
+    gm->routePlan.leg = 1;
+    gm->routePlan.stepsDone[3] = true;
+    gm->routePlan.serviceOptions = {1, 0};
     ASSERT_TRUE(Open<MultiLegRouteScreen>());
     EXPECT_FALSE(Shown("PaidOption")) << "the second leg lies in one country";
     Click("NextButton");
@@ -261,15 +261,15 @@ TEST_F(RouteServiceScreenTest, TheLastLegAsksAndCreatesTheRoute) {
     ASSERT_EQ(gm->routeCount[0], 2);
     EXPECT_EQ(gm->routes[0][1].airports, (std::array<int32_t, 2>{2, 3}));
     EXPECT_EQ(gm->companyMoney[0], 1000 - 300) << "the first leg's paid option";
-    EXPECT_FALSE(gm->routeEditFlag);
+    EXPECT_FALSE(gm->routePlan.planning);
     UiHarness::Step();
     EXPECT_FALSE(Shown("MultiLegRouteScreen"));
 }
 
 TEST_F(RouteServiceScreenTest, ARoutesPaidOptionIsPaidWhenTheServiceIsApplied) {
     Route& r = AddRoute(1, 2);
-    gm->routeEditFlag = false;
-    gm->selectedRoute = 0;
+    gm->routePlan.planning = false;
+    gm->selection.route = 0;
     ASSERT_TRUE(Open<MultiLegRouteScreen>());
     EXPECT_FALSE(Shown("NextButton"));
     EXPECT_FALSE(Shown("CancelButton"));

@@ -53,8 +53,8 @@ protected:
         RouteOps::RecountAll(*gm);
         ASSERT_TRUE(RouteOps::OpenRoute(*gm, 0, 0, {a, b}, gm->fleetCount[0] - 1));
         RouteOps::RecountAll(*gm);
-        gm->selectedRoute = gm->routeCount[0] - 1;
-        gm->routeEditFlag = false;
+        gm->selection.route = gm->routeCount[0] - 1;
+        gm->routePlan.planning = false;
         UiHarness::Step();
     }
 

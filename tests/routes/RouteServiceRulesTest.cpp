@@ -75,23 +75,23 @@ protected:
         gm->currentMonth = 250;
     }
     void PlanRoute(int a, int b, int c, std::array<int32_t, 2> masks) {
-        gm->routeEditFlag = true;
-        gm->routePlanAirports[0] = a;
-        gm->routePlanAirports[1] = b;
-        gm->routePlanAirports[2] = c;
-        gm->routePlanAirportsB[0] = gm->routePlanAirportsB[1] = gm->routePlanAirportsB[2] = 0;
-        gm->routePlanMode = 0;
-        gm->routePlanValues = {1, 0, -1, -1, -1};
-        gm->routePlanCount = 2;
-        gm->routePlanLegCount = 9;
-        gm->routePlanPairA = {300, 310};
-        gm->routePlanPairB = {700, 710};
-        gm->routePlanPairC = {0, 0};
-        gm->routeFareEdit = masks;
-        gm->routeMoneyEdit = {Rules::PackSlots({5, 0, 0, 0, 0, 0}), 0};
-        gm->routeSlotsB = {13, 0};
-        gm->routeFloatEdit = {36.0f, 20.0f};
-        gm->featureFlags.fill(true);
+        gm->routePlan.planning = true;
+        gm->routePlan.airports[0] = a;
+        gm->routePlan.airports[1] = b;
+        gm->routePlan.airports[2] = c;
+        gm->routePlan.airportPicks[0] = gm->routePlan.airportPicks[1] = gm->routePlan.airportPicks[2] = 0;
+        gm->routePlan.kind = 0;
+        gm->routePlan.fleetIndexes = {1, 0, -1, -1, -1};
+        gm->routePlan.aircraftCount = 2;
+        gm->routePlan.frequency = 9;
+        gm->routePlan.faresEconomy = {300, 310};
+        gm->routePlan.faresBusiness = {700, 710};
+        gm->routePlan.faresFirst = {0, 0};
+        gm->routePlan.serviceOptions = masks;
+        gm->routePlan.cateringSlots = {Rules::PackSlots({5, 0, 0, 0, 0, 0}), 0};
+        gm->routePlan.serviceSpend = {13, 0};
+        gm->routePlan.serviceLevel = {36.0f, 20.0f};
+        gm->routePlan.stepsDone.fill(true);
     }
 };
 
@@ -133,8 +133,8 @@ TEST_F(RouteCommitTest, ATwoLegPlanBecomesTwoRecordsFlownUnderTheFirstLegsSerial
     ExpectPairTableRebuilt();
     EXPECT_EQ(gm->companyMoney[0], 10'000 - 600) << "the paid option on both legs";
     EXPECT_EQ(gm->FindRouteIndex(0, 32), 3);
-    EXPECT_FALSE(gm->routeEditFlag);
-    EXPECT_FALSE(gm->featureFlags[0]);
+    EXPECT_FALSE(gm->routePlan.planning);
+    EXPECT_FALSE(gm->routePlan.stepsDone[0]);
 }
 
 TEST_F(RouteCommitTest, ASingleRouteGetsSerialOneAndPaysForItsOneOption) {
@@ -170,7 +170,7 @@ TEST_F(RouteCommitTest, APlanTheTableOrTheCashCannotTakeWritesNothing) {
         EXPECT_EQ(gm->companyMoney[0], c.cash) << c.what;
         EXPECT_EQ(gm->routes[0][GameConstants::PlayerRouteCapacity - 1].serial, before.serial) << c.what;
         EXPECT_EQ(gm->companyAirports[0][1].weeklyFlights, 0) << c.what;
-        EXPECT_TRUE(gm->routeEditFlag) << c.what << ": the plan stays";
+        EXPECT_TRUE(gm->routePlan.planning) << c.what << ": the plan stays";
     }
 }
 

@@ -82,15 +82,15 @@ protected:
 
     // A plan of leg 0 from airport 0 to 1 (or on to 2) flown by those fleet entries.
     void Plan(int kind, std::vector<int32_t> aircraft, bool stop = false) {
-        gm->routeEditFlag = true;
-        gm->routePlanMode = kind;
-        gm->routePlanAirports = {0, 1, stop ? 2 : -1};
-        gm->routePlanAirportsB = {3, 4, stop ? 5 : -1};
-        gm->routePlanStep = 0;
-        gm->routePlanValues.fill(-1);
-        for (size_t k = 0; k < aircraft.size(); ++k) gm->routePlanValues[k] = aircraft[k];
-        gm->routePlanCount = static_cast<int32_t>(aircraft.size());
-        gm->featureFlags.fill(false);
+        gm->routePlan.planning = true;
+        gm->routePlan.kind = kind;
+        gm->routePlan.airports = {0, 1, stop ? 2 : -1};
+        gm->routePlan.airportPicks = {3, 4, stop ? 5 : -1};
+        gm->routePlan.leg = 0;
+        gm->routePlan.fleetIndexes.fill(-1);
+        for (size_t k = 0; k < aircraft.size(); ++k) gm->routePlan.fleetIndexes[k] = aircraft[k];
+        gm->routePlan.aircraftCount = static_cast<int32_t>(aircraft.size());
+        gm->routePlan.stepsDone.fill(false);
     }
 
     SetupFigures Figures() {
@@ -138,7 +138,7 @@ TEST_F(RouteSetupRulesTest, FreeSlotsTakeTheTightestAirportAndAStopCountsTwice) 
         EXPECT_EQ(f.freeSlots, c.expected);
         EXPECT_EQ(f.aircraftFlights, Flights(0, c.stop));
         EXPECT_EQ(f.maxFrequency, std::min(c.expected, Flights(0, c.stop)));
-        EXPECT_EQ(gm->routePlanFrequency(), f.maxFrequency);
+        EXPECT_EQ(gm->routePlan.frequency, f.maxFrequency);
     }
 }
 
@@ -147,18 +147,18 @@ TEST_F(RouteSetupRulesTest, AircraftFlightsBoundTheFrequencyAndAReturnKeepsTheCh
     SetupFigures f = Figures();
     EXPECT_EQ(f.aircraftFlights, 2 * Flights(0));
     EXPECT_EQ(f.maxFrequency, std::min(100, 2 * Flights(0)));
-    EXPECT_EQ(gm->routePlanFrequency(), f.maxFrequency);
+    EXPECT_EQ(gm->routePlan.frequency, f.maxFrequency);
 
     // Back from the options with fares set: the stored frequency stays, and
     // drops to the new maximum once an aircraft is taken off.
-    gm->featureFlags[1] = true;
-    gm->routePlanFrequency() = 3;
+    gm->routePlan.stepsDone[1] = true;
+    gm->routePlan.frequency = 3;
     Figures();
-    EXPECT_EQ(gm->routePlanFrequency(), 3);
-    gm->routePlanFrequency() = 2 * Flights(0);
-    gm->routePlanCount = 1;
+    EXPECT_EQ(gm->routePlan.frequency, 3);
+    gm->routePlan.frequency = 2 * Flights(0);
+    gm->routePlan.aircraftCount = 1;
     f = Figures();
-    EXPECT_EQ(gm->routePlanFrequency(), Flights(0));
+    EXPECT_EQ(gm->routePlan.frequency, Flights(0));
     EXPECT_EQ(f.maxFrequency, Flights(0));
 }
 
@@ -187,7 +187,7 @@ TEST_F(RouteSetupRulesTest, DefaultFaresComeFromTheRivalsOnThePairElseTheClassMa
     Add(3, {0, 1, 1, 0, 7, {5, 0, 0}});
     Add(4, {0, 1, 0, 0, 0, {7, 0, 0}});
     f = Figures();
-    EXPECT_EQ(gm->competitorRowCount[0], 2);
+    EXPECT_EQ(gm->routePlan.competitorCount[0], 2);
     EXPECT_EQ(f.fares[0], 125.0f);
     EXPECT_EQ(f.fares[1], 300.0f);
 
@@ -220,34 +220,34 @@ TEST_F(RouteSetupRulesTest, AnExistingRouteLoadsOnlyTheSlotsThatHoldAnAircraft) 
     Slots(0, 100, 9);
     Slots(1, 100, 9);
     Add(0, {0, 1, 0, 0, 9, {0, 210, 0}, {-1, 2, -1, -1, -1}});
-    gm->routeEditFlag = false;
-    gm->selectedRoute = 0;
-    gm->routePlanValues = {0, 1, 3, 0, 1};
-    gm->routePlanCount = 5;
+    gm->routePlan.planning = false;
+    gm->selection.route = 0;
+    gm->routePlan.fleetIndexes = {0, 1, 3, 0, 1};
+    gm->routePlan.aircraftCount = 5;
     const SetupFigures f = Figures();
-    EXPECT_EQ(gm->routePlanCount, 1);
-    EXPECT_EQ(gm->routePlanValues, (std::array<int32_t, 5>{1, -1, -1, -1, -1}));
-    EXPECT_EQ(gm->routePlanAirports, (std::array<int32_t, 3>{0, 1, -1}));
+    EXPECT_EQ(gm->routePlan.aircraftCount, 1);
+    EXPECT_EQ(gm->routePlan.fleetIndexes, (std::array<int32_t, 5>{1, -1, -1, -1, -1}));
+    EXPECT_EQ(gm->routePlan.airports, (std::array<int32_t, 3>{0, 1, -1}));
     EXPECT_EQ(f.aircraftFlights, Flights(1));
     EXPECT_EQ(f.classEnabled, (std::array<bool, 3>{true, true, false}));
     EXPECT_EQ(f.fares, (std::array<float, 3>{0.0f, 210.0f, 0.0f}));
     EXPECT_EQ(f.freeSlots, 100);  // 91 free and its own 9
     EXPECT_EQ(f.ownFlights, 9);
-    EXPECT_EQ(gm->routePlanFrequency(), 9);
-    EXPECT_EQ(gm->competitorRowCount[0], 1);
-    EXPECT_EQ(gm->competitorTable[0][0].aircraftTypes, (std::array<int32_t, 5>{-1, 5, -1, -1, -1}));
+    EXPECT_EQ(gm->routePlan.frequency, 9);
+    EXPECT_EQ(gm->routePlan.competitorCount[0], 1);
+    EXPECT_EQ(gm->routePlan.competitors[0][0].aircraftTypes, (std::array<int32_t, 5>{-1, 5, -1, -1, -1}));
 }
 
 TEST_F(RouteSetupRulesTest, TheCompetitorTableHoldsEveryCompanyOnThePair) {
     Add(0, {0, 1, 0, 0, 9, {100, 0, 0}, {1, -1, -1, -1, -1}});
     for (int c = 1; c < CompanyCapacity; ++c) Add(c, {0, 1, 0, 0, c, {100 + c, 0, 0}});
-    gm->routeEditFlag = false;
-    gm->selectedRoute = 0;
+    gm->routePlan.planning = false;
+    gm->selection.route = 0;
     RouteSetupRules::BuildCompetitorTable(*gm);
-    ASSERT_EQ(gm->competitorRowCount[0], CompanyCapacity);
-    EXPECT_EQ(gm->competitorTable[0][0].companyName, "Company 0");
-    EXPECT_EQ(gm->competitorTable[0][CompanyCapacity - 1].companyName, "Company 24");
-    EXPECT_EQ(gm->competitorTable[0][CompanyCapacity - 1].fares[0], 124);
+    ASSERT_EQ(gm->routePlan.competitorCount[0], CompanyCapacity);
+    EXPECT_EQ(gm->routePlan.competitors[0][0].companyName, "Company 0");
+    EXPECT_EQ(gm->routePlan.competitors[0][CompanyCapacity - 1].companyName, "Company 24");
+    EXPECT_EQ(gm->routePlan.competitors[0][CompanyCapacity - 1].fares[0], 124);
 }
 
 TEST_F(RouteSetupRulesTest, CommittingAnExistingRouteMovesEachLegByItsOwnOldFrequency) {
@@ -274,13 +274,13 @@ TEST_F(RouteSetupRulesTest, CommittingAnExistingRouteMovesEachLegByItsOwnOldFreq
         Add(1, {1, 0, 0, 0, 7, {80, 0, 0}});
         RouteSimulation::RebuildPairTable(*gm);
 
-        gm->routeEditFlag = false;
-        gm->selectedRoute = 0;
+        gm->routePlan.planning = false;
+        gm->selection.route = 0;
         Figures();
-        gm->routePlanFrequency() = c.frequency;
-        gm->routePlanFaresEconomy()[0] = 55;
-        gm->routePlanFaresBusiness()[0] = 66;
-        gm->routePlanFaresFirst()[0] = 0;
+        gm->routePlan.frequency = c.frequency;
+        gm->routePlan.faresEconomy[0] = 55;
+        gm->routePlan.faresBusiness[0] = 66;
+        gm->routePlan.faresFirst[0] = 0;
         ASSERT_TRUE(RouteSetupRules::ExistingRouteChanged(*gm));
         EXPECT_EQ(RouteSetupRules::CommitExistingRoute(*gm), 0);
 
@@ -308,13 +308,13 @@ TEST_F(RouteSetupRulesTest, ASecondLegTakesNewFaresButKeepsItsFrequency) {
     Slots(2, 100, 4);
     Add(0, {0, 1, 0, 1, 4, {50, 0, 0}, {1, -1, -1, -1, -1}});
     Add(0, {1, 2, 0, 2, 4, {70, 0, 0}, {1, -1, -1, -1, -1}});
-    gm->routeEditFlag = false;
-    gm->selectedRoute = 1;
+    gm->routePlan.planning = false;
+    gm->selection.route = 1;
     Figures();
     EXPECT_TRUE(RouteSetupRules::EditsSecondLeg(*gm));
-    EXPECT_EQ(gm->routePlanAirports, (std::array<int32_t, 3>{0, 1, 2}));
-    gm->routePlanFrequency() = 9;
-    gm->routePlanFaresEconomy()[0] = 75;
+    EXPECT_EQ(gm->routePlan.airports, (std::array<int32_t, 3>{0, 1, 2}));
+    gm->routePlan.frequency = 9;
+    gm->routePlan.faresEconomy[0] = 75;
     EXPECT_EQ(RouteSetupRules::CommitExistingRoute(*gm), 0);
     EXPECT_EQ(gm->routes[0][1].weeklyFlights, 4);
     EXPECT_EQ(gm->routes[0][1].fares[0], 75);
@@ -326,12 +326,12 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     Add(0, {0, 2, 0, 0, 3, {10, 0, 0}});
     gm->routes[0][0].serial = 41;
     Plan(1, {2});
-    gm->featureFlags = {true, false, false, false, false};
-    gm->routePlanAirportsB = {3, -2, -1};  // no slot at the destination when it was picked
+    gm->routePlan.stepsDone = {true, false, false, false, false};
+    gm->routePlan.airportPicks = {3, -2, -1};  // no slot at the destination when it was picked
     gm->currentMonth = 77;
     const SetupFigures f = Figures();
     ASSERT_GE(f.maxFrequency, 1);
-    gm->routePlanFaresEconomy()[0] = 333;
+    gm->routePlan.faresEconomy[0] = 333;
     ASSERT_EQ(RouteSetupRules::CreateFreightRoute(*gm), 0);
 
     ASSERT_EQ(gm->routeCount[0], 2);
@@ -348,8 +348,8 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     EXPECT_EQ(gm->companyAirports[0][0].weeklyFlights, f.maxFrequency);
     EXPECT_EQ(gm->airportPairs[1][0].a[1], 1);
     EXPECT_EQ(gm->airportPairs[1][0].b[1], f.maxFrequency);
-    EXPECT_FALSE(gm->routeEditFlag);
-    EXPECT_EQ(gm->featureFlags, (std::array<bool, 5>{}));
+    EXPECT_FALSE(gm->routePlan.planning);
+    EXPECT_EQ(gm->routePlan.stepsDone, (std::array<bool, 5>{}));
     ExpectPairTableRebuilt();
 }
 
@@ -370,7 +370,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteIsRefusedWithoutFlightsOrRoom) {
         Slots(0, 100, 0);
         Plan(1, {2});
         gm->fleets[0][2].routeSerial = -1;
-        gm->routePlanFrequency() = c.frequency;
+        gm->routePlan.frequency = c.frequency;
         EXPECT_EQ(RouteSetupRules::CreateFreightRoute(*gm), c.refusal);
         EXPECT_EQ(gm->routeCount[0], c.routes + (c.refusal == 0 ? 1 : 0));
         EXPECT_EQ(gm->companyAirports[0][0].weeklyFlights, c.refusal == 0 ? c.frequency : 0);

@@ -72,14 +72,14 @@ protected:
     }
 
     void Plan(int kind, int aircraft) {
-        gm->routeEditFlag = true;
-        gm->routePlanMode = kind;
-        gm->routePlanAirports = {A, B, -1};
-        gm->routePlanAirportsB = {0, 0, -1};
-        gm->routePlanStep = 0;
-        gm->routePlanValues = {aircraft, -1, -1, -1, -1};
-        gm->routePlanCount = aircraft < 0 ? 0 : 1;
-        gm->featureFlags = {true, false, false, false, false};
+        gm->routePlan.planning = true;
+        gm->routePlan.kind = kind;
+        gm->routePlan.airports = {A, B, -1};
+        gm->routePlan.airportPicks = {0, 0, -1};
+        gm->routePlan.leg = 0;
+        gm->routePlan.fleetIndexes = {aircraft, -1, -1, -1, -1};
+        gm->routePlan.aircraftCount = aircraft < 0 ? 0 : 1;
+        gm->routePlan.stepsDone = {true, false, false, false, false};
     }
 
     RouteSetupScreen* OpenSetup() {
@@ -102,7 +102,7 @@ TEST_F(RouteSetupScreenTest, AHeldStepButtonStepsOnceThenRepeatsAfterTheHoldUnti
     const float start = s->figures.fares[0];
     ASSERT_EQ(start, s->figures.fareMax[0]);  // no rival: the class maximum
     EXPECT_FALSE(s->stepButtons[1]->enabled()) << "the plus button at the bound";
-    const int frequency = gm->routePlanFrequency();
+    const int frequency = gm->routePlan.frequency;
     ASSERT_GE(frequency, 2);
     EXPECT_FALSE(s->stepButtons[RouteSetupScreen::FrequencyPlus]->enabled());
 
@@ -133,7 +133,7 @@ TEST_F(RouteSetupScreenTest, AHeldStepButtonStepsOnceThenRepeatsAfterTheHoldUnti
     // The frequency minus: one step per press, never below 1.
     UiHarness::Click(s->stepButtons[RouteSetupScreen::FrequencyMinus]->gameObject());
     UiHarness::Step();
-    EXPECT_EQ(gm->routePlanFrequency(), frequency - 1);
+    EXPECT_EQ(gm->routePlan.frequency, frequency - 1);
     EXPECT_TRUE(s->stepButtons[RouteSetupScreen::FrequencyPlus]->enabled());
 }
 
@@ -145,7 +145,7 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
     EXPECT_FALSE(Shown("RouteSetupScreen/Window/Class1"));
     EXPECT_FALSE(Shown("RouteSetupScreen/Window/Class2"));
     EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Name"), "Freight");
-    const int frequency = gm->routePlanFrequency();
+    const int frequency = gm->routePlan.frequency;
     ASSERT_GE(frequency, 1);
     const int fare = static_cast<int>(s->figures.fares[0]);  // the screen is gone once the route opens
 
@@ -158,7 +158,7 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
     EXPECT_EQ(gm->routes[0][0].kind, 1);
     EXPECT_EQ(gm->routes[0][0].weeklyFlights, frequency);
     EXPECT_EQ(gm->routes[0][0].fares[0], fare);
-    EXPECT_FALSE(gm->routeEditFlag);
+    EXPECT_FALSE(gm->routePlan.planning);
     EXPECT_FALSE(Shown("RouteSetupScreen"));
 }
 
@@ -178,22 +178,22 @@ TEST_F(RouteSetupScreenTest, NextRefusesAPlanThatCannotFlyOnceAWeek) {
 
 TEST_F(RouteSetupScreenTest, DiscardingAPlanAsksFirstAndNoKeepsItsProgress) {
     Plan(0, 0);
-    gm->featureFlags[1] = true;
+    gm->routePlan.stepsDone[1] = true;
     ASSERT_NE(OpenSetup(), nullptr);
     ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/CancelButton"));
     UiHarness::Step();
     ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/No"));
     UiHarness::Step();
-    EXPECT_TRUE(gm->featureFlags[0]);
-    EXPECT_TRUE(gm->featureFlags[1]);
+    EXPECT_TRUE(gm->routePlan.stepsDone[0]);
+    EXPECT_TRUE(gm->routePlan.stepsDone[1]);
     EXPECT_TRUE(Shown("RouteSetupScreen"));
 
     ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/CancelButton"));
     UiHarness::Step();
     ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/Yes"));
     UiHarness::Step(2);
-    EXPECT_FALSE(gm->routeEditFlag);
-    EXPECT_FALSE(gm->featureFlags[0]);
+    EXPECT_FALSE(gm->routePlan.planning);
+    EXPECT_FALSE(gm->routePlan.stepsDone[0]);
     EXPECT_FALSE(Shown("RouteSetupScreen"));
 }
 
@@ -210,8 +210,8 @@ TEST_F(RouteSetupScreenTest, AcceptingAnExistingRouteWritesOnlyWhatChanged) {
         gm->companyAirports[0][A].weeklyFlights = gm->companyAirports[0][B].weeklyFlights = 6;
         const int32_t s = gm->GetStandardFare(A, B, 0);
         r.fares = {s, static_cast<int32_t>(static_cast<float>(s) * 2.5f), 0};
-        gm->routeEditFlag = false;
-        gm->selectedRoute = 0;
+        gm->routePlan.planning = false;
+        gm->selection.route = 0;
         RouteSetupScreen* screen = OpenSetup();
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(Shown("RouteSetupScreen/Window/NextButton"));
@@ -234,9 +234,9 @@ TEST_F(RouteSetupScreenTest, AcceptingAnExistingRouteWritesOnlyWhatChanged) {
 
 TEST_F(RouteSetupScreenTest, TheSecondLegOfAStopRouteTakesItsFrequencyFromTheFirst) {
     Plan(0, 0);
-    gm->routePlanAirports = {A, B, C};
-    gm->routePlanStep = 1;
-    gm->routePlanFrequency() = 3;
+    gm->routePlan.airports = {A, B, C};
+    gm->routePlan.leg = 1;
+    gm->routePlan.frequency = 3;
     RouteSetupScreen* s = OpenSetup();
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->stepButtons[RouteSetupScreen::FrequencyMinus]->enabled());
@@ -251,9 +251,9 @@ TEST_F(RouteSetupScreenTest, TheSecondLegOfAStopRouteTakesItsFrequencyFromTheFir
 class RoutePlanScreenTest : public RouteSetupScreenTest {};
 
 TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
-    gm->routeEditFlag = true;
-    gm->routePlanMode = 0;
-    gm->routePlanAirports = {A, B, -1};
+    gm->routePlan.planning = true;
+    gm->routePlan.kind = 0;
+    gm->routePlan.airports = {A, B, -1};
     for (int k = 0; k < 3; ++k) {
         Aircraft& a = gm->fleets[0][gm->fleetCount[0]++];
         a = gm->fleets[0][0];

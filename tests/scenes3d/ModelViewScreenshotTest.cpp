@@ -80,7 +80,7 @@ protected:
             for (int c = 0; c < 3; ++c) gm->companyClassTable[0][static_cast<size_t>(k)][static_cast<size_t>(c)] = livery[k][c];
         gm->companyLogo[0] = 17;
         gm->companyCount = 2;
-        gm->viewedCompany = 0;
+        gm->selection.viewedCompany = 0;
         sheet = GameObject::CreateUI("Sheet");
         sheet->AddComponent<engine::Canvas>();
         UiKit::Face(*UiKit::Node(*sheet, "Background"), Theme::Paper, 0);
@@ -117,7 +117,7 @@ protected:
     void Aircraft(size_t i, int type) {
         gm->fleets[0][i].typeIndex = type;
         gm->fleetCount[0] = static_cast<int>(i + 1);
-        gm->selectedAircraft = static_cast<int>(i);
+        gm->selection.aircraft = static_cast<int>(i);
         View(i, SelectedAircraftModel::PrefabPath, gm->aircraftTypes[static_cast<size_t>(type)].name, 215);
     }
 
@@ -158,12 +158,12 @@ TEST_F(ModelViewScreenshotTest, TheShowroomAndTheBadge) {
                 gm->companyClassTable[1][static_cast<size_t>(k)][static_cast<size_t>(c)] = colours[k][c];
         gm->companyLogo[1] = 100;
         for (const auto& [place, type] : {std::pair{0, 141}, std::pair{1, 67}}) {
-            gm->selectedAircraftType = type;
+            gm->selection.aircraftType = type;
             View(static_cast<size_t>(place), ShowroomAircraftModel::PrefabPath,
                  "Showroom: " + gm->aircraftTypes[static_cast<size_t>(type)].name, 270);  // from the side
         }
         View(2, CompanyBadge3D::PrefabPath, "Badge of the player", 200);
-        gm->viewedCompany = 1;
+        gm->selection.viewedCompany = 1;
         View(3, CompanyBadge3D::PrefabPath, "Badge of a rival", 180);
         auto png = Shoot("showroom-" + std::to_string(width) + ".png", 3);
         ASSERT_TRUE(png);

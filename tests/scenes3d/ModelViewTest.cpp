@@ -65,8 +65,8 @@ protected:
     void Select(int company, int index, int type) {
         gm->fleets[static_cast<size_t>(company)][static_cast<size_t>(index)].typeIndex = type;
         gm->fleetCount[static_cast<size_t>(company)] = index + 1;
-        gm->viewedCompany = company;
-        gm->selectedAircraft = index;
+        gm->selection.viewedCompany = company;
+        gm->selection.aircraft = index;
     }
 
     static GameObject* Shown(GameObject* view) {
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(ModelViewTest, EveryViewOpensByItsPathIntoAFrameAndGoesWithItsStage) {
-    gm->selectedAircraftType = 21;
+    gm->selection.aircraftType = 21;
     Select(0, 0, 21);
     std::vector<GameObject*> stages, views;
     for (std::string_view path : {AircraftModelView::PrefabPath, SelectedAircraftModel::PrefabPath,
@@ -161,10 +161,10 @@ TEST_F(ModelViewTest, ALengthFigureOfZeroShowsTheModelAtScaleOneAndAMissingAircr
     EXPECT_FLOAT_EQ(models->modelInstance->transform().localScale().x, 1);
     EXPECT_TRUE(log.Contains("shown at scale 1"));
 
-    gm->selectedAircraft = 5;  // past the fleet
+    gm->selection.aircraft = 5;  // past the fleet
     view->SendMessage(std::string(AircraftModelView::ShowMessage));
     EXPECT_FALSE(models->modelInstance);
-    gm->viewedCompany = 25;
+    gm->selection.viewedCompany = 25;
     view->SendMessage(std::string(AircraftModelView::ShowMessage));
     EXPECT_FALSE(models->modelInstance);
 }
@@ -178,7 +178,7 @@ TEST_F(ModelViewTest, TheShowroomScalesAgainstTheReferenceTypeUnpainted) {
     for (const Case c : {Case{141, reference, 1}, Case{21, 2 * reference, 0.5f}, Case{48, 0, 1}}) {
         SCOPED_TRACE(c.type);
         gm->aircraftTypes[static_cast<size_t>(c.type)].sceneValueA = c.length;
-        gm->selectedAircraftType = c.type;
+        gm->selection.aircraftType = c.type;
         GameObject* view = Open(ShowroomAircraftModel::PrefabPath);
         UiHarness::Step();
         GameObject* model = view->GetComponent<ShowroomAircraftModel>()->model.get();
@@ -196,7 +196,7 @@ TEST_F(ModelViewTest, TheShowroomScalesAgainstTheReferenceTypeUnpainted) {
 }
 
 TEST_F(ModelViewTest, TheBadgeWearsTheViewedCompanysLiveryAndHidesAMissingEmblem) {
-    gm->viewedCompany = 1;
+    gm->selection.viewedCompany = 1;
     GameObject* view = Open(CompanyBadge3D::PrefabPath);
     UiHarness::Step();
     auto* badge = view->GetComponent<CompanyBadge3D>();

@@ -35,7 +35,7 @@ protected:
         EmblemArt::Register();
         engine::Random::SeedForTests(36);
         gm->companyCount = 6;
-        gm->selectedAirport = 100;
+        gm->selection.airport = 100;
         // Company c paints part 0 with red c * 10, so the model tells whose livery it wears.
         for (int c = 0; c < 25; ++c)
             for (int k = 0; k < 8; ++k) gm->companyClassTable[static_cast<size_t>(c)][static_cast<size_t>(k)] = {c * 10, 50, 60};

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(OnlineMenuScreenTest, AnOpenSlotTogglesItsPanelAClosedOneAsksForTheSlotMessage) {
-    gm->screenStateE = 5;
+    gm->screens.acquiredAirport = 5;
     gm->airportStates[5].textB = "KAI";
     gm->airportStates[5].level = -1;
     for (int open : {0, 1, 2}) {

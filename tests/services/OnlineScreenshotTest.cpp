@@ -91,7 +91,7 @@ TEST_P(OnlineScreenshotTest, TheEntryListAndItsDetailPanelShowTheirTextsInsideTh
 }
 
 TEST_P(OnlineScreenshotTest, TheOnlineMenuWithItsRequestPanelOpenShowsItsTextsInsideTheirBoxes) {
-    gm->screenStateE = 3;
+    gm->screens.acquiredAirport = 3;
     gm->airportStates[3].textB = "BRQ";
     GameObject* root = UiHarness::Open(OnlineMenuScreen::PrefabPath);
     UiHarness::Step();

@@ -319,8 +319,8 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
 TEST_F(WorldInvariantsTest, TheDigestSeesEveryBitOfASavedFigureAndNothingOfTheScreens) {
     const uint64_t digest = WorldDigest(*gm);
     EXPECT_EQ(WorldDigest(*gm), digest);
-    gm->selectedRoute = 4;
-    gm->routeListScroll = 9;
+    gm->selection.route = 4;
+    gm->lists.routes.savedSort.kind = 9;
     EXPECT_EQ(WorldDigest(*gm), digest);
     const std::vector<std::function<void(GameManager&)>> changes = {
         [](GameManager& g) { g.fuelPrice = -g.fuelPrice; },  // 0 and -0 differ by their bits

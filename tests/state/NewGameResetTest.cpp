@@ -73,20 +73,20 @@ protected:
         gm->newsCount = 1;
         gm->newsUnread = true;
         gm->tutorialStep = 20;
-        gm->tappedAirport = 45;
-        gm->routeListSort = 2;
+        gm->selection.tappedAirport = 45;
+        gm->lists.routes.sort.kind = 2;
         gm->fleetListSort = 3;
-        gm->airportListSort = 1;
-        gm->listSortD = 4;
+        gm->lists.companyAirports.sort.kind = 1;
+        gm->lists.ownedAirports.sort.kind = 4;
         gm->qualityLevel = 2;
-        gm->viewedCompany = 3;
-        gm->selectedRoute = 11;
-        gm->routePlanAirports = {4, 5, 6};
-        gm->fleetSortBuffer[6999] = 8;
+        gm->selection.viewedCompany = 3;
+        gm->selection.route = 11;
+        gm->routePlan.airports = {4, 5, 6};
+        gm->lists.routes.positions[6999] = 8;
         gm->airportFlag[10] = 1;
         gm->continueSaved = true;
         gm->currentSceneName = "world";
-        gm->airportListFirstRow() = 7;
+        gm->lists.companyAirports.firstRow = 7;
     }
 
     GameManager* gm = nullptr;
@@ -165,20 +165,20 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     EXPECT_EQ(gm->tutorialStep, 0);
 
     // Selections and screen states.
-    EXPECT_EQ(gm->tappedAirport, -1) << "no airport is tapped, so the first one can be picked";
-    EXPECT_EQ(gm->routeListSort, 0);
+    EXPECT_EQ(gm->selection.tappedAirport, -1) << "no airport is tapped, so the first one can be picked";
+    EXPECT_EQ(gm->lists.routes.sort.kind, 0);
     EXPECT_EQ(gm->fleetListSort, 0);
-    EXPECT_EQ(gm->airportListSort, 0);
-    EXPECT_EQ(gm->listSortD, 0);
+    EXPECT_EQ(gm->lists.companyAirports.sort.kind, 0);
+    EXPECT_EQ(gm->lists.ownedAirports.sort.kind, 0);
     EXPECT_EQ(gm->qualityLevel, 0);
-    EXPECT_EQ(gm->viewedCompany, 0);
-    EXPECT_EQ(gm->selectedRoute, 0);
-    EXPECT_EQ(gm->routePlanAirports[1], 0);
-    EXPECT_EQ(gm->fleetSortBuffer[6999], 0);
+    EXPECT_EQ(gm->selection.viewedCompany, 0);
+    EXPECT_EQ(gm->selection.route, 0);
+    EXPECT_EQ(gm->routePlan.airports[1], 0);
+    EXPECT_EQ(gm->lists.routes.positions[6999], 0);
     EXPECT_EQ(gm->airportFlag[10], 0);
     EXPECT_FALSE(gm->continueSaved);
     EXPECT_EQ(gm->currentSceneName, "");
-    EXPECT_EQ(gm->airportListFirstRow(), 0);
+    EXPECT_EQ(gm->lists.companyAirports.firstRow, 0);
 }
 
 TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
@@ -194,7 +194,7 @@ TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
     gm->airports[5].name = "Harbour Field";
     gm->countryRegion[100] = 4;
     gm->aircraftTypes[94].seats = 300;
-    gm->chartBuffer[3][59] = 42;
+    gm->screens.chartBuffer[3][59] = 42;
     gm->rankingTable[1][19].valuesA[4] = 8;
     gm->saveListMode = 1;
     gm->gameCenterSignedIn = true;
@@ -213,7 +213,7 @@ TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
     EXPECT_EQ(gm->airports[5].name, "Harbour Field");
     EXPECT_EQ(gm->countryRegion[100], 4);
     EXPECT_EQ(gm->aircraftTypes[94].seats, 300);
-    EXPECT_EQ(gm->chartBuffer[3][59], 42);
+    EXPECT_EQ(gm->screens.chartBuffer[3][59], 42);
     EXPECT_EQ(gm->rankingTable[1][19].valuesA[4], 8);
     EXPECT_EQ(gm->saveListMode, 1);
     EXPECT_TRUE(gm->gameCenterSignedIn);
@@ -231,7 +231,7 @@ TEST_F(NewGameResetTest, ANewGameInheritsNothingStaleFromTheLastGame) {
     gm->routes[5][1999].money = 9;
     gm->seasonalEventTargets = {12, 40};
     gm->seasonalEventValues = {0.15f, 0.09f};
-    gm->screenStateE = 3;
+    gm->screens.acquiredAirport = 3;
 
     gm->NewGameReset();
 
@@ -245,7 +245,7 @@ TEST_F(NewGameResetTest, ANewGameInheritsNothingStaleFromTheLastGame) {
     EXPECT_EQ(gm->routes[5][1999].money, 0);
     EXPECT_EQ(gm->seasonalEventTargets, (std::array<int32_t, 2>{-1, -1}));
     EXPECT_EQ(gm->seasonalEventValues, (std::array<float, 2>{0.0f, 0.0f}));
-    EXPECT_EQ(gm->screenStateE, 0);
+    EXPECT_EQ(gm->screens.acquiredAirport, 0);
 }
 
 TEST_F(NewGameResetTest, TheTablesAreClearedInPlaceNeverReplaced) {

@@ -61,7 +61,7 @@ TEST_F(RouteOpsTest, BuyingPaysForTheDefaultCabin) {
     const Aircraft& x = gm->fleets[1][0];
     EXPECT_EQ(gm->fleetCount[1], 1);
     EXPECT_EQ(x.id, 1);
-    EXPECT_EQ(gm->cabinSeatsEdit, (std::array<int32_t, 3>{80, 8, 0})) << "the priced layout stays in the editor";
+    EXPECT_EQ(gm->cabin.seats, (std::array<int32_t, 3>{80, 8, 0})) << "the priced layout stays in the editor";
     EXPECT_EQ(x.bookValue, 5'000'140) << "5,000,000 - 100 + 80 x 2 + 8 x 10";
     EXPECT_EQ(gm->companyMoney[1], 10'000'000 - 5'000'140);
     EXPECT_EQ(gm->companies[1].aircraftPurchases[1], 5'000'140);

@@ -100,8 +100,8 @@ Move MakeMove(GameManager& gm) {
     move.weeklyFlights = route.weeklyFlights;
     // The set-up screen opened on the route, its standard-fare buttons pressed
     // and accepted; then the service screen's defaults.
-    gm.routeEditFlag = false;
-    gm.selectedRoute = gm.routeCount[Player] - 1;
+    gm.routePlan.planning = false;
+    gm.selection.route = gm.routeCount[Player] - 1;
     RouteSetupRules::BuildCompetitorTable(gm);
     SetupFigures figures = RouteSetupRules::ComputeFigures(gm);
     const std::array<int32_t, 3> standard = RouteSetupRules::ClassStandardFares(figures.standardFare);

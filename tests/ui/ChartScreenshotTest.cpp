@@ -62,8 +62,8 @@ TEST_F(ChartScreenshotTest, TwentyYearsOfARivalAtTwoWindowSizes) {
          {Case{1280, 720, 0, "chart-value-1280x720.png"}, Case{1920, 1080, 1, "chart-passengers-1920x1080.png"}}) {
         SCOPED_TRACE(c.file);
         ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(c.width, c.height, save));
-        gm->viewedCompany = RichestRival(*gm);
-        gm->chartSeries = c.series;
+        gm->selection.viewedCompany = RichestRival(*gm);
+        gm->screens.chartSeries = c.series;
         UiHarness::Open(ChartPanel::PrefabPath);
         auto png = Shoot(c.file);
         ASSERT_TRUE(png);

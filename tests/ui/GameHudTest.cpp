@@ -105,7 +105,7 @@ TEST_F(GameHudTest, EachPanelKindOpensItsScreenOrItsQuestionAndClosesTheOpenGrou
         SCOPED_TRACE(c.kind);
         Hud().ToggleMenuGroup(0);
         ASSERT_TRUE(Hud().groupOpen[0]);
-        gm->hudFlagB = gm->routeListFiltered = gm->openedFromEditor = true;
+        gm->screens.routePlanClosed = gm->lists.routes.airportOnly = gm->order.returnToPurchaseList = true;
         gm->firstRun = 0;  // the shop opens only on a first run
         gm->dialogMessageId = -1;
         engine::LogCapture log;
@@ -124,11 +124,11 @@ TEST_F(GameHudTest, EachPanelKindOpensItsScreenOrItsQuestionAndClosesTheOpenGrou
         Hud().CloseDialog();
         // What the kind clears before its screen opens (a screen that opened may change them again).
         if (opened.empty()) {
-            EXPECT_EQ(gm->hudFlagB, c.kind != 2 && c.kind != 3);
-            EXPECT_EQ(gm->routeListFiltered, c.kind != 4);
+            EXPECT_EQ(gm->screens.routePlanClosed, c.kind != 2 && c.kind != 3);
+            EXPECT_EQ(gm->lists.routes.airportOnly, c.kind != 4);
         }
         if (opened.empty() || c.kind == 11 || c.kind == 12) {
-            EXPECT_EQ(gm->openedFromEditor, c.kind != 11 && c.kind != 12);
+            EXPECT_EQ(gm->order.returnToPurchaseList, c.kind != 11 && c.kind != 12);
         }
         Step(60);  // the notice has gone
     }
@@ -219,11 +219,11 @@ TEST_F(GameHudTest, TheAirportListCoversTheHudUntilTheHudComesBackAndClosesIt) {
 }
 
 TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
-    ASSERT_EQ(gm->lastViewedRival, 0) << "no rival chosen yet";
+    ASSERT_EQ(gm->selection.lastViewedRival, 0) << "no rival chosen yet";
     gm->companies[1].active = 0;
     Hud().ToggleRivalView();
     Step(1);
-    EXPECT_EQ(gm->viewedCompany, 2) << "the first rival still in play, never the player's own airline";
+    EXPECT_EQ(gm->selection.viewedCompany, 2) << "the first rival still in play, never the player's own airline";
     EXPECT_TRUE(Shown(gm->companyNames[2]));
     EXPECT_TRUE(Shown("Passengers"));
     EXPECT_FALSE(Shown("Cash"));
@@ -234,7 +234,7 @@ TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
 
     Hud().ToggleRivalView();
     Step(1);
-    EXPECT_EQ(gm->viewedCompany, 0);
+    EXPECT_EQ(gm->selection.viewedCompany, 0);
     EXPECT_TRUE(Shown("Velmora Air"));
     EXPECT_TRUE(Shown("Cash"));
     EXPECT_TRUE(Hud().menuButtons[9]->gameObject().activeSelf());
@@ -243,7 +243,7 @@ TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
 
     for (int c = 1; c < 25; ++c) gm->companies[c].active = 0;
     Hud().ToggleRivalView();
-    EXPECT_EQ(gm->viewedCompany, 0) << "with no rival left there is nothing to view";
+    EXPECT_EQ(gm->selection.viewedCompany, 0) << "with no rival left there is nothing to view";
 }
 
 TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
@@ -256,7 +256,7 @@ TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
     Hud().ToggleHighQuality();
     EXPECT_NE(gm->highQuality, high);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::HighQuality, -1), gm->highQuality ? 1 : 0);
-    gm->hudFlagA = true;
+    gm->screens.hudLocked = true;
     Hud().CycleQualityLevel();
     Hud().ToggleHighQuality();
     EXPECT_EQ(gm->qualityLevel, 0);
@@ -275,7 +275,7 @@ TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
     camera->SetFieldOfView(45);
     Hud().ZoomOutStep();
     EXPECT_TRUE(recorder->targets.empty()) << "not while the HUD is busy";
-    gm->hudFlagA = false;
+    gm->screens.hudLocked = false;
     Hud().ZoomOutStep();
     EXPECT_EQ(recorder->targets, (std::vector<float>{60}));
 }

@@ -72,7 +72,7 @@ protected:
         UiTest::SetUp();
         GameObject* canvas = uitest::MakeCanvas("Screen");
         frame = uitest::MakePanel(canvas, "Frame", {0, 0}, {1000, 500}, {0.1f, 0.1f, 0.1f, 1})->rectTransform();
-        for (auto& row : gm->chartBuffer) row.fill(0);
+        for (auto& row : gm->screens.chartBuffer) row.fill(0);
     }
 
     LineGraph& Draw(int rows, int points, int perTick = 6) {
@@ -109,7 +109,7 @@ TEST_F(LineGraphTest, AxisTopAndValueLabelsFollowTheData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (size_t j = 0; j < c.values.size(); ++j) gm->chartBuffer[0][j] = c.values[j];
+        for (size_t j = 0; j < c.values.size(); ++j) gm->screens.chartBuffer[0][j] = c.values[j];
         LineGraph& g = Draw(1, static_cast<int>(c.values.size()));
         EXPECT_EQ(g.axisTop, c.top);
         EXPECT_EQ(g.axisBottom, c.bottom);
@@ -140,13 +140,13 @@ TEST_F(LineGraphTest, AxisTopAndValueLabelsFollowTheData) {
         } else {
             EXPECT_FLOAT_EQ(zeroY, bottomY) << "the zero line is the bottom line";
         }
-        for (auto& row : gm->chartBuffer) row.fill(0);
+        for (auto& row : gm->screens.chartBuffer) row.fill(0);
     }
 }
 
 TEST_F(LineGraphTest, SixtyMonthsHaveTenTicksLabelledBackFromLastMonth) {
     gm->currentMonth = 20 * 12 + 3;  // April 1980: the newest point is March 1980
-    for (int j = 0; j < 60; ++j) gm->chartBuffer[0][static_cast<size_t>(j)] = 1000 + j;
+    for (int j = 0; j < 60; ++j) gm->screens.chartBuffer[0][static_cast<size_t>(j)] = 1000 + j;
     LineGraph& g = Draw(1, 60);
 
     const auto ticks = Named(SegmentsOf(g), "MonthTick");
@@ -163,7 +163,7 @@ TEST_F(LineGraphTest, SixtyMonthsHaveTenTicksLabelledBackFromLastMonth) {
     EXPECT_EQ(months, (std::vector<std::string>{"9", "3/76", "9", "3/77", "9", "3/78", "9", "3/79", "9", "3/80"}));
 
     // Seven months: one tick, the other labels off.
-    for (auto& row : gm->chartBuffer) row.fill(0);
+    for (auto& row : gm->screens.chartBuffer) row.fill(0);
     LineGraph& few = Draw(1, 7);
     EXPECT_EQ(Named(SegmentsOf(few), "MonthTick").size(), 1u);
     EXPECT_EQ(few.monthLabels[0]->text(), "2/80") << "the month before the newest";
@@ -173,8 +173,8 @@ TEST_F(LineGraphTest, SixtyMonthsHaveTenTicksLabelledBackFromLastMonth) {
 
 TEST_F(LineGraphTest, RowsTakeTheirOwnColoursAndStayInsideTheBuffer) {
     for (int j = 0; j < 12; ++j) {
-        gm->chartBuffer[0][static_cast<size_t>(j)] = 100 * j;
-        gm->chartBuffer[1][static_cast<size_t>(j)] = 50 * j;
+        gm->screens.chartBuffer[0][static_cast<size_t>(j)] = 100 * j;
+        gm->screens.chartBuffer[1][static_cast<size_t>(j)] = 50 * j;
     }
     const auto series = Named(SegmentsOf(Draw(2, 12, 3)), "Series");
     ASSERT_EQ(series.size(), 22u);
@@ -189,7 +189,7 @@ TEST_F(LineGraphTest, RowsTakeTheirOwnColoursAndStayInsideTheBuffer) {
 }
 
 TEST_F(LineGraphTest, LayoutIsInCanvasUnitsWhateverTheWindowSize) {
-    for (int j = 0; j < 60; ++j) gm->chartBuffer[0][static_cast<size_t>(j)] = (j % 7) * 300 - 400;
+    for (int j = 0; j < 60; ++j) gm->screens.chartBuffer[0][static_cast<size_t>(j)] = (j % 7) * 300 - 400;
     const auto small = SegmentsOf(Draw(1, 60));
     engine::Screen::SetSize(1920, 1080);
     graph->Draw(*gm, *frame);
@@ -235,7 +235,7 @@ TEST(LineGraphFigures, AutoTopAndAxisValues) {
 class ChartPanelTest : public LineGraphTest {
 protected:
     ChartPanel* Open(int series) {
-        gm->chartSeries = series;
+        gm->screens.chartSeries = series;
         GameObject* root = UiHarness::Open(ChartPanel::PrefabPath);
         UiHarness::Step(2);  // start, then the frame after
         return root ? root->GetComponent<ChartPanel>() : nullptr;
@@ -254,7 +254,7 @@ TEST_F(ChartPanelTest, AnEmptyHistoryDrawsAnEmptyChart) {
 }
 
 TEST_F(ChartPanelTest, AYoungCompanyShowsOnlyTheMonthsItHasLived) {
-    gm->viewedCompany = 2;
+    gm->selection.viewedCompany = 2;
     auto& history = gm->companies[2].valueHistory;  // newest first
     history.fill(0);
     for (int i = 0; i < 7; ++i) history[static_cast<size_t>(i)] = 3'000'000 + 1000 * i;
@@ -262,8 +262,8 @@ TEST_F(ChartPanelTest, AYoungCompanyShowsOnlyTheMonthsItHasLived) {
     ASSERT_TRUE(panel && panel->graph);
     EXPECT_EQ(panel->graph->pointCount, 7);
     // Oldest first, in thousandths: past 2^31 without loss.
-    EXPECT_EQ(gm->chartBuffer[0][0], 3'006'000'000);
-    EXPECT_EQ(gm->chartBuffer[0][6], 3'000'000'000);
+    EXPECT_EQ(gm->screens.chartBuffer[0][0], 3'006'000'000);
+    EXPECT_EQ(gm->screens.chartBuffer[0][6], 3'000'000'000);
     EXPECT_EQ(panel->graph->axisTop, 4'000'000'000);
     EXPECT_EQ(Named(SegmentsOf(*panel->graph), "Series").size(), 6u);
     EXPECT_EQ(Named(SegmentsOf(*panel->graph), "MonthTick").size(), 1u);

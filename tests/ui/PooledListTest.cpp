@@ -123,14 +123,14 @@ TEST_F(PooledListTest, EachSortKindOrdersBothWaysWithTiesByAirportIndex) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        gm->airportListSortDescending = false;
+        gm->lists.companyAirports.sort.descending = false;
         view->Sort(c.kind);
         EXPECT_EQ(Order(*view), c.ascending);
-        gm->airportListSortDescending = true;
+        gm->lists.companyAirports.sort.descending = true;
         view->Sort(c.kind);
         EXPECT_EQ(Order(*view), std::vector<int>(c.ascending.rbegin(), c.ascending.rend()));
-        EXPECT_EQ(gm->airportListSavedSort, c.kind);
-        EXPECT_TRUE(gm->airportListSavedDescending);
+        EXPECT_EQ(gm->lists.companyAirports.savedSort.kind, c.kind);
+        EXPECT_TRUE(gm->lists.companyAirports.savedSort.descending);
     }
 }
 
@@ -139,25 +139,25 @@ TEST_F(PooledListTest, EveryTabClickFlipsTheDirectionAndTheSortIsKeptForNextTime
     At(0).slots = 5;
     At(2).slots = 7;
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(gm->airportListSort, 1) << "the first opening sorts by name";
+    EXPECT_EQ(gm->lists.companyAirports.sort.kind, 1) << "the first opening sorts by name";
     const std::string slotsTab = "CompanyAirportList/Window/Tabs/Tab1";
     ASSERT_TRUE(UiHarness::Click(slotsTab));
-    EXPECT_EQ(gm->airportListSort, 2);
-    EXPECT_TRUE(gm->airportListSortDescending);
+    EXPECT_EQ(gm->lists.companyAirports.sort.kind, 2);
+    EXPECT_TRUE(gm->lists.companyAirports.sort.descending);
     auto* view = UiHarness::Find(kList)->GetComponent<PooledListView>();
     EXPECT_EQ(Order(*view), (std::vector<int>{2, 0, 1}));
     ASSERT_TRUE(UiHarness::Click(slotsTab));
-    EXPECT_FALSE(gm->airportListSortDescending) << "twice: back to the first direction";
+    EXPECT_FALSE(gm->lists.companyAirports.sort.descending) << "twice: back to the first direction";
     ASSERT_TRUE(UiHarness::Click("CompanyAirportList/Window/Tabs/Tab3"));
-    EXPECT_TRUE(gm->airportListSortDescending) << "another tab flips it too";
-    EXPECT_EQ(gm->airportListSort, 4);
+    EXPECT_TRUE(gm->lists.companyAirports.sort.descending) << "another tab flips it too";
+    EXPECT_EQ(gm->lists.companyAirports.sort.kind, 4);
 
     ASSERT_TRUE(UiHarness::Click("CompanyAirportList/Window/CloseButton"));
     UiHarness::Step();
     EXPECT_EQ(UiHarness::Find(kList), nullptr);
     PooledListView* again = Open();
-    EXPECT_EQ(gm->airportListSort, 4);
-    EXPECT_TRUE(gm->airportListSortDescending);
+    EXPECT_EQ(gm->lists.companyAirports.sort.kind, 4);
+    EXPECT_TRUE(gm->lists.companyAirports.sort.descending);
     EXPECT_EQ(again->list.shownCount, 3);
 }
 
@@ -200,7 +200,7 @@ TEST_F(PooledListTest, AReopenedListComesBackToItsRowAndNeverShowsUnrankedRows) 
     for (const Case c : {Case{487, 200, 200}, Case{487, 5000, 476}, Case{487, -3, 0}, Case{13, 200, 2}}) {
         SCOPED_TRACE(c.remembered);
         for (int a = c.listed; a < 487; ++a) At(a).slots = 0;
-        gm->airportListFirstRow() = c.remembered;
+        gm->lists.companyAirports.firstRow = c.remembered;
         PooledListView* view = Open();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->list.firstRow, c.expected);
@@ -213,7 +213,7 @@ TEST_F(PooledListTest, AReopenedListComesBackToItsRowAndNeverShowsUnrankedRows) 
         ExpectRowsConsistent(*view);
         view->Close();
         UiHarness::Step();
-        EXPECT_EQ(gm->airportListFirstRow(), 0) << "the closed list remembers where it was";
+        EXPECT_EQ(gm->lists.companyAirports.firstRow, 0) << "the closed list remembers where it was";
     }
 }
 
@@ -234,8 +234,8 @@ TEST_F(PooledListTest, ATapOpensTheAirportADragDoesNotOnAnyWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " " << c.pixels);
         engine::Screen::SetSize(c.width, c.height);
-        gm->selectedAirport = -1;
-        gm->mapFocusRoute = false;
+        gm->selection.airport = -1;
+        gm->screens.airportViewOpen = false;
         covered.clear();
         PooledListView* view = Open();
         ASSERT_NE(view, nullptr);
@@ -245,8 +245,8 @@ TEST_F(PooledListTest, ATapOpensTheAirportADragDoesNotOnAnyWindow) {
         UiHarness::PointerMove(at + Vector2{0, -c.pixels / 2});
         UiHarness::PointerMove(at + Vector2{0, -c.pixels});
         UiHarness::PointerUp(at + Vector2{0, -c.pixels});
-        EXPECT_EQ(gm->selectedAirport, c.opens ? view->list.ItemAt(view->list.RankOf(*row)) : -1);
-        EXPECT_EQ(gm->mapFocusRoute, c.opens);
+        EXPECT_EQ(gm->selection.airport, c.opens ? view->list.ItemAt(view->list.RankOf(*row)) : -1);
+        EXPECT_EQ(gm->screens.airportViewOpen, c.opens);
         EXPECT_EQ(covered, c.opens ? std::vector<GameObject*>{&view->gameObject()} : std::vector<GameObject*>{});
         view->Close();
         UiHarness::Step();
@@ -257,13 +257,13 @@ TEST_F(PooledListTest, ATapOpensTheAirportADragDoesNotOnAnyWindow) {
     engine::Screen::SetSize(1280, 720);
     At(5, 1).slots = 3;
     for (int caseNo = 0; caseNo < 2; ++caseNo) {
-        gm->viewedCompany = caseNo == 0 ? 1 : 0;
+        gm->selection.viewedCompany = caseNo == 0 ? 1 : 0;
         gm->periodOver = caseNo == 1;
-        gm->selectedAirport = -1;
+        gm->selection.airport = -1;
         PooledListView* view = Open();
         ASSERT_EQ(view->list.shownCount, caseNo == 0 ? 1 : 20);
         UiHarness::Click(*view->list.rows[0]);
-        EXPECT_EQ(gm->selectedAirport, -1);
+        EXPECT_EQ(gm->selection.airport, -1);
         view->Close();
         UiHarness::Step();
     }
@@ -296,7 +296,7 @@ TEST_F(PooledListTest, ARowShowsDashesUseAboveTheThresholdAndTheChosenIconSet) {
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, true})) << "fuel storage, no base, service facility";
     ASSERT_TRUE(UiHarness::Click("CompanyAirportList/Window/Tabs/Tab6"));
-    EXPECT_EQ(gm->airportListToggle, 1);
+    EXPECT_EQ(gm->lists.companyAirportIcons, 1);
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false})) << "the businesses";
 }
 

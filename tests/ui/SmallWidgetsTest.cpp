@@ -219,7 +219,7 @@ TEST_F(SmallWidgetsTest, WindArrowPointsTheWindRelativeToTheAircraft) {
 }
 
 TEST_F(SmallWidgetsTest, TypeDetailsShowLengthHeightAndSpan) {
-    gm->selectedAircraftType = 0;
+    gm->selection.aircraftType = 0;
     AircraftType& type = gm->aircraftTypes[0];
     type.name = "Aster 410A";
     type.sceneValueA = 44.2f;

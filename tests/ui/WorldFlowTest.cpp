@@ -105,14 +105,14 @@ TEST_F(WorldFlowTest, EndingAMonthShowsTheWaitFirstThenTurnsRefreshesCountsUpAnd
     engine::GameObject* window = engine::UiHarness::Find("MapViewController");
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(HudSwitcher::instance()->childA->activeSelf());
-    EXPECT_TRUE(gm.mapInputLock);
+    EXPECT_TRUE(gm.screens.mapInputLock);
     window->GetComponent<MapViewController>()->FinishMonthView();
     Step(20);
     window->GetComponent<MapViewController>()->FinishMonthView();
     Step(2);
     EXPECT_TRUE(HudSwitcher::instance()->childA->activeSelf());
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
-    EXPECT_FALSE(gm.mapInputLock);
+    EXPECT_FALSE(gm.screens.mapInputLock);
     engine::Runtime::SetKeepResponsive(nullptr);
 }
 
