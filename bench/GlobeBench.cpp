@@ -247,7 +247,8 @@ void BM_GlobeArcsRealWorld(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
     GameManager& gm = *GameManager::instance();
     for (int c = 1; c < gm.CompanyLimit(); ++c)
-        if (gm.CompanyActive(c) && gm.routeCount[static_cast<size_t>(c)] > gm.routeCount[static_cast<size_t>(gm.selection.viewedCompany)])
+        if (gm.CompanyActive(c) &&
+            gm.routeCount[static_cast<size_t>(c)] > gm.routeCount[static_cast<size_t>(gm.selection.viewedCompany)])
             gm.selection.viewedCompany = c;
     gm.qualityLevel = 0;
     gm.highQuality = true;

@@ -89,7 +89,8 @@ void AirportAcquireDialog::Start() {
 void AirportAcquireDialog::ShowInfo() {
     if (!manager || !Rules::IsAirport(airport)) return;
     moneyPriceText->SetText(Kit::Money(manager->selection.airportPrice));
-    secondPriceText->SetText(TextTable::Insert(table.Get("points"), {NumberFormat::FormatInt(manager->selection.airportPriceSecond)}));
+    secondPriceText->SetText(
+        TextTable::Insert(table.Get("points"), {NumberFormat::FormatInt(manager->selection.airportPriceSecond)}));
     const Airport& a = manager->airports[airport];
     const bool known = a.country >= 0 && a.country < GameConstants::CountryCount;
     airportText->SetText(TextTable::Insert(table.Get("airport"),

@@ -216,7 +216,8 @@ void AirportEntryScreen::Confirm() {
     }
     Kit::RefreshAirportView();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
-    if (gm.screens.globeMode && gm.selection.tappedAirport >= 0) GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowAirportInfo", gm.selection.tappedAirport);
+    if (gm.screens.globeMode && gm.selection.tappedAirport >= 0)
+        GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowAirportInfo", gm.selection.tappedAirport);
     gm.dialogArgument = fmt::format("{} \xc2\xb7 {}", gm.airportStates[airport].textA, Kit::AirportLine(gm, airport));
     for (std::string_view name : PlannerObjects)
         if (GameObject* planner = GameObject::Find(name))

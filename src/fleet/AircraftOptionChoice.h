@@ -45,9 +45,9 @@ public:
     static const AircraftType* TypeOfMode(GameManager& gm);
     // What the existing aircraft has fitted; nothing for a new order.
     static Choice Installed(GameManager& gm);
-    // The chosen options (GameManager::order.engineOption and orderFigureC) and
-    // their price into GameManager::orderPrice (for an existing aircraft also
-    // orderFigureD := 0).
+    // The chosen options (GameManager::order.engineOption and extraOption) and
+    // their price into GameManager::order.optionsMoney (for an existing
+    // aircraft also order.basePrice := 0).
     static int64_t Recalculate(GameManager& gm);
     // Fits the chosen options to the existing aircraft: the price is charged
     // to the cash without a check (the month turn's bankruptcy rule applies)

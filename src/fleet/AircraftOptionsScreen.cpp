@@ -192,8 +192,8 @@ void AircraftOptionsScreen::OnRowClicked(int row) {
     if (!manager) return;
     manager->PlaySound6();
     if (row >= 0 && row < AircraftOptionChoice::Rows) {
-        const Choice chosen = AircraftOptionChoice::Toggle({manager->order.engineOption, manager->order.extraOption}, row,
-                                                          AircraftOptionChoice::Installed(*manager));
+        const Choice chosen = AircraftOptionChoice::Toggle({manager->order.engineOption, manager->order.extraOption},
+                                                           row, AircraftOptionChoice::Installed(*manager));
         manager->order.engineOption = chosen.engine;
         manager->order.extraOption = chosen.extra;
     }

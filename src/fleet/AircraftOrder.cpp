@@ -43,7 +43,8 @@ int32_t Cabin(PrefKey::CabinValue kind, int type, int c) {
 bool StoredCabinUsable(const GameManager& gm) {
     for (int c = 0; c < Classes; ++c) {
         if (gm.cabin.seats[c] < 0 || gm.cabin.seatPitch[c] < CabinMaths::StandardPitch(c) ||
-            gm.cabin.seatPitch[c] > CabinMaths::WidestPitch(c) || !CabinMaths::ValidServiceCode(gm.cabin.serviceCodes[c]))
+            gm.cabin.seatPitch[c] > CabinMaths::WidestPitch(c) ||
+            !CabinMaths::ValidServiceCode(gm.cabin.serviceCodes[c]))
             return false;
     }
     return true;
@@ -170,7 +171,8 @@ void AircraftOrder::PrepareOrder(GameManager& gm) {
     }
     const bool stored = std::any_of(gm.cabin.seats.begin(), gm.cabin.seats.end(), [](int32_t n) { return n != 0; });
     if (stored && StoredCabinUsable(gm)) {
-        for (int c = 0; c < Classes; ++c) CabinMaths::UnpackServiceCode(gm.cabin.serviceCodes[c], gm.cabin.serviceLevels[c], gm.cabin.optionFlags[c]);
+        for (int c = 0; c < Classes; ++c)
+            CabinMaths::UnpackServiceCode(gm.cabin.serviceCodes[c], gm.cabin.serviceLevels[c], gm.cabin.optionFlags[c]);
         CabinMaths::LimitToEra(CabinMaths::GameYear(gm.currentMonth), gm.cabin.serviceLevels, gm.cabin.optionFlags);
         return;
     }

@@ -458,7 +458,8 @@ void CabinLayoutScreen::Apply() {
     const CabinPlan::RefitResult result = CabinPlan::ApplyRefit(*manager, applyMode == 1);
     if (applyMode == 0) {
         if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
-            manager->dialogArgument = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name;
+            manager->dialogArgument =
+                manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name;
     } else {
         manager->dialogArgument = TextTable::Insert(
             textTable.Get("refit_result"), {NumberFormat::FormatLong(result.charged), std::to_string(result.count)});

@@ -13,8 +13,9 @@ struct Aircraft;
 //
 // The purpose comes from the flags the opener set: a refit when
 // GameManager::order.refit is set (of the selected aircraft when
-// cabinEditDirty is set, else of every due aircraft of selectedTypeFilter), a
-// purchase when aircraftOrderOpen is set, a lease otherwise.
+// cabin.singleAircraft is set, else of every due aircraft of
+// selection.typeFilter), a purchase when order.purchase is set, a lease
+// otherwise.
 class CabinPlan {
 public:
     CabinPlan() = delete;
@@ -49,8 +50,8 @@ public:
     static Steppers StepperStates(int32_t selected, int32_t classes, Boundaries b, float gap);
 
     // The shares of the boundaries, the seats they hold, the floor spread, the
-    // cost (GameManager::order.basePrice and cabinUnitCost), the comfort
-    // (orderFactor) and, for a refit, the charge of the selected aircraft or
+    // cost (GameManager::order.basePrice and cabin.unitCost), the comfort
+    // (order.comfort) and, for a refit, the charge of the selected aircraft or
     // the sum over the due aircraft.
     static void Refresh(GameManager& gm, Boundaries b, float gap);
     // The shares of the buffers' seats as they stand (the screen's start).

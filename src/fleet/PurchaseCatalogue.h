@@ -46,7 +46,7 @@ public:
     // (GameManager::tutorialPending and tutorialArg).
     static void SetTutorialTarget(GameManager& gm);
     // The cell the screen opens on: the tutorial's target type's; the type of
-    // the order when the screen comes back to it (returnToPurchaseList); else
-    // the first cell, group by group and series by series, that has a tab.
+    // the order when the screen comes back to it (order.returnToPurchaseList);
+    // else the first cell, group by group and series by series, that has a tab.
     static Cell InitialSelection(const GameManager& gm);
 };

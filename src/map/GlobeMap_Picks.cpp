@@ -76,9 +76,10 @@ bool GlobeMap::Usable(int airport) const {
 
 int GlobeMap::PickValue(int airport) const {
     if (!Usable(airport)) return Unusable;
-    const int viewed = manager->selection.viewedCompany >= 0 && manager->selection.viewedCompany < GameConstants::CompanyCapacity
-                           ? manager->selection.viewedCompany
-                           : GameConstants::PlayerCompany;
+    const int viewed =
+        manager->selection.viewedCompany >= 0 && manager->selection.viewedCompany < GameConstants::CompanyCapacity
+            ? manager->selection.viewedCompany
+            : GameConstants::PlayerCompany;
     return manager->companyAirports[viewed][airport].slots <= 0 ? NoSlot : 0;
 }
 

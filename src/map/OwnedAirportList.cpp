@@ -96,7 +96,8 @@ OwnedAirportList::OwnedAirportList()
     : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, SortButtonCount, "owned airports"}) {}
 
 OwnedAirportList::Memory OwnedAirportList::Remembered() {
-    return {manager->lists.ownedAirports.sort.kind, manager->lists.ownedAirports.sort.descending, manager->lists.ownedAirports.savedSort.kind, manager->lists.ownedAirports.savedSort.descending,
+    return {manager->lists.ownedAirports.sort.kind, manager->lists.ownedAirports.sort.descending,
+            manager->lists.ownedAirports.savedSort.kind, manager->lists.ownedAirports.savedSort.descending,
             manager->lists.ownedAirports.firstRow};
 }
 

@@ -252,7 +252,8 @@ void WorldMapCamera::TouchEnded(GameManager* gm) {
         }
     } else if (backgroundTapStart &&
                MapPointer::Units((touchPosition - *backgroundTapStart).magnitude()) <= BackgroundTapRadius) {
-        if (!TutorialRuns(gm) && !pinching && gm && gm->screens.globeMode) Send(GlobalRegistry::globeMap, "ShowPanel", 0);
+        if (!TutorialRuns(gm) && !pinching && gm && gm->screens.globeMode)
+            Send(GlobalRegistry::globeMap, "ShowPanel", 0);
     }
     pinching = false;
     markerTapStart.reset();

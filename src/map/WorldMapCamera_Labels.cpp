@@ -15,7 +15,9 @@ using engine::Vector3;
 namespace {
 
 int Viewed(const GameManager& gm) {
-    return gm.selection.viewedCompany >= 0 && gm.selection.viewedCompany < GameConstants::CompanyCapacity ? gm.selection.viewedCompany : 0;
+    return gm.selection.viewedCompany >= 0 && gm.selection.viewedCompany < GameConstants::CompanyCapacity
+               ? gm.selection.viewedCompany
+               : 0;
 }
 
 // Languages whose names read well a size larger.

@@ -297,9 +297,9 @@ void MultiLegRouteScreen::Refresh() {
     const auto& plan = gm.routePlan.airports;
     auto name = [&gm](int a) { return gm.airports.Contains(a) ? gm.airports[a].name : std::string(); };
     const std::string separator = table.Get("separator");
-    const bool secondLeg =
-        planning() ? step() == 1
-                   : gm.routes[Player].Contains(gm.selection.route) && gm.routes[Player][gm.selection.route].legIndex == 2;
+    const bool secondLeg = planning() ? step() == 1
+                                      : gm.routes[Player].Contains(gm.selection.route) &&
+                                            gm.routes[Player][gm.selection.route].legIndex == 2;
     if (plan[2] == -1) {
         kindBadge->SetText(table.Get(gm.routePlan.kind == 1 ? "kind_freight" : "kind_passenger"));
         headerText->SetText(name(plan[0]) + separator + name(plan[1]));

@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
+#include "state/ScreenPoint.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
@@ -196,7 +197,7 @@ engine::Coroutine NewRouteScreen::BuildListAfterFrame() {
     list.Layout(0);
     if (!editMode()) {
         // Back from the set-up or the aircraft's details: where the list was.
-        const GameManager::Vector2 at = manager->routePlan.assignListPosition;
+        const ScreenPoint2 at = manager->routePlan.assignListPosition;
         if (at.y > list.contentStart.y) {
             list.content->SetLocalPosition({list.contentStart.x, at.y, 0});
             list.ScrollCheck();

@@ -93,7 +93,8 @@ RouteAssignRules::Choice RouteAssignRules::LoadPlanFromRoute(GameManager& gm, in
         gm.routePlan.fleetIndexes[k] = entry;
     }
     // Slots emptied in the middle of the table: the used entries come first.
-    std::stable_partition(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), [](int32_t v) { return v >= 0; });
+    std::stable_partition(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(),
+                          [](int32_t v) { return v >= 0; });
     std::copy(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), loaded.begin());
     gm.routePlan.kind = r.kind;
     PlanAirportsFromRoute(gm, routeIndex);
@@ -134,7 +135,8 @@ std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, in
 }
 
 bool RouteAssignRules::IsAssigned(const GameManager& gm, int32_t fleetIndex) {
-    return std::find(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), fleetIndex) != gm.routePlan.fleetIndexes.end();
+    return std::find(gm.routePlan.fleetIndexes.begin(), gm.routePlan.fleetIndexes.end(), fleetIndex) !=
+           gm.routePlan.fleetIndexes.end();
 }
 
 void RouteAssignRules::Unassign(GameManager& gm, int32_t fleetIndex) {

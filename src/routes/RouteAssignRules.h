@@ -10,9 +10,9 @@
 class GameManager;
 
 // The choice of the aircraft that fly one route of the player (company 0),
-// over the planner fields of the world state: routePlanValues holds up to five
-// fleet indexes, the used entries first and -1 after them, and routePlanCount
-// the number used.
+// over the planner fields of the world state: routePlan.fleetIndexes holds up
+// to five fleet indexes, the used entries first and -1 after them, and
+// routePlan.aircraftCount the number used.
 //
 // A service with a stop is two adjacent route records, leg 1 then leg 2, that
 // list the same aircraft under the first leg's serial and fly the same weekly

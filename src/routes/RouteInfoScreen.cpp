@@ -566,14 +566,16 @@ void RouteInfoScreen::BuildAssignList() {
 void RouteInfoScreen::ShowPreviousRoute() {
     if (!manager) return;
     manager->PlaySound(13);
-    manager->lists.routes.shownRow = RouteInfoRules::PreviousPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
+    manager->lists.routes.shownRow =
+        RouteInfoRules::PreviousPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
 }
 
 void RouteInfoScreen::ShowNextRoute() {
     if (!manager) return;
     manager->PlaySound(13);
-    manager->lists.routes.shownRow = RouteInfoRules::NextPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
+    manager->lists.routes.shownRow =
+        RouteInfoRules::NextPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
 }
 

@@ -26,6 +26,7 @@
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
+#include "state/ScreenPoint.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
@@ -286,7 +287,7 @@ engine::Coroutine RouteListScreen::SetUpRows() {
     if (tagPicker) tagPicker->transform().SetAsLastSibling();
     list.Layout(0);
     if (returning && list.rowHeight > 0) {
-        const GameManager::Vector3 stored = manager->routeListScrollPos[0].position;
+        const ScreenPoint3 stored = manager->lists.routes.scrollPosition;
         const float offset = stored.y - list.contentStart.y;
         const int top = static_cast<int>(std::floor(offset / static_cast<float>(list.rowHeight)));
         list.Layout(top);
@@ -365,7 +366,8 @@ void RouteListScreen::RefreshHeader() {
     const int filter = manager->lists.routes.filter;
     if (filterCaption) filterCaption->SetText(table.Get(fmt::format("filter_{}", filter)));
     if (countText) countText->SetText(fmt::format("{}{}", listedCount(), table.Get("count_suffix")));
-    ButtonLook::Set(batchEditButton, listedCount() > 0 && manager->selection.viewedCompany == 0 && !manager->periodOver);
+    ButtonLook::Set(batchEditButton,
+                    listedCount() > 0 && manager->selection.viewedCompany == 0 && !manager->periodOver);
     for (int i = 0; i < SortButtonCount; ++i) {
         engine::Button* b = sortButtons[static_cast<size_t>(i)];
         if (!b) continue;
@@ -512,7 +514,8 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
 void RouteListScreen::SortBy(int kind) {
     if (!manager) return;
     manager->PlaySound(20);
-    if (kind == manager->lists.routes.sort.kind) manager->lists.routes.sort.descending = !manager->lists.routes.sort.descending;
+    if (kind == manager->lists.routes.sort.kind)
+        manager->lists.routes.sort.descending = !manager->lists.routes.sort.descending;
     manager->lists.routes.sort.kind = kind;
     SortRoutes(kind);
     RefreshHeader();
@@ -594,7 +597,7 @@ void RouteListScreen::OpenBatchEdit() {
 void RouteListScreen::Close() {
     if (manager) {
         manager->PlaySound(7);
-        manager->routeListScrollPos[0].position = {};
+        manager->lists.routes.scrollPosition = {};
         manager->lists.routes.airportOnly = false;
     }
     GameObject::Destroy(&gameObject());
@@ -618,7 +621,7 @@ void RouteListScreen::OpenRouteInfo(const GameObject& row) {
 void RouteListScreen::SaveScroll() {
     if (!manager || !list.content) return;
     const engine::Vector3 p = list.content->localPosition();
-    manager->routeListScrollPos[0].position = {p.x, p.y, p.z};
+    manager->lists.routes.scrollPosition = {p.x, p.y, p.z};
 }
 
 void RouteListScreen::OnTagButton(GameObject& row) {

@@ -82,7 +82,7 @@ public:
     static void BuildCompetitorTable(GameManager& gm);
     // For an existing route, first loads it into the plan fields; then the
     // figures of the edited leg, and the frequency to start from in
-    // GameManager::routePlanFrequency. Reads the competitor table, so build
+    // GameManager::routePlan.frequency. Reads the competitor table, so build
     // that first.
     static SetupFigures ComputeFigures(GameManager& gm);
 

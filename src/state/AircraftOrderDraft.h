@@ -6,10 +6,10 @@
 // screens, or the refit of aircraft already owned: what it is, how many, its
 // options, its figures and where its screens go back to.
 struct AircraftOrderDraft {
-    // A purchase; false: a lease, or a refit. Also known as aircraftOrderOpen.
+    // The order is a purchase, else a lease; also known as aircraftOrderOpen.
     bool purchase = false;
-    // The options and cabin screens work on aircraft already owned; also
-    // known as aircraftPurchaseFlag.
+    // The options and cabin screens refit aircraft already owned rather than
+    // set up an order; also known as aircraftPurchaseFlag.
     bool refit = false;
     int32_t quantity = 0;  // 1 to 10 on the order panel, 0 outside an order; also known as orderQuantity
     // The order's total, quantity x (basePrice + optionsPrice), and its
@@ -30,7 +30,8 @@ struct AircraftOrderDraft {
     float comfort = 0.0f;
     // A bulk refit takes the aircraft whose condition is at most ten times it (5 to 60).
     int32_t fleetThreshold = 0;
-    // The purchase screen opens in its plain mode (false); also known as aircraftShopMode.
+    // The route planner opens the purchase screen in its plain mode (false);
+    // also known as aircraftShopMode.
     bool shopMode = false;
     // The purchase screen comes back at the type being ordered (set by the
     // back buttons of the cabin and options editors); also known as

@@ -15,7 +15,7 @@ struct ListSort {
     bool descending = false;
 };
 
-struct RouteListView {
+struct RouteListState {
     ListSort sort;  // also known as routeListSort and routeListSortDescending
     // Written after every sort, copied back at opening; also known as
     // routeListScroll and routeListScrollFlag, or routeListSavedSort and
@@ -40,21 +40,21 @@ struct RouteListView {
     std::array<int32_t, GameConstants::PlayerFleetCapacity> positions{};
 };
 
-struct AirportListView {
+struct AirportListState {
     ListSort sort;
     ListSort savedSort;    // written after every sort, copied back at opening
     int32_t firstRow = 0;  // the rank of the top row
 };
 
 struct ListViews {
-    RouteListView routes;
+    RouteListState routes;
     // The company airport list: also known as airportListSort,
     // airportListSortDescending, airportListSavedSort,
     // airportListSavedDescending and airportListFirstRow.
-    AirportListView companyAirports;
+    AirportListState companyAirports;
     // Its icon set: 0 facilities, 1 businesses; also known as airportListToggle.
     int32_t companyAirportIcons = 0;
     // The owned-airport list: also known as listSortD, listSortDDescending,
     // listScrollD, listScrollDFlag and ownedListFirstRow.
-    AirportListView ownedAirports;
+    AirportListState ownedAirports;
 };

@@ -100,7 +100,8 @@ void ChartPanel::Fill() {
                 break;
         }
         row0[static_cast<size_t>(n - 1 - i)] = v;
-        if (gm.screens.chartSeries == 0 || gm.screens.chartSeries == 1) engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
+        if (gm.screens.chartSeries == 0 || gm.screens.chartSeries == 1)
+            engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
     }
 
     // Months before the history began hold 0: they are left out. The scan ends

@@ -137,7 +137,8 @@ engine::Coroutine CompanyStatusBar::CountUp() {
         if (valueChanging) {
             valueChanging = StepTowards(shownValue, manager->companyValue[PlayerCompany], valueStep);
             // A rival's view shows the rival's value in this text.
-            if (valueText && manager->selection.viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
+            if (valueText && manager->selection.viewedCompany == 0)
+                valueText->SetText(NumberFormat::FormatMoney(shownValue));
         }
         // Done: a routine left waiting would step the next count twice as fast.
         if (!cashChanging && !valueChanging) break;

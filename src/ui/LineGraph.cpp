@@ -251,7 +251,8 @@ void LineGraph::Draw(const GameManager& manager, engine::RectTransform& frame) {
     for (int row = first; row < last; ++row) {
         const Color colour = last - first == 1 ? seriesColor : RowColour(row);
         auto at = [&](int j) {
-            const auto v = static_cast<float>(manager.screens.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)]);
+            const auto v =
+                static_cast<float>(manager.screens.chartBuffer[static_cast<size_t>(row)][static_cast<size_t>(j)]);
             return Vector2{leftX + dx * static_cast<float>(j + 1),
                            zeroY + (topY - zeroY) * v / static_cast<float>(axisTop)};
         };

@@ -130,8 +130,9 @@ PooledListView::PooledListView()
     : SortedAirportList({RowNamePrefix, TouchedRowFace, BuildRow, 6, "airport list"}) {}
 
 PooledListView::Memory PooledListView::Remembered() {
-    return {manager->lists.companyAirports.sort.kind, manager->lists.companyAirports.sort.descending, manager->lists.companyAirports.savedSort.kind,
-            manager->lists.companyAirports.savedSort.descending, manager->lists.companyAirports.firstRow};
+    return {manager->lists.companyAirports.sort.kind, manager->lists.companyAirports.sort.descending,
+            manager->lists.companyAirports.savedSort.kind, manager->lists.companyAirports.savedSort.descending,
+            manager->lists.companyAirports.firstRow};
 }
 
 void PooledListView::ToggleIconSet() {
@@ -159,7 +160,8 @@ void PooledListView::TabLooks() {
     for (int i = 0; i < 6; ++i) {
         engine::Button* tab = tabButtons[static_cast<size_t>(i)];
         if (!tab) continue;
-        ListKit::SortLook(*tab, headerLabels[static_cast<size_t>(i)], i == manager->lists.companyAirports.sort.kind - 1);
+        ListKit::SortLook(*tab, headerLabels[static_cast<size_t>(i)],
+                          i == manager->lists.companyAirports.sort.kind - 1);
     }
     if (engine::Button* toggle = tabButtons[6]) {
         static_cast<engine::Image*>(toggle->targetGraphic())->SetColor(TabFace);

@@ -43,8 +43,8 @@ TEST_P(AirportViewScreenshotTest, TheHomeAirportAndABoughtAirportFitTheirTexts) 
     Step(5);
 
     // Out of airport mode the view names the route being planned.
-    gm.routePlan.airports = {gm.companyHomeAirport[0], AirportListView::Search(gm, "CDG", AirportListView::ByCode).front(),
-                            -1};
+    gm.routePlan.airports = {gm.companyHomeAirport[0],
+                             AirportListView::Search(gm, "CDG", AirportListView::ByCode).front(), -1};
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
     Picture("airport-view-plan", labels);
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);

@@ -80,7 +80,8 @@ protected:
         // The rival with the most routes is viewed: its arcs in white, the network in grey.
         gm->selection.viewedCompany = 1;
         for (int c = 1; c < gm->CompanyLimit(); ++c)
-            if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] > gm->routeCount[static_cast<size_t>(gm->selection.viewedCompany)])
+            if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] >
+                                            gm->routeCount[static_cast<size_t>(gm->selection.viewedCompany)])
                 gm->selection.viewedCompany = c;
         gm->qualityLevel = 0;
         gm->highQuality = true;

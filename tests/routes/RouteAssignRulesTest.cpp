@@ -26,7 +26,9 @@ protected:
         for (size_t k = 0; k < fleetIndexes.size(); ++k) gm->routePlan.fleetIndexes[k] = fleetIndexes[k];
         gm->routePlan.aircraftCount = static_cast<int32_t>(fleetIndexes.size());
     }
-    std::vector<int32_t> Chosen() const { return {gm->routePlan.fleetIndexes.begin(), gm->routePlan.fleetIndexes.end()}; }
+    std::vector<int32_t> Chosen() const {
+        return {gm->routePlan.fleetIndexes.begin(), gm->routePlan.fleetIndexes.end()};
+    }
 };
 
 TEST_F(RouteAssignRulesTest, OffersTheRoutesOwnAircraftFirstThenIdleOnesThatFit) {

@@ -178,7 +178,8 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
     EXPECT_EQ(gm->airportPairs[3][4].a[0], 2) << "the grounded route still serves the pair, with the second leg";
     EXPECT_EQ(gm->airportPairs[4][3].b[0], 10);
     ExpectPairTableRebuilt();
-    EXPECT_EQ(gm->routePlan.fleetIndexes, (std::array<int32_t, 5>{9, 9, 9, 9, 9})) << "the planner's choice is left alone";
+    EXPECT_EQ(gm->routePlan.fleetIndexes, (std::array<int32_t, 5>{9, 9, 9, 9, 9}))
+        << "the planner's choice is left alone";
     EXPECT_EQ(gm->routePlan.aircraftCount, 5);
 
     // The route list's two-leg filter: only the legs, and only their fares.

@@ -115,7 +115,8 @@ TEST_F(RouteInfoRulesTest, EveryRouteThePlayerCanOwnIsListedAndReachable) {
     for (int i = 0; i < GameConstants::PlayerRouteCapacity; ++i) Add(0, {10 + i % 50, 100 + i % 50});
     const RouteInfoRules::Listed listed = RouteInfoRules::CollectListed(*gm, 0);
     ASSERT_EQ(listed.routes.size(), static_cast<size_t>(GameConstants::PlayerRouteCapacity));
-    for (size_t e = 0; e < listed.routes.size(); ++e) gm->lists.routes.positions[e] = static_cast<int32_t>(listed.routes.size() - 1 - e);
+    for (size_t e = 0; e < listed.routes.size(); ++e)
+        gm->lists.routes.positions[e] = static_cast<int32_t>(listed.routes.size() - 1 - e);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed.routes, 0), GameConstants::PlayerRouteCapacity - 1);
     EXPECT_EQ(RouteInfoRules::RouteAtPosition(*gm, listed.routes, GameConstants::PlayerRouteCapacity - 1), 0);
 }

@@ -75,7 +75,7 @@ protected:
         gm->tutorialStep = 20;
         gm->selection.tappedAirport = 45;
         gm->lists.routes.sort.kind = 2;
-        gm->fleetListSort = 3;
+        gm->routePlan.assignListSelection = 3;
         gm->lists.companyAirports.sort.kind = 1;
         gm->lists.ownedAirports.sort.kind = 4;
         gm->qualityLevel = 2;
@@ -87,6 +87,7 @@ protected:
         gm->continueSaved = true;
         gm->currentSceneName = "world";
         gm->lists.companyAirports.firstRow = 7;
+        gm->screens.chartBuffer[3][59] = 42;
     }
 
     GameManager* gm = nullptr;
@@ -167,7 +168,7 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     // Selections and screen states.
     EXPECT_EQ(gm->selection.tappedAirport, -1) << "no airport is tapped, so the first one can be picked";
     EXPECT_EQ(gm->lists.routes.sort.kind, 0);
-    EXPECT_EQ(gm->fleetListSort, 0);
+    EXPECT_EQ(gm->routePlan.assignListSelection, 0);
     EXPECT_EQ(gm->lists.companyAirports.sort.kind, 0);
     EXPECT_EQ(gm->lists.ownedAirports.sort.kind, 0);
     EXPECT_EQ(gm->qualityLevel, 0);
@@ -179,6 +180,7 @@ TEST_F(NewGameResetTest, AResetBetweenTwoGamesGivesTheBlankWorld) {
     EXPECT_FALSE(gm->continueSaved);
     EXPECT_EQ(gm->currentSceneName, "");
     EXPECT_EQ(gm->lists.companyAirports.firstRow, 0);
+    EXPECT_EQ(gm->screens.chartBuffer[3][59], 0);
 }
 
 TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
@@ -194,8 +196,8 @@ TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
     gm->airports[5].name = "Harbour Field";
     gm->countryRegion[100] = 4;
     gm->aircraftTypes[94].seats = 300;
-    gm->screens.chartBuffer[3][59] = 42;
-    gm->rankingTable[1][19].valuesA[4] = 8;
+    gm->lists.companyAirportIcons = 1;
+    gm->screens.airportDialogOpen = true;
     gm->saveListMode = 1;
     gm->gameCenterSignedIn = true;
 
@@ -213,8 +215,8 @@ TEST_F(NewGameResetTest, SettingsTextsAndTheTutorialFlagSurviveAReset) {
     EXPECT_EQ(gm->airports[5].name, "Harbour Field");
     EXPECT_EQ(gm->countryRegion[100], 4);
     EXPECT_EQ(gm->aircraftTypes[94].seats, 300);
-    EXPECT_EQ(gm->screens.chartBuffer[3][59], 42);
-    EXPECT_EQ(gm->rankingTable[1][19].valuesA[4], 8);
+    EXPECT_EQ(gm->lists.companyAirportIcons, 1) << "the icon set is the player's choice";
+    EXPECT_TRUE(gm->screens.airportDialogOpen) << "the dialog that set it clears it";
     EXPECT_EQ(gm->saveListMode, 1);
     EXPECT_TRUE(gm->gameCenterSignedIn);
 }
