@@ -111,7 +111,7 @@ public:
     Array<std::string, GameConstants::RivalNameCount> textListB;
 
     // ---- what the screens leave for each other (not saved) ----
-    // Each draft goes back to its blank state with a new game (NewGameReset).
+    // A new game puts each back to its blank state (see NewGameReset).
     Selections selection;
     RoutePlanDraft routePlan;
     AircraftOrderDraft order;
@@ -119,7 +119,7 @@ public:
     ListViews lists;
     ScreenFlags screens;
 
-    // ---- the title flow and the platform services ----
+    // ---- the title flow and the platform services (not saved) ----
     std::string currentSceneName;
     int32_t titleMode = 0;
     bool titleFlag = false;

@@ -52,14 +52,16 @@ struct RoutePlanDraft {
     std::array<bool, 5> stepsDone{};
     // The routes on the pair of each leg: one row for the edited route itself
     // and one for each other company, so a whole world of companies fits. Also
-    // known as competitorTable and competitorRowCount.
+    // known as competitorTable (or rankingTable) and competitorRowCount (or
+    // tablePair).
     PerLeg<std::array<CompetitorRow, GameConstants::CompanyCapacity>> competitors{};
     PerLeg<int32_t> competitorCount{};
 
     // ---- the hand-over between the route screens ----
     // The aircraft assignment screen: a route planner opened it, the candidate
     // and the list position it comes back to, and the aircraft detail screen
-    // it opened.
+    // it opened. Also known as assignFromRoutePlan, assignListScroll,
+    // assignListOffset and aircraftDetailFromAssign.
     bool aircraftChoicePending = false;
     int32_t assignListSelection = 0;
     ScreenPoint2 assignListPosition;

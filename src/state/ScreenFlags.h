@@ -8,9 +8,8 @@
 // The flags the HUD, the map and the screens leave for each other: what is
 // open over the map, where a screen was opened from, what a chart shows.
 struct ScreenFlags {
-    // The HUD's display, quality and zoom buttons, the company picker's
-    // display switch, the globe's airport view and its labels are held; also
-    // known as hudFlagA.
+    // The HUD's quality and zoom buttons, the company picker's display switch,
+    // the globe's airport view and its labels are held; also known as hudFlagA.
     bool hudLocked = false;
     // Set when the route planner is closed; the HUD's airport lists and the
     // globe's picks clear it. Also known as hudFlagB.
@@ -21,7 +20,7 @@ struct ScreenFlags {
     bool optionalPanelShown = false;
     bool mapInputLock = false;  // the globe ignores taps (the month transition)
     // A dialog is open over the 3D airport view, which then ignores touches;
-    // also known as airportPanelOpen.
+    // also known as airportPanelOpen and orbitInputLock.
     bool airportDialogOpen = false;
     // The map shows the airport view of the selected airport; also known as
     // mapFocusRoute and airportViewActive.
