@@ -9,6 +9,7 @@
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/RouteOps.h"
 #include "state/Truncate.h"
 
@@ -290,25 +291,10 @@ bool RouteSetupRules::ExistingRouteChanged(const GameManager& gm) {
     return r->weeklyFlights != gm.routePlan.frequency || r->fares != stored;
 }
 
-int32_t RouteSetupRules::CommitExistingRoute(GameManager& gm) {
-    Route* r = SelectedRoute(gm);
-    if (!r) return MessageNoRoute;
+SetRouteFlightsAndFares RouteSetupRules::Commit(const GameManager& gm) {
     const int s = EditedLeg(gm);
-    const int32_t old = r->weeklyFlights;
-    // The frequency of a two-leg route is set on its first leg.
-    const int32_t frequency = r->legIndex == 2 ? old : std::max(gm.routePlan.frequency, 0);
-    MoveCells(gm, *r, frequency - old);
-    r->weeklyFlights = frequency;
-    r->fares = {gm.routePlan.faresEconomy[s], gm.routePlan.faresBusiness[s], gm.routePlan.faresFirst[s]};
-    if (r->legIndex == 1 && OtherLeg(gm, gm.selection.route)) {
-        // Each leg moves by its own old frequency, which can differ from the
-        // first leg's in a game saved that way.
-        Route& second = gm.routes[Player][gm.selection.route + 1];
-        MoveCells(gm, second, frequency - second.weeklyFlights);
-        second.weeklyFlights = frequency;
-    }
-    RouteSimulation::RebuildPairTable(gm);
-    return 0;
+    const RoutePlanDraft& plan = gm.routePlan;
+    return {gm.selection.route, plan.frequency, {plan.faresEconomy[s], plan.faresBusiness[s], plan.faresFirst[s]}};
 }
 
 int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
@@ -318,11 +304,11 @@ int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
     if (gm.routePlan.kind != 1 || WithStop(gm) || !ValidAirport(x) || !ValidAirport(y)) {
         Debug::LogError(fmt::format("freight route opening refused: the plan is kind {} over {} {} {}",
                                     gm.routePlan.kind, x, y, gm.routePlan.airports[2]));
-        return MessageNoRoute;
+        return MessageId::RouteMissing;
     }
     if (frequency < 1) {
         Debug::LogError(fmt::format("freight route opening refused: {} weekly flights", frequency));
-        return MessageNoFlights;
+        return MessageId::NoWeeklyFlights;
     }
     if (const int32_t refusal = gm.RefuseRouteAdd(Player)) return refusal;
     const std::vector<int32_t> aircraft = PlanAircraft(gm);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/routes/SetRouteFlightsAndFares.h"
+
 class GameManager;
 
 // What the route set-up screen shows and bounds itself by for the leg it edits.
@@ -60,11 +62,6 @@ class RouteSetupRules {
 public:
     RouteSetupRules() = delete;
 
-    static constexpr int32_t MessageOpenFreightRoute = 31;  // question
-    static constexpr int32_t MessageFewSlots = 156;         // notice: the route opens with fewer flights
-    static constexpr int32_t MessageDiscardPlan = 191;      // question
-    static constexpr int32_t MessageNoFlights = 28;         // no free slots or no aircraft: nothing to fly
-    static constexpr int32_t MessageNoRoute = 29;           // the edited route is not there
     static constexpr int PremiumType = 94;                  // flies at three times the standard fare
 
     // The standard fare of each class from the leg's standard fare S:
@@ -93,11 +90,9 @@ public:
     // the existing route's.
     static bool ExistingRouteChanged(const GameManager& gm);
 
-    // Writes the plan's frequency and the leg's stored fares into the
-    // existing route; a first leg passes the frequency on to its second leg,
-    // and a second leg keeps its own. The company's weekly flights at the ends
-    // and the pair table follow.
-    static int32_t CommitExistingRoute(GameManager& gm);
+    // The commit of the existing route being set up: the selected route takes
+    // the plan's frequency and the edited leg's stored fares.
+    static SetRouteFlightsAndFares Commit(const GameManager& gm);
     // Opens the planned freight route with the plan's aircraft, frequency and
     // economy fare, then ends the plan. Refuses a frequency below 1 and a
     // full route table.

@@ -15,6 +15,8 @@
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "state/Truncate.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
@@ -303,7 +305,7 @@ void RouteSetupScreen::Step(int button) {
             stepped = true;
         }
     }
-    if (stepped) manager->PlaySound(18);
+    if (stepped) manager->PlaySound(SoundId::Step);
     RefreshSliders();
 }
 
@@ -390,7 +392,7 @@ void RouteSetupScreen::FillHeader() {
 
 void RouteSetupScreen::ResetFare(int k) {
     if (!manager || k < 0 || k > 2) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     figures.fares[k] = static_cast<float>(RouteSetupRules::ClassStandardFares(figures.standardFare)[k]);
     RefreshSliders();
 }
@@ -399,7 +401,7 @@ void RouteSetupScreen::ShowHelp() { RouteScreenKit::ShowHelp(*this, HelpKind); }
 
 void RouteSetupScreen::Back() {
     if (!manager) return;
-    manager->PlaySound(4);
+    manager->PlaySound(SoundId::Confirm);
     RouteSetupRules::StoreLegFares(*manager, figures);
     if (manager->routePlan.planning) {
         const int s = RouteSetupRules::EditedLeg(*manager);
@@ -422,11 +424,11 @@ void RouteSetupScreen::Back() {
 }
 
 void RouteSetupScreen::Commit() {
-    if (const int32_t refusal = RouteSetupRules::CommitExistingRoute(*manager)) {
-        ShowMessage(2, refusal);
+    if (const auto done = actions::Perform(*manager, RouteSetupRules::Commit(*manager)); !done.ok()) {
+        ShowRefusal(2, done.verdict);
         return;
     }
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
     // The route is written: the screen ends even when the information screen is not there.
@@ -438,11 +440,11 @@ void RouteSetupScreen::Next() {
     RouteSetupRules::StoreLegFares(*manager, figures);
     // A route flies at least once a week: with no free slot or no aircraft it cannot open.
     if (figures.maxFrequency < 1 || manager->routePlan.frequency < 1) {
-        ShowMessage(2, RouteSetupRules::MessageNoFlights);
+        ShowMessage(2, MessageId::NoWeeklyFlights);
         return;
     }
     if (figures.freeSlots < figures.aircraftFlights) {
-        ShowDialog(2, RouteSetupRules::MessageFewSlots, 1);
+        ShowDialog(2, MessageId::FewerSlotsThanAircraft, 1);
         return;
     }
     GoOn(false);
@@ -451,12 +453,12 @@ void RouteSetupScreen::Next() {
 void RouteSetupScreen::GoOn(bool afterNotice) {
     if (manager->routePlan.kind != 0) {
         if (afterNotice)
-            StartDelayedCall(3, RouteSetupRules::MessageOpenFreightRoute);
+            StartDelayedCall(3, MessageId::AskOpenRoute);
         else
-            ShowDialog(3, RouteSetupRules::MessageOpenFreightRoute, 0);
+            ShowDialog(3, MessageId::AskOpenRoute, 0);
         return;
     }
-    if (!afterNotice) manager->PlaySound(15);
+    if (!afterNotice) manager->PlaySound(SoundId::Select);
     manager->routePlan.stepsDone[RouteSetupRules::EditedLeg(*manager) + 1] = true;
     RouteScreenKit::LeaveTo(*this, ScreenPaths::MultiLegRoute);
 }
@@ -470,7 +472,7 @@ void RouteSetupScreen::CreateRoute() {
     // The planning arc on the globe becomes the new route's arc.
     GlobalRegistry::Send(GlobalRegistry::globeMap, "StyleHighlightLine", kind);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
-    manager->PlaySound(1);
+    manager->PlaySound(SoundId::TakeOff);
     if (GameHud* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ReturnToMap();
     GameObject::Destroy(&gameObject());
 }
@@ -478,18 +480,18 @@ void RouteSetupScreen::CreateRoute() {
 void RouteSetupScreen::Cancel() {
     if (!manager || manager->tutorialActive) return;
     // The plan is kept until the player confirms that it goes.
-    ShowDialog(3, RouteSetupRules::MessageDiscardPlan, 0);
+    ShowDialog(3, MessageId::AskDiscardPlan, 0);
 }
 
 void RouteSetupScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case RouteSetupRules::MessageOpenFreightRoute:
+        case MessageId::AskOpenRoute:
             refreshMode = RefreshCreate;
             Refresh();
             break;
-        case RouteSetupRules::MessageDiscardPlan:
+        case MessageId::AskDiscardPlan:
             RouteSetupRules::ClearPlan(*manager);
             GameObject::Destroy(&gameObject());
             break;
@@ -499,7 +501,7 @@ void RouteSetupScreen::OnMessageYes() {
 
 void RouteSetupScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
-    if (manager && manager->dialogMessageId == RouteSetupRules::MessageFewSlots) GoOn(true);
+    if (manager && manager->dialogMessageId == MessageId::FewerSlotsThanAircraft) GoOn(true);
 }
 
 const engine::MessageTable& RouteSetupScreen::Messages() const {

@@ -13,6 +13,7 @@
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/RouteFixture.h"
 
 using namespace GameConstants;
@@ -282,7 +283,7 @@ TEST_F(RouteSetupRulesTest, CommittingAnExistingRouteMovesEachLegByItsOwnOldFreq
         gm->routePlan.faresBusiness[0] = 66;
         gm->routePlan.faresFirst[0] = 0;
         ASSERT_TRUE(RouteSetupRules::ExistingRouteChanged(*gm));
-        EXPECT_EQ(RouteSetupRules::CommitExistingRoute(*gm), 0);
+        EXPECT_EQ(actions::Perform(*gm, RouteSetupRules::Commit(*gm)).applied.weeklyFlights, c.frequency);
 
         const Route& r = gm->routes[0][0];
         EXPECT_EQ(r.weeklyFlights, c.frequency);
@@ -315,7 +316,7 @@ TEST_F(RouteSetupRulesTest, ASecondLegTakesNewFaresButKeepsItsFrequency) {
     EXPECT_EQ(gm->routePlan.airports, (std::array<int32_t, 3>{0, 1, 2}));
     gm->routePlan.frequency = 9;
     gm->routePlan.faresEconomy[0] = 75;
-    EXPECT_EQ(RouteSetupRules::CommitExistingRoute(*gm), 0);
+    EXPECT_TRUE(actions::Perform(*gm, RouteSetupRules::Commit(*gm)).ok());
     EXPECT_EQ(gm->routes[0][1].weeklyFlights, 4);
     EXPECT_EQ(gm->routes[0][1].fares[0], 75);
     EXPECT_EQ(gm->routes[0][0].weeklyFlights, 4);
@@ -359,7 +360,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteIsRefusedWithoutFlightsOrRoom) {
         int32_t routes, frequency, refusal;
     };
     const Case cases[] = {
-        {"no weekly flight", 0, 0, RouteSetupRules::MessageNoFlights},
+        {"no weekly flight", 0, 0, MessageId::NoWeeklyFlights},
         {"one place left", PlayerRouteCapacity - 1, 3, 0},
         {"table full", PlayerRouteCapacity, 3, MessageRouteTableFull},
     };

@@ -21,6 +21,7 @@
 #include "routes/RoutePlanScreen.h"
 #include "routes/RouteSetupScreen.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "ui/MessagePopup.h"
 #include "ui/Theme.h"
 #include "ui/UiFixture.h"
@@ -151,7 +152,7 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
 
     ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
     UiHarness::Step();
-    EXPECT_EQ(gm->dialogMessageId, RouteSetupRules::MessageOpenFreightRoute);
+    EXPECT_EQ(gm->dialogMessageId, MessageId::AskOpenRoute);
     ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/Yes"));
     UiHarness::Step(2);
     ASSERT_EQ(gm->routeCount[0], 1);
@@ -170,7 +171,7 @@ TEST_F(RouteSetupScreenTest, NextRefusesAPlanThatCannotFlyOnceAWeek) {
     EXPECT_EQ(s->figures.maxFrequency, 0);
     ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
     UiHarness::Step();
-    EXPECT_EQ(gm->dialogMessageId, RouteSetupRules::MessageNoFlights);
+    EXPECT_EQ(gm->dialogMessageId, MessageId::NoWeeklyFlights);
     EXPECT_FALSE(Shown("MessagePopup/Window/Plate/Yes"));
     EXPECT_EQ(gm->routeCount[0], 0);
     EXPECT_TRUE(Shown("RouteSetupScreen"));

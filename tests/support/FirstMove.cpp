@@ -107,7 +107,7 @@ Move MakeMove(GameManager& gm) {
     const std::array<int32_t, 3> standard = RouteSetupRules::ClassStandardFares(figures.standardFare);
     for (int k = 0; k < 3; ++k) figures.fares[k] = static_cast<float>(standard[k]);
     RouteSetupRules::StoreLegFares(gm, figures);
-    RouteSetupRules::CommitExistingRoute(gm);
+    actions::Perform(gm, RouteSetupRules::Commit(gm));
     gm.routeDetails[Player][routeIndex].classValues = route.fares;
     route.serviceSpend = 0;
     route.serviceLevel = 20.0f;
