@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -101,7 +103,7 @@ struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<CommandForm, 15> Commands{{
+constexpr std::array<CommandForm, 16> Commands{{
     {"click", Kind::Click},
     {"click-at", Kind::ClickAt},
     {"click-path", Kind::ClickPath},
@@ -117,6 +119,7 @@ constexpr std::array<CommandForm, 15> Commands{{
     {"expect", Kind::Expect},
     {"remember", Kind::Remember},
     {"expect-same", Kind::ExpectSame},
+    {"dismiss", Kind::Dismiss},
 }};
 
 constexpr std::array<const char*, 6> Comparisons{"==", "!=", "<", "<=", ">", ">="};
@@ -143,11 +146,23 @@ std::optional<std::string> RestAsText(const std::vector<Token>& t, size_t first 
     return joined;
 }
 
-std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t, const std::vector<std::string>& figures) {
+std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t,
+                                                     const std::vector<std::string>& figures,
+                                                     const std::vector<UiScriptGameCommand>& games) {
     UiScriptCommand c;
     const std::string name = t[0].quoted ? std::string() : Lower(t[0].text);
     const auto form = std::find_if(Commands.begin(), Commands.end(), [&](const CommandForm& s) { return name == s.name; });
-    if (form == Commands.end()) return fmt::format("unknown command \"{}\"", t[0].text);
+    if (form == Commands.end()) {
+        const auto game =
+            std::find_if(games.begin(), games.end(), [&](const UiScriptGameCommand& g) { return name == g.name; });
+        if (game == games.end() || name.empty()) return fmt::format("unknown command \"{}\"", t[0].text);
+        c.kind = Kind::Game;
+        c.text = game->name;
+        for (size_t i = 1; i < t.size(); ++i) c.words.push_back(t[i].text);
+        if (game->check)
+            if (std::string wrong = game->check(c.words); !wrong.empty()) return wrong;
+        return c;
+    }
     c.kind = form->kind;
     const size_t args = t.size() - 1;
     auto numbers = [&](size_t count) -> std::optional<std::string> {
@@ -214,6 +229,15 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
             c.numbers.push_back(*n);
             break;
         }
+        case Kind::Dismiss:
+            if (args == 0) return std::string("dismiss takes one quoted text or more");
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (!t[i].quoted || Trim(t[i].text).empty()) return std::string("dismiss takes quoted texts");
+                c.words.push_back(t[i].text);
+            }
+            break;
+        case Kind::Game:
+            break;  // made above
         case Kind::Remember:
         case Kind::ExpectSame: {
             const auto path = RestAsText(t, 2);
@@ -271,10 +295,25 @@ bool IsUnder(const GameObject& o, const GameObject& ancestor) {
     return false;
 }
 
+// The first of the texts that an interactable object shows where the pointer reaches it.
+GameObject* FirstInteractable(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        if (GameObject* target = UiScript::FindInteractableByText(text)) return target;
+    return nullptr;
+}
+
+// "A", "B" or "C".
+std::string Listed(const std::vector<std::string>& texts) {
+    std::string out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        out += fmt::format("{}\"{}\"", i == 0 ? "" : i + 1 == texts.size() ? " or " : ", ", texts[i]);
+    return out;
+}
+
 }  // namespace
 
-std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(std::string_view script,
-                                                                         const std::vector<std::string>& figures) {
+std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(
+    std::string_view script, const std::vector<std::string>& figures, const std::vector<UiScriptGameCommand>& games) {
     std::vector<UiScriptCommand> commands;
     std::vector<std::string> remembered;  // the names kept so far, for the lines that compare with them
     int number = 0;
@@ -291,7 +330,7 @@ std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(std::s
         if (auto* error = std::get_if<std::string>(&tokens)) return UiScriptError{number, *error};
         const auto& words = std::get<std::vector<Token>>(tokens);
         if (words.empty()) continue;
-        auto parsed = ParseLine(words, figures);
+        auto parsed = ParseLine(words, figures, games);
         if (auto* error = std::get_if<std::string>(&parsed)) return UiScriptError{number, *error};
         auto& command = std::get<UiScriptCommand>(parsed);
         if (command.kind == Kind::Remember) remembered.push_back(command.name);
@@ -351,8 +390,12 @@ GameObject* UiScript::FindInteractableByText(std::string_view text) {
     return found;
 }
 
-UiScriptPlayer::UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot)
-    : commands_(std::move(commands)), figures_(std::move(figures)), screenshot_(std::move(screenshot)) {}
+UiScriptPlayer::UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot,
+                               std::vector<UiScriptGameCommand> games)
+    : commands_(std::move(commands)),
+      figures_(std::move(figures)),
+      screenshot_(std::move(screenshot)),
+      games_(std::move(games)) {}
 
 void UiScriptPlayer::Fail(const UiScriptCommand& c, const std::string& why) {
     failure_ = fmt::format("line {}: {}: {}", c.line, c.source, why);
@@ -360,6 +403,7 @@ void UiScriptPlayer::Fail(const UiScriptCommand& c, const std::string& why) {
     done_ = true;
     frames_.clear();
     retry_ = nullptr;
+    then_ = nullptr;
 }
 
 void UiScriptPlayer::Press(Vector2 at) {
@@ -392,7 +436,7 @@ bool UiScriptPlayer::Busy() {
             return Busy();
         }
         if (--retriesLeft_ <= 0) {
-            Fail(*retrying_, fmt::format("no interactable object shows \"{}\"", retrying_->text));
+            Fail(*retrying_, retryFailure_);
             return true;
         }
         return true;  // a frame passes; try again
@@ -405,7 +449,53 @@ bool UiScriptPlayer::Busy() {
         if (Time::timeAsDouble() < waitUntil_) return true;
         waitUntil_ = -1;
     }
+    if (then_) {
+        auto next = std::move(then_);
+        then_ = nullptr;
+        next();
+        return true;
+    }
     return false;
+}
+
+bool UiScriptPlayer::DismissOne(const UiScriptCommand& c, int clicksLeft) {
+    GameObject* target = FirstInteractable(c.words);
+    if (!target) return false;
+    const Vector2 at = UiHarness::CenterOf(*target);
+    Press(at);
+    Release(at);
+    frames_.push_back([this] { waitUntil_ = Time::timeAsDouble() + DismissPauseSeconds; });
+    then_ = [this, c, clicksLeft] {
+        if (!FirstInteractable(c.words)) return;  // all dismissed
+        if (clicksLeft <= 1) {
+            Fail(c, fmt::format("{} is still shown after {} clicks", Listed(c.words), DismissClicks));
+            return;
+        }
+        DismissOne(c, clicksLeft - 1);
+    };
+    return true;
+}
+
+void UiScriptPlayer::Expand(const UiScriptCommand& c) {
+    const auto game =
+        std::find_if(games_.begin(), games_.end(), [&](const UiScriptGameCommand& g) { return g.name == c.text; });
+    if (game == games_.end() || !game->expand) {
+        Fail(c, "this player does not know the command");
+        return;
+    }
+    auto made = game->expand(c.words);
+    if (const auto* why = std::get_if<std::string>(&made)) {
+        Fail(c, *why);
+        return;
+    }
+    auto& commands = std::get<std::vector<UiScriptCommand>>(made);
+    for (UiScriptCommand& m : commands) {
+        m.line = c.line;
+        m.source = c.source + ": " + m.source;
+    }
+    // `c` lives in commands_ and is not used past this point.
+    commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(next_), std::make_move_iterator(commands.begin()),
+                     std::make_move_iterator(commands.end()));
 }
 
 void UiScriptPlayer::BeforeFrame() {
@@ -424,10 +514,11 @@ void UiScriptPlayer::BeforeFrame() {
 void UiScriptPlayer::Begin(const UiScriptCommand& c) {
     switch (c.kind) {
         case Kind::Click:
-            retrying_ = &c;
+            retrying_ = c;
+            retryFailure_ = fmt::format("no interactable object shows \"{}\"", c.text);
             retriesLeft_ = ClickWaitFrames;
-            retry_ = [this, &c] {
-                GameObject* target = UiScript::FindInteractableByText(c.text);
+            retry_ = [this, text = c.text] {
+                GameObject* target = UiScript::FindInteractableByText(text);
                 if (!target) return false;
                 const Vector2 at = UiHarness::CenterOf(*target);
                 Press(at);
@@ -492,7 +583,7 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
             break;
         case Kind::Screenshot:
             shot_ = c.text;
-            shooting_ = &c;
+            shooting_ = c;
             frames_.push_back([] {});  // the frame to be drawn and written
             break;
         case Kind::ExpectText:
@@ -513,6 +604,15 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
             }
             break;
         }
+        case Kind::Dismiss:
+            retrying_ = c;
+            retryFailure_ = fmt::format("no interactable object shows {}", Listed(c.words));
+            retriesLeft_ = ClickWaitFrames;
+            retry_ = [this, c] { return DismissOne(c, DismissClicks); };
+            break;
+        case Kind::Game:
+            Expand(c);
+            break;
         case Kind::Remember:
         case Kind::ExpectSame: {
             const Text* label = nullptr;

@@ -36,6 +36,13 @@ class GameObject;
 //   remember NAME PATH      keeps the text shown at an object's path under NAME
 //   expect-same NAME PATH   the text shown at the path now is the one kept as NAME
 //                           (the date and cash before a save and after its load)
+//   dismiss "TEXT" ...      clicks the topmost interactable object showing one of
+//                           the texts (the first given that is shown), again a
+//                           second of game time later, until none is shown
+//                           (waits up to 5 s for the first)
+//
+// A game adds commands of its own (UiScriptGameCommand): each stands for
+// commands made when it is reached.
 //
 // One command a line; `#` starts a comment outside quotes; in quotes, \" and \\ escape.
 struct UiScriptCommand {
@@ -54,15 +61,18 @@ struct UiScriptCommand {
         ExpectNoText,
         Expect,
         Remember,
-        ExpectSame
+        ExpectSame,
+        Dismiss,
+        Game
     };
     Kind kind = Kind::Wait;
     int line = 0;             // 1 for the first line of the script
     std::string source;       // the line as written, without its comment
-    std::string text;         // the text, path, file or figure
+    std::string text;         // the text, path, file, figure, or the name of a game command
     std::string name;         // what Remember keeps the text as, and ExpectSame compares with
     std::string op;           // the comparison of Expect
     std::vector<double> numbers;
+    std::vector<std::string> words;  // the texts of Dismiss; the words after a game command's name
     KeyCode key = KeyCode::None;
 };
 
@@ -71,13 +81,27 @@ struct UiScriptError {
     std::string message;
 };
 
+// A command the game adds to its scripts: one word, then words or quoted texts.
+// It stands for the commands `expand` makes when the script reaches it, so that
+// they may follow the game as it is then; those report their failures under
+// its line ("line 40: walk: click \"Fleet\": ...").
+struct UiScriptGameCommand {
+    using Words = std::vector<std::string>;
+    std::string name;
+    // What is wrong with its words, checked when the script is parsed; empty when nothing is.
+    std::function<std::string(const Words&)> check;
+    // The commands in its place, or why there are none.
+    std::function<std::variant<std::vector<UiScriptCommand>, std::string>(const Words&)> expand;
+};
+
 class UiScript {
 public:
     UiScript() = delete;
     // The commands, or the first line that does not parse. `figures` are the
     // names an Expect may compare.
-    static std::variant<std::vector<UiScriptCommand>, UiScriptError> Parse(std::string_view script,
-                                                                          const std::vector<std::string>& figures);
+    static std::variant<std::vector<UiScriptCommand>, UiScriptError> Parse(
+        std::string_view script, const std::vector<std::string>& figures,
+        const std::vector<UiScriptGameCommand>& games = {});
     // A key by its SDL name (any letter case); KeyCode::None when the engine has no such key.
     static KeyCode KeyFromName(std::string_view name);
 
@@ -101,8 +125,12 @@ public:
     using Screenshot = std::function<bool(const std::string& file)>;
 
     static constexpr int ClickWaitFrames = 150;  // 5 s at 30 frames a second
+    static constexpr double DismissPauseSeconds = 1.0;
+    static constexpr int DismissClicks = 10;     // a dismiss that needs more fails
 
-    UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot);
+    // A script that has game commands plays with the same ones it was parsed with.
+    UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot,
+                   std::vector<UiScriptGameCommand> games = {});
 
     void BeforeFrame();
     void AfterFrame();
@@ -119,10 +147,13 @@ private:
     void Press(Vector2 at);
     void Release(Vector2 at);
     bool Busy();
+    bool DismissOne(const UiScriptCommand& c, int clicksLeft);
+    void Expand(const UiScriptCommand& c);
 
     std::vector<UiScriptCommand> commands_;
     Figures figures_;
     Screenshot screenshot_;
+    std::vector<UiScriptGameCommand> games_;
     size_t next_ = 0;
     int line_ = 0;
     bool done_ = false;
@@ -134,9 +165,12 @@ private:
     // A command that waits for something to appear: tried once a frame.
     std::function<bool()> retry_;
     int retriesLeft_ = 0;
-    const UiScriptCommand* retrying_ = nullptr;
+    std::optional<UiScriptCommand> retrying_;
+    std::string retryFailure_;
+    // What the running command does once the frames and waits above are done.
+    std::function<void()> then_;
     std::optional<std::string> shot_;
-    const UiScriptCommand* shooting_ = nullptr;
+    std::optional<UiScriptCommand> shooting_;
     std::map<std::string, std::string, std::less<>> remembered_;
     Vector2 pointer_;
     bool pointerKnown_ = false;

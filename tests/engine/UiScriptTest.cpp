@@ -51,8 +51,9 @@ TEST(UiScriptParseTest, EveryCommandWithItsArgumentsCommentsAndBlankLines) {
         "screenshot out/first.png\n"
         "expect-text \"$300,000\"\n"
         "expect-no-text \"Not available yet\"\n"
-        "expect cash >= -5e3\n");
-    ASSERT_EQ(commands.size(), 14u);
+        "expect cash >= -5e3\n"
+        "dismiss \"OK\" \"Close\"\n");
+    ASSERT_EQ(commands.size(), 15u);
     using K = UiScriptCommand::Kind;
     EXPECT_EQ(commands[0].kind, K::Click);
     EXPECT_EQ(commands[0].text, "New game");
@@ -73,6 +74,7 @@ TEST(UiScriptParseTest, EveryCommandWithItsArgumentsCommentsAndBlankLines) {
     EXPECT_EQ(commands[13].op, ">=");
     EXPECT_EQ(commands[13].numbers[0], -5000);
     EXPECT_EQ(commands[13].line, 16);
+    EXPECT_EQ(commands[14].words, (std::vector<std::string>{"OK", "Close"}));
 }
 
 TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
@@ -105,6 +107,8 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"remember cash StatusBar/Cash\nexpect-same money StatusBar/Cash\n", 2,
          "nothing is remembered as \"money\" before this line"},
         {"expect-same cash StatusBar/Cash\nremember cash StatusBar/Cash\n", 1, "nothing is remembered"},
+        {"dismiss\n", 1, "one quoted text or more"},
+        {"dismiss \"OK\" Close\n", 1, "quoted texts"},
     };
     for (const Case& c : cases) {
         auto parsed = UiScript::Parse(c.script, Figures);
@@ -239,6 +243,88 @@ TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
         EXPECT_TRUE(player.done());
         EXPECT_EQ(player.failure(), c.failure);
     }
+}
+
+TEST_F(UiScriptPlayerTest, DismissClicksWhatThePlayerCanReachUntilNoneOfItIsShown) {
+    auto* canvas = uitest::MakeCanvas();
+    int closes = 0, oks = 0;
+    // A screen's Close under a message with its OK; each goes when it is clicked.
+    engine::Button* close = uitest::MakeButton(canvas, "Close", {0, 0}, {200, 60}, &closes);
+    close->onClick.AddListener([close] { engine::GameObject::Destroy(&close->gameObject()); });
+    engine::Button* ok = uitest::MakeButton(canvas, "OK", {0, 0}, {300, 120}, &oks);
+    ok->onClick.AddListener([ok] { engine::GameObject::Destroy(&ok->gameObject()); });
+    engine::Button* stays = uitest::MakeButton(canvas, "Stays", {0, -200});
+    engine::Runtime::Step(1.0 / 30.0);
+
+    UiScriptPlayer player = Player("dismiss \"Close\" \"OK\"\n");
+    Play(player);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(oks, 1) << "the covered Close waits for the OK over it";
+    EXPECT_EQ(closes, 1);
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"dismiss \"Gone\" \"Away\"\n",
+         "line 1: dismiss \"Gone\" \"Away\": no interactable object shows \"Gone\" or \"Away\""},
+        {"dismiss \"Stays\"\n", "\"Stays\" is still shown after 10 clicks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        UiScriptPlayer failing = Player(c.script);
+        Play(failing, 1000);
+        EXPECT_TRUE(failing.done());
+        EXPECT_NE(failing.failure().find(c.failure), std::string::npos) << failing.failure();
+    }
+    EXPECT_TRUE(stays->gameObject().activeSelf());
+}
+
+TEST_F(UiScriptPlayerTest, AGameCommandRunsTheCommandsItMakesWhenTheScriptReachesIt) {
+    auto* canvas = uitest::MakeCanvas();
+    int presses = 0;
+    uitest::MakeButton(canvas, "OK", {0, 0}, {200, 60}, &presses);
+    engine::Runtime::Step(1.0 / 30.0);
+    // "press WORD": a click on the button showing the word; "press nothing" refuses.
+    int made = 0;
+    engine::UiScriptGameCommand press;
+    press.name = "press";
+    press.check = [](const engine::UiScriptGameCommand::Words& words) {
+        return words.size() == 1 ? std::string() : std::string("press takes one word");
+    };
+    press.expand = [&made](const engine::UiScriptGameCommand::Words& words)
+        -> std::variant<std::vector<UiScriptCommand>, std::string> {
+        ++made;
+        if (words[0] == "nothing") return std::string("nothing to press");
+        return Commands(fmt::format("click \"{}\"\nwait 1\n", words[0]));
+    };
+
+    auto unparsed = UiScript::Parse("wait 1\npress\n", Figures, {press});
+    ASSERT_TRUE(std::holds_alternative<UiScriptError>(unparsed));
+    EXPECT_EQ(std::get<UiScriptError>(unparsed).line, 2);
+    EXPECT_EQ(std::get<UiScriptError>(unparsed).message, "press takes one word");
+
+    struct Case {
+        const char* script;
+        const char* failure;  // empty: it holds
+    } cases[] = {
+        {"wait 1\npress OK\nwait 1\n", ""},
+        {"wait 1\npress Nowhere\n",
+         "line 2: press Nowhere: click \"Nowhere\": no interactable object shows \"Nowhere\""},
+        {"press nothing\n", "line 1: press nothing: nothing to press"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto parsed = UiScript::Parse(c.script, Figures, {press});
+        ASSERT_TRUE(std::holds_alternative<std::vector<UiScriptCommand>>(parsed));
+        const int before = made;
+        UiScriptPlayer player(std::get<std::vector<UiScriptCommand>>(parsed), nullptr, nullptr, {press});
+        EXPECT_EQ(made, before) << "made when it is reached, not before";
+        Play(player);
+        EXPECT_EQ(made, before + 1);
+        EXPECT_EQ(player.failure(), c.failure);
+    }
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(UiScriptPlayerTest, KeysAndTextReachTheGame) {
