@@ -20,8 +20,8 @@
 #include "state/SceneNames.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
+#include "ui/HudMenu.h"
 #include "ui/HudSwitcher.h"
-#include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/UiKit.h"
@@ -52,6 +52,12 @@ bool StepTowards(int64_t& shown, int64_t real, int64_t step) {
 int64_t StepFor(int64_t shown, int64_t real, int64_t steps) {
     const uint64_t per = Distance(shown, real) / static_cast<uint64_t>(steps > 0 ? steps : 1);
     return per < 1 ? 1 : static_cast<int64_t>(per > INT64_MAX ? INT64_MAX : per);
+}
+
+// The screen of the menu's entry that this opener opens with this number.
+std::string_view ScreenOf(HudMenu::Opener opener, int number = -1) {
+    const HudMenu::Entry* entry = HudMenu::FindEntry(opener, number);
+    return entry ? entry->screen : std::string_view();
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -210,37 +216,26 @@ void CompanyStatusBar::CloseMenu() {
 
 void CompanyStatusBar::OpenMenuItem(int item) {
     if (manager) manager->PlaySound(15);
-    switch (item) {
-        case 0:
-            OpenScreen(ScreenPaths::Settings);
-            break;
-        case 1:
-            OpenScreen(ScreenPaths::NewsList);
-            break;
-        case 2:
-            OpenScreen(ScreenPaths::Information);
-            break;
-        case 3:
-        case 4:
-            if (manager) manager->saveListMode = item == 3 ? 0 : 1;
-            OpenScreen(ScreenPaths::SaveLoad);
-            break;
-        default:
-            ShowMessage(3, 180);
-            break;
+    const HudMenu::Entry* entry = HudMenu::FindEntry(HudMenu::Opener::MenuItem, item);
+    // An item without a screen of its own, whatever its number, asks to quit to the title.
+    if (!entry || entry->screen.empty()) {
+        ShowMessage(3, 180);
+        return;
     }
+    if (entry->before && manager) entry->before(*manager);
+    OpenScreen(entry->screen);
 }
 
 void CompanyStatusBar::OpenSubMenuItem(int index) {
     if (index >= 0 && static_cast<size_t>(index) < subMenuAnimators.size() && subMenuAnimators[static_cast<size_t>(index)])
         subMenuAnimators[static_cast<size_t>(index)]->SetTrigger(SubMenuCollapseTrigger);
     if (manager) manager->PlaySound(15);
-    if (index == 1) {
-        OpenScreen(ScreenPaths::MonthReport);
-    } else if (index == 0) {
+    if (index == MonthReportSubItem) {
+        OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, MonthReportSubItem));
+    } else if (index == HelpSubItem) {
         if (manager) manager->PauseMusic();
         // Without the page to look at, the music goes on.
-        if (!OpenScreen(ScreenPaths::HelpPage) && manager) manager->PlayMusic();
+        if (!OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, HelpSubItem)) && manager) manager->PlayMusic();
     } else {
         engine::Behaviour* root = GlobalRegistry::hudRoot.get();
         if (root && !root->gameObject().activeSelf()) {
@@ -251,18 +246,18 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
             GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 0);
             if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(true, true);
         }
-        OpenScreen(ScreenPaths::RegionalOverview, root ? &root->transform() : nullptr);
+        OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, RegionsSubItem), root ? &root->transform() : nullptr);
     }
 }
 
 void CompanyStatusBar::OpenShop() {
     if (manager) manager->PlaySound(15);
-    OpenScreen(ScreenPaths::Shop);
+    OpenScreen(ScreenOf(HudMenu::Opener::Shop));
 }
 
 void CompanyStatusBar::OpenRecordEntry() {
     if (!manager) return;
-    GameObject* screen = OpenScreen(ScreenPaths::RecordEntry);
+    GameObject* screen = OpenScreen(ScreenOf(HudMenu::Opener::RecordEntry));
     if (!screen) return;
     screen->SendMessage(RecordEntryFieldMessage, engine::MessageArg(1), engine::SendMessageOptions::DontRequireReceiver);
     screen->SendMessage(RecordEntrySetupMessage,

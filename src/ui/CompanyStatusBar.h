@@ -40,6 +40,10 @@ public:
     static constexpr std::string_view RecordEntrySetupMessage = "Setup";
     static constexpr std::string_view RecordEntryKey = "Company record";
     static constexpr int ContinueSlot = 6;
+    // The sub-menu's entries by number; any other number opens what the regions entry opens.
+    static constexpr int HelpSubItem = 0;
+    static constexpr int MonthReportSubItem = 1;
+    static constexpr int RegionsSubItem = 2;
 
     engine::GameObject* ownPanel = nullptr;
     std::array<engine::GameObject*, 2> viewPanels{};
@@ -83,6 +87,7 @@ public:
     void OpenMenuPanel();
     void CloseMenu();
     bool IsMenuOpen() const { return menuOpen; }
+    // The entries of the menu's table (ui/HudMenu.h) by their numbers.
     void OpenMenuItem(int item);
     void OpenSubMenuItem(int index);
     void OpenShop();

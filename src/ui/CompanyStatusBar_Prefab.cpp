@@ -1,6 +1,8 @@
 // The status bar's prefab: the bar across the top of the 1280-unit canvas,
 // the part that shows only with the HUD, and the slide-out menu.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -11,6 +13,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/HudMenu.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -103,21 +106,8 @@ GameObject* BuildStatusBar() {
     bar->menuButton->gameObject().rectTransform()->Place({1, 1}, {1, 0.5f}, {-12, -32}, {52, 48});
     bar->menuButton->onClick.AddListener(*bar, [bar] { bar->OpenMenuPanel(); });
 
-    const struct Entry {
-        const char* name;
-        const char* caption;
-        int item;     // menu item, or -1
-        int subItem;  // sub-menu entry, or -1
-        int special;  // 1 records, 2 shop
-    } entries[] = {
-        {"Settings", "Settings", 0, -1, 0},      {"News", "News", 1, -1, 0},
-        {"Information", "Information", 2, -1, 0}, {"Save", "Save game", 3, -1, 0},
-        {"Load", "Load game", 4, -1, 0},         {"Records", "Records", -1, -1, 1},
-        {"Shop", "Shop", -1, -1, 2},             {"MonthReport", "Month report", -1, 1, 0},
-        {"Regions", "Regions", -1, 2, 0},        {"Help", "Help", -1, 0, 0},
-        {"Quit", "Quit to title", 5, -1, 0},
-    };
-    constexpr int entryCount = static_cast<int>(sizeof entries / sizeof entries[0]);
+    const std::vector<HudMenu::Entry>& entries = HudMenu::StatusBarMenu();
+    const int entryCount = static_cast<int>(entries.size());
     const float menuHeight = entryCount * EntryHeight + (entryCount + 1) * 6;
     const float top = -BarHeight - 8;
     auto anchor = [&](const char* anchorName, float x) {
@@ -133,22 +123,33 @@ GameObject* BuildStatusBar() {
     auto* collapse = menu->AddComponent<engine::Animator>();
     collapse->AddState("Shown").AddState("Collapsed", [bar] { bar->CloseMenu(); });
     collapse->AddTransition("*", "Collapsed", std::string(CompanyStatusBar::SubMenuCollapseTrigger));
-    bar->menuItemButtons.assign(6, nullptr);
-    bar->subMenuAnimators.assign(3, collapse);
+    // Slots for every number the menu's items and sub-menu entries take.
+    size_t items = 0, subItems = 0;
+    for (const HudMenu::Entry& e : entries) {
+        if (e.opener == HudMenu::Opener::MenuItem) items = std::max(items, static_cast<size_t>(e.number) + 1);
+        if (e.opener == HudMenu::Opener::SubMenuItem) subItems = std::max(subItems, static_cast<size_t>(e.number) + 1);
+    }
+    bar->menuItemButtons.assign(items, nullptr);
+    bar->subMenuAnimators.assign(subItems, collapse);
     for (int i = 0; i < entryCount; ++i) {
-        const Entry& e = entries[i];
-        Button* b = UiKit::Button(*menu, e.name, e.caption, Theme::BodySize);
+        const HudMenu::Entry& e = entries[static_cast<size_t>(i)];
+        Button* b = UiKit::Button(*menu, HudMenu::ObjectName(e.caption), std::string(e.caption), Theme::BodySize);
         b->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -6 - i * (EntryHeight + 6)},
                                                {MenuWidth - 24, EntryHeight});
-        if (e.item >= 0) {
-            bar->menuItemButtons[static_cast<size_t>(e.item)] = b;
-            b->onClick.AddListener(*bar, [bar, item = e.item] { bar->OpenMenuItem(item); });
-        } else if (e.subItem >= 0) {
-            b->onClick.AddListener(*bar, [bar, index = e.subItem] { bar->OpenSubMenuItem(index); });
-        } else if (e.special == 1) {
-            b->onClick.AddListener(*bar, [bar] { bar->OpenRecordEntry(); });
-        } else {
-            b->onClick.AddListener(*bar, [bar] { bar->OpenShop(); });
+        switch (e.opener) {
+            case HudMenu::Opener::MenuItem:
+                bar->menuItemButtons[static_cast<size_t>(e.number)] = b;
+                b->onClick.AddListener(*bar, [bar, item = e.number] { bar->OpenMenuItem(item); });
+                break;
+            case HudMenu::Opener::SubMenuItem:
+                b->onClick.AddListener(*bar, [bar, index = e.number] { bar->OpenSubMenuItem(index); });
+                break;
+            case HudMenu::Opener::RecordEntry:
+                b->onClick.AddListener(*bar, [bar] { bar->OpenRecordEntry(); });
+                break;
+            case HudMenu::Opener::Shop:
+                b->onClick.AddListener(*bar, [bar] { bar->OpenShop(); });
+                break;
         }
     }
 

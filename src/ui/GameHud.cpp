@@ -25,6 +25,7 @@
 #include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/HudMenu.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
 #include "ui/TitleFlow.h"
@@ -34,12 +35,6 @@ using engine::GameObject;
 
 namespace {
 
-// The month from which the airline menu opens: ten years into the century's first period.
-constexpr int AirlineMenuFirstMonth = 120;
-constexpr int AirportsGroup = 1;
-constexpr int AirlineGroup = 2;
-constexpr int AircraftGroup = 3;
-constexpr int TutorialAircraftStep = 6;
 constexpr int TutorialMonthEndStep = 30;
 // A request is tried five times with 5 s each: past this the HUD stops waiting.
 constexpr float ReplyTimeoutSeconds = 30.0f;
@@ -141,83 +136,35 @@ void GameHud::SetMenuButtonsInteractable() {
     if (visitBadge) visitBadge->gameObject().SetActive(false);
 }
 
-void GameHud::Collapse(int button) {
-    if (button < 0 || static_cast<size_t>(button) >= groupOfButton.size()) return;
-    const int g = groupOfButton[static_cast<size_t>(button)];
-    if (g >= 0 && static_cast<size_t>(g) < menuGroups.size() && menuGroups[static_cast<size_t>(g)])
-        menuGroups[static_cast<size_t>(g)]->SetTrigger(CollapseTrigger);
+void GameHud::CollapseGroup(int group) {
+    if (group >= 0 && static_cast<size_t>(group) < menuGroups.size() && menuGroups[static_cast<size_t>(group)])
+        menuGroups[static_cast<size_t>(group)]->SetTrigger(CollapseTrigger);
 }
 
 void GameHud::OpenPanel(int kind) {
-    auto open = [this](std::string_view path, engine::Transform* parent = nullptr) {
-        if (manager) manager->PlaySound(15);
-        OpenScreen(path, parent);
-    };
-    engine::Behaviour* root = GlobalRegistry::hudRoot.get();
-    switch (manager ? kind : NoPanel) {
-        case 0:
-            open(ScreenPaths::CompanyReport);
-            break;
-        case 1:
-            open(ScreenPaths::FinanceReport);
-            break;
-        case 2:
-        case 3:
-            manager->screens.routePlanClosed = false;
-            open(kind == 2 ? ScreenPaths::CompanyAirportList : ScreenPaths::OwnedAirportList,
-                 root ? &root->transform() : nullptr);
-            break;
-        case 4:
-            Collapse(2);
-            manager->lists.routes.airportOnly = false;
-            open(ScreenPaths::RouteList);
-            break;
-        case 5:
-            Collapse(3);
-            open(ScreenPaths::FleetByType);
-            break;
-        case 8:
-            Collapse(5);
-            open(ScreenPaths::RivalRanking);
-            break;
-        case 9:
-            Collapse(6);
-            open(ScreenPaths::Staff);
-            break;
-        case 10:
-            Collapse(7);
-            if (manager->firstRun == 1)
-                open(ScreenPaths::Shop);
-            else
-                ShowMessage(2, 207);
-            break;
-        case 11:
-        case 12:
-            manager->order.returnToPurchaseList = false;
-            open(kind == 11 ? ScreenPaths::AircraftPurchase : ScreenPaths::AircraftShop);
-            break;
-        case 13:
-            if (manager->fleetCount[GameConstants::PlayerCompany] < FleetLimit) {
-                open(ScreenPaths::AircraftPurchase);
-            } else {
-                manager->dialogArgument = std::to_string(FleetLimit);
-                ShowMessage(2, GameConstants::MessageFleetFull);
-            }
-            break;
-        case 14:
-            open(ScreenPaths::CompanyList);
-            break;
-        case LiveryPanel:
-            open(ScreenPaths::LiveryEditor);
-            break;
-        case 15:
+    if (manager) {
+        if (kind == MonthEndPanel)
             AskNextMonth();
-            break;
-        default:  // 6, 7 and any other kind open nothing
-            break;
+        else if (const HudMenu::FoundPanel found = HudMenu::Find(kind); found.panel)
+            OpenPanelRow(*found.panel, found.group);
     }
+    // Every kind closes the open menu groups, also one that opens nothing.
     for (size_t g = 0; g < groupOpen.size(); ++g)
         if (groupOpen[g]) ToggleMenuGroup(static_cast<int>(g));
+}
+
+void GameHud::OpenPanelRow(const HudMenu::Panel& panel, int group) {
+    if (panel.collapse) CollapseGroup(group);
+    if (panel.before) panel.before(*manager);
+    if (panel.refusal)
+        if (const std::optional<HudMenu::Refusal> refused = panel.refusal(*manager)) {
+            if (!refused->argument.empty()) manager->dialogArgument = refused->argument;
+            ShowMessage(2, refused->message);
+            return;
+        }
+    manager->PlaySound(15);
+    engine::Behaviour* root = panel.underHudRoot ? GlobalRegistry::hudRoot.get() : nullptr;
+    OpenScreen(panel.screen, root ? &root->transform() : nullptr);
 }
 
 void GameHud::ToggleMenuGroup(int group) {
@@ -226,20 +173,19 @@ void GameHud::ToggleMenuGroup(int group) {
     engine::Animator* animator = menuGroups[g];
     animator->ResetTrigger(OpenTrigger);
     animator->ResetTrigger(CloseTrigger);
-    // The two gates apply to opening a group only: an open group always closes,
+    const HudMenu::Group* menu = g < HudMenu::Bar().size() ? &HudMenu::Bar()[g] : nullptr;
+    // The gate applies to opening a group only: an open group always closes,
     // even when its airports were sold meanwhile (otherwise closing it would open
     // the airport list, whose opening closes the open groups, and so on for ever).
-    if (!groupOpen[g] && group == AirlineGroup && manager && manager->currentMonth < AirlineMenuFirstMonth) {
-        ShowMessage(2, 135);
-        return;
-    }
-    if (!groupOpen[g] && group == AirportsGroup && manager) {
-        const int owner = manager->selection.viewedCompany + 1;
-        const bool ownsOne = std::any_of(manager->airportStates.begin(), manager->airportStates.end(),
-                                         [owner](const AirportState& s) { return s.owner == owner; });
-        if (!ownsOne) {
-            Collapse(1);
-            OpenPanel(2);
+    if (!groupOpen[g] && menu && menu->gate && manager) {
+        const HudMenu::GroupGate gate = menu->gate(*manager);
+        if (gate.message) {
+            ShowMessage(2, gate.message);
+            return;
+        }
+        if (gate.panelInstead) {
+            CollapseGroup(group);
+            OpenPanel(*gate.panelInstead);
             return;
         }
     }
@@ -250,7 +196,7 @@ void GameHud::ToggleMenuGroup(int group) {
         animator->SetTrigger(OpenTrigger);
         for (size_t other = 0; other < groupOpen.size(); ++other)
             if (other != g && groupOpen[other]) ToggleMenuGroup(static_cast<int>(other));
-        if (group == AircraftGroup && manager && manager->tutorialActive && manager->tutorialStep == TutorialAircraftStep)
+        if (menu && manager && manager->tutorialActive && manager->tutorialStep == menu->tutorialStep)
             AdvanceTutorial();
     }
     groupOpen[g] = !groupOpen[g];

@@ -12,6 +12,10 @@
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
 
+namespace HudMenu {
+struct Panel;
+}
+
 namespace engine {
 class Animator;
 class Button;
@@ -38,11 +42,12 @@ public:
     static constexpr std::string_view CollapseTrigger = "Collapse";
     // Seconds the waiting panel is on screen before the month turn holds up the frame.
     static constexpr float MonthEndDelay = 1.0f;
-    static constexpr int FleetLimit = 7000;
-    // Panel kind that only closes the open menu groups.
+    // Panel kind that only closes the open menu groups (any kind without a panel does).
     static constexpr int NoPanel = -2;
     // The livery editor, from the airline's menu.
     static constexpr int LiveryPanel = 16;
+    // The kind that asks the month-end question, as the next-month button does.
+    static constexpr int MonthEndPanel = 15;
     // Messages to the globe and the world-map camera (registry slots 5 and 4).
     static constexpr std::string_view GlobeShowPanel = "ShowPanel";
     static constexpr std::string_view GlobeRefreshRoutes = "RefreshRoutes";
@@ -106,6 +111,7 @@ public:
     void ShowQualityButtons();
     void SetButtonsInteractable(bool locked);
     void SetMenuButtonsInteractable();
+    // The panel of a kind in the HUD's menu table (ui/HudMenu.h).
     void OpenPanel(int kind);
     void ToggleMenuGroup(int group);
     void ToggleRivalView();
@@ -131,8 +137,6 @@ public:
     // The target field of view of the zoom-out button from the camera's field of view now.
     static float ZoomOutTarget(float fieldOfView);
 
-    // The menu group that holds menu button n, or -1.
-    std::vector<int> groupOfButton;
     // True while a server request of this HUD waits for its reply.
     bool awaitingReply() const { return awaitingReply_; }
 
@@ -144,7 +148,8 @@ public:
 private:
     engine::Coroutine MonthEndRoutine();
     engine::Coroutine SlideRoutine(int direction);
-    void Collapse(int button);
+    void CollapseGroup(int group);
+    void OpenPanelRow(const HudMenu::Panel& panel, int group);
     void SendRequestOfKind(int kind, const OutgoingRequest& request);
     void SetMenuButtonShown(size_t index, bool shown);
 

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "ui/GameHud.h"
+#include "ui/HudMenu.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -94,7 +95,6 @@ GameObject* BuildHud() {
     hud->highQualitySprites = {"Labels on", "Labels off"};
     hud->menuButtons.assign(14, nullptr);
     hud->menuButtonFrames.assign(14, nullptr);
-    hud->groupOfButton.assign(14, -1);
 
     // ---- the date, lower left ----
     GameObject* date = UiKit::Node(*root, "Date");
@@ -145,53 +145,29 @@ GameObject* BuildHud() {
     GameObject* bar = UiKit::Node(*root, "MenuBar");
     bar->rectTransform()->Place({0, 0}, {0, 0}, {0, 0}, {1280, BarHeight + 32});
     hud->slidePanelC = bar->rectTransform();
-    struct GroupLayout {
-        const char* name;
-        int header;  // its menu button
-        const char* caption;
-        int items;
-    };
-    const GroupLayout groups[] = {{"Network", 4, "Network", 2}, {"Airports", 1, "Airports", 2},
-                                {"Airline", 0, "Airline", 3}, {"Aircraft", 8, "Aircraft", 2},
-                                {"Reports", 10, "Reports", 4}};
-    std::vector<Group> made;
-    for (int g = 0; g < 5; ++g) {
-        const GroupLayout& layout = groups[g];
-        Group group = MenuGroup(*bar, layout.name, 222 + g * (HeaderWidth + Theme::Gap), layout.items);
-        Button* header = HudButton(*group.root, "Header", layout.caption, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+    // The groups and their items, from the HUD's menu table.
+    const std::vector<HudMenu::Group>& menus = HudMenu::Bar();
+    for (size_t g = 0; g < menus.size(); ++g) {
+        const HudMenu::Group& menu = menus[g];
+        const float x = 222 + static_cast<float>(g) * (HeaderWidth + Theme::Gap);
+        Group group = MenuGroup(*bar, HudMenu::ObjectName(menu.caption), x, static_cast<int>(menu.items.size()));
+        Button* header = HudButton(*group.root, "Header", std::string(menu.caption), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                    {HeaderWidth, BarHeight});
-        hud->menuButtons[layout.header] = header;
-        hud->groupOfButton[layout.header] = g;
-        hud->menuButtonFrames[layout.header] = Frame(*group.root, "Frame", header->gameObject());
-        header->onClick.AddListener(*hud, [hud, g] { hud->ToggleMenuGroup(g); });
+        const size_t headerIndex = static_cast<size_t>(menu.button);
+        hud->menuButtons[headerIndex] = header;
+        hud->menuButtonFrames[headerIndex] = Frame(*group.root, "Frame", header->gameObject());
+        header->onClick.AddListener(*hud, [hud, g = static_cast<int>(g)] { hud->ToggleMenuGroup(g); });
         hud->menuGroups.push_back(group.root->GetComponent<engine::Animator>());
-        made.push_back(group);
+        for (size_t row = 0; row < menu.items.size(); ++row) {
+            const HudMenu::Panel& panel = menu.items[row];
+            Button* b =
+                Item(group, HudMenu::ObjectName(panel.caption), std::string(panel.caption), static_cast<int>(row));
+            if (panel.button >= 0) hud->menuButtons[static_cast<size_t>(panel.button)] = b;
+            if (panel.extraCaption >= 0) hud->extraLabels[static_cast<size_t>(panel.extraCaption)] = UiKit::Caption(*b);
+            b->onClick.AddListener(*hud, [hud, kind = panel.kind] { hud->OpenPanel(kind); });
+        }
     }
     hud->groupOpen.assign(hud->menuGroups.size(), false);
-
-    auto menuItem = [&](int g, int button, const char* name, const char* caption, int row, int kind) {
-        Button* b = Item(made[static_cast<size_t>(g)], name, caption, row);
-        if (button >= 0) {
-            hud->menuButtons[static_cast<size_t>(button)] = b;
-            hud->groupOfButton[static_cast<size_t>(button)] = g;
-        }
-        b->onClick.AddListener(*hud, [hud, kind] { hud->OpenPanel(kind); });
-        return b;
-    };
-    menuItem(0, 3, "Fleet", "Fleet", 0, 5);
-    menuItem(0, 2, "Routes", "Routes", 1, 4);
-    menuItem(1, -1, "OwnedAirports", "Owned airports", 0, 3);
-    menuItem(1, -1, "AirportList", "Airport list", 1, 2);
-    menuItem(2, 13, "Rivals", "Rivals", 0, 14);
-    menuItem(2, 6, "Staff", "Staff", 1, 9);
-    menuItem(2, -1, "Livery", "Livery", 2, GameHud::LiveryPanel);
-    Button* lease = menuItem(3, -1, "Lease", "Lease", 0, 12);
-    Button* buy = menuItem(3, -1, "Buy", "Buy", 1, 13);
-    menuItem(4, 7, "Shop", "Shop", 0, 10);
-    menuItem(4, 5, "Ranking", "Ranking", 1, 8);
-    menuItem(4, 11, "Finance", "Finance", 2, 1);
-    menuItem(4, 12, "Company", "Company", 3, 0);
-    hud->extraLabels = {UiKit::Caption(*buy), UiKit::Caption(*lease)};
 
     Button* next = HudButton(*bar, "NextMonth", "Next month", {1, 0}, {1, 0}, {-16, 16}, {252, BarHeight},
                              Theme::ButtonSize);

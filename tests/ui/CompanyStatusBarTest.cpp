@@ -1,5 +1,5 @@
 // The status bar in the running world scene: the count to new figures, the
-// menu and its entries, and the news badge the month turn raises.
+// menu and its entries from the menu table, and the news badge the month turn raises.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,8 +7,10 @@
 
 #include "engine/Debug.h"
 #include "simulation/HistoryTurnSteps.h"
+#include "ui/HudMenu.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
+#include "ui/ScreenStandIns.h"
 #include "ui/WorldFixture.h"
 
 namespace {
@@ -103,6 +105,37 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
             EXPECT_TRUE(log.Contains(std::string(c.screen) + " is not available yet"));
         }
         EXPECT_EQ(gm->saveListMode, c.saveListMode);
+        Step(1);
+    }
+}
+
+TEST_F(CompanyStatusBarTest, EveryEntryOfTheMenuTableIsAButtonOfTheMenuThatOpensItsScreen) {
+    std::vector<std::string_view> screens;
+    for (const HudMenu::Entry& entry : HudMenu::StatusBarMenu())
+        if (!entry.screen.empty()) screens.push_back(entry.screen);
+    ScreenStandIns standIns(screens);
+    for (const HudMenu::Entry& entry : HudMenu::StatusBarMenu()) {
+        SCOPED_TRACE(entry.caption);
+        if (!Bar().IsMenuOpen()) {
+            Bar().OpenMenuPanel();
+            Step(10);
+        }
+        engine::GameObject* button = engine::UiScript::FindInteractableByText(entry.caption);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->transform().IsChildOf(Bar().menuPanel));
+        standIns.made.clear();
+        gm->dialogMessageId = -1;
+        ASSERT_TRUE(engine::UiHarness::Click(*button));
+        Step(1);
+        if (entry.screen.empty()) {
+            EXPECT_TRUE(standIns.made.empty());
+            EXPECT_EQ(gm->dialogMessageId, 180) << "an entry without a screen asks to quit";
+            Bar().CloseDialog();
+        } else {
+            ASSERT_EQ(standIns.made.size(), 1u);
+            EXPECT_EQ(standIns.made[0].first, entry.screen);
+            engine::GameObject::Destroy(standIns.made[0].second);
+        }
         Step(1);
     }
 }

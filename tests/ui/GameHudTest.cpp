@@ -1,7 +1,9 @@
-// The HUD in the running world scene: the date, the panel kinds, the menu
-// groups, the rival view, the map buttons, the locks and the server replies.
+// The HUD in the running world scene: the date, the panel kinds and the menu
+// table they come from, the menu groups, the rival view, the map buttons, the
+// locks and the server replies.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,9 +19,11 @@
 #include "state/PrefKey.h"
 #include "support/LoopbackServer.h"
 #include "ui/CompanyLevelPopup.h"
+#include "ui/HudMenu.h"
 #include "ui/MonthReportRule.h"
 #include "ui/PooledListView.h"
 #include "ui/ScreenPaths.h"
+#include "ui/ScreenStandIns.h"
 #include "ui/WorldFixture.h"
 
 using engine::UiHarness;
@@ -131,6 +135,55 @@ TEST_F(GameHudTest, EachPanelKindOpensItsScreenOrItsQuestionAndClosesTheOpenGrou
             EXPECT_EQ(gm->order.returnToPurchaseList, c.kind != 11 && c.kind != 12);
         }
         Step(60);  // the notice has gone
+    }
+}
+
+TEST_F(GameHudTest, EveryItemOfTheMenuTableIsAButtonOfItsGroupThatOpensItsScreen) {
+    gm->currentMonth = 120;          // the Airline group opens
+    gm->airportStates[7].owner = 1;  // and the Airports group
+    gm->firstRun = 1;                // and the shop
+    Step(30);
+    ASSERT_TRUE(ClickText("Click to close")) << "the month's level window, over the top items";
+    Step(30);
+    std::vector<std::string_view> screens;
+    for (const HudMenu::Group& group : HudMenu::Bar())
+        for (const HudMenu::Panel& panel : group.items) screens.push_back(panel.screen);
+    for (const HudMenu::Panel& panel : HudMenu::OtherPanels()) screens.push_back(panel.screen);
+    ScreenStandIns standIns(screens);
+    const engine::Transform* hudRoot = &GlobalRegistry::hudRoot.get()->transform();
+    auto opensItsScreen = [&](const HudMenu::Panel& panel, const std::function<void()>& open) {
+        standIns.made.clear();
+        open();
+        Step(1);
+        ASSERT_EQ(standIns.made.size(), 1u);
+        EXPECT_EQ(standIns.made[0].first, panel.screen);
+        EXPECT_EQ(standIns.made[0].second->transform().parent() == hudRoot, panel.underHudRoot);
+        engine::GameObject::Destroy(standIns.made[0].second);
+        Step(1);
+    };
+
+    const auto& bar = HudMenu::Bar();
+    for (size_t g = 0; g < bar.size(); ++g)
+        for (const HudMenu::Panel& panel : bar[g].items) {
+            SCOPED_TRACE(panel.caption);
+            Hud().ToggleMenuGroup(static_cast<int>(g));
+            Step(6);
+            engine::GameObject* button = engine::UiScript::FindInteractableByText(panel.caption);
+            ASSERT_NE(button, nullptr) << "the open group shows it";
+            EXPECT_TRUE(button->transform().IsChildOf(&Hud().menuGroups[g]->transform()));
+            if (panel.button >= 0) {
+                EXPECT_EQ(&Hud().menuButtons[static_cast<size_t>(panel.button)]->gameObject(), button);
+            }
+            if (panel.extraCaption >= 0) {
+                const engine::Text* caption = Hud().extraLabels[static_cast<size_t>(panel.extraCaption)];
+                EXPECT_TRUE(caption->transform().IsChildOf(&button->transform()));
+            }
+            opensItsScreen(panel, [&] { UiHarness::Click(*button); });
+            EXPECT_FALSE(Hud().groupOpen[g]);
+        }
+    for (const HudMenu::Panel& panel : HudMenu::OtherPanels()) {
+        SCOPED_TRACE(panel.kind);
+        opensItsScreen(panel, [&] { Hud().OpenPanel(panel.kind); });
     }
 }
 
