@@ -146,7 +146,10 @@ int RunCommandLine(int argc, char** argv) {
                    "  key NAME (Return, Escape, Left ...)  wait FRAMES  wait-seconds S  screenshot FILE\n"
                    "  expect-text \"TEXT\"  expect-no-text \"TEXT\"\n"
                    "  expect cash|value|month|routes|aircraft|rivals|home|passengers ==|!=|<|<=|>|>= NUMBER\n"
-                   "  remember NAME PATH  expect-same NAME PATH (the text at PATH, kept and compared later)")
+                   "  remember NAME PATH  expect-same NAME PATH (the text at PATH, kept and compared later)\n"
+                   "  dismiss \"TEXT\" ... (clicks the first shown, a second apart, until none is shown)\n"
+                   "  walk-menus (every entry of the HUD's menus opened, checked, pictured and closed)\n"
+                   "  walk-expect \"ENTRY\" \"TEXT\" (the walk's screen of that entry shows TEXT)")
         ->type_name("FILE");
     int scriptSeed = 0;
     cli.add_option("--script-seed", scriptSeed,

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/GameScenes.h"
+#include "app/MenuWalk.h"
 #include "engine/File.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
@@ -41,13 +42,14 @@ std::optional<double> ScriptRunner::Figure(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(const std::string& file, std::ostream& err) {
+std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(
+    const std::string& file, const std::vector<engine::UiScriptGameCommand>& games, std::ostream& err) {
     const auto text = engine::File::ReadAllText(file);
     if (!text) {
         err << "velmora: the script " << file << " cannot be read\n";
         return std::nullopt;
     }
-    auto parsed = engine::UiScript::Parse(*text, FigureNames());
+    auto parsed = engine::UiScript::Parse(*text, FigureNames(), games);
     if (const auto* error = std::get_if<engine::UiScriptError>(&parsed)) {
         err << "velmora: " << file << ":" << error->line << ": " << error->message << "\n";
         return std::nullopt;
@@ -56,9 +58,11 @@ std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(const std
 }
 
 int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err) {
-    auto commands = Load(file, err);
+    MenuWalk walk;
+    auto games = walk.Commands();
+    auto commands = Load(file, games, err);
     if (!commands) return Unparsable;
-    engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot);
+    engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot, std::move(games));
     GameScenes::Boot();
     bool closed = false;
     for (;;) {
@@ -90,7 +94,8 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
 
 #ifdef VELMORA_HAS_SDL
 int ScriptRunner::RunInWindow(const std::string& file, int width, int height, std::ostream& out, std::ostream& err) {
-    if (!Load(file, err)) return Unparsable;
+    MenuWalk walk;
+    if (!Load(file, walk.Commands(), err)) return Unparsable;
     engine::sdl::WindowOptions window;
     window.width = width;
     window.height = height;
@@ -112,7 +117,8 @@ int ScriptRunner::RunInWindow(const std::string& file, int width, int height, st
 }
 #else
 int ScriptRunner::RunInWindow(const std::string& file, int, int, std::ostream&, std::ostream& err) {
-    if (!Load(file, err)) return Unparsable;
+    MenuWalk walk;
+    if (!Load(file, walk.Commands(), err)) return Unparsable;
     err << "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n";
     return Failed;
 }

@@ -9,13 +9,14 @@
 
 namespace engine {
 struct UiScriptCommand;
+struct UiScriptGameCommand;
 }
 
 namespace velmora::app {
 
 // `velmora --script FILE`: plays a script of input against the real game (see
-// engine/UiScript.h for its commands), so that any screen can be tried from
-// outside as a player meets it.
+// engine/UiScript.h for its commands, and app/MenuWalk.h for the walk of the
+// HUD's menus), so that any screen can be tried from outside as a player meets it.
 class ScriptRunner {
 public:
     // Exit statuses: every line ran and held; a line failed; the script does not parse.
@@ -49,7 +50,8 @@ public:
 
 private:
     // The script's commands, or nothing with the reason on `err`.
-    static std::optional<std::vector<engine::UiScriptCommand>> Load(const std::string& file, std::ostream& err);
+    static std::optional<std::vector<engine::UiScriptCommand>> Load(
+        const std::string& file, const std::vector<engine::UiScriptGameCommand>& games, std::ostream& err);
 };
 
 }  // namespace velmora::app
