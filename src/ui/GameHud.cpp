@@ -196,7 +196,8 @@ void GameHud::ToggleMenuGroup(int group) {
         animator->SetTrigger(OpenTrigger);
         for (size_t other = 0; other < groupOpen.size(); ++other)
             if (other != g && groupOpen[other]) ToggleMenuGroup(static_cast<int>(other));
-        if (menu && manager && manager->tutorialActive && manager->tutorialStep == menu->tutorialStep)
+        if (menu && menu->tutorialStep >= 0 && manager && manager->tutorialActive &&
+            manager->tutorialStep == menu->tutorialStep)
             AdvanceTutorial();
     }
     groupOpen[g] = !groupOpen[g];
