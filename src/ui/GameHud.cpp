@@ -156,10 +156,9 @@ void GameHud::OpenPanel(int kind) {
 void GameHud::OpenPanelRow(const HudMenu::Panel& panel, int group) {
     if (panel.collapse) CollapseGroup(group);
     if (panel.before) panel.before(*manager);
-    if (panel.refusal)
-        if (const std::optional<HudMenu::Refusal> refused = panel.refusal(*manager)) {
-            if (!refused->argument.empty()) manager->dialogArgument = refused->argument;
-            ShowMessage(2, refused->message);
+    if (panel.check)
+        if (const actions::Verdict verdict = panel.check(*manager); !verdict.ok()) {
+            ShowRefusal(2, verdict);
             return;
         }
     manager->PlaySound(15);

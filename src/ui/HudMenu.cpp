@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "actions/TableRoom.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
 #include "ui/ScreenPaths.h"
@@ -15,7 +17,6 @@ namespace {
 
 // The month from which the airline menu opens: ten years into the century's first period.
 constexpr int AirlineMenuFirstMonth = 120;
-constexpr int FleetLimit = 7000;
 constexpr int AirportListKind = 2;
 
 GroupGate FromTheSeventies(const GameManager& gm) {
@@ -30,18 +31,16 @@ GroupGate WithAnAirport(const GameManager& gm) {
     return ownsOne ? GroupGate{} : GroupGate{.panelInstead = AirportListKind};
 }
 
-void ClearHudFlagB(GameManager& gm) { gm.screens.routePlanClosed = false; }
+void ClearRoutePlanClosed(GameManager& gm) { gm.screens.routePlanClosed = false; }
 void ListEveryRoute(GameManager& gm) { gm.lists.routes.airportOnly = false; }
 void NotFromAnEditor(GameManager& gm) { gm.order.returnToPurchaseList = false; }
 
-std::optional<Refusal> OnAFirstRun(const GameManager& gm) {
-    if (gm.firstRun == 1) return std::nullopt;
-    return Refusal{.message = 207};
+actions::Verdict OnAFirstRun(const GameManager& gm) {
+    return gm.firstRun == 1 ? actions::Verdict::Ok() : actions::Verdict::Refuse(MessageId::ShopUnavailable);
 }
 
-std::optional<Refusal> BelowTheFleetLimit(const GameManager& gm) {
-    if (gm.fleetCount[GameConstants::PlayerCompany] < FleetLimit) return std::nullopt;
-    return Refusal{.message = GameConstants::MessageFleetFull, .argument = std::to_string(FleetLimit)};
+actions::Verdict BelowTheFleetLimit(const GameManager& gm) {
+    return actions::FleetRoom(gm, GameConstants::PlayerCompany);
 }
 
 void SaveList(GameManager& gm) { gm.saveListMode = 0; }
@@ -60,10 +59,10 @@ const std::vector<Group>& Bar() {
              .before = ListEveryRoute},
         }},
         {.caption = "Airports", .button = 1, .gate = WithAnAirport, .items = {
-            {.caption = "Owned airports", .kind = 3, .screen = OwnedAirportList, .before = ClearHudFlagB,
+            {.caption = "Owned airports", .kind = 3, .screen = OwnedAirportList, .before = ClearRoutePlanClosed,
              .underHudRoot = true},
             {.caption = "Airport list", .kind = AirportListKind, .screen = CompanyAirportList,
-             .before = ClearHudFlagB, .underHudRoot = true},
+             .before = ClearRoutePlanClosed, .underHudRoot = true},
         }},
         {.caption = "Airline", .button = 0, .gate = FromTheSeventies, .items = {
             {.caption = "Rivals", .kind = 14, .screen = CompanyList, .button = 13},
@@ -73,10 +72,10 @@ const std::vector<Group>& Bar() {
         {.caption = "Aircraft", .button = 8, .tutorialStep = 6, .items = {
             {.caption = "Lease", .kind = 12, .screen = AircraftShop, .extraCaption = 1, .before = NotFromAnEditor},
             {.caption = "Buy", .kind = 13, .screen = AircraftPurchase, .extraCaption = 0,
-             .refusal = BelowTheFleetLimit},
+             .check = BelowTheFleetLimit},
         }},
         {.caption = "Reports", .button = 10, .items = {
-            {.caption = "Shop", .kind = 10, .screen = Shop, .button = 7, .collapse = true, .refusal = OnAFirstRun},
+            {.caption = "Shop", .kind = 10, .screen = Shop, .button = 7, .collapse = true, .check = OnAFirstRun},
             {.caption = "Ranking", .kind = 8, .screen = RivalRanking, .button = 5, .collapse = true},
             {.caption = "Finance", .kind = 1, .screen = FinanceReport, .button = 11},
             {.caption = "Company", .kind = 0, .screen = CompanyReport, .button = 12},

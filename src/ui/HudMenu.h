@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "actions/Action.h"
+
 class GameManager;
 
 // The HUD's menus as tables: the menu bar along the bottom of the world view
@@ -14,12 +16,6 @@ class GameManager;
 // command walk-menus opens every entry of both. A new panel of the HUD is a
 // row here plus its screen and the screen's registration.
 namespace HudMenu {
-
-// Why a panel does not open now: a message window of kind 2, with its argument.
-struct Refusal {
-    int message = 0;
-    std::string argument{};  // GameManager::dialogArgument, when not empty
-};
 
 // A panel the HUD opens by its kind: from an item of a menu group, or sent by
 // another screen.
@@ -34,8 +30,9 @@ struct Panel {
     // Before it opens: its menu group collapses; a working field of the world is reset.
     bool collapse = false;
     void (*before)(GameManager&) = nullptr;
-    // What refuses it now; no refusal, or no check, lets it open.
-    std::optional<Refusal> (*refusal)(const GameManager&) = nullptr;
+    // Whether it opens now; a refusal shows as a message window of kind 2.
+    // No check lets it open.
+    actions::Verdict (*check)(const GameManager&) = nullptr;
     // Its screen is parented under the HUD root (the airport lists).
     bool underHudRoot = false;
 };
