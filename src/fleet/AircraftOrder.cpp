@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "actions/TableRoom.h"
+#include "actions/fleet/FleetEdits.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "fleet/AircraftOptionChoice.h"
 #include "state/CabinMaths.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
-#include "state/RouteOps.h"
 
 using engine::Debug;
 using engine::PlayerPrefs;
@@ -21,8 +21,6 @@ using GameConstants::PlayerCompany;
 namespace {
 
 constexpr int Classes = CabinMaths::Classes;
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 const AircraftType* TypeOf(const GameManager& gm, int type) {
     return gm.aircraftTypes.Contains(type) ? &gm.aircraftTypes[static_cast<std::size_t>(type)] : nullptr;
@@ -60,37 +58,6 @@ void DefaultCabin(GameManager& gm, const AircraftType& t) {
     }
 }
 
-// The aircraft records of the order, appended to the player's fleet.
-void AppendAircraft(GameManager& gm, bool immediate) {
-    const AircraftType& t = OrderType(gm);
-    const bool purchase = AircraftOrder::IsPurchase(gm);
-    const bool tutorialOrder = gm.tutorialActive && gm.tutorialStep == AircraftOrder::TutorialOrderStep;
-    const int64_t firstId = RouteOps::NextAircraftId(gm, PlayerCompany);
-    for (int32_t k = 0; k < gm.order.quantity; ++k) {
-        const int32_t index = gm.fleetCount[PlayerCompany];
-        Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(index)];
-        // A fresh record: the entry may hold the copy of an aircraft removed before.
-        a = Aircraft{};
-        a.id = static_cast<int32_t>(firstId + k);
-        a.typeIndex = gm.selection.aircraftType;
-        a.routeSerial = -1;
-        a.condition = static_cast<int32_t>(gm.order.comfort);
-        a.bookValue = purchase ? Saturate(static_cast<int64_t>(gm.order.basePrice) + gm.order.optionsPrice) : 0;
-        a.leaseRate = purchase ? 0 : gm.order.basePrice;
-        a.serviceLifeMonths = AircraftOrder::NewServiceLife;
-        for (int c = 0; c < Classes; ++c) {
-            a.seats[c] = gm.cabin.seats[c];
-            a.seatPitch[c] = gm.cabin.seatPitch[c];
-            a.classC[c] = gm.cabin.serviceCodes[c];
-        }
-        a.engineOption = gm.order.engineOption;
-        a.extraOption = gm.order.extraOption;
-        AircraftOptionChoice::ApplyFigures(a, t, {gm.order.engineOption, gm.order.extraOption});
-        a.deliveryMonths = immediate || tutorialOrder ? 0 : AircraftOrder::DeliveryMonths;
-        gm.fleetCount[PlayerCompany] = index + 1;
-    }
-}
-
 }  // namespace
 
 bool AircraftOrder::OnSale(const AircraftType& t, int32_t month) {
@@ -106,45 +73,35 @@ bool AircraftOrder::Usable(const AircraftType& t) {
     return IsFreighter(t) || (t.seats > 0 && t.cabinClasses >= 1 && t.cabinClasses <= Classes);
 }
 
-int64_t AircraftOrder::Deposit(const AircraftType& t) { return static_cast<int64_t>(t.price) * 15 / 100; }
-
 int32_t AircraftOrder::MonthlyRate(const AircraftType& t) {
     return static_cast<int32_t>(static_cast<int64_t>(t.price) * 13 / 1000);
 }
 
-int32_t AircraftOrder::LeasedCount(const GameManager& gm) {
-    int32_t leased = 0;
-    const int32_t n = gm.FleetSize(PlayerCompany);
-    for (int32_t i = 0; i < n; ++i)
-        if (gm.fleets[PlayerCompany][static_cast<std::size_t>(i)].bookValue == 0) ++leased;
-    return leased;
-}
-
 namespace {
 
-int32_t RefuseUnusable(const GameManager& gm, int type) {
+actions::Verdict RefuseUnusable(const GameManager& gm, int type) {
     const AircraftType* t = TypeOf(gm, type);
-    if (t && AircraftOrder::Usable(*t)) return 0;
+    if (t && AircraftOrder::Usable(*t)) return actions::Verdict::Ok();
     Debug::LogError(fmt::format("aircraft order refused: aircraft type {} has no usable price, seats or classes", type));
-    return AircraftOrder::MessageUnusableType;
+    return actions::Verdict::Refuse(MessageId::ActionUnavailable);
 }
 
 }  // namespace
 
-int32_t AircraftOrder::CheckLeaseChoice(GameManager& gm, int type) {
-    if (const int32_t refusal = RefuseUnusable(gm, type)) return refusal;
+actions::Verdict AircraftOrder::CheckLeaseChoice(const GameManager& gm, int type) {
+    if (auto refusal = RefuseUnusable(gm, type); !refusal.ok()) return refusal;
     const AircraftType& t = gm.aircraftTypes[static_cast<std::size_t>(type)];
-    if (gm.companyMoney[PlayerCompany] < Deposit(t)) return MessageNotEnoughMoney;
-    if (0.3f * static_cast<float>(gm.fleetCount[PlayerCompany]) <= static_cast<float>(LeasedCount(gm) + 1))
-        return MessageLeaseShare;
-    return gm.RefuseFleetAdd(PlayerCompany);
+    if (gm.companyMoney[PlayerCompany] < fleet_edits::Deposit(t))
+        return actions::Verdict::Refuse(MessageId::NotEnoughMoney);
+    if (auto share = fleet_edits::LeaseShare(gm, fleet_edits::LeasedCount(gm) + 1); !share.ok()) return share;
+    return actions::FleetRoom(gm, PlayerCompany);
 }
 
-int32_t AircraftOrder::CheckPurchaseChoice(GameManager& gm, int type) {
-    if (const int32_t refusal = RefuseUnusable(gm, type)) return refusal;
+actions::Verdict AircraftOrder::CheckPurchaseChoice(const GameManager& gm, int type) {
+    if (auto refusal = RefuseUnusable(gm, type); !refusal.ok()) return refusal;
     if (gm.companyMoney[PlayerCompany] < gm.aircraftTypes[static_cast<std::size_t>(type)].price)
-        return MessageNotEnoughMoney;
-    return gm.RefuseFleetAdd(PlayerCompany);
+        return actions::Verdict::Refuse(MessageId::NotEnoughMoney);
+    return actions::FleetRoom(gm, PlayerCompany);
 }
 
 void AircraftOrder::StartOrder(GameManager& gm, bool purchase) {
@@ -194,69 +151,48 @@ void AircraftOrder::RefreshTotals(GameManager& gm) {
     gm.order.optionsMoney = static_cast<int64_t>(gm.order.optionsPrice) * q;
 }
 
-int64_t AircraftOrder::ImmediateCost(const GameManager& gm) {
-    return static_cast<int64_t>(OrderType(gm).price) * gm.order.quantity / 100000 + 1;
-}
+int64_t AircraftOrder::ImmediateCost(const GameManager& gm) { return Order(gm, true).Points(gm); }
 
 std::string AircraftOrder::PointsText(int64_t points) {
     return fmt::format("{} point{}", NumberFormat::FormatLong(points), points == 1 ? "" : "s");
 }
 
-int32_t AircraftOrder::CheckQuantityStep(const GameManager& gm, int32_t leasedCount) {
-    if (IsPurchase(gm)) return 0;
-    const float limit = 0.3f * static_cast<float>(gm.fleetCount[PlayerCompany]);
-    return limit <= static_cast<float>(leasedCount + gm.order.quantity + 1) ? MessageLeaseShare : 0;
+actions::Verdict AircraftOrder::CheckQuantityStep(const GameManager& gm, int32_t leasedCount) {
+    if (IsPurchase(gm)) return actions::Verdict::Ok();
+    return fleet_edits::LeaseShare(gm, leasedCount + gm.order.quantity + 1);
 }
 
-int64_t AircraftOrder::CashCharge(const GameManager& gm) {
-    const int64_t q = gm.order.quantity;
-    if (IsPurchase(gm)) return q * (static_cast<int64_t>(gm.order.optionsPrice) + gm.order.basePrice);
-    return q * Deposit(OrderType(gm));
+OrderAircraft AircraftOrder::Order(const GameManager& gm, bool immediate) {
+    OrderAircraft order;
+    order.aircraftType = gm.selection.aircraftType;
+    order.quantity = gm.order.quantity;
+    order.purchase = IsPurchase(gm);
+    order.immediate = immediate;
+    order.basePrice = gm.order.basePrice;
+    order.optionsPrice = gm.order.optionsPrice;
+    order.comfort = gm.order.comfort;
+    order.seats = gm.cabin.seats;
+    order.seatPitch = gm.cabin.seatPitch;
+    order.serviceCodes = gm.cabin.serviceCodes;
+    order.options = {gm.order.engineOption, gm.order.extraOption};
+    return order;
 }
 
-int32_t AircraftOrder::CheckOrder(GameManager& gm) {
-    if (gm.companyMoney[PlayerCompany] < CashCharge(gm)) return MessageNotEnoughMoney;
-    if (const int32_t refusal = gm.RefuseFleetAdd(PlayerCompany, gm.order.quantity)) return refusal;
-    const int64_t lastId = RouteOps::NextAircraftId(gm, PlayerCompany) + gm.order.quantity - 1;
-    if (lastId >= GameConstants::AircraftIdLimit) {
-        Debug::LogError(fmt::format("aircraft order refused: the aircraft would reach id {}, the limit is {}", lastId,
-                                    GameConstants::AircraftIdLimit));
-        gm.dialogArgument = std::to_string(gm.FleetCapacity(PlayerCompany));
-        return MessageFleetFull;
-    }
-    return 0;
-}
+actions::Verdict AircraftOrder::CheckOrder(const GameManager& gm) { return Order(gm, false).Check(gm); }
 
-int32_t AircraftOrder::PlaceOrder(GameManager& gm, bool immediate) {
-    if (gm.order.quantity < 1 || gm.order.quantity > MaxQuantity || !TypeOf(gm, gm.selection.aircraftType)) {
-        Debug::LogError(fmt::format("aircraft order refused: {} aircraft of type {}", gm.order.quantity,
-                                    gm.selection.aircraftType));
-        return MessageUnusableType;
-    }
-    if (const int32_t refusal = CheckOrder(gm)) return refusal;
-    const int64_t immediateCost = ImmediateCost(gm);
-    if (immediate && gm.secondBalance < immediateCost) return MessageNotEnoughPoints;
-
-    const AircraftType& t = OrderType(gm);
-    const int64_t options = static_cast<int64_t>(gm.order.optionsPrice) * gm.order.quantity;
-    gm.order.optionsMoney = immediate ? immediateCost + options : options;
-    if (IsFreighter(t)) {
-        gm.cabin.seatPitch = {0, 0, 0};
-        gm.cabin.serviceCodes = {0, 0, 0};
-        gm.cabin.seats = {t.seats, 0, 0};
-    }
-
-    const int64_t charge = CashCharge(gm);
-    gm.companyMoney[PlayerCompany] -= charge;
-    auto& spent = gm.companies[PlayerCompany].aircraftPurchases[1];
-    spent = Saturate(static_cast<int64_t>(spent) + charge);
-    if (immediate) gm.secondBalance = Saturate(static_cast<int64_t>(gm.secondBalance) - immediateCost);
-
-    AppendAircraft(gm, immediate);
+actions::Outcome<OrderAircraft> AircraftOrder::PlaceOrder(GameManager& gm, bool immediate) {
+    const OrderAircraft order = Order(gm, immediate);
+    const auto done = actions::Perform(gm, order);
+    if (!done.ok()) return done;
+    gm.order.optionsMoney = done.applied.points + static_cast<int64_t>(order.optionsPrice) * order.quantity;
+    // The buffers hold the cabin the order fitted (a freighter's is its capacity).
+    const Aircraft& first = gm.fleets[PlayerCompany][static_cast<std::size_t>(done.applied.firstIndex)];
+    gm.cabin.seats = first.seats;
+    gm.cabin.serviceCodes = first.classC;
     SaveCabinPreferences(gm);
     // The next order starts from the default pitches.
     for (int c = 0; c < Classes; ++c) gm.cabin.seatPitch[c] = CabinMaths::DefaultPitch(c);
-    return 0;
+    return done;
 }
 
 void AircraftOrder::SaveCabinPreferences(const GameManager& gm) {

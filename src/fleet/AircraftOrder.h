@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/GameConstants.h"
+#include "actions/Action.h"
+#include "actions/fleet/OrderAircraft.h"
 
 class GameManager;
 struct AircraftType;
@@ -11,35 +12,12 @@ struct AircraftType;
 // The rules of buying and leasing aircraft, over the order block of the world
 // state (GameManager's order and cabin edit fields): which types are offered,
 // the checks before a type is chosen, the set-up of an order for a type, the
-// figures of the order panel and the placing of the order, which charges the
-// money and appends the aircraft to the player's fleet.
-//
-// A purchase pays the aircraft with its cabin and options now and owns them
-// (book value that price); a lease pays a deposit of 15 % of the type's price
-// per aircraft now, owns nothing (book value 0) and pays its monthly rate from
-// the next month turn on.
-//
-// Checks return 0 when they pass, else the message to show; for message 73 the
-// fleet's capacity is put into GameManager::dialogArgument. A check that
-// refuses changes nothing else.
+// figures of the order panel, and the order placed: the action OrderAircraft
+// built from the order block (see it for what a purchase and a lease pay).
+// Checks answer with the verdict of the message to show.
 class AircraftOrder {
 public:
     AircraftOrder() = delete;
-
-    static constexpr int32_t MessageUnusableType = 2;
-    static constexpr int32_t MessageOrderPlaced = 25;
-    static constexpr int32_t MessageNotEnoughMoney = 44;
-    static constexpr int32_t MessageDeliveredAtOnce = 55;
-    static constexpr int32_t MessageNotEnoughPoints = 58;
-    static constexpr int32_t MessageConfirmImmediate = 63;
-    static constexpr int32_t MessageFleetFull = GameConstants::MessageFleetFull;
-    static constexpr int32_t MessageLeaseShare = 104;
-
-    static constexpr int32_t MaxQuantity = 10;
-    static constexpr int32_t DeliveryMonths = 3;
-    static constexpr int32_t NewServiceLife = 240;
-    // The tutorial step whose order is delivered at once.
-    static constexpr int32_t TutorialOrderStep = 13;
 
     // ---- the types offered ----
     // On sale from availableFromMonth up to, not including, availableUntilMonth.
@@ -49,19 +27,16 @@ public:
     // three classes for a passenger type. Other types are refused when chosen.
     static bool Usable(const AircraftType& type);
     static bool IsFreighter(const AircraftType& type);
-    // trunc(15 % of the price) and trunc(1.3 % of the price).
-    static int64_t Deposit(const AircraftType& type);
+    // trunc(1.3 % of the price).
     static int32_t MonthlyRate(const AircraftType& type);
 
     // ---- choosing a type ----
-    // Aircraft of the player's fleet with book value 0: leased, delivered or not.
-    static int32_t LeasedCount(const GameManager& gm);
-    // Choosing a type in the lease shop: an unusable type (2), cash below the
-    // deposit (44), leased aircraft that would reach 30 % of the fleet (104), a
-    // full fleet (73), in this order.
-    static int32_t CheckLeaseChoice(GameManager& gm, int type);
-    // Buying a type: an unusable type (2), cash below its price (44), a full fleet (73).
-    static int32_t CheckPurchaseChoice(GameManager& gm, int type);
+    // Choosing a type in the lease shop: an unusable type (ActionUnavailable),
+    // cash below the deposit (NotEnoughMoney), leased aircraft that would reach
+    // 30 % of the fleet (LeaseShareLimit), a full fleet (FleetFull), in this order.
+    static actions::Verdict CheckLeaseChoice(const GameManager& gm, int type);
+    // Buying a type: an unusable type, cash below its price, a full fleet.
+    static actions::Verdict CheckPurchaseChoice(const GameManager& gm, int type);
     // Clears the order block and starts a purchase or a lease.
     static void StartOrder(GameManager& gm, bool purchase);
     // The set-up of an order of GameManager::selection.aircraftType: its price as
@@ -77,23 +52,21 @@ public:
     static bool IsPurchase(const GameManager& gm);
     // The order total (quantity x (base + options)) and the options money.
     static void RefreshTotals(GameManager& gm);
-    // The second-balance cost of delivering the order at once: price x quantity / 100000 + 1.
+    // The points of delivering the order at once: price x quantity / 100000 + 1.
     static int64_t ImmediateCost(const GameManager& gm);
     // That cost as the delivery question names it: "1 point", "90,001 points".
     static std::string PointsText(int64_t points);
-    // Raising the quantity of a lease: refused (104) when the leased aircraft
-    // would reach 30 % of the fleet.
-    static int32_t CheckQuantityStep(const GameManager& gm, int32_t leasedCount);
-    // The cash the order takes now: the total for a purchase, the deposits for a lease.
-    static int64_t CashCharge(const GameManager& gm);
-    // Cash below that charge (44), then a fleet that cannot take the quantity (73).
-    static int32_t CheckOrder(GameManager& gm);
-    // The order checked once more, then, for an immediate order, a second
-    // balance below the immediate cost (58); when every check passes, the
-    // order is placed: the cash and, for an immediate order, the second
-    // balance are charged, the aircraft appended (delivered at once or in
-    // three months) and the cabin kept as the type's next default.
-    static int32_t PlaceOrder(GameManager& gm, bool immediate);
+    // Raising the quantity of a lease: refused (LeaseShareLimit) when the
+    // leased aircraft would reach 30 % of the fleet.
+    static actions::Verdict CheckQuantityStep(const GameManager& gm, int32_t leasedCount);
+    // The order of the order block, delivered at once for points or not.
+    static OrderAircraft Order(const GameManager& gm, bool immediate);
+    // The checks of the order paid in cash (all of them but the points').
+    static actions::Verdict CheckOrder(const GameManager& gm);
+    // Places the order of the order block; once it is placed, the cabin is
+    // kept as the type's next default and the next order starts from the
+    // default pitches.
+    static actions::Outcome<OrderAircraft> PlaceOrder(GameManager& gm, bool immediate);
     // Keeps the ordered cabin of a passenger type in the preferences.
     static void SaveCabinPreferences(const GameManager& gm);
 };

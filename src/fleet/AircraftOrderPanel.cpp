@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/fleet/FleetEdits.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
@@ -9,7 +10,9 @@
 #include "fleet/AircraftOrder.h"
 #include "fleet/FleetLayout.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -84,7 +87,7 @@ void AircraftOrderPanel::Start() {
     if (!manager) return;
     textTable = FleetLayout::LoadTexts(TablePrefix, manager);
     manager->order.quantity = 1;
-    leasedCount = AircraftOrder::LeasedCount(*manager);
+    leasedCount = fleet_edits::LeasedCount(*manager);
     const bool purchase = AircraftOrder::IsPurchase(*manager);
     if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
         typeNameText->SetText(manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name);
@@ -111,13 +114,13 @@ void AircraftOrderPanel::Refresh() {
     if (!AircraftOrder::IsPurchase(*manager)) total += " " + textTable.Get("per_month");
     totalText->SetText(total);
     ButtonLook::Set(minusButton, q > 1);
-    ButtonLook::Set(plusButton, q < AircraftOrder::MaxQuantity);
+    ButtonLook::Set(plusButton, q < OrderAircraft::MaxQuantity);
     immediateCost = AircraftOrder::ImmediateCost(*manager);
 }
 
 void AircraftOrderPanel::OnMinusButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->PlaySound18();
+    manager->PlaySound(SoundId::Step);
     if (manager->order.quantity >= 2) {
         --manager->order.quantity;
         Refresh();
@@ -126,10 +129,10 @@ void AircraftOrderPanel::OnMinusButton() {
 
 void AircraftOrderPanel::OnPlusButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->PlaySound18();
-    if (manager->order.quantity >= AircraftOrder::MaxQuantity) return;
-    if (const int32_t refusal = AircraftOrder::CheckQuantityStep(*manager, leasedCount)) {
-        ShowMessage(MessageKindError, refusal);
+    manager->PlaySound(SoundId::Step);
+    if (manager->order.quantity >= OrderAircraft::MaxQuantity) return;
+    if (const actions::Verdict step = AircraftOrder::CheckQuantityStep(*manager, leasedCount); !step.ok()) {
+        ShowRefusal(MessageKindError, step);
         return;
     }
     ++manager->order.quantity;
@@ -138,38 +141,38 @@ void AircraftOrderPanel::OnPlusButton() {
 
 void AircraftOrderPanel::OnConfirmButton() {
     if (!manager) return;
-    if (const int32_t refusal = AircraftOrder::CheckOrder(*manager)) {
-        ShowMessage(MessageKindError, refusal);
+    if (const actions::Verdict check = AircraftOrder::CheckOrder(*manager); !check.ok()) {
+        ShowRefusal(MessageKindError, check);
         return;
     }
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     const bool tutorialPurchase =
-        AircraftOrder::IsPurchase(*manager) && FleetLayout::TutorialAt(manager, AircraftOrder::TutorialOrderStep);
+        AircraftOrder::IsPurchase(*manager) && FleetLayout::TutorialAt(manager, OrderAircraft::TutorialOrderStep);
     PlaceOrder(0);
     if (tutorialPurchase) {
-        manager->tutorialStep = AircraftOrder::TutorialOrderStep + 1;
+        manager->tutorialStep = OrderAircraft::TutorialOrderStep + 1;
         FleetLayout::AdvanceTutorial();
     }
 }
 
 void AircraftOrderPanel::OnImmediateButton() {
     if (!manager) return;
-    if (const int32_t refusal = AircraftOrder::CheckOrder(*manager)) {
-        ShowMessage(MessageKindError, refusal);
+    if (const actions::Verdict check = AircraftOrder::CheckOrder(*manager); !check.ok()) {
+        ShowRefusal(MessageKindError, check);
         return;
     }
     manager->dialogArgument = AircraftOrder::PointsText(immediateCost);
-    ShowMessage(MessageKindQuestion, AircraftOrder::MessageConfirmImmediate);
+    ShowMessage(MessageKindQuestion, MessageId::AskDeliverAtOnce);
 }
 
 void AircraftOrderPanel::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case AircraftOrder::MessageConfirmImmediate:
+        case MessageId::AskDeliverAtOnce:
             PlaceOrder(1);
             break;
-        case AircraftOrder::MessageNotEnoughPoints:
+        case MessageId::AskOpenShopForPoints:
             SpawnPrefab();
             break;
         default:
@@ -180,25 +183,24 @@ void AircraftOrderPanel::OnMessageYes() {
 void AircraftOrderPanel::PlaceOrder(int mode) {
     if (!manager) return;
     orderKind = (AircraftOrder::IsPurchase(*manager) ? 0 : 1) + (mode == 1 ? 2 : 0);
-    const int32_t refusal = AircraftOrder::PlaceOrder(*manager, mode == 1);
-    if (refusal == AircraftOrder::MessageNotEnoughPoints) {
-        StartNamedCoroutine(MessageKindQuestion, refusal, 0);
+    const actions::Verdict placed = AircraftOrder::PlaceOrder(*manager, mode == 1).verdict;
+    if (placed.ok()) {
+        Commit(mode);
         return;
     }
-    if (refusal != 0) {
-        // After the question's window has closed.
-        StartNamedCoroutine(MessageKindError, refusal, 0);
-        return;
-    }
-    Commit(mode);
+    // After the question's window has closed: too few points asks whether to
+    // open the shop, any other refusal is an error.
+    const bool shop = placed.message() == MessageId::AskOpenShopForPoints;
+    manager->dialogArgument = placed.argument();
+    StartNamedCoroutine(shop ? MessageKindQuestion : MessageKindError, placed.message(), 0);
 }
 
 void AircraftOrderPanel::Commit(int mode) {
     if (mode == 1) {
         manager->dialogArgument = typeNameText->text();
-        ShowMessage(MessageKindInfo, AircraftOrder::MessageDeliveredAtOnce);
+        ShowMessage(MessageKindInfo, MessageId::DeliveredAtOnce);
     } else if (!manager->tutorialActive) {
-        ShowMessage(MessageKindInfo, AircraftOrder::MessageOrderPlaced);
+        ShowMessage(MessageKindInfo, MessageId::OrderPlaced);
     }
     BroadcastUi();
     const bool planning = manager->routePlan.planning;
@@ -219,7 +221,7 @@ void AircraftOrderPanel::HandOverToPlanner() {
 
 void AircraftOrderPanel::OnCloseButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->PlaySound7();
+    manager->PlaySound(SoundId::Close);
     Close();
 }
 

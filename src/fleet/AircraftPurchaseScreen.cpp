@@ -23,6 +23,7 @@
 #include "fleet/TypeCardKit.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -367,7 +368,7 @@ void AircraftPurchaseScreen::BuildCards() {
 
 void AircraftPurchaseScreen::OnGroupClicked(int group) {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     if (group == selectedGroup) return;
     selectedGroup = group;
     SelectGroup();
@@ -399,7 +400,7 @@ void AircraftPurchaseScreen::BuildSeriesTabs() {
 
 void AircraftPurchaseScreen::OnTabClicked(int series) {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     if (series == selectedSeries) return;
     selectedSeries = series;
     HighlightTabs();
@@ -414,7 +415,7 @@ void AircraftPurchaseScreen::HighlightTabs() {
 
 void AircraftPurchaseScreen::OnPageButton(int step) {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     page += step;
     ShowTypesOfSeries();
 }
@@ -463,7 +464,7 @@ engine::Coroutine AircraftPurchaseScreen::ShowCardsOneByOne() {
 
 void AircraftPurchaseScreen::OnCardChosen(GameObject& card) {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     const int type = FleetLayout::NumberOfName(card);
     if (!manager->aircraftTypes.Contains(type)) return;
     manager->selection.aircraftType = type;
@@ -476,16 +477,17 @@ void AircraftPurchaseScreen::OnCardChosen(GameObject& card) {
 }
 
 void AircraftPurchaseScreen::OnDetailCloseButton() {
-    if (manager) manager->PlaySound7();
+    if (manager) manager->PlaySound(SoundId::Close);
     detailBackdrop->SetActive(false);
     if (GameObject* panel = detailObject.get()) panel->SetActive(false);
 }
 
 void AircraftPurchaseScreen::OnBuyButton() {
     if (!manager) return;
-    manager->PlaySound6();
-    if (const int32_t refusal = AircraftOrder::CheckPurchaseChoice(*manager, manager->selection.aircraftType)) {
-        ShowDialog(MessageKindError, refusal, 0);
+    manager->PlaySound(SoundId::Press);
+    if (const actions::Verdict choice = AircraftOrder::CheckPurchaseChoice(*manager, manager->selection.aircraftType);
+        !choice.ok()) {
+        ShowRefusal(MessageKindError, choice);
         return;
     }
     const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];
@@ -514,7 +516,7 @@ void AircraftPurchaseScreen::Close() {
 
 void AircraftPurchaseScreen::OnCloseButton() {
     if (!manager || manager->tutorialActive) return;
-    manager->PlaySound7();
+    manager->PlaySound(SoundId::Close);
     manager->order.purchase = false;
     Close();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/fleet/FleetEdits.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -18,6 +19,7 @@
 #include "fleet/TypeCardKit.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -113,7 +115,7 @@ void AircraftTypeBrowser::ShowType(int typeIndex, const TextTable& texts) {
     comfortText->SetText(TypeCardKit::Comfort(*manager, t, texts));
     const std::string& money = texts.Get("money");
     depositCaption->SetText(texts.Get("deposit"));
-    depositText->SetText(TextTable::Insert(money, {NumberFormat::FormatLong(AircraftOrder::Deposit(t))}));
+    depositText->SetText(TextTable::Insert(money, {NumberFormat::FormatLong(fleet_edits::Deposit(t))}));
     monthlyCaption->SetText(texts.Get("monthly"));
     monthlyText->SetText(TextTable::Insert(money, {NumberFormat::FormatInt(AircraftOrder::MonthlyRate(t))}) + " " +
                          texts.Get("per_month"));
@@ -180,10 +182,11 @@ engine::Coroutine AircraftShopScreen::ShowRowsOneByOne() {
 
 void AircraftShopScreen::OnTypeChosen(GameObject& card) {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->selection.aircraftType = FleetLayout::NumberOfName(card);
-    if (const int32_t refusal = AircraftOrder::CheckLeaseChoice(*manager, manager->selection.aircraftType)) {
-        ShowMessage(MessageKindError, refusal);
+    if (const actions::Verdict choice = AircraftOrder::CheckLeaseChoice(*manager, manager->selection.aircraftType);
+        !choice.ok()) {
+        ShowRefusal(MessageKindError, choice);
         return;
     }
     const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];
@@ -205,7 +208,7 @@ void AircraftShopScreen::PrepareOrder() {
 void AircraftShopScreen::OnHelpButton() { FleetLayout::OpenHelp(manager, HelpTopic); }
 
 void AircraftShopScreen::OnCloseButton() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -14,6 +14,7 @@ enum Id : int32_t {
 
     AskLoadSlot = 0,
     AskSaveSlot = 1,
+    ActionUnavailable = 2,  // a request the world cannot carry out (a type without figures, a missing aircraft)
     LoadFailed = 3,
     GameSaved = 4,
     GameLoaded = 5,

@@ -3,11 +3,13 @@
 // purchases, leases, freighters and immediate orders.
 #include <gtest/gtest.h>
 
+#include "actions/fleet/FleetEdits.h"
 #include "engine/PlayerPrefs.h"
 #include "fleet/AircraftOrder.h"
 #include "fleet/FleetFixture.h"
 #include "state/PrefKey.h"
 
+using actions::Verdict;
 using engine::PlayerPrefs;
 
 namespace {
@@ -41,37 +43,30 @@ TEST_F(AircraftOrderTest, TheLeaseChoiceChecksMoneyThenTheThirtyPercentRuleThenT
         const char* what;
         int64_t cash;
         int owned, leased;
-        int32_t expected;
+        Verdict expected;
     };
     const Case cases[] = {
-        {"short of the deposit with a full fleet", 149'999, 7000, 0, 44},
-        {"three aircraft: any lease reaches 30 %", 150'000, 3, 0, 104},
-        {"four aircraft, none leased", 150'000, 4, 0, 0},
-        {"ten aircraft, two leased", 150'000, 8, 2, 104},
-        {"a full fleet", 150'000, 7000, 0, 73},
+        {"short of the deposit with a full fleet", 149'999, 7000, 0, Verdict::Refuse(44)},
+        {"three aircraft: any lease reaches 30 %", 150'000, 3, 0, Verdict::Refuse(104)},
+        {"four aircraft, none leased", 150'000, 4, 0, Verdict::Ok()},
+        {"ten aircraft, two leased", 150'000, 8, 2, Verdict::Refuse(104)},
+        {"a full fleet", 150'000, 7000, 0, Verdict::Refuse(73, "7000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gm->fleetCount[Player] = 0;
-        AddAircraft(c.owned);
-        AddAircraft(c.leased, Passenger, true);
-        gm->companyMoney[Player] = c.cash;
-        gm->dialogArgument.clear();
+        SetFleet(c.owned, c.leased, c.cash);
         EXPECT_EQ(AircraftOrder::CheckLeaseChoice(*gm, Passenger), c.expected);
-        if (c.expected == 73) {
-            EXPECT_EQ(gm->dialogArgument, "7000");
-        }
     }
 }
 
 TEST_F(AircraftOrderTest, ThePurchaseChoiceChecksThePlainPriceThenTheFleetTable) {
     gm->companyMoney[Player] = 999'999;
-    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), 44);
+    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), Verdict::Refuse(44));
     gm->companyMoney[Player] = 1'000'000;
     AddAircraft(6999);
-    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), 0);
+    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), Verdict::Ok());
     AddAircraft(1);
-    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), 73);
+    EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, Passenger), Verdict::Refuse(73, "7000"));
 }
 
 TEST_F(AircraftOrderTest, ATypeWithoutPriceOrSeatsIsRefusedNotDividedBy) {
@@ -80,8 +75,8 @@ TEST_F(AircraftOrderTest, ATypeWithoutPriceOrSeatsIsRefusedNotDividedBy) {
     gm->aircraftTypes[Freighter].cabinClasses = 5;
     for (int type : {Passenger, TwoClass, Freighter, 155, -1}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, type), 2);
-        EXPECT_EQ(AircraftOrder::CheckLeaseChoice(*gm, type), 2);
+        EXPECT_EQ(AircraftOrder::CheckPurchaseChoice(*gm, type), Verdict::Refuse(2));
+        EXPECT_EQ(AircraftOrder::CheckLeaseChoice(*gm, type), Verdict::Refuse(2));
     }
 }
 
@@ -132,10 +127,10 @@ TEST_F(AircraftOrderTest, ALeaseCannotBeRaisedToThirtyPercentOfTheFleet) {
     AddAircraft(10);
     Order(false, Passenger, 1, 13'000);
     // 0.3 x 10 = 3: one leased and a quantity of 1 may go to 2, not to 3.
-    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 0), 0);
-    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 1), 104);
+    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 0), Verdict::Ok());
+    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 1), Verdict::Refuse(104));
     gm->order.purchase = true;
-    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 9), 0) << "a purchase has no such rule";
+    EXPECT_EQ(AircraftOrder::CheckQuantityStep(*gm, 9), Verdict::Ok()) << "a purchase has no such rule";
 }
 
 TEST_F(AircraftOrderTest, APurchaseChargesItsTotalAndAppendsOwnedAircraftWithTheirOptions) {
@@ -145,8 +140,8 @@ TEST_F(AircraftOrderTest, APurchaseChargesItsTotalAndAppendsOwnedAircraftWithThe
     gm->order.engineOption = 3;
     gm->order.extraOption = 1;
     gm->order.comfort = 802.25f;
-    ASSERT_EQ(AircraftOrder::CheckOrder(*gm), 0);
-    ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
+    ASSERT_TRUE(AircraftOrder::CheckOrder(*gm).ok());
+    ASSERT_TRUE(AircraftOrder::PlaceOrder(*gm, false).ok());
 
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000 - 3 * 1'300'150);
     EXPECT_EQ(gm->companies[Player].aircraftPurchases[1], 3 * 1'300'150);
@@ -177,13 +172,13 @@ TEST_F(AircraftOrderTest, APurchaseChargesItsTotalAndAppendsOwnedAircraftWithThe
 TEST_F(AircraftOrderTest, ALeasePaysTheDepositsOnceAndOwnsNothing) {
     AddAircraft(20);
     Order(false, Passenger, 2, 13'001);
-    ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
+    ASSERT_TRUE(AircraftOrder::PlaceOrder(*gm, false).ok());
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000 - 2 * 150'000);
     for (int i = 20; i < 22; ++i) {
         EXPECT_EQ(Fleet(i).bookValue, 0);
         EXPECT_EQ(Fleet(i).leaseRate, 13'001);
     }
-    EXPECT_EQ(AircraftOrder::LeasedCount(*gm), 2);
+    EXPECT_EQ(fleet_edits::LeasedCount(*gm), 2);
 }
 
 TEST_F(AircraftOrderTest, AFreighterLeaseKeepsTheTypesComfortAndItsOwnRate) {
@@ -195,7 +190,7 @@ TEST_F(AircraftOrderTest, AFreighterLeaseKeepsTheTypesComfortAndItsOwnRate) {
     AircraftOrder::PrepareFreighterLease(*gm);
     EXPECT_EQ(gm->order.basePrice, 13'000);
     gm->order.quantity = 1;
-    ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
+    ASSERT_TRUE(AircraftOrder::PlaceOrder(*gm, false).ok());
     const Aircraft& a = Fleet(10);
     EXPECT_EQ(a.leaseRate, 13'000);
     EXPECT_EQ(a.condition, 1000);
@@ -208,12 +203,11 @@ TEST_F(AircraftOrderTest, AFreighterLeaseKeepsTheTypesComfortAndItsOwnRate) {
 TEST_F(AircraftOrderTest, AnOrderTheFleetTableCannotHoldIsRefusedBeforeAnythingIsCharged) {
     AddAircraft(6995);
     Order(true, Passenger, 10, 1'000'000);
-    EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, false), 73);
-    EXPECT_EQ(gm->dialogArgument, "7000");
+    EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, false).verdict, Verdict::Refuse(73, "7000"));
     EXPECT_EQ(gm->fleetCount[Player], 6995);
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000);
     gm->order.quantity = 5;
-    EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
+    EXPECT_TRUE(AircraftOrder::PlaceOrder(*gm, false).ok());
     EXPECT_EQ(gm->fleetCount[Player], 7000);
 }
 
@@ -232,9 +226,9 @@ TEST_F(AircraftOrderTest, TotalsOfDearTypesAreCountedIn64Bits) {
     EXPECT_EQ(gm->order.optionsMoney, 2'000'000'000);
     EXPECT_EQ(AircraftOrder::ImmediateCost(*gm), 90'001);
     gm->companyMoney[Player] = 10'999'999'999;
-    EXPECT_EQ(AircraftOrder::CheckOrder(*gm), 44);
+    EXPECT_EQ(AircraftOrder::CheckOrder(*gm), Verdict::Refuse(44));
     gm->companyMoney[Player] = 11'000'000'000;
-    ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, false), 0);
+    ASSERT_TRUE(AircraftOrder::PlaceOrder(*gm, false).ok());
     EXPECT_EQ(gm->companyMoney[Player], 0);
 }
 
@@ -243,12 +237,12 @@ TEST_F(AircraftOrderTest, AnImmediateOrderIsPaidFromTheSecondBalanceAndDelivered
     const int64_t cost = AircraftOrder::ImmediateCost(*gm);
     EXPECT_EQ(cost, 21);
     gm->secondBalance = 20;
-    EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, true), 58);
+    EXPECT_EQ(AircraftOrder::PlaceOrder(*gm, true).verdict, Verdict::Refuse(58));
     EXPECT_EQ(gm->fleetCount[Player], 0);
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000);
 
     gm->secondBalance = 25;
-    ASSERT_EQ(AircraftOrder::PlaceOrder(*gm, true), 0);
+    ASSERT_TRUE(AircraftOrder::PlaceOrder(*gm, true).ok());
     EXPECT_EQ(gm->secondBalance, 4);
     EXPECT_EQ(gm->order.optionsMoney, 21);
     EXPECT_EQ(Fleet(0).deliveryMonths, 0);

@@ -62,5 +62,14 @@ protected:
         }
     }
 
+    // A fleet of `owned` and then `leased` aircraft in place of the player's,
+    // with `cash` to spend.
+    void SetFleet(int owned, int leased, int64_t cash) {
+        gm->fleetCount[Player] = 0;
+        AddAircraft(owned);
+        AddAircraft(leased, Passenger, true);
+        gm->companyMoney[Player] = cash;
+    }
+
     GameManager* gm = nullptr;
 };
