@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/fleet/FleetEdits.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -18,7 +19,9 @@
 #include "fleet/FleetLayout.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -29,6 +32,7 @@ using Choice = AircraftOptionChoice::Choice;
 namespace {
 
 constexpr int MessageKindInfo = 1;
+constexpr int MessageKindError = 2;
 constexpr int MessageKindQuestion = 3;
 constexpr engine::Color ChosenName{242.0f / 255.0f, 101.0f / 255.0f, 34.0f / 255.0f, 1.0f};
 constexpr float RowY[4] = {176, 84, -8, -128};
@@ -152,7 +156,7 @@ void AircraftOptionsScreen::Refresh() {
         row->ShowTexts(textTable);
     }
     const AircraftType* type = AircraftOptionChoice::TypeOfMode(*manager);
-    costUnit = type ? AircraftOptionChoice::Unit(type->price) : 0;
+    costUnit = type ? fleet_edits::OptionUnit(type->price) : 0;
     Choice installed{};
     if (const Aircraft* a = AircraftOptionChoice::ExistingAircraft(*manager)) {
         installed = {a->engineOption, a->extraOption};
@@ -168,7 +172,7 @@ void AircraftOptionsScreen::Refresh() {
         const bool fitted = AircraftOptionChoice::Locked(i, installed);
         row->button->SetInteractable(!fitted);
         row->costText->gameObject().SetActive(!fitted);
-        const int64_t cost = AircraftOptionChoice::Price(costUnit, rowChoices[i], installed);
+        const int64_t cost = fleet_edits::OptionsPrice(costUnit, rowChoices[i], installed);
         row->costText->SetText(TextTable::Insert(money, {NumberFormat::FormatLong(cost)}));
     }
     Recalculate();
@@ -190,7 +194,7 @@ void AircraftOptionsScreen::Recalculate() {
 
 void AircraftOptionsScreen::OnRowClicked(int row) {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     if (row >= 0 && row < AircraftOptionChoice::Rows) {
         const Choice chosen = AircraftOptionChoice::Toggle({manager->order.engineOption, manager->order.extraOption},
                                                            row, AircraftOptionChoice::Installed(*manager));
@@ -202,13 +206,13 @@ void AircraftOptionsScreen::OnRowClicked(int row) {
 
 void AircraftOptionsScreen::OnNextButton() {
     if (!manager) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     if (Existing()) {
-        ShowMessage(MessageKindQuestion, AircraftOptionChoice::MessageConfirmApply);
+        ShowMessage(MessageKindQuestion, MessageId::AskFitOptions);
         return;
     }
     if (FleetLayout::TutorialAt(manager, TutorialStep)) {
-        manager->PlaySound6();
+        manager->PlaySound(SoundId::Press);
         ++manager->tutorialStep;
         if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
             tutorial->gameObject().SendMessage("ShowStep", engine::SendMessageOptions::DontRequireReceiver);
@@ -219,7 +223,7 @@ void AircraftOptionsScreen::OnNextButton() {
 
 void AircraftOptionsScreen::OnBackButton() {
     if (!manager) return;
-    manager->PlaySound4();
+    manager->PlaySound(SoundId::Confirm);
     const AircraftType* type = AircraftOptionChoice::TypeOfMode(*manager);
     if (Existing()) {
         FleetLayout::Open(AircraftDetailPath);
@@ -234,7 +238,7 @@ void AircraftOptionsScreen::OnBackButton() {
 
 void AircraftOptionsScreen::OnCloseButton() {
     if (!manager || manager->tutorialActive) return;
-    ShowMessage(MessageKindQuestion, 50);
+    ShowMessage(MessageKindQuestion, MessageId::AskLeaveUnfinished);
 }
 
 void AircraftOptionsScreen::OnHelpButton() { FleetLayout::OpenHelp(manager, HelpTopic); }
@@ -242,20 +246,23 @@ void AircraftOptionsScreen::OnHelpButton() { FleetLayout::OpenHelp(manager, Help
 void AircraftOptionsScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
-    if (manager->dialogMessageId == AircraftOptionChoice::MessageConfirmApply) ApplyToAircraft();
-    if (manager->dialogMessageId == 50) GameObject::Destroy(&gameObject());
+    if (manager->dialogMessageId == MessageId::AskFitOptions) ApplyToAircraft();
+    if (manager->dialogMessageId == MessageId::AskLeaveUnfinished) GameObject::Destroy(&gameObject());
 }
 
 void AircraftOptionsScreen::ApplyToAircraft() {
-    if (!AircraftOptionChoice::ApplyToAircraft(*manager)) return;
+    if (const auto done = actions::Perform(*manager, AircraftOptionChoice::Fit(*manager)); !done.ok()) {
+        ShowRefusal(MessageKindError, done.verdict);
+        return;
+    }
     BroadcastUi();
-    StartNamedCoroutine(MessageKindInfo, AircraftOptionChoice::MessageApplied, 1);
+    StartNamedCoroutine(MessageKindInfo, MessageId::OptionsFitted, 1);
     Refresh();
 }
 
 void AircraftOptionsScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
-    if (!manager || manager->dialogMessageId != AircraftOptionChoice::MessageApplied) return;
+    if (!manager || manager->dialogMessageId != MessageId::OptionsFitted) return;
     if (!manager->order.refit) return;
     FleetLayout::Open(AircraftDetailPath);
     GameObject::Destroy(&gameObject());

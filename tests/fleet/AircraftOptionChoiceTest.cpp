@@ -1,8 +1,9 @@
 // The options of a new order and of an aircraft already owned: their price in
 // units of a tenth of the type's price, the rows that exclude each other, the
-// locks of what is fitted, and the fitting itself.
+// locks of what is fitted, and the fitting of the screen's choice.
 #include <gtest/gtest.h>
 
+#include "actions/fleet/FleetEdits.h"
 #include "fleet/AircraftOptionChoice.h"
 #include "fleet/FleetFixture.h"
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(AircraftOptionChoiceTest, PricesOfANewOrder) {
-    const int32_t unit = AircraftOptionChoice::Unit(1'000'005);
+    const int32_t unit = fleet_edits::OptionUnit(1'000'005);
     EXPECT_EQ(unit, 100'000);
     struct Case {
         Choice chosen;
@@ -37,7 +38,7 @@ TEST_F(AircraftOptionChoiceTest, PricesOfANewOrder) {
     for (const Case c : {Case{{0, 0}, 0}, Case{{1, 0}, 100'000}, Case{{2, 0}, 100'000}, Case{{3, 0}, 200'000},
                          Case{{0, 1}, 100'000}, Case{{3, 1}, 300'000}}) {
         SCOPED_TRACE(c.chosen.engine * 10 + c.chosen.extra);
-        EXPECT_EQ(AircraftOptionChoice::Price(unit, c.chosen, {}), c.price);
+        EXPECT_EQ(fleet_edits::OptionsPrice(unit, c.chosen, {}), c.price);
     }
 }
 
@@ -76,8 +77,8 @@ TEST_F(AircraftOptionChoiceTest, FittedOptionsAreLockedAndNotPaidAgain) {
         }
     }
     // From engine option 1 to 3 costs one unit; fully fitted costs nothing.
-    EXPECT_EQ(AircraftOptionChoice::Price(100'000, {3, 0}, {1, 0}), 100'000);
-    EXPECT_EQ(AircraftOptionChoice::Price(100'000, {3, 1}, {3, 1}), 0);
+    EXPECT_EQ(fleet_edits::OptionsPrice(100'000, {3, 0}, {1, 0}), 100'000);
+    EXPECT_EQ(fleet_edits::OptionsPrice(100'000, {3, 1}, {3, 1}), 0);
 }
 
 TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFiguresFromTheType) {
@@ -87,7 +88,7 @@ TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFigu
     gm->order.engineOption = 3;
     EXPECT_EQ(AircraftOptionChoice::Recalculate(*gm), 100'000);
     EXPECT_EQ(gm->order.basePrice, 0);
-    ASSERT_TRUE(AircraftOptionChoice::ApplyToAircraft(*gm));
+    ASSERT_EQ(actions::Perform(*gm, AircraftOptionChoice::Fit(*gm)).applied.price, 100'000);
     EXPECT_EQ(gm->companyMoney[Player], -50'000) << "the month turn's bankruptcy rule applies";
     EXPECT_EQ(a.bookValue, 600'000);
     EXPECT_EQ(a.engineOption, 3);
@@ -97,28 +98,7 @@ TEST_F(AircraftOptionChoiceTest, FittingChargesWithoutACheckAndRecomputesTheFigu
     EXPECT_EQ(AircraftOptionChoice::Recalculate(*gm), 0) << "nothing left to pay";
 
     gm->order.refit = false;
-    EXPECT_FALSE(AircraftOptionChoice::ApplyToAircraft(*gm)) << "a new order has no aircraft to fit";
-}
-
-TEST_F(AircraftOptionChoiceTest, EachOptionAddsItsTenthOfTheTypesFigures) {
-    // The type: range 5,000 km, fuel efficiency 1.5, Mach 0.8.
-    struct Case {
-        Choice options;
-        int32_t range;
-        float fuel, speed;
-    };
-    const Case cases[] = {
-        {{0, 0}, 5'000, 1.5f, 0.8f},   {{1, 0}, 5'500, 1.65f, 0.8f}, {{2, 0}, 5'000, 1.5f, 0.88f},
-        {{3, 0}, 5'500, 1.65f, 0.88f}, {{0, 1}, 5'500, 1.65f, 0.8f}, {{3, 1}, 6'000, 1.8f, 0.88f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.engine * 10 + c.options.extra);
-        Aircraft a;
-        AircraftOptionChoice::ApplyFigures(a, gm->aircraftTypes[Passenger], c.options);
-        EXPECT_EQ(a.range, c.range);
-        EXPECT_FLOAT_EQ(a.fuelEfficiency, c.fuel);
-        EXPECT_FLOAT_EQ(a.speed, c.speed);
-    }
+    EXPECT_FALSE(actions::Perform(*gm, AircraftOptionChoice::Fit(*gm)).ok()) << "a new order has no aircraft to fit";
 }
 
 }  // namespace
