@@ -20,7 +20,9 @@
 #include "fleet/SeatClassScreen.h"
 #include "fleet/TypeCardKit.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -32,6 +34,7 @@ using Purpose = CabinPlan::Purpose;
 namespace {
 
 constexpr int MessageKindInfo = 1;
+constexpr int MessageKindError = 2;
 constexpr int MessageKindQuestion = 3;
 constexpr float BarY = 140;
 constexpr float GroupY = 0;
@@ -324,7 +327,7 @@ void CabinLayoutScreen::Update() {
 }
 
 void CabinLayoutScreen::SelectBoundary(int which) {
-    if (manager) manager->PlaySound18();
+    if (manager) manager->PlaySound(SoundId::Step);
     selectedBoundary = which;
     (which == 1 ? firstBoundary : secondBoundary)->SetInteractable(true);
     ShowSelectedHandle();
@@ -353,7 +356,7 @@ void CabinLayoutScreen::OnStepperUp() {
 
 engine::Coroutine CabinLayoutScreen::HoldRepeatRoutine() {
     return hold.Run([this] {
-        if (manager) manager->PlaySound18();
+        if (manager) manager->PlaySound(SoundId::Step);
         StepSlider();
     });
 }
@@ -384,7 +387,7 @@ void CabinLayoutScreen::RefreshStepperLooks() {
 
 void CabinLayoutScreen::OpenSeatClass(int seatClass) {
     if (!manager || !seatClassPanel || seatClassPanel->activeSelf()) return;
-    manager->PlaySound15();
+    manager->PlaySound(SoundId::Select);
     manager->cabin.shownClass = seatClass;
     seatClassPanel->SetActive(true);
 }
@@ -394,10 +397,10 @@ void CabinLayoutScreen::OnConfirm() {
     CabinPlan::PackServiceCodes(*manager);
     switch (CabinPlan::PurposeOf(*manager)) {
         case Purpose::Refit:
-            ShowMessage(MessageKindQuestion, CabinPlan::MessageConfirmRefit);
+            ShowMessage(MessageKindQuestion, MessageId::AskFitCabin);
             break;
         case Purpose::Purchase: {
-            manager->PlaySound15();
+            manager->PlaySound(SoundId::Select);
             const bool tutorial = FleetLayout::TutorialAt(manager, TutorialStep);
             FleetLayout::Open(AircraftOptionsScreen::PrefabPath);
             if (tutorial) FleetLayout::AdvanceTutorial();
@@ -405,7 +408,7 @@ void CabinLayoutScreen::OnConfirm() {
             break;
         }
         case Purpose::Lease:
-            manager->PlaySound15();
+            manager->PlaySound(SoundId::Select);
             AircraftOrderPanel::OpenOver(gameObject());
             break;
     }
@@ -413,7 +416,7 @@ void CabinLayoutScreen::OnConfirm() {
 
 void CabinLayoutScreen::OnBack() {
     if (!manager) return;
-    manager->PlaySound4();
+    manager->PlaySound(SoundId::Confirm);
     switch (CabinPlan::PurposeOf(*manager)) {
         case Purpose::Refit:
             manager->order.refit = false;
@@ -437,7 +440,7 @@ void CabinLayoutScreen::OnBack() {
 
 void CabinLayoutScreen::OnCancel() {
     if (!manager || manager->tutorialActive) return;
-    ShowMessage(MessageKindQuestion, CabinPlan::MessageLeave);
+    ShowMessage(MessageKindQuestion, MessageId::AskLeaveUnfinished);
 }
 
 void CabinLayoutScreen::OnHelp() { FleetLayout::OpenHelp(manager, HelpTopic); }
@@ -445,32 +448,37 @@ void CabinLayoutScreen::OnHelp() { FleetLayout::OpenHelp(manager, HelpTopic); }
 void CabinLayoutScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
-    if (manager->dialogMessageId == CabinPlan::MessageConfirmRefit) {
+    if (manager->dialogMessageId == MessageId::AskFitCabin) {
         applyMode = manager->cabin.singleAircraft ? 0 : 1;
         Apply();
-    } else if (manager->dialogMessageId == CabinPlan::MessageLeave) {
+    } else if (manager->dialogMessageId == MessageId::AskLeaveUnfinished) {
         manager->cabin.singleAircraft = false;
         GameObject::Destroy(&gameObject());
     }
 }
 
 void CabinLayoutScreen::Apply() {
-    const CabinPlan::RefitResult result = CabinPlan::ApplyRefit(*manager, applyMode == 1);
+    const auto done = actions::Perform(*manager, CabinPlan::Refit(*manager, applyMode == 1));
+    if (!done.ok()) {
+        ShowRefusal(MessageKindError, done.verdict);
+        return;
+    }
     if (applyMode == 0) {
         if (manager->aircraftTypes.Contains(manager->selection.aircraftType))
             manager->dialogArgument =
                 manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)].name;
     } else {
-        manager->dialogArgument = TextTable::Insert(
-            textTable.Get("refit_result"), {NumberFormat::FormatLong(result.charged), std::to_string(result.count)});
+        manager->dialogArgument =
+            TextTable::Insert(textTable.Get("refit_result"),
+                              {NumberFormat::FormatLong(done.applied.charged), std::to_string(done.applied.count)});
     }
-    StartNamedCoroutine(MessageKindInfo, CabinPlan::MessageRefitDone, 1);
+    StartNamedCoroutine(MessageKindInfo, MessageId::RefitComplete, 1);
     BroadcastUi();
 }
 
 void CabinLayoutScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
-    if (!manager || manager->dialogMessageId != CabinPlan::MessageRefitDone) return;
+    if (!manager || manager->dialogMessageId != MessageId::RefitComplete) return;
     FleetLayout::Open(manager->cabin.singleAircraft ? AircraftDetailPath : FleetListPath);
     Leave();
 }

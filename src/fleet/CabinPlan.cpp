@@ -1,14 +1,11 @@
 #include "fleet/CabinPlan.h"
 
-#include <algorithm>
-
+#include "actions/fleet/FleetEdits.h"
 #include "state/GameManager.h"
 
 using GameConstants::PlayerCompany;
 
 namespace {
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 const AircraftType& OrderType(const GameManager& gm) {
     static const AircraftType none{};
@@ -18,8 +15,7 @@ const AircraftType& OrderType(const GameManager& gm) {
 }
 
 // The player's aircraft at GameManager::selection.aircraft, or null.
-template <class World>
-auto SelectedAircraft(World& gm) -> decltype(&gm.fleets[0][0]) {
+const Aircraft* SelectedAircraft(const GameManager& gm) {
     if (gm.selection.aircraft < 0 || gm.selection.aircraft >= gm.FleetSize(PlayerCompany)) return nullptr;
     return &gm.fleets[PlayerCompany][static_cast<std::size_t>(gm.selection.aircraft)];
 }
@@ -37,15 +33,6 @@ CabinMaths::Cost CostOf(const GameManager& gm) {
     const AircraftType& t = OrderType(gm);
     return CabinMaths::CabinCost(UseOf(CabinPlan::PurposeOf(gm)), t.price, t.seats, gm.cabin.seats,
                                  gm.cabin.serviceLevels, gm.cabin.optionFlags);
-}
-
-// The buffers' cabin fitted to one aircraft, without its money.
-void FitCabin(const GameManager& gm, Aircraft& a, float comfort) {
-    a.seats = gm.cabin.seats;
-    a.seatPitch = gm.cabin.seatPitch;
-    a.classC = gm.cabin.serviceCodes;
-    a.condition = static_cast<int32_t>(comfort);
-    a.refitMonth = gm.currentMonth;
 }
 
 }  // namespace
@@ -120,7 +107,7 @@ void CabinPlan::Refresh(GameManager& gm, Boundaries b, float gap) {
         const Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(i)];
         if (DueForRefit(gm, a)) sum += CabinMaths::RefitCharge(cost.cost, a.serviceLifeMonths);
     }
-    gm.order.basePrice = Saturate(sum);
+    gm.order.basePrice = fleet_edits::Saturate(sum);
 }
 
 void CabinPlan::PackServiceCodes(GameManager& gm) {
@@ -145,29 +132,14 @@ float CabinPlan::RefitComfort(const GameManager& gm, int32_t serviceLifeMonths) 
     return NewComfort(gm) * CabinMaths::RefitAgeFactor(serviceLifeMonths);
 }
 
-CabinPlan::RefitResult CabinPlan::ApplyRefit(GameManager& gm, bool bulk) {
-    RefitResult result;
-    auto charge = [&](Aircraft& a, int32_t amount) {
-        gm.companyMoney[PlayerCompany] -= amount;
-        a.bookValue = Saturate(static_cast<int64_t>(a.bookValue) + amount / 2);
-        result.charged += amount;
-        ++result.count;
-    };
+RefitCabins CabinPlan::Refit(const GameManager& gm, bool bulk) {
+    RefitCabins refit{{}, gm.cabin.seats, gm.cabin.seatPitch, gm.cabin.serviceCodes, gm.cabin.unitCost, NewComfort(gm)};
     if (!bulk) {
-        Aircraft* a = SelectedAircraft(gm);
-        if (!a) return result;
-        FitCabin(gm, *a, gm.order.comfort);
-        charge(*a, gm.order.basePrice);
-        return result;
+        refit.aircraft.push_back(gm.selection.aircraft);
+        return refit;
     }
-    // Each aircraft's comfort follows its own age; the charge is each one's share of the unit.
     const int32_t n = gm.FleetSize(PlayerCompany);
-    for (int32_t i = 0; i < n; ++i) {
-        Aircraft& a = gm.fleets[PlayerCompany][static_cast<std::size_t>(i)];
-        if (!DueForRefit(gm, a)) continue;
-        const int32_t life = a.serviceLifeMonths;
-        FitCabin(gm, a, RefitComfort(gm, life));
-        charge(a, CabinMaths::RefitCharge(gm.cabin.unitCost, life));
-    }
-    return result;
+    for (int32_t i = 0; i < n; ++i)
+        if (DueForRefit(gm, gm.fleets[PlayerCompany][static_cast<std::size_t>(i)])) refit.aircraft.push_back(i);
+    return refit;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/fleet/RefitCabins.h"
 #include "state/CabinMaths.h"
 
 class GameManager;
@@ -20,9 +21,6 @@ class CabinPlan {
 public:
     CabinPlan() = delete;
 
-    static constexpr int32_t MessageConfirmRefit = 38;
-    static constexpr int32_t MessageLeave = 50;
-    static constexpr int32_t MessageRefitDone = 163;
     // One press of a stepper moves the selected boundary by this much.
     static constexpr float Step = 0.01f;
 
@@ -68,13 +66,7 @@ public:
     // much service life left.
     static float NewComfort(const GameManager& gm);
     static float RefitComfort(const GameManager& gm, int32_t serviceLifeMonths);
-    struct RefitResult {
-        int64_t charged = 0;
-        int32_t count = 0;
-    };
-    // Fits the buffers' cabin to the selected aircraft (bulk false) or to every
-    // due aircraft (bulk true): seats, pitches, codes, each aircraft's own
-    // comfort, the refit month; the charge leaves the cash without a check and
-    // half of it goes to the book value.
-    static RefitResult ApplyRefit(GameManager& gm, bool bulk);
+    // The buffers' cabin fitted to the selected aircraft (bulk false) or to
+    // every due aircraft (bulk true), each charged from the unit cost for its age.
+    static RefitCabins Refit(const GameManager& gm, bool bulk);
 };

@@ -76,9 +76,10 @@ TEST_F(CabinPlanTest, ABulkRefitGivesEachAircraftItsOwnAgeAndCharge) {
     EXPECT_EQ(gm->order.basePrice, 100'150 + 40'060);
 
     gm->currentMonth = 7;
-    const CabinPlan::RefitResult result = CabinPlan::ApplyRefit(*gm, true);
-    EXPECT_EQ(result.count, 2);
-    EXPECT_EQ(result.charged, 140'210);
+    const auto done = actions::Perform(*gm, CabinPlan::Refit(*gm, true));
+    ASSERT_TRUE(done.ok());
+    EXPECT_EQ(done.applied.count, 2);
+    EXPECT_EQ(done.applied.charged, 140'210);
     EXPECT_EQ(gm->companyMoney[Player], 100'000'000 - 140'210);
     const float comfort = CabinPlan::NewComfort(*gm);
     const Aircraft& aged = gm->fleets[Player][0];
