@@ -13,6 +13,7 @@
 #include "engine/Selectable.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/MessagePopup.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -150,7 +151,7 @@ GameObject* FleetLayout::Open(std::string_view path) {
 
 void FleetLayout::OpenHelp(GameManager* manager, int topic) {
     if (manager) {
-        manager->PlaySound(10);
+        manager->PlaySound(SoundId::SubPanel);
         manager->screens.helpTopic = topic;
     }
     Open(HelpNoticePath);

@@ -8,6 +8,7 @@
 #include "engine/TweenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 
 using engine::TweenKit;
 
@@ -31,7 +32,7 @@ void FlippingCard::ShowFront() {
 
 void FlippingCard::Flip() {
     if (lock != 0) return;
-    if (manager) manager->PlaySound6();
+    if (manager) manager->PlaySound(SoundId::Press);
     TweenKit::LaunchFromState(&gameObject(),
                               TweenKit::ArgsToHashtable({"rotation", engine::Vector3{0, 90, 0}, "time", HalfFlipSeconds,
                                                          "islocal", true, "oncomplete",

@@ -18,6 +18,7 @@
 #include "fleet/TypeCardKit.h"
 #include "state/CabinMaths.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -242,10 +243,10 @@ void SeatClassScreen::StepSize() {
     const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
     int32_t& p = manager->cabin.seatPitch[c];
     if (hold.direction == 1 && p > CabinMaths::StandardPitch(c)) {
-        manager->PlaySound18();
+        manager->PlaySound(SoundId::Step);
         --p;
     } else if (hold.direction == 2 && p < CabinMaths::WidestPitch(c)) {
-        manager->PlaySound18();
+        manager->PlaySound(SoundId::Step);
         ++p;
     }
     Refresh();
@@ -253,7 +254,7 @@ void SeatClassScreen::StepSize() {
 
 void SeatClassScreen::CycleLevel(bool forward) {
     if (!manager) return;
-    manager->PlaySound13();
+    manager->PlaySound(SoundId::Toggle);
     const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
     int32_t& level = manager->cabin.serviceLevels[c];
     level = forward ? (level + 1 >= levelCount ? 0 : level + 1) : (level - 1 < 0 ? levelCount - 1 : level - 1);
@@ -262,14 +263,14 @@ void SeatClassScreen::CycleLevel(bool forward) {
 
 void SeatClassScreen::ToggleOption(int option) {
     if (!manager || option < 0 || option >= optionCount) return;
-    manager->PlaySound6();
+    manager->PlaySound(SoundId::Press);
     const int c = std::clamp(manager->cabin.shownClass, 0, CabinMaths::Classes - 1);
     manager->cabin.optionFlags[c][option] = !manager->cabin.optionFlags[c][option];
     Refresh();
 }
 
 void SeatClassScreen::Close() {
-    if (manager) manager->PlaySound7();
+    if (manager) manager->PlaySound(SoundId::Close);
     if (GameObject* screen = cabinScreenObject.get())
         screen->SendMessage(ClosedMessage, engine::SendMessageOptions::DontRequireReceiver);
     gameObject().SetActive(false);
