@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/SetCompanyLevel.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -107,7 +109,7 @@ void CompanyLevelPopup::Layout() {
     const int level = manager->companies[PlayerCompany].level;
     const int next = newLevels[0];
     const bool bigRise = next > level && (next == 3 || next == 5);
-    manager->PlaySound(bigRise ? 11 : 21);
+    manager->PlaySound(bigRise ? SoundId::LevelUp : SoundId::LevelDown);
     if (contentPanels[0]) contentPanels[0]->SetActive(!bigRise);
     if (contentPanels[1]) contentPanels[1]->SetActive(bigRise);
     if (dateBlock) dateBlock->SetAnchoredPosition(bigRise ? engine::Vector2{0, 30} : engine::Vector2{0, -25});
@@ -154,7 +156,7 @@ void CompanyLevelPopup::ShowOrClose() {
 }
 
 void CompanyLevelPopup::Close() {
-    if (manager) manager->companies[PlayerCompany].level = newLevels[0];
+    if (manager) actions::Perform(*manager, SetCompanyLevel{newLevels[0]});
     BroadcastUi();
     DestroyWindow();
 }
