@@ -181,7 +181,10 @@ void MonthTurn::RunMonthEnd(bool preRun) {
         Debug::LogError("month end: there is no world state");
         return;
     }
-    GameManager& gm = *gmp;
+    RunMonthEnd(*gmp, preRun);
+}
+
+void MonthTurn::RunMonthEnd(GameManager& gm, bool preRun) {
     // Each group's line is written when the group is done; the next group's
     // time starts after it.
     engine::Stopwatch watch = engine::Stopwatch::StartNew();

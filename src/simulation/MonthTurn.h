@@ -33,6 +33,8 @@ public:
     // simulates; the monthly accounts then give the player's companies no
     // profit-and-loss lines.
     static void RunMonthEnd(bool preRun);
+    // The same turn on the world given.
+    static void RunMonthEnd(GameManager& gm, bool preRun);
 
     // After a month turn the player ended: saves into the autosave slot (5)
     // when the month just reached is due by the autosave interval (-1 every
