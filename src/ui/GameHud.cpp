@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/UseSceneVisit.h"
+#include "actions/game/EndMonth.h"
+#include "actions/game/SpendPoints.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
@@ -21,8 +24,10 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/HudMenu.h"
@@ -38,6 +43,8 @@ namespace {
 constexpr int TutorialMonthEndStep = 30;
 // A request is tried five times with 5 s each: past this the HUD stops waiting.
 constexpr float ReplyTimeoutSeconds = 30.0f;
+// What an accepted charge request costs.
+constexpr int32_t ChargePoints = 2;
 // Tutorial steps advance by this message to the tutorial object.
 constexpr std::string_view TutorialAdvance = "Advance";
 
@@ -161,7 +168,7 @@ void GameHud::OpenPanelRow(const HudMenu::Panel& panel, int group) {
             ShowRefusal(2, verdict);
             return;
         }
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     engine::Behaviour* root = panel.underHudRoot ? GlobalRegistry::hudRoot.get() : nullptr;
     OpenScreen(panel.screen, root ? &root->transform() : nullptr);
 }
@@ -191,7 +198,7 @@ void GameHud::ToggleMenuGroup(int group) {
     if (groupOpen[g]) {
         animator->SetTrigger(CloseTrigger);
     } else {
-        if (manager) manager->PlaySound(17);
+        if (manager) manager->PlaySound(SoundId::MenuOpen);
         animator->SetTrigger(OpenTrigger);
         for (size_t other = 0; other < groupOpen.size(); ++other)
             if (other != g && groupOpen[other]) ToggleMenuGroup(static_cast<int>(other));
@@ -223,7 +230,7 @@ void GameHud::ToggleRivalView() {
     if (!manager) return;
     GameManager& gm = *manager;
     if (gm.screens.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
-    gm.PlaySound(13);
+    gm.PlaySound(SoundId::Toggle);
     if (gm.selection.viewedCompany == 0) {
         // The rival last looked at, or the first still in play when none was chosen
         // (or that one has gone): the rival view never shows the player's own airline.
@@ -266,7 +273,7 @@ void GameHud::ToggleRivalView() {
 
 void GameHud::CycleQualityLevel() {
     if (!manager || manager->screens.hudLocked) return;
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     manager->qualityLevel = manager->qualityLevel < 0 || manager->qualityLevel >= 2 ? 0 : manager->qualityLevel + 1;
     SetCaption(qualityButton, qualitySprites[static_cast<size_t>(manager->qualityLevel)]);
     manager->StartUnloadUnusedAssets();
@@ -276,7 +283,7 @@ void GameHud::CycleQualityLevel() {
 
 void GameHud::ToggleHighQuality() {
     if (!manager || manager->screens.hudLocked) return;
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     manager->highQuality = !manager->highQuality;
     SetCaption(highQualityButton, highQualitySprites[manager->highQuality ? 0 : 1]);
     manager->StartUnloadUnusedAssets();
@@ -293,7 +300,7 @@ float GameHud::ZoomOutTarget(float f) {
 
 void GameHud::ZoomOutStep() {
     if (!manager || manager->screens.hudLocked) return;
-    manager->PlaySound(17);
+    manager->PlaySound(SoundId::MenuOpen);
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     // The world-map camera zooms out towards the target at its zoom-out speed.
@@ -302,12 +309,12 @@ void GameHud::ZoomOutStep() {
 
 void GameHud::AskNextMonth() {
     if (monthEndRunning_) return;
-    ShowMessage(3, 8);
+    ShowMessage(3, MessageId::AskEndMonth);
 }
 
-void GameHud::AskOnlineAccount() { ShowMessage(3, 22); }
+void GameHud::AskOnlineAccount() { ShowMessage(3, MessageId::AskLeaveOnlineGame); }
 
-void GameHud::AskAirportScene() { ShowMessage(3, 204); }
+void GameHud::AskAirportScene() { ShowMessage(3, MessageId::AskVisitAirport); }
 
 void GameHud::ShowWaitPanel() {
     if (waitPanel) return;
@@ -328,9 +335,8 @@ engine::Coroutine GameHud::MonthEndRoutine() {
     // The waiting panel is drawn in the frames of this wait, before the turn holds up one.
     co_await engine::WaitForSeconds{MonthEndDelay};
     engine::Runtime::KeepResponsive();
-    MonthTurn::RunMonthEnd(false);
+    if (manager) actions::Perform(*manager, EndMonth{});
     engine::Runtime::KeepResponsive();
-    if (manager) manager->companies[GameConstants::PlayerCompany].sceneVisits = 1;
     if (GameHud* hud = instance()) hud->RefreshVisitBadge();
     BroadcastUi();
     OpenScreenIfBuilt(ScreenPaths::MonthTransition);
@@ -342,7 +348,7 @@ engine::Coroutine GameHud::MonthEndRoutine() {
 void GameHud::ReturnToMap() {
     if (!manager) return;
     manager->screens.airportViewOpen = false;
-    manager->PlaySound(23);
+    manager->PlaySound(SoundId::BackToMap);
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
     if (manager->screens.globeMode) GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeShowPanel, 0);
 }
@@ -381,30 +387,32 @@ void GameHud::OnMessageYes() {
     PanelBase::OnMessageYes();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case 8:
+        case MessageId::AskEndMonth:
             if (monthEndRunning_) return;
             if (manager->tutorialActive && manager->tutorialStep == TutorialMonthEndStep) AdvanceTutorial();
-            manager->PlaySound(15);
+            manager->PlaySound(SoundId::Select);
             ShowWaitPanel();
             StartCoroutine(MonthEndRoutine(), "MonthEndRoutine");
             break;
-        case 22:
+        case MessageId::AskLeaveOnlineGame:
             SendRequestOfKind(1, ServerRequests::Leave(*manager));
             break;
-        case 58:
+        case MessageId::AskOpenShopForPoints:
             OpenScreen(ScreenPaths::Shop);
             break;
-        case 78:
-            if (manager->secondBalance < 2)
-                StartDelayedCall(3, 58);
+        case MessageId::AskSpendTwoPoints:
+            // The balance is checked before the request goes: a charge the
+            // server accepts is then always paid.
+            if (const auto verdict = SpendPoints{ChargePoints}.Check(*manager); !verdict.ok())
+                StartDelayedCall(3, verdict.message());
             else
                 SendRequestOfKind(0, ServerRequests::Charge(*manager));
             break;
-        case 181:
+        case MessageId::AskOpenSystemSettings:
             // The system's page of the game's settings: on the desktop, the game's own settings.
             NativeBridge::OpenAppSettings();
             break;
-        case 204:
+        case MessageId::AskVisitAirport:
             requestKind = 2;
             GoToAirportScene();
             break;
@@ -417,7 +425,7 @@ void GameHud::OnMessageClosed() {
     PanelBase::OnMessageClosed();
     if (!manager) return;
     const int id = manager->dialogMessageId;
-    if (id != 117 && id != 23) return;
+    if (id != MessageId::PeriodOverLeftOnline && id != MessageId::LeftOnlineGame) return;
     manager->titleMode = 4;
     if (GameObject* flow = GameObject::FindWithTag(TitleFlow::Tag))
         flow->SendMessage(TitleFlowMessage, engine::SendMessageOptions::DontRequireReceiver);
@@ -434,23 +442,27 @@ void GameHud::OnReply(const std::string& reply) {
     if (!manager) return;
     if (requestKind == 0) {
         if (reply == ChargeOkReply) {
-            manager->secondBalance -= 2;
+            if (const auto done = actions::Perform(*manager, SpendPoints{ChargePoints}); !done.ok()) {
+                ShowRefusal(3, done.verdict);
+                return;
+            }
             BroadcastUi();
             manager->screens.chargeAccepted = true;
             OpenPanel(pendingPanelKind);
         } else {
             manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
-            ShowMessage(2, 15);
+            ShowMessage(2, MessageId::ServerRefused);
         }
         return;
     }
     if (reply == AccountOkReply) {
         engine::PlayerPrefs::SetInt(PrefKey::JoinedEntryId, -1);
         engine::PlayerPrefs::Save();
-        ScreenBase::StartNamedCoroutine(1, manager->periodOver ? 117 : 23, 1);
+        ScreenBase::StartNamedCoroutine(
+            1, manager->periodOver ? MessageId::PeriodOverLeftOnline : MessageId::LeftOnlineGame, 1);
     } else {
         manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
-        StartDelayedCall(2, 15);
+        StartDelayedCall(2, MessageId::ServerRefused);
     }
 }
 
@@ -460,8 +472,11 @@ void GameHud::GoToAirportScene() {
         ShowNotAvailable("the 3D airport scene");
         return;
     }
+    if (const auto done = actions::Perform(*manager, UseSceneVisit{}); !done.ok()) {
+        ShowRefusal(2, done.verdict);
+        return;
+    }
     ShowWaitPanel();
-    manager->companies[GameConstants::PlayerCompany].sceneVisits -= 1;
     manager->selection.tappedAirport = -1;
     manager->screens.hudLocked = false;
     manager->screens.globeMode = false;

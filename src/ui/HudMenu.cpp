@@ -20,7 +20,7 @@ constexpr int AirlineMenuFirstMonth = 120;
 constexpr int AirportListKind = 2;
 
 GroupGate FromTheSeventies(const GameManager& gm) {
-    return gm.currentMonth < AirlineMenuFirstMonth ? GroupGate{.message = 135} : GroupGate{};
+    return gm.currentMonth < AirlineMenuFirstMonth ? GroupGate{.message = MessageId::AirlineMenuFrom1970} : GroupGate{};
 }
 
 // The viewed company's airports, or the list to buy one from while it has none.
