@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actions/company/SetAutoReplacement.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,6 +18,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/DistanceLabel.h"
 #include "ui/RepeatStepper.h"
@@ -220,7 +222,7 @@ void SettingsScreen::RefreshSwitches() {
 
 void SettingsScreen::ToggleMusic() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     if (manager->musicOn != 0) {
         manager->musicOn = 0;
         manager->PauseMusic();
@@ -235,7 +237,7 @@ void SettingsScreen::ToggleMusic() {
 
 void SettingsScreen::ToggleSound() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->soundOn = manager->soundOn != 0 ? 0 : 1;
     if (soundSlider) soundSlider->SetValueWithoutNotify(manager->soundOn != 0 ? manager->soundVolume * 10 : 0);
     RefreshSwitches();
@@ -271,13 +273,13 @@ void SettingsScreen::OnSoundSlider(float value) {
 
 void SettingsScreen::OnDistanceUnitToggle() {
     if (!started || !manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->optionValuePrimary = OnIndex(distanceToggles);
 }
 
 void SettingsScreen::OnSecondOptionToggle() {
     if (!started || !manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->optionValueSecondary = OnIndex(secondToggles);
 }
 
@@ -294,8 +296,8 @@ void SettingsScreen::ToggleGraphicsDetail() {
 
 void SettingsScreen::ToggleAutoAssign() {
     if (!manager) return;
-    int32_t& autoAssign = manager->companies[GameConstants::PlayerCompany].autoAssign;
-    autoAssign = 1 - autoAssign;
+    const bool on = manager->companies[GameConstants::PlayerCompany].autoAssign == 1;
+    actions::Perform(*manager, SetAutoReplacement{!on});
     RefreshSwitches();
 }
 
@@ -331,17 +333,17 @@ void SettingsScreen::Apply() {
     PlayerPrefs::SetInt(PrefKey::GraphicsDetail, detailChoice ? 1 : 0);
     GlobalRegistry::Send(GlobalRegistry::globeMap, "ApplyGlobeMaterial");
     PlayerPrefs::Save();
-    manager->PlaySound(7);
+    manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 
 void SettingsScreen::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 
 void SettingsScreen::OpenLanguagePicker() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     OpenScreen(LanguagePickerPath);
 }
 
