@@ -89,7 +89,7 @@ engine::Coroutine ServerLink::ServerRequest(ServerRequestOwner* owner, std::stri
 void ServerLink::Fail(ServerRequestOwner& owner, std::string_view path, std::string_view error) {
     Debug::LogWarning(fmt::format("server request {} failed: {}", path, ServerReplies::Shorten(error)));
     if (GameManager* gm = GameManager::instance()) gm->dialogArgument = ServerReplies::ErrorArgument(error);
-    owner.ShowRequestMessage(2, FailureMessage);
+    owner.ShowRequestMessage(2, MessageId::ServerUnreachable);
 }
 
 void ServerLink::ShowWaiting(ServerRequestOwner& owner) { ShowWaitingPanel(owner.WaitingPopup()); }

@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/Http.h"
 #include "persistence/ServerRequests.h"
+#include "state/MessageIds.h"
 
 namespace engine {
 class Behaviour;
@@ -23,7 +24,8 @@ public:
     virtual engine::Behaviour& RequestRunner() = 0;
     // The waiting popup the owner's requests share; empty when none is shown.
     virtual engine::Handle<engine::GameObject>& WaitingPopup() = 0;
-    // Opens one of the owner's message windows (a failed request: 2, 69).
+    // Opens one of the owner's message windows (a failed request: kind 2,
+    // MessageId::ServerUnreachable).
     virtual void ShowRequestMessage(int kind, int messageId) = 0;
     // The whole reply of a request that got one.
     virtual void OnReply(const std::string& reply) = 0;
@@ -36,8 +38,8 @@ protected:
 // blocks it: each attempt is given 5 s of real time (so a paused game, at time
 // scale 0, still gives up), and a silent server gets five attempts; a
 // transport error or an error status ends the request at once. The reply goes
-// to the owner's OnReply; a failure sets the dialog argument and shows message
-// 69. The log names the path, the shortened reply or the error; never the
+// to the owner's OnReply; a failure sets the dialog argument and shows
+// MessageId::ServerUnreachable. The log names the path, the shortened reply or the error; never the
 // body, which carries the player's account.
 class ServerLink {
 public:
@@ -46,15 +48,15 @@ public:
     static constexpr std::string_view WaitingPopupPath = "ui/WaitingPopup";
     static constexpr double AttemptSeconds = 5.0;
     static constexpr int MaxAttempts = 5;
-    static constexpr int FailureMessage = 69;
-    static constexpr int RefusedMessage = 15;
+    // The screens of the company folder still show a refusal by this name.
+    static constexpr int RefusedMessage = MessageId::ServerRefused;
     static constexpr std::string_view TimeOutText = "The server did not answer.";
     static constexpr std::string_view NoServerText = "No server is configured";
     static constexpr std::string_view SeparatorText = "The online account holds a character that cannot be sent.";
 
     // Sends the request for `owner`, with its waiting popup when asked. With
     // no server configured, or with a field that holds the separator, nothing
-    // is sent and the owner shows message 69 at once.
+    // is sent and the owner shows MessageId::ServerUnreachable at once.
     static void SendRequest(ServerRequestOwner& owner, const OutgoingRequest& request, bool showWaiting = true);
     static void ShowWaiting(ServerRequestOwner& owner);
     static void HideWaiting(ServerRequestOwner& owner);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/CreditPurchase.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
@@ -20,23 +21,17 @@
 #include "persistence/ServerRequests.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "state/ServerAddresses.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 
 using engine::Debug;
 using engine::GameObject;
-using GameConstants::PlayerCompany;
 
 namespace {
-
-constexpr int NoNetworkMessage = 80;
-constexpr int CreditedMessage = 82;
-constexpr int PaymentFailedMessage = 84;
-constexpr int ReceiptRefusedMessage = 85;
-constexpr int RegisterAgainMessage = 208;
-constexpr int TextOnlyMessage = -1;
 
 std::string SecondServerUrl() {
     return ServerAddresses::AsBase(
@@ -66,7 +61,7 @@ void ShopPanel::Open() {
     // No shop server configured: the shop stays closed as when offline.
     const bool reachable = !GameManager::serverBaseUrl.empty() && NativeLinks::GetReachability() != NativeLinks::NotReachable;
     if (!reachable) {
-        ShowMessage(2, NoNetworkMessage);
+        ShowMessage(2, MessageId::NoNetwork);
         return;
     }
     StartCheck();
@@ -81,7 +76,7 @@ void ShopPanel::OnNativeStatus(const std::string& status) {
         return;
     }
     HideWaitPanel();
-    ShowMessage(2, NoNetworkMessage);
+    ShowMessage(2, MessageId::NoNetwork);
 }
 
 void ShopPanel::StartCheck() {
@@ -92,7 +87,7 @@ void ShopPanel::StartCheck() {
 
 void ShopPanel::Buy(int pack) {
     if (pack < 0 || pack >= PackCount) return;
-    if (manager) manager->PlaySound(8);
+    if (manager) manager->PlaySound(SoundId::Coin);
     selectedPack = pack;
     ShowWaitPanel();
     SetButtonsEnabled(false);
@@ -100,7 +95,7 @@ void ShopPanel::Buy(int pack) {
 }
 
 void ShopPanel::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 
@@ -145,13 +140,13 @@ void ShopPanel::OnPurchased(const std::string& storeReceipt) {
 void ShopPanel::OnPurchaseFailed() {
     HideWaitPanel();
     SetButtonsEnabled(true);
-    StartDelayedCall(1, PaymentFailedMessage);
+    StartDelayedCall(1, MessageId::PurchaseNotCompleted);
 }
 
 void ShopPanel::OnStoreUnavailable() {
     HideWaitPanel();
     if (manager) manager->dialogArgument = std::string(StoreUnavailableText);
-    ShowMessage(2, TextOnlyMessage);
+    ShowMessage(2, MessageId::ArgumentOnly);
 }
 
 void ShopPanel::EndWait() { HideWaitPanel(); }
@@ -241,14 +236,14 @@ void ShopPanel::OnPurchaseResult(const Sent& sent, const std::string& reply) {
                 return;
             }
             if (manager) manager->dialogArgument = ServerReplies::ErrorArgument(reply);
-            ShowMessage(2, ServerLink::RefusedMessage);
+            ShowMessage(2, MessageId::ServerRefused);
             return;
         case ShopState::Register:
             if (reply == ServerProtocol::ShopRegisterOk) {
                 PostReceipt();
                 return;
             }
-            ShowMessage(3, RegisterAgainMessage);
+            ShowMessage(3, MessageId::AskRetryRegistration);
             HideWaitPanel();
             return;
         case ShopState::Receipt:
@@ -257,7 +252,7 @@ void ShopPanel::OnPurchaseResult(const Sent& sent, const std::string& reply) {
                 return;
             }
             if (receiptRetries >= MaxReceiptRepeats) {
-                StartDelayedCall(2, ReceiptRefusedMessage);
+                StartDelayedCall(2, MessageId::PurchaseNotVerified);
                 HideWaitPanel();
                 ReceiptSettled(false);
                 return;
@@ -273,7 +268,7 @@ void ShopPanel::OnPurchaseResult(const Sent& sent, const std::string& reply) {
 void ShopPanel::OnRequestFailed(const Sent& sent, const std::string& error) {
     switch (sent.state) {
         case ShopState::Register:
-            ShowMessage(3, RegisterAgainMessage);
+            ShowMessage(3, MessageId::AskRetryRegistration);
             HideWaitPanel();
             return;
         case ShopState::Check:
@@ -287,12 +282,12 @@ void ShopPanel::OnRequestFailed(const Sent& sent, const std::string& error) {
         case ShopState::CheckSecond:
             GameManager::serverBaseUrl = firstServerUrl_;
             if (manager) manager->dialogArgument = ServerReplies::ErrorArgument(error);
-            ShowMessage(2, ServerLink::FailureMessage);
+            ShowMessage(2, MessageId::ServerUnreachable);
             return;
         case ShopState::Account:
         case ShopState::Receipt:
             if (manager) manager->dialogArgument = ServerReplies::ErrorArgument(error);
-            ShowMessage(2, ServerLink::FailureMessage);
+            ShowMessage(2, MessageId::ServerUnreachable);
             HideWaitPanel();
             return;
     }
@@ -307,10 +302,8 @@ void ShopPanel::Credit(const Sent& sent) {
         ReceiptSettled(false);
         return;
     }
-    StartDelayedCall(1, CreditedMessage);
-    const int64_t amount = packAmounts[static_cast<size_t>(sent.pack)];
-    manager->companyMoney[PlayerCompany] += amount;
-    manager->companyValue[PlayerCompany] += amount;
+    StartDelayedCall(1, MessageId::PurchaseCredited);
+    actions::Perform(*manager, CreditPurchase{packAmounts[static_cast<size_t>(sent.pack)]});
     BroadcastUi();
     if (FileResult saved = GameFiles::Save(AutosaveSlot); !saved)
         Debug::LogWarning("shop: the game could not be saved after the purchase: " + saved.error());
@@ -345,14 +338,14 @@ void ShopPanel::ReceiptSettled(bool credited) {
 
 void ShopPanel::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (!manager || manager->dialogMessageId != RegisterAgainMessage) return;
+    if (!manager || manager->dialogMessageId != MessageId::AskRetryRegistration) return;
     ShowWaitPanel();
     RegisterPurchase();
 }
 
 void ShopPanel::OnMessageExtra() {
     ScreenBase::OnMessageExtra();
-    if (!manager || manager->dialogMessageId != RegisterAgainMessage) return;
+    if (!manager || manager->dialogMessageId != MessageId::AskRetryRegistration) return;
     ReceiptSettled(false);
 }
 
