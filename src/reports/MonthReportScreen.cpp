@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/game/MarkEventsRead.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
@@ -12,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
+#include "state/SoundIds.h"
 #include "ui/MonthReportRule.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -110,7 +112,7 @@ void MonthReportScreen::FillReport() {
          economyChangeLabel, economyTrendImage, economyTrend);
     fill("fuel_format", gm.fuelPriceHistory[0], gm.fuelPriceHistory[1], FuelRose, FuelFell, fuelValueLabel,
          fuelChangeLabel, fuelTrendImage, fuelTrend);
-    gm.eventUnread = 0;
+    actions::Perform(gm, MarkEventsRead{});
 }
 
 void MonthReportScreen::SaveMonth() {
@@ -120,7 +122,7 @@ void MonthReportScreen::SaveMonth() {
     closed_ = true;
     GlobalRegistry::Send(GlobalRegistry::statusBar, MonthReportRule::ClosedMessage);
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         engine::PlayerPrefs::SetInt(PrefKey::ReportMonth, manager->currentMonth);
     } else {
         engine::PlayerPrefs::SetInt(PrefKey::ReportMonth, 0);
