@@ -195,6 +195,8 @@ void MonthTurn::RunMonthEnd(GameManager& gm, bool preRun) {
     }
 }
 
+void MonthTurn::SettlePeriodOver(GameManager& gm) { gm.periodOver = gm.currentMonth >= gm.endMonth; }
+
 bool MonthTurn::AutosaveDue(int month, int interval) {
     // 64-bit: month - 1 cannot overflow, and INT_MIN % -1 is not reached.
     const int64_t elapsed = static_cast<int64_t>(month) - 1;

@@ -36,6 +36,13 @@ public:
     // The same turn on the world given.
     static void RunMonthEnd(GameManager& gm, bool preRun);
 
+    // When play resumes (a new game, a loaded or continued one, but not the
+    // return from the airport scene): the period is over once the calendar has
+    // reached the end month. The turn that reaches it sets the flag, but a
+    // file saved before the flag was kept reads it as false, and such a game
+    // would otherwise play on past its end.
+    static void SettlePeriodOver(GameManager& gm);
+
     // After a month turn the player ended: saves into the autosave slot (5)
     // when the month just reached is due by the autosave interval (-1 every
     // month, 0 only on reaching month 1, n on months 1, 1 + n, 1 + 2n, ...),

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "simulation/MonthTurn.h"
 #include "state/GameAudio.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
@@ -35,7 +36,7 @@ void HudSwitcher::Start() {
         gm->tutorialActive = false;
     }
     if (!gm->tutorialActive && gm->currentSceneName != SceneNames::Airport) {
-        gm->periodOver = gm->currentMonth >= gm->endMonth;
+        MonthTurn::SettlePeriodOver(*gm);
         if (auto prefab = engine::Resources::LoadPrefab(CompanyLevelPopup::PrefabPath)) engine::Instantiate(*prefab);
         if (MonthReportRule::IsDue(*gm)) ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);
     }

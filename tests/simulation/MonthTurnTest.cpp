@@ -82,6 +82,22 @@ TEST_F(MonthTurnTest, EveryGroupWritesOneTimedLineInOrder) {
     EXPECT_FALSE(gm->periodOver);
 }
 
+// Play resumes with the period over exactly from the end month on, whatever
+// flag the game came with.
+TEST_F(MonthTurnTest, ResumedPlayTakesThePeriodsEndFromTheCalendar) {
+    struct Case {
+        int month;
+        bool flag, over;
+    } cases[] = {{839, true, false}, {840, false, true}, {900, false, true}, {0, false, false}};
+    gm->endMonth = 840;
+    for (const Case& c : cases) {
+        gm->currentMonth = c.month;
+        gm->periodOver = c.flag;
+        MonthTurn::SettlePeriodOver(*gm);
+        EXPECT_EQ(gm->periodOver, c.over) << c.month;
+    }
+}
+
 TEST_F(MonthTurnTest, WithoutRivalsToPlayTheRivalGroupStillLogs) {
     gm->firstRivalIndex = gm->companyCount;
     LogCapture log;
