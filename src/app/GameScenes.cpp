@@ -26,6 +26,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "ui/HudSwitcher.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
@@ -77,7 +78,7 @@ GameObject* Placeholder(const char* name, const std::string& heading, const std:
     static_cast<engine::Image*>(button->targetGraphic())->SetColor(Theme::SkyBlue);
     UiKit::Caption(*button)->SetColor(Theme::OnDark);
     button->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::instance()) gm->PlaySound(7);
+        if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Close);
         if (TitleFlow* flow = TitleFlow::instance()) flow->ReturnToTitle();
     });
     return root;

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -75,7 +76,7 @@ void AutoSizeNotice::FitToText() {
 
 void AutoSizeNotice::Close() {
     if (manager && topic == OrbitLockTopic) manager->screens.airportDialogOpen = false;
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -16,6 +16,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -190,7 +191,7 @@ engine::Coroutine CompanyReportScreen::CountUp() {
 }
 
 void CompanyReportScreen::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

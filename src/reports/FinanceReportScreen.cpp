@@ -17,6 +17,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ChartPanel.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -356,7 +357,7 @@ void FinanceReportScreen::Refresh() {
 
 void FinanceReportScreen::ShowPage(int page) {
     if (page == currentPage) return;
-    if (initialised && manager) manager->PlaySound(6);
+    if (initialised && manager) manager->PlaySound(SoundId::Press);
     currentPage = page;
     if (page != 0 && page != 1) return;
     const bool one = page == 1;
@@ -384,19 +385,19 @@ engine::Coroutine FinanceReportScreen::ResetScroll() {
 void FinanceReportScreen::OpenChart(int series) {
     if (!manager) return;
     manager->screens.chartSeries = series;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     OpenScreen(ChartPanel::PrefabPath);
 }
 
 void FinanceReportScreen::ShowHelp() {
     if (!manager) return;
     manager->screens.helpTopic = HelpTopic;
-    manager->PlaySound(10);
+    manager->PlaySound(SoundId::SubPanel);
     OpenScreen(ScreenPaths::HelpNotice);
 }
 
 void FinanceReportScreen::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     if (GlobalRegistry::financeReport.get() == this) GlobalRegistry::financeReport.reset();
     GameObject::Destroy(&gameObject());
 }

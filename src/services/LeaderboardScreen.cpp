@@ -12,6 +12,7 @@
 #include "persistence/LocalLeaderboard.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -102,7 +103,7 @@ void LeaderboardScreen::Refresh() {
 }
 
 void LeaderboardScreen::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

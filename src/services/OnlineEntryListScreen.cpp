@@ -16,8 +16,10 @@
 #include "persistence/ServerProtocol.h"
 #include "persistence/ServerRequests.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -171,14 +173,14 @@ void OnlineEntryListScreen::FillPage() {
 }
 
 void OnlineEntryListScreen::PreviousPage() {
-    if (manager) manager->PlaySound(13);
+    if (manager) manager->PlaySound(SoundId::Toggle);
     if (page <= 0) return;
     --page;
     FillPage();
 }
 
 void OnlineEntryListScreen::NextPage() {
-    if (manager) manager->PlaySound(13);
+    if (manager) manager->PlaySound(SoundId::Toggle);
     // Only pages that hold entries, as the button allows.
     if (page >= LastPage()) return;
     ++page;
@@ -196,7 +198,7 @@ void OnlineEntryListScreen::SelectRow(int i) {
     if (i < 0 || i >= RowsPerPage) return;
     const int k = i + page * RowsPerPage;
     if (k >= entryCount) return;
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     SetRowLook(rows[static_cast<size_t>(i)], true);
     selectedEntry = k;
     const OnlineEntry& e = entries[static_cast<size_t>(k)];
@@ -208,13 +210,13 @@ void OnlineEntryListScreen::SelectRow(int i) {
 }
 
 void OnlineEntryListScreen::CloseDetail() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     detailPanel->SetActive(false);
     for (Row& row : rows) SetRowLook(row, false);
 }
 
 void OnlineEntryListScreen::SendJoin() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     if (selectedEntry < 0 || selectedEntry >= entryCount || !manager) return;
     requestMode = 1;
     SendRequest(ServerRequests::Join(entries[static_cast<size_t>(selectedEntry)].entryId, *manager));
@@ -222,7 +224,7 @@ void OnlineEntryListScreen::SendJoin() {
 
 void OnlineEntryListScreen::Back() {
     if (!manager) return;
-    manager->PlaySound(4);
+    manager->PlaySound(SoundId::Confirm);
     manager->NewGameReset();
     engine::SceneManager::LoadScene(SceneNames::Title);
 }
@@ -233,7 +235,7 @@ void OnlineEntryListScreen::OnReply(const std::string& reply) {
         const auto list = ServerReplies::ParseEntryList(reply);
         if (!list) {
             ServerLink::ReportRefusedReply(reply);
-            ShowMessage(2, ServerLink::RefusedMessage);
+            ShowMessage(2, MessageId::ServerRefused);
             return;
         }
         // A later list reply adds its entries after those held, up to the capacity.
@@ -247,7 +249,7 @@ void OnlineEntryListScreen::OnReply(const std::string& reply) {
     }
     if (reply != ServerProtocol::JoinOk || selectedEntry < 0 || selectedEntry >= entryCount) {
         ServerLink::ReportRefusedReply(reply);
-        ShowMessage(2, ServerLink::RefusedMessage);
+        ShowMessage(2, MessageId::ServerRefused);
         return;
     }
     detailPanel->SetActive(false);
@@ -255,12 +257,13 @@ void OnlineEntryListScreen::OnReply(const std::string& reply) {
     engine::PlayerPrefs::SetInt(PrefKey::JoinedEntryId, id);
     engine::PlayerPrefs::SetInt(PrefKey::JoinState, 0);
     manager->dialogArgument = std::to_string(id);
-    ShowDialog(1, 87, 1);
+    ShowDialog(1, MessageId::JoinedOnlineGame, 1);
 }
 
 void OnlineEntryListScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
-    if (manager && manager->dialogMessageId == 87) engine::SceneManager::LoadScene(SceneNames::Online);
+    if (manager && manager->dialogMessageId == MessageId::JoinedOnlineGame)
+        engine::SceneManager::LoadScene(SceneNames::Online);
 }
 
 const engine::MessageTable& OnlineEntryListScreen::Messages() const {

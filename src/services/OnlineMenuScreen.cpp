@@ -14,6 +14,8 @@
 #include "persistence/ServerRequests.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -184,7 +186,7 @@ void OnlineMenuScreen::TogglePanel(int p) {
         Slide(p, false);
         return;
     }
-    if (manager) manager->PlaySound(17);
+    if (manager) manager->PlaySound(SoundId::MenuOpen);
     Slide(p, true);
     for (int other = 0; other < PanelCount; ++other)
         if (other != p && panelOpen[static_cast<size_t>(other)]) Slide(other, false);
@@ -194,30 +196,30 @@ void OnlineMenuScreen::OpenSlot(int slot) {
     if (slot < 0 || slot >= SlotCount) return;
     if (manager && manager->tutorialActive) return;
     if (slot >= OpenSlots()) {
-        ShowMessage(3, 170);
+        ShowMessage(3, MessageId::AskOpenSlotForPoints);
         return;
     }
     TogglePanel(FirstSlotPanel + slot);
 }
 
 void OnlineMenuScreen::AskMenuRequest() {
-    if (manager) ShowMessage(3, 164);
+    if (manager) ShowMessage(3, MessageId::AskSendRequest);
 }
 
 void OnlineMenuScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case 58:
+        case MessageId::AskOpenShopForPoints:
             SpawnPrefab();
             break;
-        case 164:
+        case MessageId::AskSendRequest:
             SendRequest(ServerRequests::Menu(*manager));
             break;
-        case 170:
+        case MessageId::AskOpenSlotForPoints:
             // The balance is the server's to change; the game only asks.
             if (manager->secondBalance < SlotPrice)
-                StartDelayedCall(3, 58);
+                StartDelayedCall(3, MessageId::AskOpenShopForPoints);
             else
                 SendRequest(ServerRequests::Slot(*manager));
             break;

@@ -14,6 +14,8 @@
 #include "persistence/RecordFiles.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/LanguagePicker.h"
@@ -148,7 +150,7 @@ void RecordEntryScreen::RefuseSeparators() {
     bodyMirror = RecordFiles::WithoutSeparators(bodyMirror);
     titleInput->SetTextWithoutNotify(titleMirror);
     bodyInput->SetTextWithoutNotify(bodyMirror);
-    ShowResultPanel(2, TypedText::SeparatorMessage, ResultSeconds);
+    ShowResultPanel(2, MessageId::CharacterNotAllowed, ResultSeconds);
 }
 
 void RecordEntryScreen::OnTitleChanged(const std::string& text) {
@@ -164,7 +166,7 @@ void RecordEntryScreen::OnBodyChanged(const std::string& text) {
 }
 
 void RecordEntryScreen::OnTogglePressed() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     if (specialTitleOn) {
         specialTitleOn = false;
         titleInput->SetText(entryTitle);
@@ -177,14 +179,14 @@ void RecordEntryScreen::OnTogglePressed() {
 }
 
 void RecordEntryScreen::OnSubmitPressed() {
-    if (manager) manager->PlaySound(6);
-    int message = 184;
+    if (manager) manager->PlaySound(SoundId::Press);
+    int message = MessageId::AskSendEntry;
     if (titleMirror == SpecialTitle && entryNumber == 0)
-        message = 118;
+        message = MessageId::AskSaveSpecialEntry;
     else if (titleMirror == SpecialTitle && entryNumber == 1)
-        message = 183;
+        message = MessageId::AskUpdateSpecialEntry;
     else if (titleMirror != FixedTitle || entryNumber != 0)
-        message = 54;
+        message = MessageId::AskSaveEntry;
     ShowMessage(3, message);
 }
 
@@ -192,7 +194,9 @@ void RecordEntryScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     const int id = manager->dialogMessageId;
-    if (id != 54 && id != 118 && id != 183 && id != 184) return;
+    if (id != MessageId::AskSaveEntry && id != MessageId::AskSaveSpecialEntry &&
+        id != MessageId::AskUpdateSpecialEntry && id != MessageId::AskSendEntry)
+        return;
     entryArguments = {titleInput->text(), bodyInput->text(), std::to_string(entryNumber)};
     entryTitle = entryArguments[0];
     entryText = RecordFiles::WithoutSeparators(entryArguments[1]);
@@ -202,7 +206,7 @@ void RecordEntryScreen::OnMessageYes() {
 }
 
 void RecordEntryScreen::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -16,6 +16,7 @@
 #include "persistence/GameFiles.h"
 #include "services/BugReportMailer.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
@@ -174,7 +175,7 @@ void SaveLoadScreen::RefreshSlots() {
 void SaveLoadScreen::OnSlotChosen(int slot) {
     if (slot < 0 || slot >= SlotCount) return;
     chosenSlot = slot;
-    ShowMessage(3, SaveMode() ? 1 : 0);
+    ShowMessage(3, SaveMode() ? MessageId::AskSaveSlot : MessageId::AskLoadSlot);
 }
 
 void SaveLoadScreen::OnSlotAction(int slot) {
@@ -184,7 +185,7 @@ void SaveLoadScreen::OnSlotAction(int slot) {
         gameObject().SendMessage(MailMessage, engine::MessageArg(slot), engine::SendMessageOptions::DontRequireReceiver);
         return;
     }
-    if (GameFiles::SlotExists(slot)) ShowMessage(3, 6);
+    if (GameFiles::SlotExists(slot)) ShowMessage(3, MessageId::AskDeleteSlot);
 }
 
 void SaveLoadScreen::OnToggleActionMode() {
@@ -216,28 +217,28 @@ void SaveLoadScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case 6:
+        case MessageId::AskDeleteSlot:
             if (const FileResult deleted = GameFiles::DeleteSlot(chosenSlot); deleted)
                 RefreshSlots();
             else
                 engine::Debug::LogWarning(deleted.error());
             break;
-        case 1:
+        case MessageId::AskSaveSlot:
             if (const FileResult saved = GameFiles::Save(chosenSlot); saved) {
-                ShowDialog(1, 4, 1);
+                ShowDialog(1, MessageId::GameSaved, 1);
             } else {
                 engine::Debug::LogWarning(saved.error());
-                ShowMessage(2, 7);
+                ShowMessage(2, MessageId::SaveFailed);
             }
             break;
-        case 0:
+        case MessageId::AskLoadSlot:
             // The file is read and checked whole before the world changes, so
             // a bad one leaves the game in play as it was.
             if (const FileResult loaded = GameFiles::Load(chosenSlot); loaded) {
-                ShowDialog(1, 5, 1);
+                ShowDialog(1, MessageId::GameLoaded, 1);
             } else {
                 engine::Debug::LogWarning(loaded.error());
-                ShowMessage(2, 3);
+                ShowMessage(2, MessageId::LoadFailed);
             }
             break;
         default:
@@ -249,11 +250,11 @@ void SaveLoadScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
     if (!manager) return;
     switch (manager->dialogMessageId) {
-        case 5:
+        case MessageId::GameLoaded:
             if (enterGameButton) enterGameButton->gameObject().SetActive(true);
             if (hiddenAfterLoad) hiddenAfterLoad->SetActive(false);
             break;
-        case 4:
+        case MessageId::GameSaved:
             RefreshSlots();
             break;
         default:

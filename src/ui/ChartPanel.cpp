@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -147,7 +148,7 @@ void ChartPanel::AddGraph(int count) {
 void ChartPanel::Close() {
     // The graph's lines sit in this panel's frame and go with it; the shared
     // line canvas and every other user's lines stay.
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/TweenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ChildSetToggle::Start() { manager = GlobalRegistry::Get<GameManager>(Global
 
 void ChildSetToggle::Flip() {
     if (face != 0) return;
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     RotateTo(gameObject(), {0, 90, 0}, TurnMessage);
 }
 

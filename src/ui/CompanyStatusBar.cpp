@@ -16,8 +16,10 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
 #include "ui/HudMenu.h"
@@ -191,7 +193,7 @@ void CompanyStatusBar::Refresh() {
 }
 
 void CompanyStatusBar::OpenMenuPanel() {
-    if (manager) manager->PlaySound(17);
+    if (manager) manager->PlaySound(SoundId::MenuOpen);
     const size_t target = menuOpen ? 0 : 1;
     if (menuButton)
         if (engine::Text* caption = UiKit::Caption(*menuButton)) caption->SetText(menuSprites[target]);
@@ -215,11 +217,11 @@ void CompanyStatusBar::CloseMenu() {
 }
 
 void CompanyStatusBar::OpenMenuItem(int item) {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     const HudMenu::Entry* entry = HudMenu::FindEntry(HudMenu::Opener::MenuItem, item);
     // An item without a screen of its own, whatever its number, asks to quit to the title.
     if (!entry || entry->screen.empty()) {
-        ShowMessage(3, 180);
+        ShowMessage(3, MessageId::AskQuitToTitle);
         return;
     }
     if (entry->before && manager) entry->before(*manager);
@@ -229,7 +231,7 @@ void CompanyStatusBar::OpenMenuItem(int item) {
 void CompanyStatusBar::OpenSubMenuItem(int index) {
     if (index >= 0 && static_cast<size_t>(index) < subMenuAnimators.size() && subMenuAnimators[static_cast<size_t>(index)])
         subMenuAnimators[static_cast<size_t>(index)]->SetTrigger(SubMenuCollapseTrigger);
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     if (index == MonthReportSubItem) {
         OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, MonthReportSubItem));
     } else if (index == HelpSubItem) {
@@ -251,7 +253,7 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
 }
 
 void CompanyStatusBar::OpenShop() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     OpenScreen(ScreenOf(HudMenu::Opener::Shop));
 }
 
@@ -286,7 +288,7 @@ engine::Coroutine CompanyStatusBar::SlideRoutine(int d) {
 
 void CompanyStatusBar::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == 180) QuitToTitle();
+    if (manager && manager->dialogMessageId == MessageId::AskQuitToTitle) QuitToTitle();
 }
 
 void CompanyStatusBar::QuitToTitle() {
@@ -295,7 +297,7 @@ void CompanyStatusBar::QuitToTitle() {
     // that could not be written stays on screen, and the player is told.
     if (FileResult saved = GameFiles::Save(ContinueSlot); !saved) {
         engine::Debug::LogError("quit to title: the game could not be saved, so it stays open: " + saved.error());
-        StartDelayedCall(2, 7);
+        StartDelayedCall(2, MessageId::SaveFailed);
         return;
     }
     manager->NewGameReset();

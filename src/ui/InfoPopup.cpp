@@ -10,6 +10,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -74,7 +75,7 @@ void InfoPopup::ShowTopic(int index) {
     if (index < 0 || index >= TopicCount) return;
     if (index == 0) LogPress();
     // Opening on the first topic is no press: only a player's choice sounds.
-    if (manager && started_) manager->PlaySound(6);
+    if (manager && started_) manager->PlaySound(SoundId::Press);
     started_ = true;
     topic = index;
     for (int i = 0; i < TopicCount; ++i) DialogFrame::PaintChoice(topicButtons[static_cast<size_t>(i)], i == topic);
@@ -83,7 +84,7 @@ void InfoPopup::ShowTopic(int index) {
 
 void InfoPopup::Close() {
     engine::Debug::Log("information screen: closed");
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -16,6 +16,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/SettingsScreen.h"
@@ -130,14 +131,14 @@ void LanguagePicker::Refresh() {
 
 void LanguagePicker::Select(int index) {
     if (index == chosen || index < 0 || index >= LanguageCount) return;
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     chosen = index;
     Refresh();
 }
 
 void LanguagePicker::Cancel() {
     if (InTitleScenes()) return;
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 
@@ -154,7 +155,7 @@ void LanguagePicker::Choose() {
     } else if (GameObject* root = GameObject::Find(TitleRootName)) {
         root->SendMessage(TitleRefreshMessage, engine::SendMessageOptions::DontRequireReceiver);
     }
-    manager->PlaySound(7);
+    manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

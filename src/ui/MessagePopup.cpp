@@ -5,6 +5,8 @@
 #include "engine/Resources.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -28,10 +30,20 @@ bool OneOf(int id, std::initializer_list<int> ids) {
 }
 
 // Ids whose text takes the argument in place of its placeholder.
-bool FormatsArgument(int id) { return OneOf(id, {14, 57, 63, 76, 77, 87, 123, 124, 125, 163, 171}); }
+bool FormatsArgument(int id) {
+    using namespace MessageId;
+    return OneOf(id, {AskContinue, PleaseNote, AskDeliverAtOnce, AskBuyPaidOption, PleaseCheck, JoinedOnlineGame,
+                      AskSellAirport, AskBuyNamed, InformationText, RefitComplete, ResultText});
+}
 // Ids shown as the text and the argument in the two-place pattern.
-bool UsesPattern(int id) { return OneOf(id, {15, 30, 55, 56, 69, 73, 74, 105, 111, 121}); }
-bool IsPicture(int id) { return id == 55 || id == 56 || id == 111; }
+bool UsesPattern(int id) {
+    using namespace MessageId;
+    return OneOf(id, {ServerRefused, AskBuy, DeliveredAtOnce, WelcomeSlots, ServerUnreachable, FleetFull,
+                      RouteTableFull, AskSellForNinetyPercent, Congratulations, AskRefitMatching});
+}
+bool IsPicture(int id) {
+    return id == MessageId::DeliveredAtOnce || id == MessageId::WelcomeSlots || id == MessageId::Congratulations;
+}
 
 void CopyFrame(const RectTransform* from, RectTransform* to, bool position = true) {
     if (!from || !to) return;
@@ -155,7 +167,7 @@ void MessagePopup::Start() {
 
 std::string MessagePopup::ComposeText(int id, const std::string& text, const std::string& argument,
                                       std::string_view pattern) {
-    if (id == -1) return argument;
+    if (id == MessageId::ArgumentOnly) return argument;
     if (FormatsArgument(id)) return TextTable::Insert(text, {argument});
     if (UsesPattern(id)) return TextTable::Insert(pattern, {text, argument});
     return text;
@@ -177,7 +189,7 @@ void MessagePopup::Show() {
     };
     RectTransform* plate = background->rectTransform();
     if (kind == 3) {
-        manager->PlaySound(22);
+        manager->PlaySound(SoundId::Question);
         background->SetSprite(plainPlate);
         plate->SetSizeDelta({808, 258});
         SetShown(okButton, false);
@@ -187,7 +199,7 @@ void MessagePopup::Show() {
         noLabel->SetText(caption(NoKey, "No"));
         CopyFrame(questionTextFrame, messageText->rectTransform());
     } else if (kind == 2 || kind == 1) {
-        manager->PlaySound(kind == 2 ? 9 : 14);
+        manager->PlaySound(kind == 2 ? SoundId::ErrorKnock : SoundId::Information);
         background->SetSprite(kind == 2 ? errorPlate : plainPlate);
         plate->SetSizeDelta({808, 188});
         SetShown(okButton, true);
@@ -203,11 +215,16 @@ void MessagePopup::Show() {
         background->SetSprite(plainPlate);
         CopyFrame(pictureTextFrame, messageText->rectTransform());
         CopyFrame(pictureFrame, icon);
-        iconImage->SetSprite(messageId == 55 ? pictureA : messageId == 56 ? pictureB : pictureC);
+        iconImage->SetSprite(messageId == MessageId::DeliveredAtOnce ? pictureA
+                             : messageId == MessageId::WelcomeSlots  ? pictureB
+                                                                     : pictureC);
         iconImage->SetCornerRadius(14);
-        iconGlyph->SetText(messageId == 55 ? "\u2708" : messageId == 56 ? "\u2605" : "\u2714");
+        iconGlyph->SetText(messageId == MessageId::DeliveredAtOnce ? "\u2708"
+                           : messageId == MessageId::WelcomeSlots  ? "\u2605"
+                                                                   : "\u2714");
     } else {
-        const int element = (messageId == 195 || messageId == 196) ? 1 : kind - 1;
+        const int element =
+            (messageId == MessageId::SomethingWentWrong || messageId == MessageId::CannotContinue) ? 1 : kind - 1;
         iconImage->SetSprite(element >= 0 && element < 3 ? kindIcons[static_cast<size_t>(element)] : nullptr);
         iconGlyph->SetText(element == 0 ? "i" : element == 1 ? "!" : element == 2 ? "?" : "");
         CopyFrame(iconFrame, icon, false);
@@ -243,11 +260,11 @@ void MessagePopup::Close() {
     if (closed_) return;
     closed_ = true;
     if (manager && manager->tutorialActive &&
-        (manager->tutorialStep == 14 || (manager->tutorialStep == 21 && messageId == 56))) {
+        (manager->tutorialStep == 14 || (manager->tutorialStep == 21 && messageId == MessageId::WelcomeSlots))) {
         if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
             tutorial->gameObject().SendMessage(TutorialAdvanceMessage, engine::SendMessageOptions::DontRequireReceiver);
     }
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     engine::Transform* parent = transform().parent();
     GameObject::Destroy(parent ? &parent->gameObject() : &gameObject());
 }

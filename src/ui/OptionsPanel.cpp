@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKey.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/SettingsScreen.h"
 #include "ui/Theme.h"
@@ -99,7 +100,7 @@ void OptionsPanel::ToggleGraphicsDetail() {
 
 void OptionsPanel::Apply() {
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         if (chosenQuality != manager->qualityLevel) {
             manager->qualityLevel = chosenQuality;
             PlayerPrefs::SetInt(PrefKey::QualityLevel, chosenQuality);

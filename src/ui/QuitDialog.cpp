@@ -9,6 +9,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
@@ -63,7 +64,7 @@ void QuitDialog::Quit() {
 }
 
 void QuitDialog::Close() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -7,6 +7,8 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/BarGrowAnimator.h"
 #include "ui/MessagePopup.h"
 
@@ -44,7 +46,7 @@ void ScreenBase::ShowDialog(int kind, int messageId, int wireClose) {
 
     if (kind == 3) {
         popup->SetYesAction(Answer(kind, messageId, &ScreenBase::OnMessageYes));
-        if (messageId == 208 || messageId == 131)
+        if (messageId == MessageId::AskRetryRegistration || messageId == MessageId::AskTryAgain)
             popup->SetExtraAction(Answer(kind, messageId, &ScreenBase::OnMessageExtra));
     }
     if (wireClose == 1) popup->SetCloseAction(Answer(kind, messageId, &ScreenBase::OnMessageClosed));
@@ -86,7 +88,7 @@ engine::Coroutine ScreenBase::DelayedDialog(int kind, int messageId, int wireClo
 void ScreenBase::CloseDialog() {
     MessagePopup* popup = openPopup.get();
     if (!popup) return;
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     popup->Close();
     openPopup.reset();
 }

@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 
 void SlideInPanel::Start() {
     if (content) contentHeight = content->rect().height;
@@ -29,7 +30,7 @@ engine::Coroutine SlideInPanel::Slide() {
 }
 
 void SlideInPanel::Close() {
-    if (GameManager* gm = GameManager::instance()) gm->PlaySound(7);
+    if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Close);
     sliding = false;
     StopCoroutine("Slide");
     engine::GameObject::Destroy(panel ? panel : &gameObject());

@@ -13,6 +13,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ListKit.h"
 #include "ui/NameCollation.h"
 #include "ui/UiKit.h"
@@ -97,7 +98,7 @@ void SortedAirportList::Sort(int kind) {
 
 void SortedAirportList::OnSortButton(const GameObject& button) {
     if (!manager || !ready) return;
-    manager->PlaySound(20);
+    manager->PlaySound(SoundId::Sort);
     const int kind = ListKit::TagNumber(button);
     if (kind < 1 || kind > setup_.sortKinds) {
         engine::Debug::LogWarning(fmt::format("{}: a sort button without a sort kind: {}", setup_.logName, button.tag()));
@@ -112,13 +113,13 @@ void SortedAirportList::OnSortButton(const GameObject& button) {
 }
 
 void SortedAirportList::ToggleHelp() {
-    if (manager) manager->PlaySound(10);
+    if (manager) manager->PlaySound(SoundId::SubPanel);
     if (helpPanel) helpPanel->SetActive(!helpPanel->activeSelf());
 }
 
 void SortedAirportList::Close() {
     StopCoroutine(OpenRoutineName);
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     RememberFirstRow();
     GameObject::Destroy(&gameObject());
 }

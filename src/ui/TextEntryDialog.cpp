@@ -8,6 +8,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
@@ -82,13 +83,13 @@ void TextEntryDialog::OnOk() {
         ShowMessage(2, refusal);
         return;
     }
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     if (GameObject* t = target.get())
         t->SendMessage(TextMessage, engine::MessageArg(input->text()), engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void TextEntryDialog::OnCancel() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

@@ -22,6 +22,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/SceneNames.h"
 #include "state/StoredSettings.h"
 #include "ui/ScreenTexts.h"
@@ -105,7 +106,7 @@ void TitleFlow::OnApplicationQuit() {
     if (quitSaveFailed_) return;  // the player was told and closes again: quit without it
     quitSaveFailed_ = true;
     engine::Runtime::CancelQuit();
-    ShowMessage(2, 7);
+    ShowMessage(2, MessageId::SaveFailed);
 }
 
 void TitleFlow::StartNewGame() {
@@ -209,13 +210,13 @@ void TitleFlow::ShowTitleModeMessage() {
     if (!manager) return;
     switch (manager->titleMode) {
         case 0:
-            ShowMessage(3, 14);
+            ShowMessage(3, MessageId::AskContinue);
             break;
         case 1:
-            ShowMessage(2, 75);
+            ShowMessage(2, MessageId::StartFailed);
             break;
         case 2:
-            ShowMessage(2, 196);
+            ShowMessage(2, MessageId::CannotContinue);
             break;
         default:
             break;
@@ -224,7 +225,7 @@ void TitleFlow::ShowTitleModeMessage() {
 
 void TitleFlow::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == 14)
+    if (manager && manager->dialogMessageId == MessageId::AskContinue)
         gameObject().SendMessage("ForwardMessage", engine::MessageArg(std::string(ContinueAnswerMessage)),
                                  engine::SendMessageOptions::DontRequireReceiver);
 }

@@ -17,8 +17,10 @@
 #include "persistence/GameFiles.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
@@ -204,16 +206,16 @@ void TitleScreen::SetSubPanel(bool show) {
 
 void TitleScreen::NewGame() {
     if (!manager) return;
-    manager->PlaySound(12);
+    manager->PlaySound(SoundId::GameStart);
     manager->NewGameReset();
     engine::SceneManager::LoadScene(SceneNames::NewGame);
 }
 
 void TitleScreen::Continue() {
     if (!manager) return;
-    manager->PlaySound(12);
+    manager->PlaySound(SoundId::GameStart);
     if (!LoadSlot(TitleFlow::ContinueSlot)) {
-        ShowMessage(2, 3);
+        ShowMessage(2, MessageId::LoadFailed);
         return;
     }
     engine::SceneManager::LoadScene(SceneNames::World);
@@ -222,13 +224,13 @@ void TitleScreen::Continue() {
 
 void TitleScreen::Load() {
     if (!manager) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->saveListMode = 1;
     OpenScreen(SaveLoadScreenPath);
 }
 
 void TitleScreen::Quit() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     OpenScreen(QuitDialogPath);
 }
 
@@ -248,7 +250,7 @@ void TitleScreen::ForwardPage() {
 }
 
 void TitleScreen::OpenExternal() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     const float before = engine::Time::time();
     engine::Application::OpenURL("file://" + engine::Application::streamingAssetsPath() + "/" +
                                  std::string(ExternalPage));
@@ -260,25 +262,25 @@ void TitleScreen::OpenExternal() {
 }
 
 void TitleScreen::GameCenterButton() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     if (GameObject* flow = titleFlowObject.get())
         flow->SendMessage(LeaderboardMessage, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void TitleScreen::OpenPanelA() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     OpenScreen(PanelAPath);
 }
 
 void TitleScreen::OpenPanelB() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     OpenScreen(PanelBPath);
 }
 
 void TitleScreen::OpenPanelC() { OpenScreen(PanelCPath); }
 
 void TitleScreen::ClickSound() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
 }
 
 const engine::MessageTable& TitleScreen::Messages() const {

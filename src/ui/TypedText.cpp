@@ -1,6 +1,7 @@
 #include "ui/TypedText.h"
 
 #include "state/GameConstants.h"
+#include "state/MessageIds.h"
 
 bool TypedText::HasNoSeparatorChar(std::string_view text) {
     for (std::string_view separator : {GameConstants::SaveSeparator, GameConstants::NetSeparator})
@@ -9,8 +10,8 @@ bool TypedText::HasNoSeparatorChar(std::string_view text) {
 }
 
 int TypedText::EntryRefusal(std::string_view text) {
-    if (CharCount(text) < MinChars) return TooShortMessage;
-    if (!HasNoSeparatorChar(text)) return SeparatorMessage;
+    if (CharCount(text) < MinChars) return MessageId::TextTooShort;
+    if (!HasNoSeparatorChar(text)) return MessageId::CharacterNotAllowed;
     return 0;
 }
 
