@@ -152,32 +152,8 @@ public:
     // Effect clip by sound index (nullptr: that index plays nothing).
     Array<std::shared_ptr<engine::AudioClip>, GameConstants::SoundCount> soundClips{};
 
-    // Plays effect `index` once over the music when effects are on.
+    // Plays effect `index` (SoundId) once over the music when effects are on.
     void PlaySound(int index);
-    void PlaySound0() { PlaySound(0); }
-    void PlaySound1() { PlaySound(1); }
-    void PlaySound2() { PlaySound(2); }
-    void PlaySound3() { PlaySound(3); }
-    void PlaySound4() { PlaySound(4); }
-    void PlaySound5() { PlaySound(5); }
-    void PlaySound6() { PlaySound(6); }
-    void PlaySound7() { PlaySound(7); }
-    void PlaySound8() { PlaySound(8); }
-    void PlaySound9() { PlaySound(9); }
-    void PlaySound10() { PlaySound(10); }
-    void PlaySound11() { PlaySound(11); }
-    void PlaySound12() { PlaySound(12); }
-    void PlaySound13() { PlaySound(13); }
-    void PlaySound14() { PlaySound(14); }
-    void PlaySound15() { PlaySound(15); }
-    void PlaySound16() { PlaySound(16); }
-    void PlaySound17() { PlaySound(17); }
-    void PlaySound18() { PlaySound(18); }
-    void PlaySound19() { PlaySound(19); }
-    void PlaySound20() { PlaySound(20); }
-    void PlaySound21() { PlaySound(21); }
-    void PlaySound22() { PlaySound(22); }
-    void PlaySound23() { PlaySound(23); }
     // Starts or resumes the music of the active scene.
     void PlayMusic();
     void PauseMusic();

@@ -31,6 +31,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "state/StateTest.h"
 #include "state/StoredSettings.h"
 #include "support/AssetsWithTables.h"
@@ -428,8 +429,8 @@ TEST_F(TitleFlowTest, EffectsFollowTheSwitchWithoutARestart) {
     for (int i = 0; i < GameConstants::SoundCount; ++i) gm.PlaySound(i);
     EXPECT_EQ(gm.soundSource->oneShotsPlaying(), 0);
     gm.soundOn = 1;
-    gm.PlaySound6();
-    gm.PlaySound12();
+    gm.PlaySound(SoundId::Press);
+    gm.PlaySound(SoundId::GameStart);
     EXPECT_EQ(gm.soundSource->oneShotsPlaying(), 2) << "effects overlap";
     EXPECT_TRUE(gm.musicSource->isPlaying()) << "and do not stop the music";
     gm.PlaySound(24);  // outside the table: logged, nothing plays
