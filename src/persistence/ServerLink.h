@@ -65,7 +65,7 @@ public:
     static void HideWaitingPanel(engine::Handle<engine::GameObject>& popup);
 
     // A reply without its success word: the dialog argument shows it shortened
-    // (for message 15), and the log gets it shortened too.
+    // (for MessageId::ServerRefused), and the log gets it shortened too.
     static void ReportRefusedReply(std::string_view reply);
 
     // The two headers of every request, saying which part of the game asks.

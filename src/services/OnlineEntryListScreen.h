@@ -21,7 +21,7 @@ class Text;
 // be looked at in a detail panel and joined. Joining keeps the entry's id in
 // the preferences and, once the player has closed the confirmation, enters the
 // online game. The list is asked for when the screen starts; a reply that does
-// not read whole is refused (message 15) and changes nothing.
+// not read whole is refused (MessageId::ServerRefused) and changes nothing.
 class OnlineEntryListScreen : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = "services/OnlineEntryListScreen";

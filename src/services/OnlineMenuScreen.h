@@ -17,9 +17,10 @@ struct Sprite;
 
 // The online part's menu: one airport's name and state, the player's two
 // slots of which Company::onlineSlotCount are open, and two requests to the
-// server: the menu request (after message 164) and a further slot (after
-// message 170), which needs 100 of the second balance; with less, the shop is
-// offered (message 58). The server's answers to both are not read.
+// server: the menu request (after MessageId::AskSendRequest) and a further
+// slot (after MessageId::AskOpenSlotForPoints), which needs 100 of the second
+// balance; with less, the shop is offered (MessageId::AskOpenShopForPoints).
+// The server's answers to both are not read.
 //
 // Panels slide in from the right edge; panels keep the numbers of the menu's
 // layout: 6 is the menu request panel, 7 and 8 belong to slots 0 and 1 (the

@@ -63,6 +63,6 @@ public:
 private:
     bool InPreGameScene() const;
     void SetToggleShown(bool shown);
-    // Takes every separator character out of both texts, with message 152, when there is one.
+    // Takes every separator character out of both texts, with MessageId::CharacterNotAllowed, when there is one.
     void RefuseSeparators();
 };

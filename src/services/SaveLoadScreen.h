@@ -17,7 +17,7 @@ class Text;
 // (0 save, 1 load) before opening it.
 //
 // A load reads and checks the whole file before the world changes: a bad file
-// shows message 3 and the game in play goes on as it was.
+// shows MessageId::LoadFailed and the game in play goes on as it was.
 class SaveLoadScreen : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::SaveLoad;

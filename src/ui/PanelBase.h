@@ -15,7 +15,7 @@ public:
     engine::Handle<engine::GameObject> waitPanel;
 
     // Sends the request with the waiting panel shown; the reply comes to OnReply,
-    // a failure as message 69.
+    // a failure as MessageId::ServerUnreachable.
     void SendRequest(const OutgoingRequest& request);
     // The reply of this screen's request; screens that send requests override it.
     void OnReply(const std::string& /*reply*/) override {}

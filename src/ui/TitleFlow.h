@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view Tag = "TitleFlow";
     static constexpr std::string_view ObjectName = "_TitleFlow";
     static constexpr std::string_view WorldReceiverTag = "WorldReceiver";
-    // What the world scene's receiver is sent after Yes to message 14.
+    // What the world scene's receiver is sent after Yes to MessageId::AskContinue.
     static constexpr std::string_view ContinueAnswerMessage = "OnContinueAnswer";
     static constexpr std::string_view WaitPanelPath = "ui/TitleFlowWaitPanel";
     static constexpr std::string_view OverlayPath = "ui/TitleFlowOverlay";
