@@ -33,23 +33,6 @@ int64_t NextNumber(const FixedTable<Record>& table, int32_t count, Field field) 
     return count > 0 ? static_cast<int64_t>(table[count - 1].*field) + 1 : 1;
 }
 
-// Refuses a new route entry (or two) that the table cannot hold or whose
-// serial would not fit the serial lookup; logs the reason.
-bool RouteEntriesFit(const GameManager& gm, int company, int entries, std::string_view operation) {
-    if (!gm.RouteTableHasRoom(company, entries)) {
-        Debug::LogError(fmt::format("{} refused: the route table of company {} is full ({} routes)", operation, company,
-                                    gm.RouteCapacity(company)));
-        return false;
-    }
-    const int64_t last = NextNumber(gm.routes[company], gm.routeCount[company], &Route::serial) + entries - 1;
-    if (last >= RouteSerialLimit) {
-        Debug::LogError(fmt::format("{} refused: company {} would get route serial {}, the limit is {}", operation,
-                                    company, last, RouteSerialLimit));
-        return false;
-    }
-    return true;
-}
-
 // The flying aircraft and the airports of a new route must be real entries.
 bool RouteArgumentsValid(const GameManager& gm, int company, std::span<const int32_t> airports, int fleetIndex,
                          std::string_view operation) {
@@ -129,6 +112,21 @@ Route& AppendRoute(GameManager& gm, int company, int kind, int32_t a, int32_t b,
 }
 
 }  // namespace
+
+bool RouteOps::RouteEntriesFit(const GameManager& gm, int company, int entries, std::string_view operation) {
+    if (!gm.RouteTableHasRoom(company, entries)) {
+        Debug::LogError(fmt::format("{} refused: the route table of company {} is full ({} routes)", operation, company,
+                                    gm.RouteCapacity(company)));
+        return false;
+    }
+    const int64_t last = NextNumber(gm.routes[company], gm.routeCount[company], &Route::serial) + entries - 1;
+    if (last >= RouteSerialLimit) {
+        Debug::LogError(fmt::format("{} refused: company {} would get route serial {}, the limit is {}", operation,
+                                    company, last, RouteSerialLimit));
+        return false;
+    }
+    return true;
+}
 
 void RouteOps::PackRouteCell(GameManager& gm, bool high, int company, int routeIndex, int slot, int32_t value) {
     if (!ValidCompany(company) || !gm.routes[company].Contains(routeIndex) || slot < 0 || slot >= RouteHistoryMonths) {

@@ -46,6 +46,10 @@ public:
     // when either leg does not fit.
     static bool OpenRouteVia(GameManager& gm, int company, int kind, const std::array<int32_t, 3>& airports,
                              int fleetIndex);
+    // True when the company's route table takes `entries` more entries whose
+    // serials (one past the last entry's, counting on) stay below the serial
+    // limit; false, with the reason logged under `operation`, when not.
+    static bool RouteEntriesFit(const GameManager& gm, int company, int entries, std::string_view operation);
     // Appends a blank route entry carrying the next serial and counts it, for
     // a caller that fills the rest; its detail, at routeCount - 1, is cleared
     // with it. Null (logged, nothing changed) when the route table is full or

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "actions/routes/RouteEdits.h"
-#include "engine/Debug.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -13,11 +10,7 @@
 using GameConstants::PlayerCompany;
 
 actions::Verdict SetRouteFlightsAndFares::Check(const GameManager& world) const {
-    if (routeIndex < 0 || routeIndex >= world.RouteTableSize(PlayerCompany)) {
-        engine::Debug::LogError(fmt::format("route set-up: the player has no route {}", routeIndex));
-        return actions::Verdict::Refuse(MessageId::RouteMissing);
-    }
-    return actions::Verdict::Ok();
+    return route_edits::RouteHeld(world, routeIndex, "route set-up");
 }
 
 SetRouteFlightsAndFares::Applied SetRouteFlightsAndFares::Apply(GameManager& world) const {
