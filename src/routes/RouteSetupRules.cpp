@@ -6,11 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
-#include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
-#include "state/MessageIds.h"
-#include "state/RouteOps.h"
 #include "state/Truncate.h"
 
 using namespace GameConstants;
@@ -24,20 +21,14 @@ bool ValidAirport(int32_t a) { return a >= 0 && a < AirportSlots; }
 
 int32_t Trunc(float v) { return TruncateToInt(v); }
 
-// An airport's pick value as a route keeps it: -1 unusable or 0 to 9; any
-// other value of the plan (a pick where the company has no slot) is kept as 0,
-// since a save holding it could not be read back.
-int32_t SavedPick(int32_t pick) { return pick >= -1 && pick <= 9 ? pick : 0; }
-
 // The player's route being edited; null (logged) when the selection is not one.
-Route* SelectedRoute(GameManager& gm) {
+const Route* SelectedRoute(const GameManager& gm) {
     if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) {
         Debug::LogError(fmt::format("route set-up: the player has no route {}", gm.selection.route));
         return nullptr;
     }
     return &gm.routes[Player][gm.selection.route];
 }
-const Route* SelectedRoute(const GameManager& gm) { return SelectedRoute(const_cast<GameManager&>(gm)); }
 
 // The other leg of a two-leg route, when the table holds it where it belongs.
 const Route* OtherLeg(const GameManager& gm, int index) {
@@ -137,12 +128,6 @@ void ListRoute(GameManager& gm, int leg, int company, int32_t index) {
     row.result = d.resultHistory[0];
     row.companyName = gm.companyNames[company];
     row.legIndex = r.legIndex;
-}
-
-// Moves the player's weekly flights at both ends of a route by `change`.
-void MoveCells(GameManager& gm, const Route& r, int32_t change) {
-    for (const int32_t a : r.airports)
-        if (ValidAirport(a)) gm.companyAirports[Player][a].weeklyFlights += change;
 }
 
 }  // namespace
@@ -297,45 +282,14 @@ SetRouteFlightsAndFares RouteSetupRules::Commit(const GameManager& gm) {
     return {gm.selection.route, plan.frequency, {plan.faresEconomy[s], plan.faresBusiness[s], plan.faresFirst[s]}};
 }
 
-int32_t RouteSetupRules::CreateFreightRoute(GameManager& gm) {
-    const int32_t frequency = gm.routePlan.frequency;
-    const int32_t x = gm.routePlan.airports[0];
-    const int32_t y = gm.routePlan.airports[1];
-    if (gm.routePlan.kind != 1 || WithStop(gm) || !ValidAirport(x) || !ValidAirport(y)) {
-        Debug::LogError(fmt::format("freight route opening refused: the plan is kind {} over {} {} {}",
-                                    gm.routePlan.kind, x, y, gm.routePlan.airports[2]));
-        return MessageId::RouteMissing;
-    }
-    if (frequency < 1) {
-        Debug::LogError(fmt::format("freight route opening refused: {} weekly flights", frequency));
-        return MessageId::NoWeeklyFlights;
-    }
-    if (const int32_t refusal = gm.RefuseRouteAdd(Player)) return refusal;
+OpenFreightRoute RouteSetupRules::FreightRoute(const GameManager& gm) {
+    const RoutePlanDraft& plan = gm.routePlan;
+    OpenFreightRoute open{plan.kind, plan.airports, {plan.airportPicks[0], plan.airportPicks[1]}};
     const std::vector<int32_t> aircraft = PlanAircraft(gm);
-    Route* r = RouteOps::AppendRouteEntry(gm, Player, "freight route opening");
-    if (!r) {
-        gm.dialogArgument = std::to_string(gm.RouteCapacity(Player));
-        return MessageRouteTableFull;
-    }
-    const int s = EditedLeg(gm);
-    r->kind = gm.routePlan.kind;
-    r->airports = {x, y};
-    // The entry just counted, whose detail the append cleared with it.
-    gm.routeDetails[Player][gm.routeCount[Player] - 1].pairB = {SavedPick(gm.routePlan.airportPicks[0]),
-                                                               SavedPick(gm.routePlan.airportPicks[1])};
-    r->aircraftIds.fill(-1);
-    for (size_t k = 0; k < aircraft.size(); ++k) {
-        Aircraft& plane = gm.fleets[Player][aircraft[k]];
-        r->aircraftIds[k] = plane.id;
-        plane.routeSerial = r->serial;
-    }
-    r->weeklyFlights = frequency;
-    r->fares = {gm.routePlan.faresEconomy[s], 0, 0};
-    r->openMonth = gm.currentMonth;
-    MoveCells(gm, *r, frequency);
-    RouteSimulation::RebuildPairTable(gm);
-    ClearPlan(gm);
-    return 0;
+    std::copy(aircraft.begin(), aircraft.end(), open.fleetIndexes.begin());
+    open.weeklyFlights = plan.frequency;
+    open.fare = plan.faresEconomy[EditedLeg(gm)];
+    return open;
 }
 
 void RouteSetupRules::ClearPlan(GameManager& gm) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/routes/OpenFreightRoute.h"
 #include "actions/routes/SetRouteFlightsAndFares.h"
 
 class GameManager;
@@ -54,10 +55,10 @@ struct PlanCheck {
 
 // The rules of setting up a route's flights and fares, over the world state:
 // the routes on the edited leg's pair, the figures of the set-up screen, and
-// the two writes it makes (an existing route's new frequency and fares, a new
-// freight route). The plan in progress lives in GameManager's plan fields;
-// an existing route is the player's route at GameManager::selection.route.
-// Writes return 0, or the message to show when they refuse (nothing written).
+// the two player actions it builds from the plan (an existing route's new
+// frequency and fares, a new freight route). The plan in progress lives in
+// GameManager's plan fields; an existing route is the player's route at
+// GameManager::selection.route.
 class RouteSetupRules {
 public:
     RouteSetupRules() = delete;
@@ -93,10 +94,10 @@ public:
     // The commit of the existing route being set up: the selected route takes
     // the plan's frequency and the edited leg's stored fares.
     static SetRouteFlightsAndFares Commit(const GameManager& gm);
-    // Opens the planned freight route with the plan's aircraft, frequency and
-    // economy fare, then ends the plan. Refuses a frequency below 1 and a
-    // full route table.
-    static int32_t CreateFreightRoute(GameManager& gm);
+    // The opening of the planned freight route, with the plan's aircraft,
+    // frequency and the edited leg's economy fare. The plan is the caller's to
+    // end once the route is open.
+    static OpenFreightRoute FreightRoute(const GameManager& gm);
     // The planning screens' check of GameManager's plan: the aircraft, the
     // free slots and the facilities at each airport, the pair already served.
     static PlanCheck CheckPlan(const GameManager& gm);

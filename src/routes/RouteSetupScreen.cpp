@@ -465,10 +465,11 @@ void RouteSetupScreen::GoOn(bool afterNotice) {
 
 void RouteSetupScreen::CreateRoute() {
     const int kind = manager->routePlan.kind;
-    if (const int32_t refusal = RouteSetupRules::CreateFreightRoute(*manager)) {
-        ShowMessage(2, refusal);
+    if (const auto done = actions::Perform(*manager, RouteSetupRules::FreightRoute(*manager)); !done.ok()) {
+        ShowRefusal(2, done.verdict);
         return;
     }
+    RouteSetupRules::ClearPlan(*manager);
     // The planning arc on the globe becomes the new route's arc.
     GlobalRegistry::Send(GlobalRegistry::globeMap, "StyleHighlightLine", kind);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);

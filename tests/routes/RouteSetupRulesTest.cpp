@@ -1,7 +1,7 @@
 // The route set-up rules on a small world: the planners' check, the figures a
-// leg is set up with, the routes listed on its pair, and the two writes (an
-// existing route's new frequency and fares, a new freight route), each of
-// which must leave the pair table as a rebuild makes it.
+// leg is set up with, the routes listed on its pair, and the two actions made
+// from the plan (an existing route's new frequency and fares, a new freight
+// route), each of which must leave the pair table as a rebuild makes it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -323,7 +323,7 @@ TEST_F(RouteSetupRulesTest, ASecondLegTakesNewFaresButKeepsItsFrequency) {
     EXPECT_EQ(gm->companyAirports[0][1].weeklyFlights, 8);
 }
 
-TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePlan) {
+TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlights) {
     Add(0, {0, 2, 0, 0, 3, {10, 0, 0}});
     gm->routes[0][0].serial = 41;
     Plan(1, {2});
@@ -333,7 +333,9 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     const SetupFigures f = Figures();
     ASSERT_GE(f.maxFrequency, 1);
     gm->routePlan.faresEconomy[0] = 333;
-    ASSERT_EQ(RouteSetupRules::CreateFreightRoute(*gm), 0);
+    const auto done = actions::Perform(*gm, RouteSetupRules::FreightRoute(*gm));
+    ASSERT_TRUE(done.ok());
+    EXPECT_EQ(done.applied.routeIndex, 1);
 
     ASSERT_EQ(gm->routeCount[0], 2);
     const Route& r = gm->routes[0][1];
@@ -349,8 +351,6 @@ TEST_F(RouteSetupRulesTest, AFreightRouteOpensWithThePlannedFlightsAndEndsThePla
     EXPECT_EQ(gm->companyAirports[0][0].weeklyFlights, f.maxFrequency);
     EXPECT_EQ(gm->airportPairs[1][0].a[1], 1);
     EXPECT_EQ(gm->airportPairs[1][0].b[1], f.maxFrequency);
-    EXPECT_FALSE(gm->routePlan.planning);
-    EXPECT_EQ(gm->routePlan.stepsDone, (std::array<bool, 5>{}));
     ExpectPairTableRebuilt();
 }
 
@@ -362,7 +362,7 @@ TEST_F(RouteSetupRulesTest, AFreightRouteIsRefusedWithoutFlightsOrRoom) {
     const Case cases[] = {
         {"no weekly flight", 0, 0, MessageId::NoWeeklyFlights},
         {"one place left", PlayerRouteCapacity - 1, 3, 0},
-        {"table full", PlayerRouteCapacity, 3, MessageRouteTableFull},
+        {"table full", PlayerRouteCapacity, 3, MessageId::RouteTableFull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -372,12 +372,13 @@ TEST_F(RouteSetupRulesTest, AFreightRouteIsRefusedWithoutFlightsOrRoom) {
         Plan(1, {2});
         gm->fleets[0][2].routeSerial = -1;
         gm->routePlan.frequency = c.frequency;
-        EXPECT_EQ(RouteSetupRules::CreateFreightRoute(*gm), c.refusal);
+        const actions::Verdict verdict = actions::Perform(*gm, RouteSetupRules::FreightRoute(*gm)).verdict;
+        EXPECT_EQ(verdict.ok() ? 0 : verdict.message(), c.refusal);
         EXPECT_EQ(gm->routeCount[0], c.routes + (c.refusal == 0 ? 1 : 0));
         EXPECT_EQ(gm->companyAirports[0][0].weeklyFlights, c.refusal == 0 ? c.frequency : 0);
         EXPECT_EQ(gm->fleets[0][2].routeSerial, c.refusal == 0 ? c.routes + 1 : -1);
-        if (c.refusal == MessageRouteTableFull) {
-            EXPECT_EQ(gm->dialogArgument, std::to_string(PlayerRouteCapacity));
+        if (c.refusal == MessageId::RouteTableFull) {
+            EXPECT_EQ(verdict.argument(), std::to_string(PlayerRouteCapacity));
         }
     }
 }

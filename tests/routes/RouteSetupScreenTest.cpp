@@ -5,6 +5,7 @@
 // their confirm button.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,8 @@ TEST_F(RouteSetupScreenTest, AFreightPlanShowsOneClassAndOpensTheRouteOnYes) {
     EXPECT_EQ(gm->routes[0][0].kind, 1);
     EXPECT_EQ(gm->routes[0][0].weeklyFlights, frequency);
     EXPECT_EQ(gm->routes[0][0].fares[0], fare);
-    EXPECT_FALSE(gm->routePlan.planning);
+    EXPECT_FALSE(gm->routePlan.planning) << "the plan ends with the route open";
+    EXPECT_EQ(gm->routePlan.stepsDone, (std::array<bool, 5>{}));
     EXPECT_FALSE(Shown("RouteSetupScreen"));
 }
 
