@@ -14,8 +14,10 @@
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/ScreenPoint.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
 constexpr int MessageKindInfo = 1;
+constexpr int MessageKindError = 2;
 constexpr int MessageKindQuestion = 3;
 constexpr int TutorialPickStep = 24;
 constexpr int TutorialOpenStep = 23;
@@ -215,7 +218,7 @@ void NewRouteScreen::BuildCandidates() {
     GameManager& gm = *manager;
     int32_t serial = -2;  // no route: no aircraft flies it
     if (!editMode()) {
-        if (Rules::ReserveNewRoute(gm)) serial = gm.routes[Player][gm.selection.route].serial;
+        if (const auto reserved = Rules::ReserveNewRoute(gm)) serial = *reserved;
         if (gm.routePlan.stepsDone[0]) {
             choiceMade = true;
         } else {
@@ -248,7 +251,7 @@ void NewRouteScreen::OnRowSelected(GameObject& row) {
     if (!manager) return;
     const int c = CandidateOf(row);
     if (c < 0) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     selectedCandidate = c;
     ShowCandidateDetail(c);
     RefreshHeader();
@@ -264,7 +267,7 @@ void NewRouteScreen::Toggle(int candidate) {
     selectedCandidate = candidate;
     const Rules::ToggleResult r = Rules::Toggle(gm, candidates[static_cast<size_t>(candidate)], holdsPremiumType);
     if (r.changed) {
-        gm.PlaySound(6);
+        gm.PlaySound(SoundId::Press);
         choiceMade = gm.routePlan.aircraftCount > 0;
         if (r.message != 0) ShowMessage(MessageKindInfo, r.message);
     }
@@ -279,15 +282,20 @@ void NewRouteScreen::Confirm() {
     if (!manager) return;
     GameManager& gm = *manager;
     if (!editMode()) {
-        gm.PlaySound(4);
+        gm.PlaySound(SoundId::Confirm);
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
     gm.routePlan.aircraftChoicePending = false;
     if (gm.selection.route < 0 || gm.selection.route >= gm.RouteTableSize(Player)) return;
     const Rules::Assignment a = Rules::Evaluate(gm, gm.selection.route, assignmentAtOpen);
-    if (a.idsChanged) Rules::ApplyAssignment(gm, gm.selection.route, a);
-    gm.PlaySound(4);
+    if (a.idsChanged) {
+        if (const auto done = actions::Perform(gm, Rules::Assign(gm, gm.selection.route, a)); !done.ok()) {
+            ShowRefusal(MessageKindError, done.verdict);
+            return;
+        }
+    }
+    gm.PlaySound(SoundId::Confirm);
     OpenRouteInfo();
 }
 
@@ -299,7 +307,7 @@ void NewRouteScreen::OpenRouteInfo() {
 void NewRouteScreen::OnNextButton() {
     if (!manager || !choiceMade) return;
     GameManager& gm = *manager;
-    gm.PlaySound(15);
+    gm.PlaySound(SoundId::Select);
     gm.routePlan.aircraftChoicePending = false;
     gm.routePlan.stepsDone[0] = true;
     gm.routePlan.assignListSelection = selectedCandidate;
@@ -309,7 +317,7 @@ void NewRouteScreen::OnNextButton() {
 
 void NewRouteScreen::OnBackButton() {
     if (!manager) return;
-    manager->PlaySound(4);
+    manager->PlaySound(SoundId::Confirm);
     RememberListPosition();
     const auto planner = manager->routePlan.airports[2] != -1 ? ScreenPaths::RoutePlanB : ScreenPaths::RoutePlan;
     if (OpenScreen(planner)) CloseScreen();
@@ -318,19 +326,19 @@ void NewRouteScreen::OnBackButton() {
 void NewRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
     manager->routePlan.stepsDone.fill(false);
-    ShowMessage(MessageKindQuestion, DiscardMessage);
+    ShowMessage(MessageKindQuestion, MessageId::AskDiscardPlan);
 }
 
 void NewRouteScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == DiscardMessage) CloseScreen();
+    if (manager && manager->dialogMessageId == MessageId::AskDiscardPlan) CloseScreen();
 }
 
 void NewRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
 void NewRouteScreen::OnDetailsButton() {
     if (!manager) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.detailFromRouteScreen = true;
     if (OpenScreen(ScreenPaths::AircraftDetail)) CloseScreen();
 }

@@ -36,7 +36,6 @@ public:
     static constexpr int PoolSize = 15;
     static constexpr int RowGap = 4;
     static constexpr int HelpTopic = 3;
-    static constexpr int DiscardMessage = 191;
     static constexpr int SortingOrder = 100;
 
     // ---- the prefab's parts ----

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "simulation/RouteSimulation.h"
+#include "actions/routes/RouteEdits.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/RouteOps.h"
 #include "state/Truncate.h"
 
@@ -27,26 +28,10 @@ std::array<int32_t, 3> ServicePath(const GameManager& gm, int routeIndex) {
     return {r.airports[0], r.airports[1], -1};
 }
 
-// The records of the service: the head, and its second leg when it has one.
-std::vector<int> ServiceLegs(const GameManager& gm, int routeIndex) {
-    const int head = RouteAssignRules::ServiceHead(gm, routeIndex);
-    std::vector<int> legs{head};
-    if (gm.routes[Player][head].legIndex == 1 && head + 1 < gm.RouteTableSize(Player) &&
-        gm.routes[Player][head + 1].legIndex == 2)
-        legs.push_back(head + 1);
-    return legs;
-}
-
 const Aircraft* PlannedAircraft(const GameManager& gm, int entry) {
     const int32_t v = gm.routePlan.fleetIndexes[entry];
     if (v < 0 || v >= gm.FleetSize(Player)) return nullptr;
     return &gm.fleets[Player][v];
-}
-
-void AddToCell(GameManager& gm, int airport, int32_t change) {
-    if (!ValidAirport(airport)) return;
-    int32_t& flights = gm.companyAirports[Player][airport].weeklyFlights;
-    flights = std::max(flights + change, 0);
 }
 
 }  // namespace
@@ -56,12 +41,11 @@ bool RouteAssignRules::IsFreighter(const GameManager& gm, const Aircraft& a) {
     return gm.aircraftTypes[a.typeIndex].cabinClasses < 1;
 }
 
-bool RouteAssignRules::ReserveNewRoute(GameManager& gm) {
+std::optional<int32_t> RouteAssignRules::ReserveNewRoute(GameManager& gm) {
     const int32_t n = gm.RouteTableSize(Player);
-    if (!gm.RouteTableHasRoom(Player)) return false;
-    gm.routes[Player][n].serial = static_cast<int32_t>(RouteOps::NextRouteSerial(gm, Player));
+    if (!gm.RouteTableHasRoom(Player)) return std::nullopt;
     gm.selection.route = n;
-    return true;
+    return static_cast<int32_t>(RouteOps::NextRouteSerial(gm, Player));
 }
 
 void RouteAssignRules::ClearChoice(GameManager& gm) {
@@ -102,10 +86,7 @@ RouteAssignRules::Choice RouteAssignRules::LoadPlanFromRoute(GameManager& gm, in
 }
 
 int RouteAssignRules::ServiceHead(const GameManager& gm, int routeIndex) {
-    if (gm.routes[Player][routeIndex].legIndex == 2 && routeIndex > 0 &&
-        gm.routes[Player][routeIndex - 1].legIndex == 1)
-        return routeIndex - 1;
-    return routeIndex;
+    return route_edits::ServiceLegs(gm, routeIndex).first;
 }
 
 std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, int32_t routeSerial) {
@@ -159,7 +140,8 @@ RouteAssignRules::ToggleResult RouteAssignRules::Toggle(GameManager& gm, int32_t
     if (gm.routePlan.aircraftCount >= Slots) return result;
     const bool isPremium = IsPremium(gm.fleets[Player][fleetIndex]);
     if (premium != isPremium) {
-        if (gm.routePlan.aircraftCount != 0) result.message = premium ? PremiumDroppedMessage : OthersDroppedMessage;
+        if (gm.routePlan.aircraftCount != 0)
+            result.message = premium ? MessageId::SoloAircraftDropped : MessageId::OthersDroppedForSoloAircraft;
         ClearChoice(gm);
         premium = isPremium;
     }
@@ -169,11 +151,7 @@ RouteAssignRules::ToggleResult RouteAssignRules::Toggle(GameManager& gm, int32_t
     return result;
 }
 
-int32_t RouteAssignRules::FreeSlots(const GameManager& gm, int airport) {
-    if (!ValidAirport(airport)) return 0;
-    const CompanyAirport& cell = gm.companyAirports[Player][airport];
-    return cell.slots - cell.weeklyFlights;
-}
+int32_t RouteAssignRules::FreeSlots(const GameManager& gm, int airport) { return route_edits::FreeSlots(gm, airport); }
 
 int32_t RouteAssignRules::FreeCapacity(const GameManager& gm, int routeIndex) {
     const auto path = ServicePath(gm, routeIndex);
@@ -233,31 +211,6 @@ RouteAssignRules::Assignment RouteAssignRules::Evaluate(const GameManager& gm, i
     return a;
 }
 
-void RouteAssignRules::ApplyAssignment(GameManager& gm, int routeIndex, const Assignment& a) {
-    auto& routes = gm.routes[Player];
-    const std::vector<int> legs = ServiceLegs(gm, routeIndex);
-    const int32_t serial = routes[legs.front()].serial;
-
-    for (int leg : legs)
-        for (int32_t id : routes[leg].aircraftIds)
-            if (id > 0)
-                if (const int32_t i = gm.FindFleetIndex(Player, id); i >= 0) gm.fleets[Player][i].routeSerial = -1;
-
-    for (int k = 0; k < Slots; ++k) {
-        const int32_t v = gm.routePlan.fleetIndexes[k];
-        Aircraft* x = v >= 0 && v < gm.FleetSize(Player) ? &gm.fleets[Player][v] : nullptr;
-        if (x) x->routeSerial = serial;
-        for (int leg : legs) routes[leg].aircraftIds[k] = x ? x->id : -1;
-    }
-    routes[routeIndex].fares = a.fares;
-
-    const int32_t w = std::max(a.weeklyFlights, 0);
-    for (int leg : legs) {
-        Route& r = routes[leg];
-        if (r.weeklyFlights == w) continue;
-        AddToCell(gm, r.airports[0], w - r.weeklyFlights);
-        AddToCell(gm, r.airports[1], w - r.weeklyFlights);
-        r.weeklyFlights = w;
-    }
-    RouteSimulation::RebuildPairTable(gm);
+AssignRouteAircraft RouteAssignRules::Assign(const GameManager& gm, int routeIndex, const Assignment& a) {
+    return {routeIndex, gm.routePlan.fleetIndexes, a.weeklyFlights, a.fares};
 }

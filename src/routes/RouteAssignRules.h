@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "actions/routes/AssignRouteAircraft.h"
+#include "actions/routes/RouteEdits.h"
 
 #include "state/Aircraft.h"
 #include "state/GameConstants.h"
@@ -26,23 +30,21 @@ public:
 
     // The premium type: it never shares a route, and its routes take three
     // times the standard fare as their base.
-    static constexpr int PremiumType = 94;
+    static constexpr int PremiumType = route_edits::PremiumType;
     static constexpr int CandidateCapacity = 500;
     // An aircraft on a service with a stop needs a type of this range.
     static constexpr int StopTypeRange = 9800;
-    // Information: the other aircraft were taken off for a premium one, and the other way round.
-    static constexpr int OthersDroppedMessage = 102;
-    static constexpr int PremiumDroppedMessage = 103;
 
     // A freighter (its type has no cabin classes) flies freight routes (kind 1)
     // only, any other aircraft passenger routes (kind 0) only.
     static bool IsFreighter(const GameManager& gm, const Aircraft& a);
     static bool IsPremium(const Aircraft& a) { return a.typeIndex == PremiumType; }
 
-    // New-route mode: the record after the player's last route gets the next
-    // serial and becomes the selected route; false (nothing written) when the
-    // table has no free record.
-    static bool ReserveNewRoute(GameManager& gm);
+    // New-route mode: the record after the player's last route becomes the
+    // selected route, and the serial the new route will take (one past the
+    // largest in use) is the answer; none when the table has no free record.
+    // The record itself stays as it is until the route opens.
+    static std::optional<int32_t> ReserveNewRoute(GameManager& gm);
     // Empties the planner's choice.
     static void ClearChoice(GameManager& gm);
     // The plan's airports from the player's route at routeIndex and its
@@ -70,7 +72,9 @@ public:
 
     struct ToggleResult {
         bool changed = false;
-        int message = 0;  // information to show: 102, 103 or 0
+        // Information to show: MessageId::OthersDroppedForSoloAircraft or
+        // SoloAircraftDropped, else 0.
+        int message = 0;
     };
     // Adds or removes an aircraft; a sixth is ignored. A premium aircraft and
     // others never share the choice: picking one kind drops the other.
@@ -97,9 +101,7 @@ public:
         std::array<int32_t, 3> fares{};
     };
     static Assignment Evaluate(const GameManager& gm, int routeIndex, const Choice& atOpen);
-    // Binds the chosen aircraft to the service (both legs of a two-leg one),
-    // releases the others, writes the fares of the edited record and the weekly
-    // flights of every leg with the airport cells that follow them, and brings
-    // the pair table up to date.
-    static void ApplyAssignment(GameManager& gm, int routeIndex, const Assignment& a);
+    // The apply of the choice to the route: the planner's aircraft, with the
+    // weekly flights and fares the assignment worked out.
+    static AssignRouteAircraft Assign(const GameManager& gm, int routeIndex, const Assignment& a);
 };

@@ -129,8 +129,9 @@ TEST_F(AirportSlotRulesTest, AfterTheFirstEntryAtAnotherAirportARouteFromHomeCan
     EXPECT_TRUE(p.ready);
     EXPECT_TRUE(p.airports[1].slotsOk && p.airports[1].facilityOk && p.airports[1].facilityBOk);
     EXPECT_EQ(RouteAssignRules::FreeSlots(*gm, Away), 20);
-    ASSERT_TRUE(RouteAssignRules::ReserveNewRoute(*gm));
-    EXPECT_EQ(RouteAssignRules::BuildCandidates(*gm, gm->routes[0][gm->selection.route].serial).size(), 1u);
+    const auto serial = RouteAssignRules::ReserveNewRoute(*gm);
+    ASSERT_TRUE(serial);
+    EXPECT_EQ(RouteAssignRules::BuildCandidates(*gm, *serial).size(), 1u);
 }
 
 TEST_F(AirportSlotRulesTest, CheckInAndHandlingStepWithinThreeMoreAndNeverOverfillWhileARouteEndsThere) {

@@ -196,7 +196,7 @@ TEST_F(RouteAssignRulesTest, ApplyingTheSameChoiceChangesNothingAndAnEmptyOneGro
     Rules::Toggle(*gm, 0, premium);
     const Rules::Assignment none = Rules::Evaluate(*gm, 0, open);
     ASSERT_TRUE(none.idsChanged);
-    Rules::ApplyAssignment(*gm, 0, none);
+    ASSERT_TRUE(actions::Perform(*gm, Rules::Assign(*gm, 0, none)).ok());
     EXPECT_EQ(r.aircraftIds, (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(r.weeklyFlights, 0);
     EXPECT_EQ(r.fares, (std::array<int32_t, 3>{}));
@@ -234,7 +234,7 @@ TEST_F(RouteAssignRulesTest, EitherLegOfAServiceAssignsTheWholeServiceUnderTheFi
         const Rules::Assignment a = Rules::Evaluate(*gm, editedLeg, open);
         const int32_t perAircraft = gm->GetWeeklyFlightsVia(1, 2, 3, 0.8f);
         EXPECT_EQ(a.weeklyFlights, 2 * perAircraft) << "leg " << editedLeg;
-        Rules::ApplyAssignment(*gm, editedLeg, a);
+        ASSERT_TRUE(actions::Perform(*gm, Rules::Assign(*gm, editedLeg, a)).ok());
 
         for (const Route* leg : {&first, &second}) {
             EXPECT_EQ(leg->aircraftIds, (std::array<int32_t, 5>{2, 3, -1, -1, -1})) << "leg " << editedLeg;
@@ -252,15 +252,15 @@ TEST_F(RouteAssignRulesTest, EitherLegOfAServiceAssignsTheWholeServiceUnderTheFi
 }
 
 TEST_F(RouteAssignRulesTest, ANewRouteTakesTheLargestSerialInUsePlusOne) {
-    ASSERT_TRUE(Rules::ReserveNewRoute(*gm));
-    EXPECT_EQ(gm->routes[0][0].serial, 1) << "the first route";
+    EXPECT_EQ(Rules::ReserveNewRoute(*gm), 1) << "the first route";
     AddRoute(1, 2).serial = 40;  // taken over from a rival
     AddRoute(2, 3).serial = 12;
-    ASSERT_TRUE(Rules::ReserveNewRoute(*gm));
+    gm->routes[0][2].serial = 7;  // what an older record past the count held
+    EXPECT_EQ(Rules::ReserveNewRoute(*gm), 41);
     EXPECT_EQ(gm->selection.route, 2);
-    EXPECT_EQ(gm->routes[0][2].serial, 41);
+    EXPECT_EQ(gm->routes[0][2].serial, 7) << "the free record is written when the route opens";
     gm->routeCount[0] = GameConstants::PlayerRouteCapacity;
-    EXPECT_FALSE(Rules::ReserveNewRoute(*gm)) << "a full table has no free record";
+    EXPECT_EQ(Rules::ReserveNewRoute(*gm), std::nullopt) << "a full table has no free record";
 }
 
 }  // namespace

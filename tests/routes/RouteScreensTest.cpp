@@ -15,6 +15,7 @@
 #include "routes/RouteBatchEditScreen.h"
 #include "routes/RouteRulesFixture.h"
 #include "routes/RouteServiceRules.h"
+#include "state/MessageIds.h"
 #include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
@@ -96,7 +97,7 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     Click("CandidateRow0/Toggle");
     EXPECT_TRUE(Enabled("NextButton"));
     Click("CandidateRow1/Toggle");
-    EXPECT_EQ(MessageShown(), RouteAssignRules::OthersDroppedMessage);
+    EXPECT_EQ(MessageShown(), MessageId::OthersDroppedForSoloAircraft);
     Click("MessagePopup/Window/Plate/Ok");
     EXPECT_EQ(gm->routePlan.fleetIndexes[0], 1);
     EXPECT_EQ(gm->routePlan.aircraftCount, 1);
@@ -107,7 +108,7 @@ TEST_F(RouteScreensTest, PlanningKeepsTheChoiceAndCancelAsksBeforeDiscarding) {
     EXPECT_EQ(gm->routeCount[0], 0) << "planning writes no route";
 
     Click("CancelButton");
-    EXPECT_EQ(MessageShown(), NewRouteScreen::DiscardMessage);
+    EXPECT_EQ(MessageShown(), MessageId::AskDiscardPlan);
     EXPECT_FALSE(gm->routePlan.stepsDone[0]);
     Click("MessagePopup/Window/Plate/Yes");
     UiHarness::Step();
@@ -125,7 +126,7 @@ TEST_F(RouteScreensTest, AKeptPremiumChoiceStillStaysAlone) {
     ASSERT_TRUE(Open<NewRouteScreen>());
     EXPECT_TRUE(Enabled("NextButton"));
     Click("CandidateRow1/Toggle");
-    EXPECT_EQ(MessageShown(), RouteAssignRules::PremiumDroppedMessage);
+    EXPECT_EQ(MessageShown(), MessageId::SoloAircraftDropped);
     EXPECT_EQ(gm->routePlan.fleetIndexes[0], 1);
     EXPECT_EQ(gm->routePlan.fleetIndexes[1], -1);
 }
