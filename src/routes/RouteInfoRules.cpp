@@ -1,13 +1,11 @@
 #include "routes/RouteInfoRules.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
 #include "routes/RouteListFilter.h"
-#include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/Truncate.h"
@@ -91,74 +89,6 @@ bool RouteInfoRules::IsRoute(const GameManager& gm, int company, int32_t index) 
     return ValidCompany(company) && index >= 0 && index < gm.RouteTableSize(company);
 }
 
-// ---- closing and reversing ----
-
-RouteInfoRules::Legs RouteInfoRules::LegsOf(const GameManager& gm, int company, int32_t index) {
-    if (!IsRoute(gm, company, index)) return {index, 0};
-    const auto& routes = gm.routes[company];
-    const int32_t count = gm.RouteTableSize(company);
-    const Route& r = routes[index];
-    // The partner is taken along only when it is there and is the other leg.
-    if (r.legIndex == 1 && index + 1 < count && routes[index + 1].legIndex == 2) return {index, 2};
-    if (r.legIndex == 2 && index > 0 && routes[index - 1].legIndex == 1) return {index - 1, 2};
-    return {index, 1};
-}
-
-bool RouteInfoRules::DeleteRoute(GameManager& gm, int32_t index) {
-    const Legs legs = LegsOf(gm, Player, index);
-    if (legs.count == 0) {
-        engine::Debug::LogError(fmt::format("route closing refused: the player has no route {}", index));
-        return false;
-    }
-    auto& routes = gm.routes[Player];
-    const int32_t p = legs.first;
-    const int32_t n = legs.count;
-
-    // The news of the service's opening names its first leg.
-    const int32_t serial = routes[p].serial;
-    std::erase_if(gm.news, [serial](const NewsItem& item) { return item.kind == 19 && item.args[0] == serial; });
-    gm.newsCount = static_cast<int32_t>(gm.news.size());
-
-    for (int32_t leg = p; leg < p + n; ++leg) {
-        const Route& r = routes[leg];
-        // Every aircraft of either leg is idle afterwards: none keeps the
-        // serial of a route that is gone.
-        for (const int32_t id : r.aircraftIds) {
-            if (id < 1) continue;
-            const int32_t k = gm.FindFleetIndex(Player, id);
-            if (k >= 0) gm.fleets[Player][k].routeSerial = -1;
-        }
-        for (int32_t k = 0; k < gm.FleetSize(Player); ++k)
-            if (gm.fleets[Player][k].routeSerial == r.serial) gm.fleets[Player][k].routeSerial = -1;
-        for (const int32_t end : r.airports)
-            if (ValidAirport(end)) gm.companyAirports[Player][end].weeklyFlights -= r.weeklyFlights;
-    }
-
-    const int32_t count = gm.RouteTableSize(Player);
-    // A moved route takes its own snapshot along: the changes since last
-    // month stay what they were, not reset to none.
-    for (int32_t j = p; j < count - n; ++j) {
-        gm.CopyRoute(Player, j, j + n);
-        gm.routeSnapshots[Player][j] = gm.routeSnapshots[Player][j + n];
-    }
-    gm.routeCount[Player] = count - n;
-    // The pair table counts every route of the world: without the closed one
-    // now, so that the list, the planners and the competitor count agree with
-    // what the month turn will find.
-    RouteSimulation::RebuildPairTable(gm);
-    return true;
-}
-
-bool RouteInfoRules::ReverseRoute(GameManager& gm, int32_t index) {
-    if (!IsRoute(gm, Player, index) || gm.routes[Player][index].legIndex != 0) return false;
-    Route& r = gm.routes[Player][index];
-    std::swap(r.airports[0], r.airports[1]);
-    auto& picks = gm.routeDetails[Player][index].pairB;
-    std::swap(picks[0], picks[1]);
-    // The pair table counts both directions alike: it stays as it is.
-    return true;
-}
-
 // ---- aircraft and fares ----
 
 int32_t RouteInfoRules::CountAssignedAircraft(const Route& route) {
@@ -213,13 +143,6 @@ std::array<int32_t, RouteInfoRules::ClassCount> RouteInfoRules::ClampedFares(con
     return fares;
 }
 
-bool RouteInfoRules::ClampFares(GameManager& gm, int32_t index) {
-    if (!IsRoute(gm, Player, index)) return false;
-    Route& r = gm.routes[Player][index];
-    r.fares = ClampedFares(gm, Player, r);
-    return true;
-}
-
 int32_t RouteInfoRules::WeeklyCapacity(const GameManager& gm, int company, int32_t index) {
     if (!IsRoute(gm, company, index)) return 0;
     const auto& routes = gm.routes[company];
@@ -246,11 +169,11 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
     const int32_t count = gm.RouteTableSize(Player);
     int32_t serial = 0;
     if (gm.routePlan.planning) {
-        // The route being made takes the next free entry.
+        // The route being made takes the next free entry, with the serial one
+        // past the last entry's; the entry itself is written when it opens.
         if (count >= gm.RouteCapacity(Player)) return list;
-        gm.routes[Player][count].serial = count == 0 ? 1 : routes[count - 1].serial + 1;
         gm.selection.route = count;
-        serial = gm.routes[Player][count].serial;
+        serial = count == 0 ? 1 : routes[count - 1].serial + 1;
     } else {
         if (!IsRoute(gm, Player, index)) return list;
         const Route& r = routes[index];

@@ -11,10 +11,10 @@ struct Route;
 
 // The rules behind the route information screen and its chart, headless: which
 // routes the route list lists (both screens step through the same entries),
-// stepping through them, closing and reversing a route, the fare band of a
-// class, the aircraft a route may be given, and the figures the screen shows.
-// Only DeleteRoute, ReverseRoute, ClampFares and BuildAssignList change the
-// world; every figure is read from it.
+// stepping through them, the fare band of a class, the aircraft a route may be
+// given, and the figures the screen shows. They change no saved field: closing
+// and reversing a route are the actions CloseRoute and ReverseRoute, and
+// BuildAssignList fills only the plan.
 class RouteInfoRules {
 public:
     RouteInfoRules() = delete;
@@ -47,22 +47,6 @@ public:
     // True when `index` is a route of the company's table.
     static bool IsRoute(const GameManager& gm, int company, int32_t index);
 
-    // ---- closing and reversing the player's routes ----
-    struct Legs {
-        int32_t first = 0;
-        int32_t count = 0;  // 1, or 2 for a two-leg service
-    };
-    // The entries a route stands for: a leg brings its partner leg along.
-    static Legs LegsOf(const GameManager& gm, int company, int32_t index);
-    // Closes the player's route at `index` and its partner leg: the news of its
-    // opening goes, its aircraft become idle, the airports' weekly flights drop,
-    // the later routes move up, and the airport-pair table is counted afresh.
-    // False (nothing changed) when there is no such route.
-    static bool DeleteRoute(GameManager& gm, int32_t index);
-    // Swaps the ends of the player's single route at `index`. False (nothing
-    // changed) for a leg or when there is no such route.
-    static bool ReverseRoute(GameManager& gm, int32_t index);
-
     // ---- aircraft and fares ----
     // Slots of the route that hold an aircraft.
     static int32_t CountAssignedAircraft(const Route& route);
@@ -81,9 +65,6 @@ public:
     static Band FareBand(int32_t standard, int seatClass);
     // The route's fares held to their bands, 0 in a class no aircraft seats.
     static std::array<int32_t, ClassCount> ClampedFares(const GameManager& gm, int company, const Route& route);
-    // Writes ClampedFares into the player's route at `index`: for the moment
-    // the player commits its set-up. False when there is no such route.
-    static bool ClampFares(GameManager& gm, int32_t index);
     // Weekly flights the route's aircraft can fly together (a leg over the whole path).
     static int32_t WeeklyCapacity(const GameManager& gm, int company, int32_t index);
 

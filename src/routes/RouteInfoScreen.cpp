@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "actions/routes/CloseRoute.h"
+#include "actions/routes/ReverseRoute.h"
+#include "actions/routes/SetRouteTag.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -18,7 +21,9 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ListKit.h"
@@ -565,7 +570,7 @@ void RouteInfoScreen::BuildAssignList() {
 
 void RouteInfoScreen::ShowPreviousRoute() {
     if (!manager) return;
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     manager->lists.routes.shownRow =
         RouteInfoRules::PreviousPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
@@ -573,7 +578,7 @@ void RouteInfoScreen::ShowPreviousRoute() {
 
 void RouteInfoScreen::ShowNextRoute() {
     if (!manager) return;
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     manager->lists.routes.shownRow =
         RouteInfoRules::NextPosition(manager->lists.routes.shownRow, manager->lists.routes.rowCount);
     Refresh();
@@ -581,7 +586,7 @@ void RouteInfoScreen::ShowNextRoute() {
 
 void RouteInfoScreen::ShowEndOnMap(int end) {
     if (!manager || !HasRoute()) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     const Route& r = manager->routes[viewedCompany()][manager->selection.route];
     manager->selection.airport = r.airports[end];
     manager->selection.airportPick = manager->routeDetails[viewedCompany()][manager->selection.route].pairB[end];
@@ -593,7 +598,7 @@ void RouteInfoScreen::ShowEndOnMap(int end) {
 
 void RouteInfoScreen::OpenChart() {
     if (!manager || !HasRoute()) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     OpenScreen(ScreenPaths::RouteChart);
 }
 
@@ -606,7 +611,7 @@ bool RouteInfoScreen::Replace(std::string_view path) {
 void RouteInfoScreen::AssignAircraft() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     if (assignList.empty()) {
-        ShowMessage(2, NothingToAssignMessage);
+        ShowMessage(2, MessageId::NoAircraftForRoute);
         return;
     }
     manager->routePlan.planning = false;
@@ -615,53 +620,53 @@ void RouteInfoScreen::AssignAircraft() {
 
 void RouteInfoScreen::OpenSetup() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.planning = false;
     Replace(ScreenPaths::RouteSetup);
 }
 
 void RouteInfoScreen::OpenOptions() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.planning = false;
     Replace(ScreenPaths::MultiLegRoute);
 }
 
 void RouteInfoScreen::OpenPairRoutes() {
     if (!manager || !HasRoute()) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.pairRoutesFromPlanner = false;
     Replace(ScreenPaths::CompanyRoutes);
 }
 
 void RouteInfoScreen::ToggleTagPicker() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
-    manager->PlaySound(6);
-    int32_t& tag = manager->routeDetails[0][manager->selection.route].userTag;
-    if (tag <= 0) {
+    manager->PlaySound(SoundId::Press);
+    if (manager->routeDetails[0][manager->selection.route].userTag <= 0) {
         if (tagPicker) tagPicker->SetActive(!tagPicker->activeSelf());
     } else {
-        tag = 0;
+        // A route of the table (HasRoute): the tag comes off.
+        actions::Perform(*manager, SetRouteTag{manager->selection.route, 0});
     }
     Refresh();
 }
 
 void RouteInfoScreen::ChooseTag(int value) {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
-    manager->routeDetails[0][manager->selection.route].userTag = std::clamp(value, 1, 5);
+    actions::Perform(*manager, SetRouteTag{manager->selection.route, std::clamp(value, 1, 5)});
     if (tagPicker) tagPicker->SetActive(false);
     Refresh();
 }
 
 void RouteInfoScreen::AskDelete() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
-    manager->PlaySound(6);
-    ShowMessage(3, AskDeleteMessage);
+    manager->PlaySound(SoundId::Press);
+    ShowMessage(3, MessageId::AskDeleteRoute);
 }
 
 void RouteInfoScreen::ReverseRoute() {
     if (!manager || manager->selection.viewedCompany != 0) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     deleteMode = 1;
     DeleteRoute();
 }
@@ -670,20 +675,21 @@ void RouteInfoScreen::DeleteRoute() {
     if (!manager || manager->selection.viewedCompany != 0 || !HasRoute()) return;
     GameManager& gm = *manager;
     if (deleteMode == 1) {
-        if (RouteInfoRules::ReverseRoute(gm, gm.selection.route)) Refresh();
+        // A leg is not reversed (its button is off): nothing changes, nothing to say.
+        if (actions::Perform(gm, ::ReverseRoute{gm.selection.route}).ok()) Refresh();
         return;
     }
-    const int kind = gm.routes[0][gm.selection.route].kind;
-    if (!RouteInfoRules::DeleteRoute(gm, gm.selection.route)) return;
+    const auto done = actions::Perform(gm, ::CloseRoute{gm.selection.route});
+    if (!done.ok()) return;
     // The globe's arcs of that kind, if it shows them, and its labels.
-    if (kind == gm.qualityLevel) GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
+    if (done.applied.kind == gm.qualityLevel) GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
     GlobalRegistry::Send(GlobalRegistry::mapCamera, "RefreshLabels");
-    StartNamedCoroutine(1, DeletedMessage, 1);
+    StartNamedCoroutine(1, MessageId::RouteDeleted, 1);
 }
 
 void RouteInfoScreen::OnMessageYes() {
     PanelBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == AskDeleteMessage) {
+    if (manager && manager->dialogMessageId == MessageId::AskDeleteRoute) {
         deleteMode = 0;
         DeleteRoute();
     }
@@ -691,11 +697,11 @@ void RouteInfoScreen::OnMessageYes() {
 
 void RouteInfoScreen::OnMessageClosed() {
     PanelBase::OnMessageClosed();
-    if (manager && manager->dialogMessageId == DeletedMessage) Leave(false);
+    if (manager && manager->dialogMessageId == MessageId::RouteDeleted) Leave(false);
 }
 
 void RouteInfoScreen::Close() {
-    if (manager) manager->PlaySound(4);
+    if (manager) manager->PlaySound(SoundId::Confirm);
     Leave(true);
 }
 
@@ -717,7 +723,7 @@ void RouteInfoScreen::Leave(bool byClose) {
 
 void RouteInfoScreen::CloseToMap() {
     if (!manager) return;
-    manager->PlaySound(7);
+    manager->PlaySound(SoundId::Close);
     manager->routePlan.detailFromRouteScreen = false;
     manager->screens.routeInfoFromAircraft = false;
     GameObject::Destroy(&gameObject());

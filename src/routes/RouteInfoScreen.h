@@ -38,9 +38,6 @@ public:
     static constexpr int SlotCount = 5;
     static constexpr int ClassCount = 3;
     static constexpr int ComparedCount = 3;  // result, passengers, load factor
-    static constexpr int AskDeleteMessage = 34;
-    static constexpr int DeletedMessage = 35;
-    static constexpr int NothingToAssignMessage = 205;
     static constexpr int HelpTopic = 4;
 
     // ---- the prefab's parts ----

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/routes/SetRouteTag.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "state/ScreenPoint.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
@@ -513,7 +515,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
 
 void RouteListScreen::SortBy(int kind) {
     if (!manager) return;
-    manager->PlaySound(20);
+    manager->PlaySound(SoundId::Sort);
     if (kind == manager->lists.routes.sort.kind)
         manager->lists.routes.sort.descending = !manager->lists.routes.sort.descending;
     manager->lists.routes.sort.kind = kind;
@@ -525,14 +527,14 @@ void RouteListScreen::SortBy(int kind) {
 
 void RouteListScreen::ShowPassengerRoutes() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->routePlan.kind = 0;
     Reload();
 }
 
 void RouteListScreen::ShowFreightRoutes() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     manager->routePlan.kind = 1;
     Reload();
 }
@@ -550,20 +552,20 @@ void RouteListScreen::StepFilter(int step) {
 void RouteListScreen::PreviousFilter() {
     if (!manager) return;
     StepFilter(-1);
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     Reload();
 }
 
 void RouteListScreen::NextFilter() {
     if (!manager) return;
     StepFilter(1);
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     Reload();
 }
 
 void RouteListScreen::ToggleDisplayMode() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     fareDisplayMode = (fareDisplayMode + 1) % 2;
     engine::PlayerPrefs::SetInt(PrefKey::RouteSortOrder, fareDisplayMode);
     SortRoutes(manager->lists.routes.sort.kind);
@@ -572,7 +574,7 @@ void RouteListScreen::ToggleDisplayMode() {
 }
 
 void RouteListScreen::ToggleLegend() {
-    if (manager) manager->PlaySound(10);
+    if (manager) manager->PlaySound(SoundId::SubPanel);
     legendShown = !legendShown;
     if (legendPanel) legendPanel->SetActive(legendShown);
 }
@@ -589,14 +591,14 @@ void RouteListScreen::Reload() {
 
 void RouteListScreen::OpenBatchEdit() {
     if (!manager) return;
-    manager->PlaySound(16);
+    manager->PlaySound(SoundId::ListAction);
     // Over the HUD and the status bar, as the HUD opens this list.
     if (OpenScreen(BatchEditPath)) GameObject::Destroy(&gameObject());
 }
 
 void RouteListScreen::Close() {
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         manager->lists.routes.scrollPosition = {};
         manager->lists.routes.airportOnly = false;
     }
@@ -605,7 +607,7 @@ void RouteListScreen::Close() {
 
 void RouteListScreen::OpenRouteInfo(const GameObject& row) {
     if (!manager) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     const int n = list.RankOf(row);
     if (manager->periodOver || n < 0 || n >= listedCount()) return;
     manager->lists.routes.shownRow = n;
@@ -629,8 +631,8 @@ void RouteListScreen::OnTagButton(GameObject& row) {
     const int entry = std::max(list.ItemAt(list.RankOf(row)), 0);
     if (entry >= listedCount()) return;
     tagEntry = entry;
-    int32_t& tag = manager->routeDetails[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(entry)])].userTag;
-    if (tag < 1) {
+    const int32_t route = listedRoutes[static_cast<size_t>(entry)];
+    if (manager->routeDetails[0][static_cast<size_t>(route)].userTag < 1) {
         if (tagPicker) {
             const bool show = !tagPicker->activeSelf();
             tagPicker->SetActive(show);
@@ -641,15 +643,14 @@ void RouteListScreen::OnTagButton(GameObject& row) {
             }
         }
     } else {
-        tag = 0;
+        actions::Perform(*manager, SetRouteTag{route, 0});
     }
     RefreshRows();
 }
 
 void RouteListScreen::SetTag(int value) {
     if (!manager || manager->selection.viewedCompany != 0 || tagEntry < 0 || tagEntry >= listedCount()) return;
-    manager->routeDetails[0][static_cast<size_t>(listedRoutes[static_cast<size_t>(tagEntry)])].userTag =
-        std::clamp(value, 1, 5);
+    actions::Perform(*manager, SetRouteTag{listedRoutes[static_cast<size_t>(tagEntry)], std::clamp(value, 1, 5)});
     if (tagPicker) tagPicker->SetActive(false);
     RefreshRows();
 }

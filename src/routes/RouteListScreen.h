@@ -26,7 +26,7 @@ class Text;
 // opening; coming back from the route information screen the list returns to
 // where it was, the tapped row marked.
 //
-// The list only shows: it writes no figure of a route but its tag.
+// The list only shows: the one change it makes is a route's tag (SetRouteTag).
 class RouteListScreen : public PanelBase, public PooledRowSource {
 public:
     static constexpr std::string_view PrefabPath = "routes/RouteListScreen";
