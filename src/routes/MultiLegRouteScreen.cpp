@@ -13,8 +13,11 @@
 #include "engine/Text.h"
 #include "routes/RouteAssignRules.h"
 #include "routes/RouteScreenKit.h"
+#include "routes/RouteSetupRules.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
@@ -363,7 +366,7 @@ void MultiLegRouteScreen::Refresh() {
 
 void MultiLegRouteScreen::OnOptionCellClick(int option) {
     if (!manager || option < 1 || option >= Rules::OptionCount) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     optionChosen[static_cast<size_t>(option)] = !optionChosen[static_cast<size_t>(option)];
     Recompute();
     Refresh();
@@ -371,7 +374,7 @@ void MultiLegRouteScreen::OnOptionCellClick(int option) {
 
 void MultiLegRouteScreen::SelectSlot(int slot) {
     if (!manager || slot < 0 || slot >= Rules::SlotCount) return;
-    manager->PlaySound(16);
+    manager->PlaySound(SoundId::ListAction);
     activeSlot = slot;
     catalogue->SetActive(true);
     OpenPage(openPage);
@@ -381,7 +384,7 @@ void MultiLegRouteScreen::OnItemChosen(int item) {
     if (!manager || item < 0 || item >= Rules::ItemCount) return;
     for (int32_t held : slotItems)
         if (held == item && item != 0) return;  // greyed: one slot at a time
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     slotItems[static_cast<size_t>(activeSlot)] = item;
     Recompute();
     ClosePage(openPage);
@@ -389,7 +392,7 @@ void MultiLegRouteScreen::OnItemChosen(int item) {
 
 void MultiLegRouteScreen::OpenPage(int page) {
     if (!manager || page < 0 || page > 1) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     openPage = page;
     catalogue->SetActive(true);
     pages[0]->SetActive(page == 0);
@@ -398,12 +401,12 @@ void MultiLegRouteScreen::OpenPage(int page) {
 }
 
 void MultiLegRouteScreen::TogglePage() {
-    if (manager) manager->PlaySound(13);
+    if (manager) manager->PlaySound(SoundId::Toggle);
     OpenPage(1 - openPage);
 }
 
 void MultiLegRouteScreen::ClosePage(int) {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     catalogue->SetActive(false);
     Refresh();
 }
@@ -424,7 +427,7 @@ void MultiLegRouteScreen::AskCommit() {
         // Chosen while planning: taken off again, it was never paid. A route's
         // bought option stays.
         if (!planning()) return;
-        gm.PlaySound(6);
+        gm.PlaySound(SoundId::Press);
         optionChosen[Rules::PaidOption] = false;
         Recompute();
         Refresh();
@@ -437,12 +440,12 @@ void MultiLegRouteScreen::AskCommit() {
         if (gm.routePlan.stepsDone[static_cast<size_t>(other + 3)] && (gm.routePlan.serviceOptions[other] & 1) != 0)
             owed = Rules::PaidOptionPrice;
     }
-    if (const int refusal = Rules::PaidOptionRefusal(gm, owed)) {
-        ShowMessage(MessageKindError, refusal);
+    if (const actions::Verdict cash = Rules::PaidOptionCheck(gm, owed); !cash.ok()) {
+        ShowRefusal(MessageKindError, cash);
         return;
     }
     gm.dialogArgument = table.Get("paid_argument");
-    ShowMessage(MessageKindQuestion, PaidOptionMessage);
+    ShowMessage(MessageKindQuestion, MessageId::AskBuyPaidOption);
 }
 
 void MultiLegRouteScreen::OnNextButton() {
@@ -450,7 +453,7 @@ void MultiLegRouteScreen::OnNextButton() {
     GameManager& gm = *manager;
     StoreLegSettings();
     if (gm.routePlan.airports[2] >= 0 && step() == 0) {
-        gm.PlaySound(15);
+        gm.PlaySound(SoundId::Select);
         gm.routePlan.stepsDone[3] = true;
         gm.routePlan.leg = 1;
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
@@ -458,14 +461,14 @@ void MultiLegRouteScreen::OnNextButton() {
     }
     if (gm.tutorialActive && gm.tutorialStep == TutorialCommitStep)
         GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
-    ShowMessage(MessageKindQuestion, CreateMessage);
+    ShowMessage(MessageKindQuestion, MessageId::AskOpenRoute);
 }
 
 void MultiLegRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
     manager->routePlan.leg = 0;
     manager->routePlan.stepsDone.fill(false);
-    ShowMessage(MessageKindQuestion, DiscardMessage);
+    ShowMessage(MessageKindQuestion, MessageId::AskDiscardPlan);
 }
 
 void MultiLegRouteScreen::ApplyChanges() {
@@ -473,7 +476,7 @@ void MultiLegRouteScreen::ApplyChanges() {
     GameManager& gm = *manager;
     if (planning()) {
         StoreLegSettings();
-        gm.PlaySound(4);
+        gm.PlaySound(SoundId::Confirm);
         gm.routePlan.stepsDone[static_cast<size_t>(step() + 3)] = true;
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
@@ -485,7 +488,7 @@ void MultiLegRouteScreen::ApplyChanges() {
         Commit();
         return;
     }
-    gm.PlaySound(4);
+    gm.PlaySound(SoundId::Confirm);
     OpenRouteInfo();
 }
 
@@ -494,14 +497,14 @@ void MultiLegRouteScreen::OnMessageYes() {
     if (!manager) return;
     GameManager& gm = *manager;
     switch (gm.dialogMessageId) {
-        case CreateMessage:
+        case MessageId::AskOpenRoute:
             commitMode = gm.routePlan.airports[2] == -1 ? 0 : 1;
             Commit();
             break;
-        case ShopMessage:
+        case MessageId::AskOpenShopForPoints:
             SpawnPrefab();
             break;
-        case PaidOptionMessage:
+        case MessageId::AskBuyPaidOption:
             optionChosen[Rules::PaidOption] = true;
             Recompute();
             if (!planning()) {
@@ -512,7 +515,7 @@ void MultiLegRouteScreen::OnMessageYes() {
             }
             Refresh();
             break;
-        case DiscardMessage:
+        case MessageId::AskDiscardPlan:
             gm.routePlan.planning = false;
             CloseScreen();
             break;
@@ -526,23 +529,25 @@ void MultiLegRouteScreen::Commit() {
     GameManager& gm = *manager;
     if (commitMode == 0 || commitMode == 1) {
         const int kind = gm.routePlan.kind;
-        const int refusal = Rules::CommitPlannedRoute(gm);
-        if (refusal > 0) ShowMessage(MessageKindError, refusal);
-        if (refusal != 0) return;
+        if (const auto done = actions::Perform(gm, Rules::PlannedRoute(gm)); !done.ok()) {
+            ShowRefusal(MessageKindError, done.verdict);
+            return;
+        }
+        RouteSetupRules::ClearPlan(gm);
         GlobalRegistry::Send(GlobalRegistry::globeMap, "StyleHighlightLine", kind);
         BroadcastUi();
-        gm.PlaySound(1);
+        gm.PlaySound(SoundId::TakeOff);
         GlobalRegistry::Send(GlobalRegistry::gameHud, "ReturnToMap");
         CloseScreen();
         return;
     }
     if (commitMode == 3) {
-        if (const int refusal = Rules::RewriteRouteService(gm, gm.selection.route, Settings())) {
-            ShowMessage(MessageKindError, refusal);
+        if (const auto done = actions::Perform(gm, Rules::ServiceChange(gm.selection.route, Settings())); !done.ok()) {
+            ShowRefusal(MessageKindError, done.verdict);
             return;
         }
         BroadcastUi();
-        gm.PlaySound(4);
+        gm.PlaySound(SoundId::Confirm);
         OpenRouteInfo();
     }
 }

@@ -30,11 +30,6 @@ public:
     static constexpr int OptionCellCount = RouteServiceRules::OptionCount - 1;
     static constexpr int PageItems = 24;
     static constexpr int HelpTopic = 6;
-    static constexpr int CreateMessage = 31;
-    static constexpr int NoMoneyMessage = 44;
-    static constexpr int ShopMessage = 58;
-    static constexpr int PaidOptionMessage = 76;
-    static constexpr int DiscardMessage = 191;
     static constexpr int SortingOrder = 110;
 
     // ---- the prefab's parts ----

@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/Debug.h"
-#include "simulation/RouteSimulation.h"
+#include "actions/routes/RouteEdits.h"
 #include "state/GameManager.h"
-#include "state/RouteOps.h"
 #include "state/Truncate.h"
 
 using namespace GameConstants;
 
 namespace {
 
-constexpr int Player = PlayerCompany;
-constexpr int MessageNoMoney = 44;
 constexpr float FullCateringDistance = 15000.0f;
 constexpr float FullCateringTotal = 50.0f;
 constexpr std::array<int64_t, RouteServiceRules::SlotCount> DigitWeights{312'500'000, 6'250'000, 125'000, 2'500, 50, 1};
-
-bool PaidOptionIn(int32_t mask) { return (mask & (1 << RouteServiceRules::PaidOption)) != 0; }
 
 int32_t ItemCostOf(int32_t item) {
     return item >= 0 && item < RouteServiceRules::ItemCount ? RouteServiceRules::ItemCost[item] : 0;
@@ -124,87 +116,22 @@ bool RouteServiceRules::PaidOptionOffered(const GameManager& gm, int a, int b) {
     return gm.airports[a].country != gm.airports[b].country;
 }
 
-int RouteServiceRules::PaidOptionRefusal(const GameManager& gm, int64_t alreadyOwed) {
-    return gm.companyMoney[Player] - alreadyOwed < PaidOptionPrice ? MessageNoMoney : 0;
+actions::Verdict RouteServiceRules::PaidOptionCheck(const GameManager& gm, int64_t alreadyOwed) {
+    return route_edits::CashCovers(gm, alreadyOwed + PaidOptionPrice);
 }
 
-int RouteServiceRules::CommitPlannedRoute(GameManager& gm) {
-    const int legs = gm.routePlan.airports[2] != -1 ? 2 : 1;
-    for (int i = 0; i <= legs; ++i)
-        if (!gm.airports.Contains(gm.routePlan.airports[i])) {
-            engine::Debug::LogError(fmt::format("route commit refused: the plan has no airport {}", i));
-            return BrokenPlan;
-        }
-    if (const int refusal = gm.RefuseRouteAdd(Player, legs)) return refusal;
-    const int64_t firstSerial = RouteOps::NextRouteSerial(gm, Player);
-    if (firstSerial + legs - 1 >= RouteSerialLimit) {
-        engine::Debug::LogError(fmt::format("route commit refused: serial {} would reach the limit {}",
-                                            firstSerial + legs - 1, RouteSerialLimit));
-        gm.dialogArgument = std::to_string(gm.RouteCapacity(Player));
-        return MessageRouteTableFull;
-    }
-    int64_t optionCharge = 0;
-    for (int l = 0; l < legs; ++l)
-        if (PaidOptionIn(gm.routePlan.serviceOptions[l])) optionCharge += PaidOptionPrice;
-    if (optionCharge > 0 && gm.companyMoney[Player] < optionCharge) return MessageNoMoney;
-
-    const int32_t weekly = std::max(gm.routePlan.frequency, 0);
-    for (int l = 0; l < legs; ++l) {
-        const int32_t n = gm.routeCount[Player];
-        Route& r = gm.routes[Player][n];
-        // Entries past the count are not saved: nothing of an old record may stay.
-        r = Route{};
-        RouteDetail& detail = gm.routeDetails[Player][n];
-        detail = RouteDetail{};
-        r.serial = static_cast<int32_t>(firstSerial + l);
-        gm.routeSnapshots[Player][n] = RouteSnapshot{};
-        r.kind = gm.routePlan.kind;
-        const int32_t a = gm.routePlan.airports[l];
-        const int32_t b = gm.routePlan.airports[l + 1];
-        r.airports = {a, b};
-        detail.pairB = {gm.routePlan.airportPicks[l], gm.routePlan.airportPicks[l + 1]};
-        r.serviceSpend = gm.routePlan.serviceSpend[l];
-        r.serviceLevel = gm.routePlan.serviceLevel[l];
-        for (int k = 0; k < RouteAircraftSlots; ++k) {
-            const int32_t v = gm.routePlan.fleetIndexes[k];
-            if (v < 0 || v >= gm.FleetSize(Player)) {
-                r.aircraftIds[k] = -1;
-                continue;
-            }
-            Aircraft& x = gm.fleets[Player][v];
-            r.aircraftIds[k] = x.id;
-            // The aircraft fly the service under its first leg's serial.
-            if (l == 0) x.routeSerial = r.serial;
-        }
-        r.weeklyFlights = weekly;
-        r.fares = {gm.routePlan.faresEconomy[l], gm.routePlan.faresBusiness[l], gm.routePlan.faresFirst[l]};
-        r.serviceOption = gm.routePlan.serviceOptions[l];
-        r.money = gm.routePlan.cateringSlots[l];
-        r.openMonth = gm.currentMonth;
-        r.legIndex = legs == 1 ? 0 : l + 1;
-        gm.routeCount[Player] = n + 1;
-        gm.companyAirports[Player][a].weeklyFlights += weekly;
-        gm.companyAirports[Player][b].weeklyFlights += weekly;
-    }
-    gm.companyMoney[Player] -= optionCharge;
-    RouteSimulation::RebuildPairTable(gm);
-    RouteOps::RecountAll(gm);
-
-    gm.routePlan.leg = 0;
-    gm.routePlan.planning = false;
-    gm.routePlan.stepsDone.fill(false);
-    return 0;
+OpenRoute RouteServiceRules::PlannedRoute(const GameManager& gm) {
+    const RoutePlanDraft& plan = gm.routePlan;
+    OpenRoute open{plan.kind, plan.airports, plan.airportPicks, plan.fleetIndexes, plan.frequency};
+    for (size_t l = 0; l < open.legs.size(); ++l)
+        open.legs[l] = {{plan.faresEconomy[l], plan.faresBusiness[l], plan.faresFirst[l]},
+                        plan.serviceOptions[l],
+                        plan.cateringSlots[l],
+                        plan.serviceSpend[l],
+                        plan.serviceLevel[l]};
+    return open;
 }
 
-int RouteServiceRules::RewriteRouteService(GameManager& gm, int routeIndex, const LegSettings& s) {
-    if (!gm.routes[Player].Contains(routeIndex) || routeIndex >= gm.RouteTableSize(Player)) return 0;
-    Route& r = gm.routes[Player][routeIndex];
-    const bool bought = PaidOptionIn(s.optionMask) && !PaidOptionIn(r.serviceOption);
-    if (bought && PaidOptionRefusal(gm) != 0) return MessageNoMoney;
-    if (bought) gm.companyMoney[Player] -= PaidOptionPrice;
-    r.serviceOption = s.optionMask;
-    r.money = s.packedSlots;
-    r.serviceSpend = s.spend;
-    r.serviceLevel = s.level;
-    return 0;
+SetRouteService RouteServiceRules::ServiceChange(int routeIndex, const LegSettings& s) {
+    return {routeIndex, s.optionMask, s.packedSlots, s.spend, s.level};
 }

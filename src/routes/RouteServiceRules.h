@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "actions/routes/OpenRoute.h"
+#include "actions/routes/RouteEdits.h"
+#include "actions/routes/SetRouteService.h"
+
 class GameManager;
 struct Route;
 
@@ -19,7 +23,7 @@ public:
     static constexpr int SlotCount = 6;
     static constexpr int ItemCount = 47;
     static constexpr int PaidOption = 0;
-    static constexpr int PaidOptionPrice = 300;
+    static constexpr int PaidOptionPrice = route_edits::PaidOptionPrice;
     // Every leg's service level starts from this base.
     static constexpr float BaseLevel = 20.0f;
     static constexpr float MaxPartLevel = 40.0f;
@@ -76,22 +80,16 @@ public:
     static int SectionCount(float legDistance);
     // The paid option is offered between airports of different countries.
     static bool PaidOptionOffered(const GameManager& gm, int a, int b);
-    // The refusal of buying the paid option: 44 when the player's cash does not
-    // cover its price, else 0.
-    static int PaidOptionRefusal(const GameManager& gm, int64_t alreadyOwed = 0);
+    // The check before the paid option is offered: OK while the player's cash
+    // covers its price on top of what the plan already owes, else
+    // MessageId::NotEnoughMoney.
+    static actions::Verdict PaidOptionCheck(const GameManager& gm, int64_t alreadyOwed = 0);
 
-    // Creates the planned route: one record, or two adjacent ones (legs 1 and
-    // 2) for a plan with a stop, flown by the planned aircraft under the first
-    // leg's serial, with the planned fares, weekly flights and service; takes
-    // the flights at the airports, pays the paid option per leg, and ends the
-    // plan. Returns 0, or the message of the refusal with nothing written: 74
-    // when the route table cannot take every leg (its capacity put into
-    // dialogArgument), 44 when the cash does not cover the paid options,
-    // BrokenPlan (logged, nothing to show) when an airport of the plan is not one.
-    static constexpr int BrokenPlan = -1;
-    static int CommitPlannedRoute(GameManager& gm);
-    // Writes the settings into the player's route at routeIndex. A paid option
-    // bought on this visit (set now, not before) is paid here; 44 (nothing
-    // written) when the cash does not cover it, else 0.
-    static int RewriteRouteService(GameManager& gm, int routeIndex, const LegSettings& s);
+    // The commit of the planned route: its one or two legs with the plan's
+    // aircraft, weekly flights, fares and service. The plan is the caller's to
+    // end once the route is open.
+    static OpenRoute PlannedRoute(const GameManager& gm);
+    // The apply of a leg's settings to the player's route at routeIndex, which
+    // pays for a paid option chosen on this visit.
+    static SetRouteService ServiceChange(int routeIndex, const LegSettings& s);
 };

@@ -257,12 +257,13 @@ TEST_F(RouteServiceScreenTest, TheLastLegAsksAndCreatesTheRoute) {
     ASSERT_TRUE(Open<MultiLegRouteScreen>());
     EXPECT_FALSE(Shown("PaidOption")) << "the second leg lies in one country";
     Click("NextButton");
-    EXPECT_EQ(MessageShown(), MultiLegRouteScreen::CreateMessage);
+    EXPECT_EQ(MessageShown(), MessageId::AskOpenRoute);
     Click("MessagePopup/Window/Plate/Yes");
     ASSERT_EQ(gm->routeCount[0], 2);
     EXPECT_EQ(gm->routes[0][1].airports, (std::array<int32_t, 2>{2, 3}));
     EXPECT_EQ(gm->companyMoney[0], 1000 - 300) << "the first leg's paid option";
-    EXPECT_FALSE(gm->routePlan.planning);
+    EXPECT_FALSE(gm->routePlan.planning) << "the plan ends with the route open";
+    EXPECT_FALSE(gm->routePlan.stepsDone[0]);
     UiHarness::Step();
     EXPECT_FALSE(Shown("MultiLegRouteScreen"));
 }
@@ -275,7 +276,7 @@ TEST_F(RouteServiceScreenTest, ARoutesPaidOptionIsPaidWhenTheServiceIsApplied) {
     EXPECT_FALSE(Shown("NextButton"));
     EXPECT_FALSE(Shown("CancelButton"));
     Click("PaidOption");
-    EXPECT_EQ(MessageShown(), MultiLegRouteScreen::PaidOptionMessage);
+    EXPECT_EQ(MessageShown(), MessageId::AskBuyPaidOption);
     Click("MessagePopup/Window/Plate/Yes");
     EXPECT_EQ(gm->companyMoney[0], 1000) << "not before the apply";
     EXPECT_EQ(r.serviceOption, 0);

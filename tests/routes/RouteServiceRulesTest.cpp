@@ -1,11 +1,12 @@
-// The service values of a route leg, their packing, the paid option and the
-// commit of a planned route.
+// The service values of a route leg, their packing, the paid option's check
+// and the commit of a planned route from the plan.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "routes/RouteRulesFixture.h"
 #include "routes/RouteServiceRules.h"
+#include "state/MessageIds.h"
 
 using Rules = RouteServiceRules;
 
@@ -100,7 +101,9 @@ TEST_F(RouteCommitTest, ATwoLegPlanBecomesTwoRecordsFlownUnderTheFirstLegsSerial
     AddRoute(3, 4).serial = 8;
     SetSlots(2, 100, 5);
     PlanRoute(1, 2, 3, {1, 1 | 4});
-    ASSERT_EQ(Rules::CommitPlannedRoute(*gm), 0);
+    const auto done = actions::Perform(*gm, Rules::PlannedRoute(*gm));
+    ASSERT_TRUE(done.ok());
+    EXPECT_EQ(done.applied.routeIndex, 2);
 
     ASSERT_EQ(gm->routeCount[0], 4);
     const Route& first = gm->routes[0][2];
@@ -133,13 +136,11 @@ TEST_F(RouteCommitTest, ATwoLegPlanBecomesTwoRecordsFlownUnderTheFirstLegsSerial
     ExpectPairTableRebuilt();
     EXPECT_EQ(gm->companyMoney[0], 10'000 - 600) << "the paid option on both legs";
     EXPECT_EQ(gm->FindRouteIndex(0, 32), 3);
-    EXPECT_FALSE(gm->routePlan.planning);
-    EXPECT_FALSE(gm->routePlan.stepsDone[0]);
 }
 
 TEST_F(RouteCommitTest, ASingleRouteGetsSerialOneAndPaysForItsOneOption) {
     PlanRoute(1, 2, -1, {1, 0});
-    ASSERT_EQ(Rules::CommitPlannedRoute(*gm), 0);
+    ASSERT_TRUE(actions::Perform(*gm, Rules::PlannedRoute(*gm)).ok());
     ASSERT_EQ(gm->routeCount[0], 1);
     EXPECT_EQ(gm->routes[0][0].serial, 1);
     EXPECT_EQ(gm->routes[0][0].legIndex, 0);
@@ -156,16 +157,17 @@ TEST_F(RouteCommitTest, APlanTheTableOrTheCashCannotTakeWritesNothing) {
         int message;
     };
     const Case cases[] = {
-        {"two legs on the last free record", GameConstants::PlayerRouteCapacity - 1, 10'000, 3, {0, 0}, 74},
-        {"a full table", GameConstants::PlayerRouteCapacity, 10'000, -1, {0, 0}, 74},
-        {"two paid options on 599", 0, 599, 3, {1, 1}, 44},
+        {"two legs on the last free record", GameConstants::PlayerRouteCapacity - 1, 10'000, 3, {0, 0},
+         MessageId::RouteTableFull},
+        {"a full table", GameConstants::PlayerRouteCapacity, 10'000, -1, {0, 0}, MessageId::RouteTableFull},
+        {"two paid options on 599", 0, 599, 3, {1, 1}, MessageId::NotEnoughMoney},
     };
     for (const Case& c : cases) {
         gm->routeCount[0] = c.routes;
         gm->companyMoney[0] = c.cash;
         PlanRoute(1, 2, c.c, c.masks);
         const Route before = gm->routes[0][GameConstants::PlayerRouteCapacity - 1];
-        EXPECT_EQ(Rules::CommitPlannedRoute(*gm), c.message) << c.what;
+        EXPECT_EQ(actions::Perform(*gm, Rules::PlannedRoute(*gm)).verdict.message(), c.message) << c.what;
         EXPECT_EQ(gm->routeCount[0], c.routes) << c.what;
         EXPECT_EQ(gm->companyMoney[0], c.cash) << c.what;
         EXPECT_EQ(gm->routes[0][GameConstants::PlayerRouteCapacity - 1].serial, before.serial) << c.what;
@@ -174,29 +176,38 @@ TEST_F(RouteCommitTest, APlanTheTableOrTheCashCannotTakeWritesNothing) {
     }
 }
 
-TEST_F(RouteCommitTest, ThePaidOptionIsCheckedAgainstItsPriceAndPaidWhenTheServiceIsWritten) {
-    gm->companyMoney[0] = 299;
-    EXPECT_EQ(Rules::PaidOptionRefusal(*gm), 44);
-    gm->companyMoney[0] = 300;
-    EXPECT_EQ(Rules::PaidOptionRefusal(*gm), 0);
+TEST_F(RouteCommitTest, ThePaidOptionIsCheckedAgainstItsPriceOnTopOfWhatThePlanOwes) {
+    struct Case {
+        int64_t cash, owed;
+        bool covered;
+    };
+    for (const Case c : {Case{299, 0, false}, Case{300, 0, true}, Case{599, 300, false}, Case{600, 300, true}}) {
+        gm->companyMoney[0] = c.cash;
+        const actions::Verdict v = Rules::PaidOptionCheck(*gm, c.owed);
+        EXPECT_EQ(v, c.covered ? actions::Verdict::Ok() : actions::Verdict::Refuse(MessageId::NotEnoughMoney))
+            << c.cash << " owing " << c.owed;
+    }
+}
 
+TEST_F(RouteCommitTest, ThePaidOptionIsPaidWhenTheServiceIsWritten) {
     Route& r = AddRoute(1, 2);
     Rules::Options chosen{};
     chosen[Rules::PaidOption] = true;
     const Rules::LegSettings bought = Rules::Settle(chosen, {}, 3000.0f);
 
     gm->companyMoney[0] = 299;
-    EXPECT_EQ(Rules::RewriteRouteService(*gm, 0, bought), 44);
+    EXPECT_EQ(actions::Perform(*gm, Rules::ServiceChange(0, bought)).verdict,
+              actions::Verdict::Refuse(MessageId::NotEnoughMoney));
     EXPECT_EQ(r.serviceOption, 0) << "nothing written";
     EXPECT_EQ(gm->companyMoney[0], 299);
 
     gm->companyMoney[0] = 500;
-    EXPECT_EQ(Rules::RewriteRouteService(*gm, 0, bought), 0);
+    EXPECT_TRUE(actions::Perform(*gm, Rules::ServiceChange(0, bought)).ok());
     EXPECT_EQ(r.serviceOption, 1);
     EXPECT_EQ(r.serviceLevel, bought.level);
     EXPECT_EQ(gm->companyMoney[0], 200);
     chosen[3] = true;
-    EXPECT_EQ(Rules::RewriteRouteService(*gm, 0, Rules::Settle(chosen, {}, 3000.0f)), 0);
+    EXPECT_TRUE(actions::Perform(*gm, Rules::ServiceChange(0, Rules::Settle(chosen, {}, 3000.0f))).ok());
     EXPECT_EQ(gm->companyMoney[0], 200) << "an option owned before is not paid again";
     EXPECT_FALSE(Rules::ServiceDiffers(r, Rules::Settle(chosen, {}, 3000.0f)));
     EXPECT_TRUE(Rules::ServiceDiffers(r, Rules::Settle(chosen, {1, 0, 0, 0, 0, 0}, 3000.0f)));
