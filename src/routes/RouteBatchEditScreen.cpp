@@ -15,6 +15,8 @@
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
@@ -30,6 +32,7 @@ using Kit = RouteScreenKit;
 namespace {
 
 constexpr int MessageKindInfo = 1;
+constexpr int MessageKindError = 2;
 constexpr int MessageKindQuestion = 3;
 constexpr float SheetWidth = 1000;
 constexpr float RowHeight = 52;
@@ -197,7 +200,7 @@ void RouteBatchEditScreen::Refresh() {
 }
 
 void RouteBatchEditScreen::Step(int button) {
-    if (settings.Step(button) && manager) manager->PlaySound(18);
+    if (settings.Step(button) && manager) manager->PlaySound(SoundId::Step);
     Refresh();
 }
 
@@ -240,25 +243,25 @@ void RouteBatchEditScreen::StopHold() {
 }
 
 void RouteBatchEditScreen::SelectBasis(int basis) {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     settings.loadFactorBasis = basis;
     Refresh();
 }
 
 void RouteBatchEditScreen::ChooseFareLevel(int value) {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     settings.ChooseFareLevel(value);
     Refresh();
 }
 
 void RouteBatchEditScreen::ToggleFareUnit() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     settings.ToggleFareUnit();
     Refresh();
 }
 
 void RouteBatchEditScreen::ToggleFlightsUnit() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     settings.ToggleFlightsUnit();
     Refresh();
 }
@@ -266,31 +269,37 @@ void RouteBatchEditScreen::ToggleFlightsUnit() {
 void RouteBatchEditScreen::OnApplyButton() {
     if (!manager || settings.Idle()) return;
     if (settings.flightsChange < 0)
-        StartNamedCoroutine(MessageKindInfo, ReduceMessage, 1);
+        StartNamedCoroutine(MessageKindInfo, MessageId::FlightsWillBeReduced, 1);
     else
-        ShowMessage(MessageKindQuestion, ConfirmMessage);
+        ShowMessage(MessageKindQuestion, MessageId::AskApplyToRoutes);
 }
 
 void RouteBatchEditScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
-    if (manager && manager->dialogMessageId == ReduceMessage) StartDelayedCall(MessageKindQuestion, ConfirmMessage);
+    if (manager && manager->dialogMessageId == MessageId::FlightsWillBeReduced)
+        StartDelayedCall(MessageKindQuestion, MessageId::AskApplyToRoutes);
 }
 
 void RouteBatchEditScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == ConfirmMessage) ApplyToRoutes();
+    if (manager && manager->dialogMessageId == MessageId::AskApplyToRoutes) ApplyToRoutes();
 }
 
 void RouteBatchEditScreen::ApplyToRoutes() {
     if (!manager) return;
-    RouteBatchRules::ApplyToRoutes(*manager, settings, routeKind, manager->lists.routes.filter);
+    const auto done =
+        actions::Perform(*manager, RouteBatchRules::Edit(*manager, settings, routeKind, manager->lists.routes.filter));
+    if (!done.ok()) {
+        ShowRefusal(MessageKindError, done.verdict);
+        return;
+    }
     BroadcastUi();
-    StartDelayedCall(MessageKindInfo, DoneMessage);
+    StartDelayedCall(MessageKindInfo, MessageId::RoutesUpdated);
 }
 
 void RouteBatchEditScreen::OnBackButton() {
     if (!manager) return;
-    manager->PlaySound(4);
+    manager->PlaySound(SoundId::Confirm);
     OpenScreen(ScreenPaths::RouteList);
     Kit::CloseScreen(*this);
 }

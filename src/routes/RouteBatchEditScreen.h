@@ -28,9 +28,6 @@ public:
     static constexpr std::string_view TablePrefix = "RouteBatchEdit";
     static constexpr std::string_view HoldRoutine = "HoldRepeat";
     static constexpr int StepperCount = 12;
-    static constexpr int ReduceMessage = 155;
-    static constexpr int ConfirmMessage = 36;
-    static constexpr int DoneMessage = 37;
     static constexpr float HoldWait = 0.025f;
     static constexpr float HoldDelay = 0.5f;
     static constexpr float HoldDelayStep = 0.05f;

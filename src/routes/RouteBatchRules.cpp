@@ -1,13 +1,7 @@
 #include "routes/RouteBatchRules.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "routes/RouteAssignRules.h"
 #include "routes/RouteListFilter.h"
-#include "simulation/RouteSimulation.h"
 #include "state/GameManager.h"
-#include "state/Truncate.h"
 
 using namespace GameConstants;
 
@@ -78,40 +72,6 @@ void BatchEditSettings::ToggleFareUnit() {
     fareInMoney = fareInMoney == 1 ? 0 : 1;
 }
 
-int32_t RouteBatchRules::NewFare(int32_t fare, int32_t change, bool inMoney, int32_t standard) {
-    const float std = static_cast<float>(standard);
-    const int32_t highest = TruncateToInt(std * 1.6f);
-    const int32_t lowest = TruncateToInt(std * 0.4f);
-    switch (change) {
-        case BatchEditSettings::LowestFare:
-            return lowest;
-        case BatchEditSettings::StandardFare:
-            return standard;
-        case BatchEditSettings::HighestFare:
-            return highest;
-        default:
-            break;
-    }
-    const int64_t moved =
-        inMoney
-            ? int64_t{fare} + change
-            : int64_t{fare} + TruncateToInt(std::ceil(static_cast<float>(change) / 100.0f * static_cast<float>(fare)));
-    return static_cast<int32_t>(std::clamp<int64_t>(moved, lowest, highest));
-}
-
-int32_t RouteBatchRules::NewWeeklyFlights(int32_t weekly, int32_t change, bool inFlights, int32_t limit,
-                                          int32_t aircraftFlights) {
-    if (aircraftFlights <= 0) return 0;
-    int64_t w = inFlights
-                    ? int64_t{weekly} + change
-                    : int64_t{weekly} +
-                          TruncateToInt(std::ceil(static_cast<float>(weekly) * static_cast<float>(change) / 100.0f));
-    const int32_t cap = std::max(std::min(limit, aircraftFlights), 0);
-    // A route with aircraft keeps one flight a week, as long as there is room for it.
-    w = std::clamp<int64_t>(w, std::min(cap, 1), cap);
-    return static_cast<int32_t>(w);
-}
-
 bool RouteBatchRules::Selects(const GameManager& gm, const BatchEditSettings& s, int32_t routeIndex, int kind,
                               int filter) {
     const Route& r = gm.routes[Player][routeIndex];
@@ -124,46 +84,16 @@ bool RouteBatchRules::Selects(const GameManager& gm, const BatchEditSettings& s,
     return RouteListFilter::Lists(gm, Player, routeIndex, filter);
 }
 
-int32_t RouteBatchRules::ApplyToRoutes(GameManager& gm, const BatchEditSettings& s, int kind, int filter) {
-    int32_t selected = 0;
+EditRoutes RouteBatchRules::Edit(const GameManager& gm, const BatchEditSettings& s, int kind, int filter) {
+    // Whether a route is selected does not hang on its fares or flights, so
+    // the selection may be made before any of them changes.
+    EditRoutes edit;
     const int32_t count = gm.RouteTableSize(Player);
-    for (int32_t k = 0; k < count; ++k) {
-        if (!Selects(gm, s, k, kind, filter)) continue;
-        ++selected;
-        Route& r = gm.routes[Player][k];
-        const int32_t o = r.airports[0];
-        const int32_t d = r.airports[1];
-
-        int32_t std0 = gm.GetStandardFare(o, d, r.kind);
-        if (r.aircraftIds[0] > 0) {
-            const int32_t first = gm.FindFleetIndex(Player, r.aircraftIds[0]);
-            if (first >= 0 && RouteAssignRules::IsPremium(gm.fleets[Player][first])) std0 *= 3;
-        }
-        const float f0 = static_cast<float>(std0);
-        const std::array<int32_t, 3> standard{std0, TruncateToInt(f0 * 2.5f), TruncateToInt(f0 * 5.0f)};
-        for (int c = 0; c < SeatClassCount; ++c)
-            if (r.fares[c] > 0) r.fares[c] = NewFare(r.fares[c], s.fareChange[c], s.fareInMoney == 1, standard[c]);
-
-        // The legs of a service keep their common weekly flights.
-        if (r.legIndex != 0) continue;
-
-        const int32_t freeO = RouteAssignRules::FreeSlots(gm, o);
-        const int32_t freeD = RouteAssignRules::FreeSlots(gm, d);
-        const int32_t cap = std::min(freeO, freeD) + r.weeklyFlights;
-        int32_t flown = 0;
-        for (int32_t id : r.aircraftIds) {
-            if (id < 1) continue;
-            const int32_t i = gm.FindFleetIndex(Player, id);
-            if (i >= 0) flown += gm.GetWeeklyFlights(o, d, gm.fleets[Player][i].speed);
-        }
-        const int32_t wf = r.weeklyFlights;
-        const int32_t w = NewWeeklyFlights(wf, s.flightsChange, s.flightsInFlights == 1, cap, flown);
-        for (int32_t airport : {o, d}) {
-            int32_t& cell = gm.companyAirports[Player][airport].weeklyFlights;
-            cell = std::max(cell + w - wf, 0);
-        }
-        r.weeklyFlights = w;
-    }
-    RouteSimulation::RebuildPairTable(gm);
-    return selected;
+    for (int32_t k = 0; k < count; ++k)
+        if (Selects(gm, s, k, kind, filter)) edit.routes.push_back(k);
+    edit.fareChange = s.fareChange;
+    edit.fareInMoney = s.fareInMoney == 1;
+    edit.flightsChange = s.flightsChange;
+    edit.flightsInFlights = s.flightsInFlights == 1;
+    return edit;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "actions/routes/EditRoutes.h"
+
 class GameManager;
 
 // The settings of a batch edit of the player's routes: a fare change per seat
@@ -10,9 +12,9 @@ class GameManager;
 // the routes. Twelve steppers move them within their limits.
 struct BatchEditSettings {
     // Fare levels that stand in a class's change in place of a number.
-    static constexpr int32_t LowestFare = 10000;
-    static constexpr int32_t StandardFare = 10001;
-    static constexpr int32_t HighestFare = 10002;
+    static constexpr int32_t LowestFare = EditRoutes::LowestFare;
+    static constexpr int32_t StandardFare = EditRoutes::StandardFare;
+    static constexpr int32_t HighestFare = EditRoutes::HighestFare;
 
     std::array<int32_t, 3> fareChange{};      // a number, or one of the fare levels
     std::array<int32_t, 3> keptFareChange{};  // the number while a level stands in its place
@@ -40,25 +42,14 @@ struct BatchEditSettings {
     void ToggleFlightsUnit() { flightsInFlights = flightsInFlights == 1 ? 0 : 1; }
 };
 
-// Applies a batch edit to the player's routes.
+// Which of the player's routes a batch edit touches, and the edit itself.
 class RouteBatchRules {
 public:
     RouteBatchRules() = delete;
 
-    // A class's fare after the change: a level puts it on the band's low end,
-    // the standard fare or the high end; a number moves it (money or percent)
-    // and it is then held inside 0.4 to 1.6 times the standard fare.
-    static int32_t NewFare(int32_t fare, int32_t change, bool inMoney, int32_t standard);
-    // The weekly flights after the change, within `limit` (the free slots at
-    // the tighter end with the route's own flights, or what its aircraft fly,
-    // whichever is less): at least 1 while the limit allows one, 0 for a route
-    // without aircraft (aircraftFlights 0), never below 0.
-    static int32_t NewWeeklyFlights(int32_t weekly, int32_t change, bool inFlights, int32_t limit,
-                                    int32_t aircraftFlights);
     // The route passes the kind, the load-factor window and the route list's filter.
     static bool Selects(const GameManager& gm, const BatchEditSettings& s, int32_t routeIndex, int kind, int filter);
-    // Re-evaluates every selected route of the player (fares of every leg,
-    // weekly flights of single routes only) and brings the airport cells and
-    // the pair table up to date. Returns the number of routes selected.
-    static int32_t ApplyToRoutes(GameManager& gm, const BatchEditSettings& s, int kind, int filter);
+    // The edit of every selected route of the player (fares of every leg,
+    // weekly flights of single routes only), in table order.
+    static EditRoutes Edit(const GameManager& gm, const BatchEditSettings& s, int kind, int filter);
 };

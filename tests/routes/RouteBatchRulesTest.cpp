@@ -1,5 +1,5 @@
 // The batch edit of the player's routes: the steppers' limits, the fare levels
-// and units, the new fares and weekly flights, and which routes a batch touches.
+// and units, and which routes a batch touches and how.
 #include <gtest/gtest.h>
 
 #include "routes/RouteBatchRules.h"
@@ -76,51 +76,6 @@ TEST(BatchEditSettingsTest, AFareLevelKeepsTheNumberThatAStepBringsBack) {
     EXPECT_EQ(s.fareInMoney, 1);
 }
 
-TEST(RouteBatchRulesTest, FaresMoveAndStayInsideTheBand) {
-    struct Case {
-        int32_t standard, fare, change;
-        bool money;
-        int32_t result;
-    };
-    const Case cases[] = {
-        {1000, 1000, -10, false, 900},
-        {300, 333, 3, false, 343},
-        {200, 100, -50, false, 80},  // the band's low end, 0.4 x 200
-        {200, 310, 50, false, 320},  // its high end
-        {1000, 1000, 300, true, 1300},
-        {1000, 1000, BatchEditSettings::LowestFare, false, 400},
-        {1000, 1, BatchEditSettings::StandardFare, true, 1000},
-        {1000, 1000, BatchEditSettings::HighestFare, false, 1600},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RouteBatchRules::NewFare(c.fare, c.change, c.money, c.standard), c.result)
-            << c.fare << " by " << c.change << " at standard " << c.standard;
-}
-
-TEST(RouteBatchRulesTest, WeeklyFlightsStayWithinTheFreeSlotsAndTheAircraft) {
-    struct Case {
-        const char* what;
-        int32_t weekly, change;
-        bool inFlights;
-        int32_t limit, aircraftFlights, result;
-    };
-    const Case cases[] = {
-        {"+50 %", 14, 50, false, 100, 100, 21},
-        {"+50 % at the tighter airport", 14, 50, false, 18, 100, 18},
-        {"+50 % to what the aircraft fly", 14, 50, false, 100, 16, 16},
-        {"one flight keeps one", 1, -50, false, 100, 100, 1},
-        {"a route with aircraft but no flights gets one", 0, 0, false, 100, 100, 1},
-        {"flights as a number", 10, -4, true, 100, 100, 6},
-        {"no aircraft: none", 5, 10, true, 100, 0, 0},
-        {"no free slot at all: none", 0, 0, false, 0, 100, 0},
-        {"cells past their slots: never below none", 3, 0, false, -5, 100, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RouteBatchRules::NewWeeklyFlights(c.weekly, c.change, c.inFlights, c.limit, c.aircraftFlights),
-                  c.result)
-            << c.what;
-}
-
 class RouteBatchApplyTest : public RouteRulesFixture {
 protected:
     Route& Flown(int origin, int destination, int leg, int32_t weekly, int load) {
@@ -162,7 +117,7 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
         Route* route;
         int32_t weekly, economy;
     };
-    EXPECT_EQ(RouteBatchRules::ApplyToRoutes(*gm, s, 0, 0), 4);
+    EXPECT_EQ(actions::Perform(*gm, RouteBatchRules::Edit(*gm, s, 0, 0)).applied.routes, 4);
     const int32_t raised = 500 + 5;
     for (const Expect& e : {Expect{&single, 12, raised}, Expect{&lowLoad, 10, 500}, Expect{&freight, 10, 500},
                             Expect{&grounded, 0, 404}, Expect{&leg1, 10, raised}, Expect{&leg2, 10, 404}}) {
@@ -183,7 +138,7 @@ TEST_F(RouteBatchApplyTest, ABatchTouchesTheSelectedRoutesAndKeepsTheTablesInSte
     EXPECT_EQ(gm->routePlan.aircraftCount, 5);
 
     // The route list's two-leg filter: only the legs, and only their fares.
-    EXPECT_EQ(RouteBatchRules::ApplyToRoutes(*gm, s, 0, 3), 2);
+    EXPECT_EQ(actions::Perform(*gm, RouteBatchRules::Edit(*gm, s, 0, 3)).applied.routes, 2);
     EXPECT_EQ(leg1.fares[0], raised + 6);
     EXPECT_EQ(leg1.weeklyFlights, 10);
     EXPECT_EQ(single.fares[0], raised);

@@ -186,16 +186,16 @@ TEST_F(RouteScreensTest, ABatchThatLowersFlightsWarnsThenAsksThenApplies) {
     ASSERT_TRUE(Enabled("ApplyButton"));
     Click("ApplyButton");
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), RouteBatchEditScreen::ReduceMessage);
+    EXPECT_EQ(MessageShown(), MessageId::FlightsWillBeReduced);
     Click("MessagePopup/Window/Plate/Ok");
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), RouteBatchEditScreen::ConfirmMessage);
+    EXPECT_EQ(MessageShown(), MessageId::AskApplyToRoutes);
     EXPECT_EQ(r.weeklyFlights, 10);
     Click("MessagePopup/Window/Plate/Yes");
     EXPECT_EQ(r.weeklyFlights, 9);
     EXPECT_EQ(gm->companyAirports[0][1].weeklyFlights, 9);
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), RouteBatchEditScreen::DoneMessage);
+    EXPECT_EQ(MessageShown(), MessageId::RoutesUpdated);
 }
 
 class RouteServiceScreenTest : public RouteScreensTest {
