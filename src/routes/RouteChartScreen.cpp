@@ -15,6 +15,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -247,7 +248,7 @@ void RouteChartScreen::BuildChart() {
 
 void RouteChartScreen::Close() {
     // The graphs' lines sit in this screen's areas and go with it.
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 

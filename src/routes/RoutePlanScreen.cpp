@@ -12,6 +12,7 @@
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/HudSwitcher.h"
@@ -298,7 +299,7 @@ void RoutePlanScreen::Refresh() {
 void RoutePlanScreen::OpenAirport(int row) {
     if (!manager || row < 0 || row >= RowCount()) return;
     GameManager& gm = *manager;
-    gm.PlaySound(15);
+    gm.PlaySound(SoundId::Select);
     gm.screens.airportViewOpen = true;
     gm.routePlan.returnToPlan = true;
     gm.selection.airport = gm.routePlan.airports[row];
@@ -312,7 +313,7 @@ void RoutePlanScreen::OpenAirport(int row) {
 
 void RoutePlanScreen::ShowPairRoutes(int leg) {
     if (!manager) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.leg = WithStop() && leg == 1 ? 1 : 0;
     manager->routePlan.pairRoutesFromPlanner = true;
     RouteScreenKit::LeaveTo(*this, ScreenPaths::CompanyRoutes);
@@ -320,7 +321,7 @@ void RoutePlanScreen::ShowPairRoutes(int leg) {
 
 void RoutePlanScreen::OpenAircraftShop() {
     if (!manager) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->order.shopMode = false;
     engine::Behaviour* hud = GlobalRegistry::hudRoot.get();
     OpenScreen(ScreenPaths::AircraftPurchase, hud ? &hud->transform() : nullptr);
@@ -328,7 +329,7 @@ void RoutePlanScreen::OpenAircraftShop() {
 
 void RoutePlanScreen::AssignAircraft() {
     if (!manager || !ready) return;
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->routePlan.aircraftChoicePending = true;
     manager->routePlan.assignListSelection = 0;
     manager->routePlan.assignListPosition = {};
@@ -339,7 +340,7 @@ void RoutePlanScreen::ShowNotice() { RouteScreenKit::ShowHelp(*this, NoticeKind)
 
 void RoutePlanScreen::Close() {
     if (!manager) return;
-    manager->PlaySound(7);
+    manager->PlaySound(SoundId::Close);
     if (manager->tutorialActive) return;
     manager->screens.routePlanClosed = true;
     manager->routePlan.planning = false;
@@ -348,7 +349,7 @@ void RoutePlanScreen::Close() {
 
 void RoutePlanScreenB::Close() {
     if (!manager) return;
-    manager->PlaySound(7);
+    manager->PlaySound(SoundId::Close);
     manager->routePlan.planning = false;
     GameObject::Destroy(&gameObject());
 }

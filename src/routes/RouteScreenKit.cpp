@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
@@ -69,7 +70,7 @@ bool RouteScreenKit::LeaveTo(ScreenBase& from, std::string_view path) {
 
 void RouteScreenKit::ShowHelp(ScreenBase& from, int kind) {
     if (!from.manager) return;
-    from.manager->PlaySound(10);
+    from.manager->PlaySound(SoundId::SubPanel);
     from.manager->screens.helpTopic = kind;
     from.OpenScreen(ScreenPaths::HelpNotice);
 }
