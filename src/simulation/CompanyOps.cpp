@@ -13,6 +13,7 @@
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/RouteOps.h"
 
 using namespace GameConstants;
@@ -195,22 +196,22 @@ int32_t CompanyOps::Exchange(GameManager& gm, int d, int s) {
     const std::vector<int> plan = PlanRoutes(gm, d, s);
     const int appended = static_cast<int>(std::count(plan.begin(), plan.end(), Append));
     if (p0 + theirFleet > gm.FleetCapacity(d))
-        return Refuse(gm, d, s, MessageFleetFull, gm.FleetCapacity(d),
+        return Refuse(gm, d, s, MessageId::FleetFull, gm.FleetCapacity(d),
                       fmt::format("{} + {} aircraft pass the fleet's {}", p0, theirFleet, gm.FleetCapacity(d)));
     if (r0 + appended > gm.RouteCapacity(d))
-        return Refuse(gm, d, s, MessageRouteTableFull, gm.RouteCapacity(d),
+        return Refuse(gm, d, s, MessageId::RouteTableFull, gm.RouteCapacity(d),
                       fmt::format("{} + {} routes pass the table's {}", r0, appended, gm.RouteCapacity(d)));
     for (int i = 0; i < theirFleet; ++i) {
         const int64_t id = static_cast<int64_t>(gm.fleets[s][i].id) + idShift;
         if (id < 1 || id >= AircraftIdLimit)
-            return Refuse(gm, d, s, MessageFleetFull, AircraftIdLimit,
+            return Refuse(gm, d, s, MessageId::FleetFull, AircraftIdLimit,
                           fmt::format("aircraft id {} would be outside 1 to {}", id, AircraftIdLimit - 1));
     }
     for (int m = 0; m < theirRoutes; ++m) {
         if (plan[m] != Append) continue;
         const int64_t serial = static_cast<int64_t>(gm.routes[s][m].serial) + serialShift;
         if (serial < 1 || serial >= RouteSerialLimit)
-            return Refuse(gm, d, s, MessageRouteTableFull, RouteSerialLimit,
+            return Refuse(gm, d, s, MessageId::RouteTableFull, RouteSerialLimit,
                           fmt::format("route serial {} would be outside 1 to {}", serial, RouteSerialLimit - 1));
     }
     const int64_t price = TakeoverPrice(gm, s);

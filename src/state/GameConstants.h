@@ -72,10 +72,6 @@ inline constexpr int32_t DefaultStaffLevel = 3;
 // Devices with at least this much memory default to high detail and every route arc.
 inline constexpr int32_t MemoryThresholdMb = 520;
 
-// Messages that refuse an add to a full fleet or route table (the capacity is the argument).
-inline constexpr int32_t MessageFleetFull = 73;
-inline constexpr int32_t MessageRouteTableFull = 74;
-
 // The save text joins its fields with SaveSeparator; server traffic, record
 // files, image lists and the price list join theirs with NetSeparator. Neither
 // is escaped, so both are characters that no name or number of the world data

@@ -91,18 +91,6 @@ bool GameManager::RouteTableHasRoom(int company, int count) const {
     return static_cast<int64_t>(std::max(routeCount[company], 0)) + count <= RouteCapacity(company);
 }
 
-int32_t GameManager::RefuseFleetAdd(int company, int count) {
-    if (FleetHasRoom(company, count)) return 0;
-    dialogArgument = std::to_string(FleetCapacity(company));
-    return MessageFleetFull;
-}
-
-int32_t GameManager::RefuseRouteAdd(int company, int count) {
-    if (RouteTableHasRoom(company, count)) return 0;
-    dialogArgument = std::to_string(RouteCapacity(company));
-    return MessageRouteTableFull;
-}
-
 // ---- lookup and copy ----
 
 int32_t GameManager::FindFleetIndex(int company, int aircraftId) const {

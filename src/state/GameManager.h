@@ -234,11 +234,6 @@ public:
     bool CompanyActive(int company) const { return companies[company].active != 0; }
     bool FleetHasRoom(int company, int count = 1) const;
     bool RouteTableHasRoom(int company, int count = 1) const;
-    // Refusal of an add to a full table: when the company's table cannot take
-    // `count` more entries, puts the capacity as text into dialogArgument and
-    // returns the message to show (73 fleet, 74 routes); otherwise returns 0.
-    int32_t RefuseFleetAdd(int company, int count = 1);
-    int32_t RefuseRouteAdd(int company, int count = 1);
 
     // ---- lookup and copy ----
     // The first index below the company's count whose record has that id

@@ -10,6 +10,7 @@
 #include "simulation/CompanyOps.h"
 #include "simulation/SimFixture.h"
 #include "simulation/WorldDigest.h"
+#include "state/MessageIds.h"
 #include "state/RouteOps.h"
 
 using namespace GameConstants;
@@ -347,12 +348,12 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         for (int j = 0; j < count; ++j) AddRoute(c, firstSerial + j, from, from + 1, {});
     };
     const std::vector<Case> cases = {
-        {"fleet", [&] { fleetOf(0, PlayerFleetCapacity - 1, 1), fleetOf(Rival, 2, 1); }, MessageFleetFull, "7000"},
-        {"aircraft ids", [&] { fleetOf(0, 1, AircraftIdLimit - 1), fleetOf(Rival, 1, 1); }, MessageFleetFull, "40000"},
+        {"fleet", [&] { fleetOf(0, PlayerFleetCapacity - 1, 1), fleetOf(Rival, 2, 1); }, MessageId::FleetFull, "7000"},
+        {"aircraft ids", [&] { fleetOf(0, 1, AircraftIdLimit - 1), fleetOf(Rival, 1, 1); }, MessageId::FleetFull, "40000"},
         {"route table", [&] { routesOf(0, PlayerRouteCapacity, 1, 0), routesOf(Rival, 1, 1, 2); },
-         MessageRouteTableFull, "5000"},
+         MessageId::RouteTableFull, "5000"},
         {"route serials", [&] { routesOf(0, 1, RouteSerialLimit - 1, 0), routesOf(Rival, 1, 1, 2); },
-         MessageRouteTableFull, "20000"},
+         MessageId::RouteTableFull, "20000"},
     };
     for (const Case& k : cases) {
         for (int c : {0, Rival}) gm->fleetCount[c] = gm->routeCount[c] = 0;
