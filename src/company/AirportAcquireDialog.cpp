@@ -15,6 +15,7 @@
 #include "persistence/ServerRequests.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
@@ -117,41 +118,41 @@ void AirportAcquireDialog::ValidateCodeField(const std::string& text) {
         return;
     }
     codeInput->SetTextWithoutNotify("");
-    ShowMessage(KindError, Rules::CodeCharacter);
+    ShowMessage(KindError, MessageId::CodeCharacterNotAllowed);
 }
 
 void AirportAcquireDialog::ValidateNameField(const std::string& text) {
     if (TypedText::HasNoSeparatorChar(text)) return;
     nameInput->SetTextWithoutNotify("");
-    ShowMessage(KindError, TypedText::SeparatorMessage);
+    ShowMessage(KindError, MessageId::CharacterNotAllowed);
 }
 
 void AirportAcquireDialog::OnAcquireButton() {
     if (!manager || requestMode == 0) return;
     const std::string name = nameInput->text();
     const std::string code = Rules::UpperCased(codeInput->text());
-    if (const int refusal = Rules::AcquireRefusal(*manager, airport, name, code)) {
+    if (const actions::Verdict refusal = Acquisition(name, code).Check(*manager); !refusal.ok()) {
         // Points short: the question offers the shop.
-        ShowMessage(refusal == Rules::NotEnoughPoints ? KindQuestion : KindError, refusal);
+        ShowRefusal(refusal.message() == MessageId::AskOpenShopForPoints ? KindQuestion : KindError, refusal);
         return;
     }
     requestedName = name;
     requestedCode = code;
     manager->dialogArgument = name;
-    ShowMessage(KindQuestion, AcquireQuestion);
+    ShowMessage(KindQuestion, MessageId::AskAcquireAirport);
 }
 
 void AirportAcquireDialog::OnMessageYes() {
     PanelBase::OnMessageYes();
     if (!manager) return;
-    if (manager->dialogMessageId == Rules::NotEnoughPoints) {
+    if (manager->dialogMessageId == MessageId::AskOpenShopForPoints) {
         SpawnPrefab();
         return;
     }
-    if (manager->dialogMessageId != AcquireQuestion || requestMode == 0) return;
+    if (manager->dialogMessageId != MessageId::AskAcquireAirport || requestMode == 0) return;
     // Nothing goes out that the checks would refuse now.
-    if (const int refusal = Rules::AcquireRefusal(*manager, airport, requestedName, requestedCode)) {
-        ShowMessage(KindError, refusal);
+    if (const actions::Verdict refusal = Acquisition(requestedName, requestedCode).Check(*manager); !refusal.ok()) {
+        ShowRefusal(KindError, refusal);
         return;
     }
     requestMode = 0;
@@ -176,33 +177,39 @@ void AirportAcquireDialog::OnReply(const std::string& reply) {
         case ServerReplies::AcquireAnswer::Accepted:
             break;
         case ServerReplies::AcquireAnswer::Unavailable:
-            StartNamedCoroutine(KindError, UnavailableMessage, 0);
+            StartNamedCoroutine(KindError, MessageId::AirportNotAcquirable, 0);
             return;
         case ServerReplies::AcquireAnswer::Taken:
-            StartNamedCoroutine(KindError, TakenMessage, 0);
+            StartNamedCoroutine(KindError, MessageId::AirportNameTaken, 0);
             return;
         case ServerReplies::AcquireAnswer::Other:
             ServerLink::ReportRefusedReply(reply);
-            StartNamedCoroutine(KindError, ServerLink::RefusedMessage, 0);
+            StartNamedCoroutine(KindError, MessageId::ServerRefused, 0);
             return;
     }
     // The money or the airport may have changed while the request ran.
-    if (const int refusal = Rules::ApplyAcquisition(*manager, airport, requestedName, requestedCode)) {
-        StartNamedCoroutine(KindError, refusal, 0);
+    if (const auto done = actions::Perform(*manager, Acquisition(requestedName, requestedCode)); !done.ok()) {
+        StartNamedCoroutine(KindError, done.verdict.message(), 0);
         return;
     }
+    // The online menu offers the airport just acquired.
+    manager->screens.acquiredAirport = airport;
     BroadcastUi();
     Kit::RefreshAirportView();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "ShowAirportInfo", airport);
     acquireButton->SetInteractable(false);
     // The notice is a window of its own: it stays after the dialog has gone.
-    StartNamedCoroutine(KindInfo, AcquiredMessage, 0);
+    StartNamedCoroutine(KindInfo, MessageId::AirportAcquired, 0);
     StartCoroutine(CloseLater());
 }
 
 engine::Coroutine AirportAcquireDialog::CloseLater() {
     co_await engine::WaitForSeconds{CloseDelay};
     Close();
+}
+
+AcquireAirport AirportAcquireDialog::Acquisition(const std::string& name, const std::string& code) const {
+    return {airport, name, code, manager->selection.airportPrice, manager->selection.airportPriceSecond};
 }
 
 void AirportAcquireDialog::Close() { Kit::Close(*this); }

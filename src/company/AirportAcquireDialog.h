@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/airports/AcquireAirport.h"
 #include "engine/Coroutine.h"
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
@@ -25,10 +26,6 @@ class AirportAcquireDialog : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportAcquire;
     static constexpr std::string_view TablePrefix = "AirportAcquire";
-    static constexpr int AcquireQuestion = 108;
-    static constexpr int AcquiredMessage = 109;
-    static constexpr int UnavailableMessage = 114;
-    static constexpr int TakenMessage = 189;
     static constexpr float CloseDelay = 0.5f;
     static constexpr int LabelCount = 7;
 
@@ -63,6 +60,8 @@ public:
     void OnReply(const std::string& reply) override;
     void ShowRequestMessage(int kind, int messageId) override;
     void Close();
+    // The acquisition of the selected airport under these entries, at the offer's prices.
+    AcquireAirport Acquisition(const std::string& name, const std::string& code) const;
 
 private:
     engine::Coroutine CloseLater();

@@ -18,9 +18,9 @@ void AirportPricedDialog::Run() {
         price = Price();
         ShowPrice();
     } else if (mode == 1) {
-        if (const int refusal = CarryOut()) {
+        if (const actions::Verdict done = CarryOut(); !done.ok()) {
             mode = 0;
-            ShowMessage(KindError, refusal);
+            ShowRefusal(KindError, done);
             ShowPrice();
             return;
         }
@@ -34,13 +34,13 @@ void AirportPricedDialog::Run() {
 void AirportPricedDialog::ShowPrice() {
     if (!manager) return;
     priceText->SetText(AirportDialogKit::Money(price));
-    ButtonLook::Set(actionButton, Refusal() == 0);
+    ButtonLook::Set(actionButton, Refusal().ok());
 }
 
 void AirportPricedDialog::OnActionButton() {
     if (!manager) return;
-    if (const int refusal = Refusal()) {
-        ShowMessage(KindError, refusal);
+    if (const actions::Verdict refusal = Refusal(); !refusal.ok()) {
+        ShowRefusal(KindError, refusal);
         return;
     }
     PrepareQuestion();

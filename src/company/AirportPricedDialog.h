@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/Action.h"
 #include "state/TextTable.h"
 #include "ui/PanelBase.h"
 
@@ -36,12 +37,12 @@ public:
     void Close();
 
 protected:
-    // The refusal of the action now (0 when it may be done), its question,
-    // its price, and the action itself, which returns its refusal.
-    virtual int Refusal() const = 0;
+    // The action's verdict now, its question (a MessageId), its price, and
+    // the action performed, which gives its verdict then.
+    virtual actions::Verdict Refusal() const = 0;
     virtual int Question() const = 0;
     virtual int64_t Price() const = 0;
-    virtual int CarryOut() = 0;
+    virtual actions::Verdict CarryOut() = 0;
     // Before the question: its argument.
     virtual void PrepareQuestion() {}
     // After the dialog has closed on a done action.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/airports/BuyAirport.h"
 #include "company/AirportDialogKit.h"
 #include "company/AirportOwnershipRules.h"
 #include "engine/GameObject.h"
@@ -69,11 +70,13 @@ void AirportPurchaseDialog::LoadTexts() {
     UiKit::Caption(*closeButton)->SetText(table.Get("close"));
 }
 
-int AirportPurchaseDialog::Refusal() const { return Rules::PurchaseRefusal(*manager, airport, secondPrice); }
+actions::Verdict AirportPurchaseDialog::Refusal() const { return BuyAirport{airport, secondPrice}.Check(*manager); }
 
 int64_t AirportPurchaseDialog::Price() const { return Rules::AirportPrice(*manager, airport); }
 
-int AirportPurchaseDialog::CarryOut() { return Rules::Buy(*manager, airport, secondPrice); }
+actions::Verdict AirportPurchaseDialog::CarryOut() {
+    return actions::Perform(*manager, BuyAirport{airport, secondPrice}).verdict;
+}
 
 void AirportPurchaseDialog::PrepareQuestion() { manager->dialogArgument = Kit::AirportName(*manager, airport); }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "company/AirportPricedDialog.h"
+#include "state/MessageIds.h"
 #include "ui/ScreenPaths.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class AirportPurchaseDialog : public AirportPricedDialog {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportPurchase;
     static constexpr std::string_view TablePrefix = "AirportPurchase";
-    static constexpr int BuyQuestion = 124;
 
     engine::Text* airportText = nullptr;
     engine::Text* priceLabel = nullptr;
@@ -34,9 +34,9 @@ public:
     void OnBuyButton() { OnActionButton(); }
 
 protected:
-    int Refusal() const override;
-    int Question() const override { return BuyQuestion; }
+    actions::Verdict Refusal() const override;
+    int Question() const override { return MessageId::AskBuyNamed; }
     int64_t Price() const override;
-    int CarryOut() override;
+    actions::Verdict CarryOut() override;
     void PrepareQuestion() override;
 };

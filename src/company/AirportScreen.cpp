@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/RenameAirport.h"
+#include "actions/airports/SellAirport.h"
+#include "actions/airports/SetAirportFees.h"
 #include "company/AirportDialogKit.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -14,7 +17,9 @@
 #include "engine/Text.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -246,7 +251,7 @@ void AirportScreen::LateUpdate() {
 
 void AirportScreen::Step(int index) {
     if (!Rules::StepFee(values, index)) return;
-    if (manager) manager->PlaySound(18);
+    if (manager) manager->PlaySound(SoundId::Step);
     ShowValue(index / 2);
 }
 
@@ -280,45 +285,46 @@ void AirportScreen::OnApplyButton() {
 }
 
 void AirportScreen::OnSellButton() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     action = 1;
     RunAction();
 }
 
 void AirportScreen::OnRenameButton() {
-    if (manager) manager->PlaySound(6);
+    if (manager) manager->PlaySound(SoundId::Press);
     renamePanel->SetActive(true);
 }
 
 void AirportScreen::OnRenameCancel() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     renamePanel->SetActive(false);
 }
 
 void AirportScreen::ValidateNameField(const std::string& text) {
-    if (const int refusal = Rules::NameRefusal(text)) ShowMessage(KindError, refusal);
+    if (const actions::Verdict name = Rules::CheckName(text); !name.ok()) ShowRefusal(KindError, name);
 }
 
 void AirportScreen::ValidateCodeField(const std::string& text) {
     codeInput->SetTextWithoutNotify(Rules::UpperCased(text));
-    const int refusal = Rules::CodeRefusal(text);
-    if (refusal == Rules::CodeCharacter) codeInput->SetTextWithoutNotify("");
-    if (refusal) ShowMessage(KindError, refusal);
+    const actions::Verdict code = Rules::CheckCode(text);
+    if (code.ok()) return;
+    if (code.message() == MessageId::CodeCharacterNotAllowed) codeInput->SetTextWithoutNotify("");
+    ShowRefusal(KindError, code);
 }
 
-int AirportScreen::CheckEntries() {
-    if (const int refusal = Rules::NameRefusal(nameInput->text())) return refusal;
+actions::Verdict AirportScreen::CheckEntries() {
+    if (actions::Verdict name = Rules::CheckName(nameInput->text()); !name.ok()) return name;
     codeInput->SetTextWithoutNotify(Rules::UpperCased(codeInput->text()));
-    const int refusal = Rules::CodeRefusal(codeInput->text());
-    if (refusal == Rules::CodeCharacter) codeInput->SetTextWithoutNotify("");
-    return refusal;
+    actions::Verdict code = Rules::CheckCode(codeInput->text());
+    if (!code.ok() && code.message() == MessageId::CodeCharacterNotAllowed) codeInput->SetTextWithoutNotify("");
+    return code;
 }
 
 void AirportScreen::OnRenameConfirm() {
     if (!manager || !Rules::IsAirport(airport)) return;
-    manager->PlaySound(6);
-    if (const int refusal = CheckEntries()) {
-        ShowMessage(KindError, refusal);
+    manager->PlaySound(SoundId::Press);
+    if (const actions::Verdict entries = CheckEntries(); !entries.ok()) {
+        ShowRefusal(KindError, entries);
         return;
     }
     newName = nameInput->text();
@@ -334,27 +340,27 @@ void AirportScreen::RunAction() {
     if (!manager) return;
     switch (action) {
         case 0:
-            if (const int refusal = Rules::ApplyFees(*manager, airport, values)) {
-                ShowMessage(KindError, refusal);
+            if (const auto done = actions::Perform(*manager, SetAirportFees{airport, values}); !done.ok()) {
+                ShowRefusal(KindError, done.verdict);
                 return;
             }
-            ShowMessage(KindInfo, DoneMessage);
+            ShowMessage(KindInfo, MessageId::ChangesMade);
             Kit::RefreshAirportView();
             Close();
             return;
         case 1:
-            if (!Rules::PlayerOwns(*manager, airport)) {
-                ShowMessage(KindError, Rules::NotAvailable);
+            if (const actions::Verdict sale = SellAirport{airport}.Check(*manager); !sale.ok()) {
+                ShowRefusal(KindError, sale);
                 return;
             }
             // The amount asked about is the amount paid.
             salePrice = Rules::SaleCredit(*manager, airport);
             manager->dialogArgument = Kit::Money(salePrice);
-            StartNamedCoroutine(KindQuestion, SellQuestion, 0);
+            StartNamedCoroutine(KindQuestion, MessageId::AskSellAirport, 0);
             return;
         case 2:
-            if (const int refusal = Rules::Sell(*manager, airport)) {
-                ShowMessage(KindError, refusal);
+            if (const auto done = actions::Perform(*manager, SellAirport{airport}); !done.ok()) {
+                ShowRefusal(KindError, done.verdict);
                 return;
             }
             BroadcastUi();
@@ -363,14 +369,14 @@ void AirportScreen::RunAction() {
                 GameObject::Destroy(&popup->gameObject());
                 GlobalRegistry::openPopup.reset();
             }
-            StartNamedCoroutine(KindInfo, DoneMessage, 1);
+            StartNamedCoroutine(KindInfo, MessageId::ChangesMade, 1);
             return;
         case 3:
-            if (const int refusal = Rules::Rename(*manager, airport, newName, newCode)) {
-                ShowMessage(KindError, refusal);
+            if (const auto done = actions::Perform(*manager, RenameAirport{airport, newName, newCode}); !done.ok()) {
+                ShowRefusal(KindError, done.verdict);
                 return;
             }
-            ShowMessage(KindInfo, DoneMessage);
+            ShowMessage(KindInfo, MessageId::ChangesMade);
             ShowTitle(newName, manager->airportStates[airport].textB);
             Kit::RefreshAirportView();
             return;
@@ -381,14 +387,14 @@ void AirportScreen::RunAction() {
 
 void AirportScreen::OnMessageYes() {
     PanelBase::OnMessageYes();
-    if (!manager || manager->dialogMessageId != SellQuestion || action != 1) return;
+    if (!manager || manager->dialogMessageId != MessageId::AskSellAirport || action != 1) return;
     action = 2;
     RunAction();
 }
 
 void AirportScreen::OnMessageClosed() {
     PanelBase::OnMessageClosed();
-    if (manager && manager->dialogMessageId == DoneMessage && action == 2) Close();
+    if (manager && manager->dialogMessageId == MessageId::ChangesMade && action == 2) Close();
 }
 
 void AirportScreen::Close() { Kit::Close(*this); }

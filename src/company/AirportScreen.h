@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/Action.h"
 #include "company/AirportOwnershipRules.h"
 #include "engine/Coroutine.h"
 #include "state/TextTable.h"
@@ -27,8 +28,6 @@ public:
     static constexpr std::string_view PrefabPath = ScreenPaths::OwnedAirport;
     static constexpr std::string_view TablePrefix = "AirportScreen";
     static constexpr std::string_view HoldRoutine = "HoldRepeat";
-    static constexpr int DoneMessage = 26;
-    static constexpr int SellQuestion = 123;
     static constexpr int StepperCount = 2 * AirportOwnershipRules::FeeCount;
     static constexpr float HoldWait = 0.05f;
     static constexpr float HoldDelay = 0.5f;
@@ -99,7 +98,7 @@ public:
 
 private:
     engine::Coroutine HoldRepeat(int index);
-    // The refusal of the rename's entries, the code input emptied on a wrong character.
-    int CheckEntries();
+    // The verdict on the rename's entries, the code input emptied on a wrong character.
+    actions::Verdict CheckEntries();
     void ShowTitle(const std::string& name, const std::string& code);
 };

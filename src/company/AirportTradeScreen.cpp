@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/TradeAirportBusiness.h"
 #include "company/AirportDialogKit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -10,6 +11,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -103,7 +105,8 @@ void AirportTradeScreen::ShowItems() {
             p.amount->SetText(Kit::Money(Rules::BusinessPrice(*manager, airport, i)));
             UiKit::Caption(*p.button)->SetText(table.Get("buy"));
         }
-        const bool on = held || Rules::TradeRefusal(*manager, airport, i) != Rules::NotAvailable;
+        const actions::Verdict trade = TradeAirportBusiness{airport, i}.Check(*manager);
+        const bool on = held || trade.ok() || trade.message() != MessageId::ActionUnavailable;
         ButtonLook::Set(p.button, on);
         if (on) static_cast<engine::Image*>(p.button->targetGraphic())->SetColor(held ? Theme::Bad : Theme::Teal);
     }
@@ -118,15 +121,15 @@ void AirportTradeScreen::OnItemButton(int chosen) {
 
 void AirportTradeScreen::Confirm() {
     if (!manager) return;
-    if (const int refusal = Rules::TradeRefusal(*manager, airport, item)) {
-        ShowMessage(KindError, refusal);
+    if (const actions::Verdict trade = TradeAirportBusiness{airport, item}.Check(*manager); !trade.ok()) {
+        ShowRefusal(KindError, trade);
         return;
     }
     const int32_t price = Rules::BusinessPrice(*manager, airport, item);
     const int64_t amount = owned ? Rules::BusinessSaleCredit(price) : price;
     manager->dialogArgument = TextTable::Insert(table.Get("trade"), {itemWord, Kit::Money(amount)});
     pendingItem = item;
-    ShowMessage(KindQuestion, owned ? SellQuestion : BuyQuestion);
+    ShowMessage(KindQuestion, owned ? MessageId::AskSellForNinetyPercent : MessageId::AskBuy);
 }
 
 void AirportTradeScreen::Apply() {
@@ -135,10 +138,10 @@ void AirportTradeScreen::Apply() {
     pendingItem = -1;
     // The business may have changed hands since the question: trade only as asked.
     if (Rules::BusinessHeld(*manager, airport, chosen) != owned) return;
-    if (const int refusal = Rules::Trade(*manager, airport, chosen)) {
-        ShowMessage(KindError, refusal);
+    if (const auto done = actions::Perform(*manager, TradeAirportBusiness{airport, chosen}); !done.ok()) {
+        ShowRefusal(KindError, done.verdict);
     } else {
-        StartDelayedCall(KindInfo, DoneMessage);
+        StartDelayedCall(KindInfo, MessageId::ChangesMade);
     }
     ShowItems();
     BroadcastUi();
@@ -148,7 +151,7 @@ void AirportTradeScreen::Apply() {
 void AirportTradeScreen::OnMessageYes() {
     PanelBase::OnMessageYes();
     if (!manager) return;
-    const int expected = owned ? SellQuestion : BuyQuestion;
+    const int expected = owned ? MessageId::AskSellForNinetyPercent : MessageId::AskBuy;
     if (manager->dialogMessageId != expected || pendingItem != item) return;
     Apply();
 }

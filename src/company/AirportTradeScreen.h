@@ -25,9 +25,6 @@ class AirportTradeScreen : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportTrade;
     static constexpr std::string_view TablePrefix = "AirportTrade";
-    static constexpr int SellQuestion = 105;
-    static constexpr int BuyQuestion = 30;
-    static constexpr int DoneMessage = 26;
     // The status marks of a panel.
     enum class Status { NotHeld, Profit, Zero, Loss };
 

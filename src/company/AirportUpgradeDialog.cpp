@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/airports/UpgradeAirport.h"
 #include "company/AirportDialogKit.h"
 #include "company/AirportOwnershipRules.h"
 #include "engine/GameObject.h"
@@ -73,14 +74,16 @@ void AirportUpgradeDialog::LoadTexts() {
     UiKit::Caption(*closeButton)->SetText(table.Get("close"));
 }
 
-int AirportUpgradeDialog::Refusal() const { return Rules::UpgradeRefusal(*manager, airport); }
+actions::Verdict AirportUpgradeDialog::Refusal() const { return UpgradeAirport{airport}.Check(*manager); }
 
 int64_t AirportUpgradeDialog::Price() const { return Rules::UpgradePrice(manager->airportStates[airport].level); }
 
-int AirportUpgradeDialog::CarryOut() { return Rules::OrderUpgrade(*manager, airport); }
+actions::Verdict AirportUpgradeDialog::CarryOut() {
+    return actions::Perform(*manager, UpgradeAirport{airport}).verdict;
+}
 
 // The notice is a window of its own: it stays after the dialog has gone.
-void AirportUpgradeDialog::Done() { ShowMessage(KindInfo, OrderedMessage); }
+void AirportUpgradeDialog::Done() { ShowMessage(KindInfo, MessageId::UpgradeOrdered); }
 
 const engine::MessageTable& AirportUpgradeDialog::Messages() const {
     static const engine::MessageTable messages = engine::MessageTable::For<AirportUpgradeDialog>()

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "company/AirportPricedDialog.h"
+#include "state/MessageIds.h"
 #include "ui/ScreenPaths.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ class AirportUpgradeDialog : public AirportPricedDialog {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportUpgrade;
     static constexpr std::string_view TablePrefix = "AirportUpgrade";
-    static constexpr int UpgradeQuestion = 115;
-    static constexpr int OrderedMessage = 116;
 
     engine::Text* levelText = nullptr;
     engine::Text* capacityText = nullptr;
@@ -33,9 +32,9 @@ public:
     void OnUpgradeButton() { OnActionButton(); }
 
 protected:
-    int Refusal() const override;
-    int Question() const override { return UpgradeQuestion; }
+    actions::Verdict Refusal() const override;
+    int Question() const override { return MessageId::AskUpgradeAirport; }
     int64_t Price() const override;
-    int CarryOut() override;
+    actions::Verdict CarryOut() override;
     void Done() override;
 };

@@ -14,8 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "actions/airports/AirportTerms.h"
+#include "actions/airports/BuyAirport.h"
 #include "app/GameScenes.h"
-#include "company/AirportOwnershipRules.h"
 #include "company/AirportSlotRules.h"
 #include "company/HomeAirportPicker.h"
 #include "engine/Debug.h"
@@ -80,8 +81,8 @@ protected:
             if (gm->airportFlag[a] == 1 && gm->airports[a].state == 1 &&
                 gm->airportStates[a].textA.size() > gm->airportStates[owned].textA.size())
                 owned = a;
-        gm->companyMoney[0] += AirportOwnershipRules::AirportPrice(*gm, owned);
-        ASSERT_EQ(AirportOwnershipRules::Buy(*gm, owned), 0);
+        gm->companyMoney[0] += AirportTerms::AirportPrice(*gm, owned);
+        ASSERT_TRUE(actions::Perform(*gm, BuyAirport{owned}).ok());
         gm->selection.airport = owned;
         gm->selection.aircraft = 0;
         gm->selection.aircraftType = move.type;

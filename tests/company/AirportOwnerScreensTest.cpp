@@ -22,6 +22,7 @@
 #include "persistence/ServerProtocol.h"
 #include "persistence/ServerTestFixture.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
@@ -105,7 +106,7 @@ TEST_F(AirportOwnerScreensTest, ThePurchaseAsksThenChargesThePriceMakesThePlayer
     EXPECT_EQ(AirportDialogKit::LitTowers(d->picture), 1) << "level 0 shows picture 1";
     ASSERT_TRUE(Enabled("AirportPurchaseDialog/Sheet/BuyButton"));
     UiHarness::Click("AirportPurchaseDialog/Sheet/BuyButton");
-    EXPECT_EQ(MessageShown(), AirportPurchaseDialog::BuyQuestion);
+    EXPECT_EQ(MessageShown(), MessageId::AskBuyNamed);
     EXPECT_EQ(gm->dialogArgument, "Nordfeld");
     Answer("Yes");
     UiHarness::Step();
@@ -132,7 +133,7 @@ TEST_F(AirportOwnerScreensTest, NoPurchaseOfAnAirportWithAnOwnerOrBeyondTheCash)
         ASSERT_TRUE(d);
         EXPECT_FALSE(Enabled("AirportPurchaseDialog/Sheet/BuyButton"));
         d->OnBuyButton();  // pressed anyway
-        EXPECT_EQ(MessageShown(), c.owner ? Rules::AlreadyOwned : Rules::NotEnoughMoney);
+        EXPECT_EQ(MessageShown(), c.owner ? MessageId::AirportNotAcquirable : MessageId::NotEnoughMoney);
         Answer("Ok");
         EXPECT_EQ(Cash(), c.cash);
         EXPECT_EQ(State().owner, c.owner);
@@ -147,7 +148,7 @@ TEST_F(AirportOwnerScreensTest, AnAirportTakenWhileThePurchaseQuestionIsOpenIsNo
     UiHarness::Click("AirportPurchaseDialog/Sheet/BuyButton");
     State().owner = 5;
     Answer("Yes");
-    EXPECT_EQ(MessageShown(), Rules::AlreadyOwned);
+    EXPECT_EQ(MessageShown(), MessageId::AirportNotAcquirable);
     EXPECT_EQ(Cash(), 9'000'000);
     EXPECT_EQ(State().owner, 5);
     EXPECT_FALSE(Gone("AirportPurchaseDialog"));
@@ -195,7 +196,7 @@ TEST_F(AirportOwnerScreensTest, TheOwnedScreenShowsTheIncomeAndAppliesHeldSteppe
     EXPECT_EQ(State().facilityAPrice, 20) << "nothing is written before Apply";
 
     UiHarness::Click("AirportScreen/Sheet/ApplyButton");
-    EXPECT_EQ(MessageShown(), AirportScreen::DoneMessage);
+    EXPECT_EQ(MessageShown(), MessageId::ChangesMade);
     EXPECT_EQ(State().slotFee, 8);
     EXPECT_EQ(State().facilityAPrice, 32);
     EXPECT_EQ(probe->refreshes, 1);
@@ -225,14 +226,14 @@ TEST_F(AirportOwnerScreensTest, TheSaleAsksForWhatItPaysAndClosesWithItsNotice) 
     ASSERT_TRUE(Open<AirportScreen>());
     UiHarness::Click("AirportScreen/Sheet/SellButton");
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), AirportScreen::SellQuestion);
+    EXPECT_EQ(MessageShown(), MessageId::AskSellAirport);
     EXPECT_EQ(gm->dialogArgument, "$576,000");
     Answer("Yes");
     EXPECT_EQ(Cash(), 577'000);
     EXPECT_EQ(State().owner, 0);
     EXPECT_EQ(probe->refreshes, 1);
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), AirportScreen::DoneMessage);
+    EXPECT_EQ(MessageShown(), MessageId::ChangesMade);
     Answer("Ok");
     UiHarness::Step();
     EXPECT_TRUE(Gone("AirportScreen"));
@@ -246,17 +247,17 @@ TEST_F(AirportOwnerScreensTest, ARivalsAirportIsNeitherSoldPricedNorRenamedForTh
     ASSERT_TRUE(s);
     UiHarness::Click("AirportScreen/Sheet/SellButton");
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), Rules::NotAvailable);
+    EXPECT_EQ(MessageShown(), MessageId::ActionUnavailable);
     Answer("Ok");
     s->values[0] = 1;
     UiHarness::Click("AirportScreen/Sheet/ApplyButton");
-    EXPECT_EQ(MessageShown(), Rules::NotAvailable);
+    EXPECT_EQ(MessageShown(), MessageId::ActionUnavailable);
     Answer("Ok");
     s->nameInput->SetText("Rivalport");
     s->codeInput->SetText("RVP");
     UiHarness::Click("AirportScreen/Sheet/RenameButton");
     UiHarness::Click("AirportScreen/Sheet/RenamePanel/ConfirmButton");
-    EXPECT_EQ(MessageShown(), Rules::NotAvailable);
+    EXPECT_EQ(MessageShown(), MessageId::ActionUnavailable);
     Answer("Ok");
     EXPECT_EQ(Cash(), 1'000);
     EXPECT_EQ(State().owner, 3);
@@ -277,9 +278,10 @@ TEST_F(AirportOwnerScreensTest, ARenameChecksNameThenCodeAndKeepsTheScreenOpen) 
         int refusal;
         const char* codeAfter;
     };
-    for (const Case c : {Case{"Nor", "a1c", Rules::NameTooShort, "a1c"}, Case{"No|rd", "ABC", Rules::Separator, "ABC"},
-                         Case{"Nordhafen", "a1c", Rules::CodeCharacter, ""},
-                         Case{"Nordhafen", "ab", Rules::CodeLength, "AB"}}) {
+    for (const Case c : {Case{"Nor", "a1c", MessageId::NameTooShort, "a1c"},
+                         Case{"No|rd", "ABC", MessageId::CharacterNotAllowed, "ABC"},
+                         Case{"Nordhafen", "a1c", MessageId::CodeCharacterNotAllowed, ""},
+                         Case{"Nordhafen", "ab", MessageId::CodeLength, "AB"}}) {
         SCOPED_TRACE(c.name);
         s->nameInput->SetText(c.name);
         s->codeInput->SetText(c.code);
@@ -292,7 +294,7 @@ TEST_F(AirportOwnerScreensTest, ARenameChecksNameThenCodeAndKeepsTheScreenOpen) 
     s->nameInput->SetText("Nordhafen");
     s->codeInput->SetText("nhf");
     UiHarness::Click("AirportScreen/Sheet/RenamePanel/ConfirmButton");
-    EXPECT_EQ(MessageShown(), AirportScreen::DoneMessage);
+    EXPECT_EQ(MessageShown(), MessageId::ChangesMade);
     EXPECT_EQ(State().textA, "Nordhafen");
     EXPECT_EQ(State().textB, "NHF");
     EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Heading"), "Nordhafen (NHF)");
@@ -301,7 +303,7 @@ TEST_F(AirportOwnerScreensTest, ARenameChecksNameThenCodeAndKeepsTheScreenOpen) 
     EXPECT_FALSE(Gone("AirportScreen"));
     // The code field checks itself when the player leaves it.
     s->codeInput->onEndEdit.Invoke("x-y");
-    EXPECT_EQ(MessageShown(), Rules::CodeCharacter);
+    EXPECT_EQ(MessageShown(), MessageId::CodeCharacterNotAllowed);
     EXPECT_EQ(s->codeInput->text(), "");
 }
 
@@ -327,12 +329,12 @@ TEST_F(AirportOwnerScreensTest, TheUpgradeShowsTheNextLevelAndOrdersItThreeMonth
         EXPECT_EQ(AirportDialogKit::LitTowers(d->picture), c.lit);
         EXPECT_GE(price, 300'000) << "no upgrade for nothing";
         UiHarness::Click("AirportUpgradeDialog/Sheet/UpgradeButton");
-        EXPECT_EQ(MessageShown(), AirportUpgradeDialog::UpgradeQuestion);
+        EXPECT_EQ(MessageShown(), MessageId::AskUpgradeAirport);
         Answer("Yes");
         EXPECT_EQ(Cash(), 0);
         EXPECT_EQ(State().upgradeCountdown, 3);
         EXPECT_EQ(State().upgradeDueMonth, 103);
-        EXPECT_EQ(MessageShown(), AirportUpgradeDialog::OrderedMessage);
+        EXPECT_EQ(MessageShown(), MessageId::UpgradeOrdered);
         UiHarness::Step();
         EXPECT_TRUE(Gone("AirportUpgradeDialog"));
         Answer("Ok");
@@ -356,7 +358,7 @@ TEST_F(AirportOwnerScreensTest, NoUpgradeOfARivalsAirportAtTheTopOrWhileOneIsUnd
         ASSERT_TRUE(d);
         EXPECT_FALSE(Enabled("AirportUpgradeDialog/Sheet/UpgradeButton"));
         d->OnUpgradeButton();
-        EXPECT_EQ(MessageShown(), Rules::NotAvailable);
+        EXPECT_EQ(MessageShown(), MessageId::ActionUnavailable);
         Answer("Ok");
         EXPECT_EQ(Cash(), 9'000'000);
         EXPECT_EQ(State().upgradeCountdown, c.countdown);
@@ -381,9 +383,9 @@ TEST_F(AirportOwnerScreensTest, BusinessesAreBoughtAndSoldOnlyOnTheAnswerToTheir
     EXPECT_EQ(AirportTradeScreen::StatusOf(true, 0), AirportTradeScreen::Status::Zero);
 
     UiHarness::Click("AirportTradeScreen/Sheet/Business1/Button");
-    EXPECT_EQ(MessageShown(), AirportTradeScreen::BuyQuestion);
+    EXPECT_EQ(MessageShown(), MessageId::AskBuy);
     // Another screen's question answered Yes trades nothing here.
-    gm->dialogMessageId = AirportPurchaseDialog::BuyQuestion;
+    gm->dialogMessageId = MessageId::AskBuyNamed;
     s->OnMessageYes();
     EXPECT_EQ(Cash(), 1'000'001);
     UiHarness::Click("AirportTradeScreen/Sheet/Business1/Button");
@@ -392,11 +394,11 @@ TEST_F(AirportOwnerScreensTest, BusinessesAreBoughtAndSoldOnlyOnTheAnswerToTheir
     EXPECT_EQ(gm->companyAirports[0][Airport].businessB, 1);
     EXPECT_EQ(probe->refreshes, 1);
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), AirportTradeScreen::DoneMessage);
+    EXPECT_EQ(MessageShown(), MessageId::ChangesMade);
     Answer("Ok");
 
     UiHarness::Click("AirportTradeScreen/Sheet/Business1/Button");
-    EXPECT_EQ(MessageShown(), AirportTradeScreen::SellQuestion);
+    EXPECT_EQ(MessageShown(), MessageId::AskSellForNinetyPercent);
     EXPECT_EQ(gm->dialogArgument, "the business for $900,000");
     Answer("Yes");
     EXPECT_EQ(Cash(), 900'000);
@@ -423,7 +425,7 @@ protected:
         d->nameInput->SetText(name);
         d->codeInput->SetText(code);
         UiHarness::Click("AirportAcquireDialog/Sheet/AcquireButton");
-        if (MessageShown() == AirportAcquireDialog::AcquireQuestion) Answer("Yes");
+        if (MessageShown() == MessageId::AskAcquireAirport) Answer("Yes");
         return d;
     }
     static bool ReplyIn() { return WaitingPopup() == nullptr; }
@@ -442,9 +444,10 @@ TEST_F(AirportAcquireTest, AnAcceptedRequestMakesThePlayerTheOwnerUnderTheNewNam
     EXPECT_EQ(State().textB, "NHF");
     EXPECT_EQ(Cash(), 0);
     EXPECT_EQ(gm->secondBalance, 0);
+    EXPECT_EQ(gm->screens.acquiredAirport, Airport) << "the online menu offers it";
     EXPECT_EQ(probe->refreshes, 1);
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), AirportAcquireDialog::AcquiredMessage);
+    EXPECT_EQ(MessageShown(), MessageId::AirportAcquired);
     UiHarness::Step(10);
     EXPECT_TRUE(Gone("AirportAcquireDialog"));
 }
@@ -454,8 +457,8 @@ TEST_F(AirportAcquireTest, RefusalsAndStrangeRepliesLeaveEverythingAsItWas) {
         std::string reply;
         int message;
     };
-    for (const Case& c : {Case{std::string(ServerProtocol::AcquireUnavailable), AirportAcquireDialog::UnavailableMessage},
-                          Case{std::string(ServerProtocol::AcquireTaken), AirportAcquireDialog::TakenMessage},
+    for (const Case& c : {Case{std::string(ServerProtocol::AcquireUnavailable), MessageId::AirportNotAcquirable},
+                          Case{std::string(ServerProtocol::AcquireTaken), MessageId::AirportNameTaken},
                           Case{"ACQUIRED`1", 15}, Case{"<html>oops</html>", 15}}) {
         SCOPED_TRACE(c.reply);
         server.Answer(Path, c.reply);
@@ -491,7 +494,7 @@ TEST_F(AirportAcquireTest, OnlyTheReplyToItsOwnRequestCountsAndTheChecksAreMadeA
     Cash() = 10;
     d->OnReply(std::string(ServerProtocol::AcquireOk));
     UiHarness::Step(12);
-    EXPECT_EQ(MessageShown(), Rules::NotEnoughMoney);
+    EXPECT_EQ(MessageShown(), MessageId::NotEnoughMoney);
     EXPECT_EQ(State().owner, 0);
     EXPECT_EQ(Cash(), 10);
     EXPECT_EQ(gm->secondBalance, gm->selection.airportPriceSecond);
@@ -502,9 +505,11 @@ TEST_F(AirportAcquireTest, EntriesThatCouldSplitTheRequestAreRefusedBeforeAnythi
         std::string name, code;
         int message;
     };
-    for (const Case& c : {Case{"Nord`hafen", "NHF", Rules::Separator}, Case{"Nord|hafen", "NHF", Rules::Separator},
-                          Case{"Nordhafen", "N`F", Rules::Separator}, Case{"Nordhafen", "NH", Rules::AcquireEntry},
-                          Case{"Nor", "NHF", Rules::AcquireEntry}}) {
+    for (const Case& c : {Case{"Nord`hafen", "NHF", MessageId::CharacterNotAllowed},
+                          Case{"Nord|hafen", "NHF", MessageId::CharacterNotAllowed},
+                          Case{"Nordhafen", "N`F", MessageId::CharacterNotAllowed},
+                          Case{"Nordhafen", "NH", MessageId::AirportNameCodeRule},
+                          Case{"Nor", "NHF", MessageId::AirportNameCodeRule}}) {
         SCOPED_TRACE(c.name + " " + c.code);
         AirportAcquireDialog* d = AskFor(c.name, c.code);
         ASSERT_TRUE(d);
@@ -516,7 +521,7 @@ TEST_F(AirportAcquireTest, EntriesThatCouldSplitTheRequestAreRefusedBeforeAnythi
     EXPECT_EQ(server.Count(Path), 0u);
     State().owner = 4;
     ASSERT_TRUE(AskFor("Nordhafen", "NHF"));
-    EXPECT_EQ(MessageShown(), Rules::AlreadyOwned) << "a rival's airport is not acquired";
+    EXPECT_EQ(MessageShown(), MessageId::AirportNotAcquirable) << "a rival's airport is not acquired";
     EXPECT_EQ(server.Count(Path), 0u);
 }
 
@@ -525,7 +530,7 @@ TEST_F(AirportAcquireTest, TheNameFieldRefusesASeparatorAsItIsLeft) {
     ASSERT_TRUE(d);
     d->nameInput->SetText("Nord|hafen");
     d->nameInput->onEndEdit.Invoke("Nord|hafen");
-    EXPECT_EQ(MessageShown(), Rules::Separator);
+    EXPECT_EQ(MessageShown(), MessageId::CharacterNotAllowed);
     EXPECT_EQ(d->nameInput->text(), "");
 }
 
