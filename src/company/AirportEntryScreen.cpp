@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/ChangeSlots.h"
 #include "company/AirportPanelKit.h"
 #include "company/AirportSlotRules.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
 #include "state/PrefKey.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
@@ -171,7 +173,7 @@ bool AirportEntryScreen::StepBy(int direction) {
     const bool allowed = direction < 0 ? AirportSlotRules::CanGiveUpMore(*manager, airport, quantity)
                                        : AirportSlotRules::CanTakeMore(*manager, airport, quantity);
     if (!allowed) return false;
-    manager->PlaySound(18);
+    manager->PlaySound(SoundId::Step);
     quantity += direction < 0 ? -1 : 1;
     RefreshStepper();
     return true;
@@ -180,7 +182,7 @@ bool AirportEntryScreen::StepBy(int direction) {
 void AirportEntryScreen::OnMaxButton() {
     if (!manager || airport < 0) return;
     quantity = AirportSlotRules::MaxQuantity(*manager, airport, quantity);
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     RefreshStepper();
 }
 
@@ -207,11 +209,14 @@ void AirportEntryScreen::Confirm() {
     GameManager& gm = *manager;
     const bool firstEntry = switchPanel && switchPanel->activeSelf();
     const std::array<bool, 3> flags{gm.optionFlags[0], gm.optionFlags[1], gm.optionFlags[2]};
-    AirportSlotRules::ConfirmEntry(gm, airport, quantity, firstEntry, flags);
+    if (const auto done = actions::Perform(gm, ChangeSlots{airport, quantity, firstEntry, flags}); !done.ok()) {
+        ShowRefusal(2, done.verdict);
+        return;
+    }
     BroadcastUi();
     if (TutorialAtEntry()) {
         gm.tutorialStep = TutorialStep + 1;
-        gm.PlaySound(6);
+        gm.PlaySound(SoundId::Press);
         GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
     }
     Kit::RefreshAirportView();
@@ -227,7 +232,7 @@ void AirportEntryScreen::Confirm() {
 
 void AirportEntryScreen::Close() {
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         manager->screens.airportDialogOpen = false;
     }
     StopHold();

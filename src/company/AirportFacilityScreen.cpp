@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/ChangeFacilities.h"
 #include "company/AirportPanelKit.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
@@ -126,30 +129,33 @@ bool AirportFacilityScreen::StepBy(int direction) {
     if (!manager) return false;
     if (direction < 0 ? !Rules::CanRemoveUnit(facility) : !Rules::CanAddUnit(facility)) return false;
     facility.count += direction < 0 ? -1 : 1;
-    manager->PlaySound(18);
+    manager->PlaySound(SoundId::Step);
     Refresh();
     return true;
 }
 
 void AirportFacilityScreen::OnConfirmButton() {
     if (!manager || facility.count == countAtOpen) return;
-    if (const int refusal = Rules::ConfirmFacility(*manager, facility)) {
-        ShowDialog(3, refusal, 0);
+    const ChangeFacilities change{facility.airport, facility.kind, facility.count};
+    const auto done = actions::Perform(*manager, change);
+    if (!done.ok()) {
+        // Too few points: the question offers the shop.
+        ShowRefusal(3, done.verdict);
         return;
     }
-    if (Rules::TankCharge(facility) > 0) BroadcastUi();
+    if (done.applied.pointsCharged > 0) BroadcastUi();
     Kit::RefreshAirportView();
     Close();
 }
 
 void AirportFacilityScreen::OnMessageYes() {
     ScreenBase::OnMessageYes();
-    if (manager && manager->dialogMessageId == Rules::MessageFewPoints) SpawnPrefab();
+    if (manager && manager->dialogMessageId == MessageId::AskOpenShopForPoints) SpawnPrefab();
 }
 
 void AirportFacilityScreen::Close() {
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         manager->screens.airportDialogOpen = false;
     }
     StopHold();

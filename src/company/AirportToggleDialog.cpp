@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/SwitchAirportFacility.h"
 #include "company/AirportPanelKit.h"
 #include "company/AirportSlotRules.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/Text.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -97,15 +99,16 @@ void AirportToggleDialog::LoadTexts() {
 
 void AirportToggleDialog::OnSwitchButton() {
     if (!manager || airport < 0) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     blocked = 0;
     Apply();
 }
 
 void AirportToggleDialog::Apply() {
     if (blocked != 0 || !manager || airport < 0) return;
-    if (const int refusal = Rules::Toggle(*manager, airport, manager->selection.airportPick, kind, isOn)) {
-        ShowMessage(2, refusal);
+    const SwitchAirportFacility change{airport, manager->selection.airportPick, kind, !isOn};
+    if (const auto done = actions::Perform(*manager, change); !done.ok()) {
+        ShowRefusal(2, done.verdict);
         return;
     }
     if (!isOn && kind != Rules::KindCargo) BroadcastUi();
@@ -115,7 +118,7 @@ void AirportToggleDialog::Apply() {
 
 void AirportToggleDialog::Close() {
     if (manager) {
-        manager->PlaySound(7);
+        manager->PlaySound(SoundId::Close);
         manager->screens.airportDialogOpen = false;
     }
     GameObject::Destroy(&gameObject());

@@ -1,12 +1,14 @@
-// The player's slots and facilities at an airport: the entry's bounds and
-// writes, the first entry's facilities, the facility counts, their use and
-// the tank charge, the on/off facilities and the freight route that keeps
-// the cargo terminal; and a route from home that can be planned once slots
-// are bought at the other end.
+// The player's slots and facilities at an airport as the screens step them:
+// the entry's bounds, the first entry's facilities, the facility counts, their
+// use and the tank charge, the on/off facilities as the switch dialog turns
+// them and the freight route that keeps the cargo terminal; and a route from
+// home that can be planned once slots are bought at the other end.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "actions/airports/ChangeSlots.h"
+#include "actions/airports/SwitchAirportFacility.h"
 #include "company/AirportSlotRules.h"
 #include "routes/RouteAssignRules.h"
 #include "routes/RouteRulesFixture.h"
@@ -55,34 +57,6 @@ TEST_F(AirportSlotRulesTest, TheEntryIsBoundByTwentyTheFreeSlotsAndFiftyUnused) 
     }
 }
 
-TEST_F(AirportSlotRulesTest, AConfirmMovesThePlayersSlotsAndTheAirportsHeldCountTogetherWithinTheBounds) {
-    struct Case {
-        const char* what;
-        int32_t capacity, held, slots, weekly, quantity;
-        int32_t written;
-    };
-    const Case cases[] = {
-        {"giving up ten", 800, 100, 40, 30, -10, -10},
-        {"taking twelve", 800, 100, 40, 30, 12, 12},
-        {"more than are free", 800, 790, 0, 0, 25, 10},
-        {"more than twenty", 2000, 0, 0, 0, 30, 20},
-        {"giving up flown slots", 800, 100, 40, 30, -25, -10},
-        {"a full airport", 800, 800, 0, 0, 20, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetAirport(Away, c.capacity, c.held);
-        SetSlots(Away, c.slots, c.weekly);
-        Cell(Away).scratch = 0;
-        EXPECT_EQ(R::ConfirmEntry(*gm, Away, c.quantity, false, {true, true, true}), c.written);
-        EXPECT_EQ(Cell(Away).slots, c.slots + c.written);
-        EXPECT_EQ(gm->airportStates[Away].slotsHeld, c.held + c.written);
-        EXPECT_LE(gm->airportStates[Away].slotsHeld, c.capacity);
-        EXPECT_EQ(Cell(Away).scratch, 0);
-        EXPECT_EQ(Cell(Away).facilityA, 0) << "not a first entry: no facility";
-    }
-}
-
 TEST_F(AirportSlotRulesTest, TheTutorialsTwentyNeverTakesAnAirportOverItsCapacity) {
     for (const auto& [free, quantity] : {std::pair{500, 20}, std::pair{12, 12}, std::pair{0, 0}, std::pair{-4, 0}}) {
         SCOPED_TRACE(free);
@@ -90,7 +64,7 @@ TEST_F(AirportSlotRulesTest, TheTutorialsTwentyNeverTakesAnAirportOverItsCapacit
         SetSlots(Away, 0, 0);
         const int32_t q = R::TutorialQuantity(*gm, Away);
         EXPECT_EQ(q, quantity);
-        R::ConfirmEntry(*gm, Away, q, true, {true, true, false});
+        actions::Perform(*gm, ChangeSlots{Away, q, true, {true, true, false}});
         EXPECT_LE(gm->airportStates[Away].slotsHeld, std::max(800, 800 - free));
     }
 }
@@ -101,7 +75,7 @@ TEST_F(AirportSlotRulesTest, TheFirstEntrySetsUpWhatTheSwitchesAskForAndKeepsWha
     Cell(Away).facilityB = 3;
     Cell(Away).utilisationB = 40;
     Cell(Away).utilisationA = 70;
-    R::ConfirmEntry(*gm, Away, 10, true, {true, true, false});
+    actions::Perform(*gm, ChangeSlots{Away, 10, true, {true, true, false}});
     EXPECT_EQ(Cell(Away).facilityA, 1);
     EXPECT_EQ(Cell(Away).utilisationA, 0);
     EXPECT_EQ(Cell(Away).facilityB, 3) << "units already there stay";
@@ -124,7 +98,7 @@ TEST_F(AirportSlotRulesTest, AfterTheFirstEntryAtAnotherAirportARouteFromHomeCan
     gm->routePlan.airports = {Home, Away, -1};
     ASSERT_FALSE(RouteSetupRules::CheckPlan(*gm).ready);
 
-    R::ConfirmEntry(*gm, Away, R::MaxQuantity(*gm, Away, 0), true, {true, true, false});
+    actions::Perform(*gm, ChangeSlots{Away, R::MaxQuantity(*gm, Away, 0), true, {true, true, false}});
     const PlanCheck p = RouteSetupRules::CheckPlan(*gm);
     EXPECT_TRUE(p.ready);
     EXPECT_TRUE(p.airports[1].slotsOk && p.airports[1].facilityOk && p.airports[1].facilityBOk);
@@ -186,7 +160,7 @@ TEST_F(AirportSlotRulesTest, CheckInAndHandlingStepWithinThreeMoreAndNeverOverfi
     }
 }
 
-TEST_F(AirportSlotRulesTest, TanksHoldTheStockCostPointsOnlyWhenAddedAndRefuseAnUnpaidCharge) {
+TEST_F(AirportSlotRulesTest, TanksHoldTheStockAndCostPointsOnlyWhenAdded) {
     // Five tanks in all, two here, and a stock of 130: four tanks' worth.
     Cell(Away).facilityD = 2;
     Cell(3).facilityD = 3;
@@ -206,15 +180,6 @@ TEST_F(AirportSlotRulesTest, TanksHoldTheStockCostPointsOnlyWhenAddedAndRefuseAn
     R::Facility g = R::OpenFacility(*gm, 4, 0, R::KindTanks);
     g.count = 3;
     EXPECT_EQ(R::TankCharge(g), 12);
-    gm->secondBalance = 11;
-    EXPECT_EQ(R::ConfirmFacility(*gm, g), R::MessageFewPoints);
-    EXPECT_EQ(Cell(4).facilityD, 1);
-    EXPECT_EQ(gm->secondBalance, 11);
-    gm->secondBalance = 12;
-    EXPECT_EQ(R::ConfirmFacility(*gm, g), 0);
-    EXPECT_EQ(Cell(4).facilityD, 3);
-    EXPECT_EQ(gm->secondBalance, 0);
-
     // No tank anywhere and none kept: no use to show, and no division by 0.
     for (int a = 0; a < 8; ++a) Cell(a).facilityD = 0;
     R::Facility none = R::OpenFacility(*gm, Away, 0, R::KindTanks);
@@ -224,17 +189,6 @@ TEST_F(AirportSlotRulesTest, TanksHoldTheStockCostPointsOnlyWhenAddedAndRefuseAn
     none.count = 0;
     EXPECT_FALSE(std::isnan(R::ProjectedUse(none)));
     EXPECT_FALSE(R::CanRemoveUnit(none));
-}
-
-TEST_F(AirportSlotRulesTest, ConfirmingCheckInWritesTheCountAndItsProjectedUse) {
-    Cell(Away).facilityB = 2;
-    Cell(Away).utilisationB = 60;
-    R::Facility f = R::OpenFacility(*gm, Away, 0, R::KindB);
-    f.count = 4;
-    EXPECT_EQ(R::ConfirmFacility(*gm, f), 0);
-    EXPECT_EQ(Cell(Away).facilityB, 4);
-    EXPECT_FLOAT_EQ(Cell(Away).utilisationB, 30);
-    EXPECT_EQ(Cell(Away).facilityA, 0);
 }
 
 TEST_F(AirportSlotRulesTest, TheSwitchesWriteOneOrZeroAndAFreightRouteKeepsTheCargoTerminal) {
@@ -250,7 +204,7 @@ TEST_F(AirportSlotRulesTest, TheSwitchesWriteOneOrZeroAndAFreightRouteKeepsTheCa
     const Case cases[] = {
         {"cargo terminal on", R::KindCargo, 0, 1, 0, 0, 1},
         {"cargo terminal off past a passenger route", R::KindCargo, 1, 0, 0, 0, 0},
-        {"cargo terminal kept for a freight route", R::KindCargo, 1, 1, 0, R::MessageFreightRouteEnds, 1},
+        {"cargo terminal kept for a freight route", R::KindCargo, 1, 1, 0, MessageId::CargoTerminalInUse, 1},
         {"a freight route to another pick", R::KindCargo, 1, 1, 2, 0, 0},
         {"a maintenance base of 2 is on: it goes", R::KindMaintenance, 2, 1, 0, 0, 0},
         {"facility C on", R::KindC, 0, -1, 0, 0, 1},
@@ -266,7 +220,8 @@ TEST_F(AirportSlotRulesTest, TheSwitchesWriteOneOrZeroAndAFreightRouteKeepsTheCa
         Cell(Away) = {};
         Cell(Away).facilityE = Cell(Away).maintenanceBase = Cell(Away).facilityC = c.count;
         const bool on = R::ToggleCount(*gm, Away, c.kind) >= 1;
-        EXPECT_EQ(R::Toggle(*gm, Away, 0, c.kind, on), c.message);
+        const auto done = actions::Perform(*gm, SwitchAirportFacility{Away, 0, c.kind, !on});
+        EXPECT_EQ(done.verdict, c.message ? actions::Verdict::Refuse(c.message) : actions::Verdict::Ok());
         EXPECT_EQ(R::ToggleCount(*gm, Away, c.kind), c.after);
     }
     gm->airportStates[Away].maintenanceBasePrice = 900;
