@@ -1,5 +1,8 @@
 #include "company/AirlineSetupScreen.h"
 
+#include "actions/company/SetAirlineName.h"
+#include "actions/company/SetEmblem.h"
+#include "actions/company/SetLiveryColour.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -10,6 +13,8 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/ModelOrbitControl.h"
 #include "ui/Theme.h"
@@ -46,18 +51,10 @@ const engine::MessageTable& AirlineSetupScreen::Messages() const {
     return table;
 }
 
-bool AirlineSetupScreen::IsNameAllowed(std::string_view name) { return TypedText::HasNoSeparatorChar(name); }
-
-int AirlineSetupScreen::ValidateSetup(std::string_view name, bool chosen) {
-    if (name.empty()) return EmptyNameMessage;
-    if (!IsNameAllowed(name)) return TypedText::SeparatorMessage;
-    if (!chosen) return NoEmblemMessage;
-    return 0;
-}
-
-void AirlineSetupScreen::ResetPlayerLivery(GameManager& gm) {
-    for (auto& part : gm.companyClassTable[Player]) part = {255, 255, 255};
-    gm.companyLogo[Player] = -1;
+actions::Verdict AirlineSetupScreen::ValidateSetup(const GameManager& gm, const std::string& name, bool chosen) {
+    if (actions::Verdict naming = SetAirlineName{name}.Check(gm); !naming.ok()) return naming;
+    if (!chosen) return actions::Verdict::Refuse(MessageId::EmblemMissing);
+    return actions::Verdict::Ok();
 }
 
 void AirlineSetupScreen::Start() {
@@ -67,7 +64,9 @@ void AirlineSetupScreen::Start() {
     LoadTexts(TablePrefix);
     if (auto* hint = dynamic_cast<engine::Text*>(nameField->placeholder())) hint->SetText(table.Get("name_hint"));
     nameField->SetTextWithoutNotify(manager->companyNames[Player]);
-    ResetPlayerLivery(*manager);
+    // Every part white and no emblem.
+    actions::Perform(*manager, SetLiveryColour{SetLiveryColour::AllParts, SetLiveryColour::White});
+    actions::Perform(*manager, SetEmblem{GameConstants::NoLogo});
     for (engine::Slider* s : channelSliders) s->SetValueWithoutNotify(255);
     ShowModel();
     ShowLogo();
@@ -104,7 +103,7 @@ engine::Coroutine AirlineSetupScreen::HoldRepeat() {
     repeatInterval = FirstRepeatSeconds;
     for (;;) {
         if (!holding) co_return;
-        if (manager) manager->PlaySound(18);
+        if (manager) manager->PlaySound(SoundId::Step);
         StepChannel();
         co_await engine::WaitForSeconds{repeatInterval};
         repeatInterval = RepeatSeconds;
@@ -119,24 +118,18 @@ void AirlineSetupScreen::StepChannel() {
 
 void AirlineSetupScreen::OnNameEdited(const std::string& text) {
     if (!started || !manager) return;
-    if (text.empty()) {
-        ShowMessage(2, EmptyNameMessage);
-    } else if (!IsNameAllowed(text)) {
-        ShowMessage(2, TypedText::SeparatorMessage);
-    } else {
-        manager->companyNames[Player] = text;
-    }
+    if (const auto done = actions::Perform(*manager, SetAirlineName{text}); !done.ok()) ShowRefusal(2, done.verdict);
 }
 
 void AirlineSetupScreen::Confirm() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     const std::string& name = nameField->text();
-    if (const int refused = ValidateSetup(name, logoChosen); refused != 0) {
-        ShowMessage(2, refused);
+    if (const actions::Verdict refused = ValidateSetup(*manager, name, logoChosen); !refused.ok()) {
+        ShowRefusal(2, refused);
         return;
     }
-    manager->companyNames[Player] = name;
+    actions::Perform(*manager, SetAirlineName{name});
     if (GameObject* view = modelView.get())
         if (auto* orbit = view->GetComponent<ModelOrbitControl>()) orbit->SetEnabled(false);
     if (GameObject* root = GameObject::FindWithTag(InterfaceRootTag))

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/Action.h"
 #include "company/LiveryScreen.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class InputField;
 // The last page of a new game: the airline's name, the livery of its
 // aircraft and its emblem. Every part starts white and no emblem is chosen;
 // the steppers repeat while held. Confirm checks the name and the emblem,
-// stores the name and tells the scene's interface root
+// stores the name (SetAirlineName) and tells the scene's interface root
 // (SetupFinishedMessage), which starts the game.
 class AirlineSetupScreen : public LiveryScreen {
 public:
@@ -20,8 +21,6 @@ public:
     static constexpr std::string_view TablePrefix = "AirlineSetup";
     static constexpr std::string_view InterfaceRootTag = "InterfaceRoot";
     static constexpr std::string_view SetupFinishedMessage = "OnSetupFinished";
-    static constexpr int EmptyNameMessage = 11;
-    static constexpr int NoEmblemMessage = 16;
     static constexpr float FirstRepeatSeconds = 0.5f;
     static constexpr float RepeatSeconds = 0.05f;
 
@@ -38,12 +37,9 @@ public:
     void OnNameEdited(const std::string& text);
     void Confirm();
 
-    // A name may not hold a character of either separator (the empty name passes here).
-    static bool IsNameAllowed(std::string_view name);
-    // What refuses the setup: 11 no name, 152 a separator in it, 16 no emblem; 0 when it may start.
-    static int ValidateSetup(std::string_view name, bool logoChosen);
-    // Every livery part of company 0 white and no emblem.
-    static void ResetPlayerLivery(GameManager& gm);
+    // What refuses the setup: the name as SetAirlineName checks it, then no
+    // emblem (EmblemMissing); OK when the game may start.
+    static actions::Verdict ValidateSetup(const GameManager& gm, const std::string& name, bool logoChosen);
 
     static void RegisterPrefab();
     const engine::MessageTable& Messages() const override;

@@ -10,8 +10,8 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
-#include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/Livery.h"
 #include "ui/PooledRows.h"
@@ -174,7 +174,7 @@ void EmblemPickerScreen::OnScroll() {
 void EmblemPickerScreen::Pick(const GameObject& button) {
     if (manager) {
         const int m = NumberOf(button);
-        if (m >= 1 && m <= EmblemCount) manager->companyLogo[GameConstants::PlayerCompany] = m - 1;
+        if (m >= 1 && m <= EmblemCount) actions::Perform(*manager, SetEmblem{m - 1});
     }
     Close();
 }
@@ -182,6 +182,6 @@ void EmblemPickerScreen::Pick(const GameObject& button) {
 void EmblemPickerScreen::Close() {
     if (GameObject* o = opener.get())
         o->SendMessage(ClosedMessage, engine::SendMessageOptions::DontRequireReceiver);
-    if (manager) manager->PlaySound(CloseSound);
+    if (manager) manager->PlaySound(SoundId::Confirm);
     GameObject::Destroy(&gameObject());
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "actions/company/SetEmblem.h"
 #include "engine/Handle.h"
 #include "ui/ScreenBase.h"
 
@@ -26,10 +27,9 @@ public:
     static constexpr std::string_view TitleMessage = "SetTitle";
     static constexpr std::string_view ClosedMessage = "ShowLogo";
     static constexpr std::string_view ImageChildName = "Emblem";
-    static constexpr int EmblemCount = 199;
+    static constexpr int EmblemCount = SetEmblem::EmblemCount;
     static constexpr int Columns = 15;
     static constexpr int Slots = 10;
-    static constexpr int CloseSound = 4;
 
     engine::RectTransform* content = nullptr;
     engine::RectTransform* viewport = nullptr;

@@ -1,13 +1,10 @@
 #include "company/HomeAirportLists.h"
 
+#include "actions/company/SetHomeAirport.h"
 #include "state/GameManager.h"
 #include "ui/NameCollation.h"
 
-bool HomeAirportLists::Selectable(const GameManager& gm, int a) {
-    if (a < 0 || a >= Airports) return false;
-    return gm.airports[static_cast<size_t>(a)].state == 1 && gm.airportFlag[static_cast<size_t>(a)] == 1 &&
-           CountryOf(gm, a) >= 0;
-}
+bool HomeAirportLists::Selectable(const GameManager& gm, int a) { return SetHomeAirport::Allowed(gm, a); }
 
 int HomeAirportLists::CountryOf(const GameManager& gm, int a) {
     if (a < 0 || a >= Airports) return -1;

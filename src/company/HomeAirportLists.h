@@ -10,8 +10,9 @@ class GameManager;
 // The three lists of the home airport picker: the world regions that have
 // selectable airports, the countries of a region and the airports of a
 // country, each in the order of their names. An airport is selectable when it
-// is open and in play. Ranks are counted pairwise: of two names that compare
-// equal, the lower index comes first.
+// may be home (SetHomeAirport::Allowed): open, in play, of a country of a
+// region. Ranks are counted pairwise: of two names that compare equal, the
+// lower index comes first.
 class HomeAirportLists {
 public:
     static constexpr int Regions = GameConstants::RegionCount;

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "actions/airports/UpdateAirportFigures.h"
+#include "actions/company/ClearAirlineSlots.h"
+#include "actions/company/SetHomeAirport.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
 #include "engine/EventSystem.h"
@@ -19,8 +22,10 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/SceneNames.h"
 #include "state/ServerAddresses.h"
+#include "state/SoundIds.h"
 #include "ui/ListKit.h"
 #include "ui/PooledRows.h"
 #include "ui/ScreenTexts.h"
@@ -139,11 +144,7 @@ void HomeAirportPicker::Start() {
     figureText->gameObject().SetActive(online);  // the online figure means nothing without the server
     expanded = {true, true, true};
     selection = {0, 0, 0};
-    for (int a = 0; a < GameConstants::AirportSlots; ++a) {
-        CompanyAirport& cell = manager->companyAirports[GameConstants::PlayerCompany][static_cast<size_t>(a)];
-        cell.weeklyFlights = 0;
-        cell.slots = 0;
-    }
+    actions::Perform(*manager, ClearAirlineSlots{});
     for (Text* header : headers) header->SetFontSize(Theme::SmallSize + 4 - manager->textLayoutShift / 2);
     Recount();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "HideUnopenedMarkers");
@@ -203,7 +204,7 @@ void HomeAirportPicker::AddRow(int level, int position, int index) {
                   : level == 1 ? gm.countryNames[static_cast<size_t>(index)]
                                : gm.airports[static_cast<size_t>(index)].name);
     row->GetComponent<engine::Button>()->onClick.AddListener(*this, [this, code = level * 100 + position] {
-        if (manager) manager->PlaySound(RowSound);
+        if (manager) manager->PlaySound(SoundId::Press);
         OnRowClick(code);
     });
     rows[static_cast<size_t>(level)].push_back(row->handle());
@@ -277,7 +278,7 @@ void HomeAirportPicker::OnRowClick(int code) {
 
 void HomeAirportPicker::Confirm() {
     if (!manager) return;
-    GameManager& gm = *manager;
+    const GameManager& gm = *manager;
     const int home = selection[2];
     // No selectable airport at all (every one filtered out): nothing to show or keep.
     nextButton->SetInteractable(HomeAirportLists::Selectable(gm, home));
@@ -287,7 +288,7 @@ void HomeAirportPicker::Confirm() {
         demandText->SetText("");
         return;
     }
-    gm.companyHomeAirport[GameConstants::PlayerCompany] = home;
+    actions::Perform(*manager, SetHomeAirport{home});
     const Airport& airport = gm.airports[static_cast<size_t>(home)];
     figureText->SetText(fmt::format("{}{}", airport.onlineValue, table.Get("figure_suffix")));
     demandText->SetText(fmt::format(fmt::runtime(table.Get("demand_format")), static_cast<int>(airport.demandAScaled),
@@ -306,7 +307,7 @@ void HomeAirportPicker::FocusMap() {
 
 void HomeAirportPicker::ToggleLevel(int level) {
     if (level < 0 || level >= Levels) return;
-    if (manager) manager->PlaySound(RowSound);
+    if (manager) manager->PlaySound(SoundId::Press);
     expanded[static_cast<size_t>(level)] = !expanded[static_cast<size_t>(level)];
     headerMarks[static_cast<size_t>(level)]->SetText(expanded[static_cast<size_t>(level)] ? OpenMark : ClosedMark);
     ApplyExpanded();
@@ -319,7 +320,7 @@ void HomeAirportPicker::ApplyExpanded() {
 
 void HomeAirportPicker::SelectFromGlobe(int a) {
     if (!manager || !HomeAirportLists::Selectable(*manager, a)) return;
-    manager->PlaySound(GlobeSound);
+    manager->PlaySound(SoundId::MapTap);
     const GameManager& gm = *manager;
     const int country = HomeAirportLists::CountryOf(gm, a);
     const int region = HomeAirportLists::RegionOf(gm, country);
@@ -357,10 +358,10 @@ void HomeAirportPicker::OnReply(const std::string& reply) {
     const auto parsed = ServerReplies::ParseAirportStates(reply);
     if (!parsed) {
         ServerLink::ReportRefusedReply(reply);
-        ShowMessage(2, ServerLink::RefusedMessage);
+        ShowMessage(2, MessageId::ServerRefused);
         return;
     }
-    ServerReplies::ApplyAirportStates(*parsed, manager->airports);
+    actions::Perform(*manager, UpdateAirportFigures{*parsed});
     Recount();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "HideUnopenedMarkers");
 }
@@ -368,6 +369,6 @@ void HomeAirportPicker::OnReply(const std::string& reply) {
 void HomeAirportPicker::OnNext() {
     if (!manager || !HomeAirportLists::Selectable(*manager, manager->companyHomeAirport[GameConstants::PlayerCompany]))
         return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     if (onConfirm) onConfirm();
 }

@@ -38,8 +38,6 @@ public:
     static constexpr std::string_view PrefabPath = "company/HomeAirportPicker";
     static constexpr std::string_view TablePrefix = "HomeAirport";
     static constexpr int Levels = 3;
-    static constexpr int RowSound = 6;
-    static constexpr int GlobeSound = 19;
     static constexpr float FocusFieldOfView = 6;
 
     std::array<int, Levels> selection{};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/SetLiveryColour.h"
 #include "company/EmblemPickerScreen.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/Livery.h"
@@ -155,7 +157,7 @@ void LiveryScreen::MatchMaterials() {
 
 void LiveryScreen::TogglePart(int part) {
     if (!manager || part < 0 || part >= 8) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     const auto k = static_cast<size_t>(part);
     partSelected[k] = !partSelected[k];
     DialogFrame::PaintChoice(partButtons[k], partSelected[k]);
@@ -204,11 +206,9 @@ void LiveryScreen::RefreshChannelLabels() {
 
 void LiveryScreen::OnSliderChanged(float) {
     if (!started || updatingSliders || !manager) return;
-    for (size_t k = 0; k < partSelected.size(); ++k) {
-        if (!partSelected[k]) continue;
-        for (size_t j = 0; j < 3; ++j)
-            manager->companyClassTable[Player][k][j] = static_cast<int32_t>(channelSliders[j]->value());
-    }
+    SetLiveryColour paint{partSelected, {}};
+    for (size_t j = 0; j < paint.colour.size(); ++j) paint.colour[j] = static_cast<int32_t>(channelSliders[j]->value());
+    actions::Perform(*manager, paint);
     ApplyColours();
     RefreshChannelLabels();
 }
@@ -221,7 +221,7 @@ void LiveryScreen::ApplyColours() {
 }
 
 void LiveryScreen::OpenEmblemPicker() {
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     auto prefab = engine::Resources::LoadPrefab(EmblemPickerScreen::PrefabPath);
     if (!prefab) return;
     GameObject* picker = engine::Instantiate(*prefab);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/SetStartingCash.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -10,6 +11,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/RepeatStepper.h"
 #include "ui/ScreenTexts.h"
@@ -133,8 +135,7 @@ void NewGameSetupPanel::SetDefaults() {
     options.startDecade = static_cast<int>(period->GetStepX());
     options.endDecade = static_cast<int>(period->GetStepY());
     rivalNote->SetText(fmt::format("{}{}", table.Get("rival_note"), NewGameOptions::MaxRivals));
-    manager->companyMoney[GameConstants::PlayerCompany] = manager->companyValue[GameConstants::PlayerCompany] =
-        NewGameOptions::StartingCash(0);
+    actions::Perform(*manager, SetStartingCash{NewGameOptions::StartingCash(0)});
 }
 
 void NewGameSetupPanel::SetLabels() {
@@ -176,8 +177,7 @@ void NewGameSetupPanel::OnStartKindChanged() {
 
 void NewGameSetupPanel::OnMoneyChanged() {
     options.moneyStep = steppers[Money]->Value();
-    manager->companyMoney[GameConstants::PlayerCompany] = manager->companyValue[GameConstants::PlayerCompany] =
-        NewGameOptions::StartingCash(options.moneyStep);
+    actions::Perform(*manager, SetStartingCash{NewGameOptions::StartingCash(options.moneyStep)});
     Refresh();
 }
 
@@ -206,12 +206,12 @@ bool NewGameSetupPanel::ApplyNewGameOptions() {
 
 void NewGameSetupPanel::OnNext() {
     if (!manager) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     if (!ApplyNewGameOptions()) return;
     if (onConfirm) onConfirm();
 }
 
 void NewGameSetupPanel::OnBack() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     if (TitleFlow* flow = TitleFlow::instance()) flow->ReturnToTitle();
 }

@@ -20,13 +20,12 @@ class TouchScroller;
 // standard or custom start and, for a custom start, the extra starting money
 // and the years the world plays before the player's first month; and the
 // period as a start and an end decade on the range picker. The player's cash
-// is written into the world live while the money changes. Next writes the
+// is set live while the money changes (SetStartingCash). Next writes the
 // options into the world and hands on (onConfirm); Back returns to the title.
 class NewGameSetupPanel : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = "company/NewGameSetupPanel";
     static constexpr std::string_view TablePrefix = "NewGameSetup";
-    static constexpr int StepSound = 18;
 
     NewGameOptions options;
     TextTable table;

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -173,10 +174,12 @@ void AirportFilterScreen::LoadTexts() {
         if (regionLabels[g]) regionLabels[g]->SetText(manager->regionNames[g]);
 }
 
+void AirportFilterScreen::PutInPlay(const Flags& flags) { actions::Perform(*manager, SetAirportsInPlay{flags}); }
+
 void AirportFilterScreen::SetAllFlags(int32_t value) {
-    // The spare last slot has no airport and stays out of play.
-    for (int a = 0; a < GameConstants::AirportSlots; ++a)
-        manager->airportFlag[static_cast<size_t>(a)] = a < GameConstants::AirportsInUse ? value : 0;
+    Flags flags;
+    flags.fill(value);  // the action keeps the spare last slot out of play
+    PutInPlay(flags);
 }
 
 int AirportFilterScreen::RegionOf(int airport) const {
@@ -201,13 +204,14 @@ void AirportFilterScreen::ToggleAll() {
 void AirportFilterScreen::SelectKind(int kind) {
     if (!manager || kind < 0 || kind >= KindCount) return;
     RankAirports(SizeOrder);
-    SetAllFlags(0);
     allFlag = false;
     kindFlags.fill(false);
     regionFlags.fill(false);
     kindFlags[static_cast<size_t>(kind)] = true;
+    Flags flags{};
     for (int rank = 0; rank < (kind + 1) * 100; ++rank)
-        if (const int a = list.ItemAt(rank); a >= 0) manager->airportFlag[static_cast<size_t>(a)] = 1;
+        if (const int a = list.ItemAt(rank); a >= 0) flags[static_cast<size_t>(a)] = 1;
+    PutInPlay(flags);
     RankAirports(NameOrder);
     Refresh();
 }
@@ -215,18 +219,20 @@ void AirportFilterScreen::SelectKind(int kind) {
 void AirportFilterScreen::SelectRegion(int region) {
     if (!manager || region < 0 || region >= GameConstants::RegionCount) return;
     // A region adds to the regions chosen so far, not to all airports or the largest ones.
+    Flags flags = manager->airportFlag;
     if (allFlag) {
-        SetAllFlags(0);
+        flags.fill(0);
         allFlag = false;
     }
     if (std::any_of(kindFlags.begin(), kindFlags.end(), [](bool on) { return on; })) {
-        SetAllFlags(0);
+        flags.fill(0);
         kindFlags.fill(false);
     }
     bool& chosen = regionFlags[static_cast<size_t>(region)];
     chosen = !chosen;
     for (int a = 0; a < GameConstants::AirportsInUse; ++a)
-        if (RegionOf(a) == region) manager->airportFlag[static_cast<size_t>(a)] = chosen ? 1 : 0;
+        if (RegionOf(a) == region) flags[static_cast<size_t>(a)] = chosen ? 1 : 0;
+    PutInPlay(flags);
     Refresh();
 }
 
@@ -234,8 +240,9 @@ void AirportFilterScreen::OnRowClick(const GameObject& row) {
     if (!manager) return;
     const int a = list.ItemAt(list.RankOf(row));
     if (a < 0) return;
-    int32_t& flag = manager->airportFlag[static_cast<size_t>(a)];
-    flag = flag == 1 ? 0 : 1;
+    Flags flags = manager->airportFlag;
+    flags[static_cast<size_t>(a)] = flags[static_cast<size_t>(a)] == 1 ? 0 : 1;
+    PutInPlay(flags);
     Refresh();
 }
 
@@ -246,8 +253,6 @@ void AirportFilterScreen::Refresh() {
     ShowIndicator(allToggle, allFlag);
     for (int k = 0; k < KindCount; ++k) ShowIndicator(kindToggles[static_cast<size_t>(k)], kindFlags[static_cast<size_t>(k)]);
     for (size_t g = 0; g < regionToggles.size(); ++g) ShowIndicator(regionToggles[g], regionFlags[g]);
-    manager->gameSetupC = static_cast<int32_t>(
-        std::count(manager->airportFlag.begin(), manager->airportFlag.begin() + GameConstants::AirportsInUse, 1));
     const bool enough = manager->gameSetupC >= MinimumInPlay;
     if (confirmObject) confirmObject->SetActive(enough);
     if (labels[7]) labels[7]->gameObject().SetActive(!enough);
@@ -257,7 +262,7 @@ void AirportFilterScreen::Refresh() {
 
 void AirportFilterScreen::Confirm() {
     if (!manager || manager->gameSetupC < MinimumInPlay) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     if (onConfirm) {
         onConfirm();
         return;

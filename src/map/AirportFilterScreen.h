@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "actions/airports/SetAirportsInPlay.h"
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "state/TextTable.h"
@@ -20,10 +21,10 @@ class Text;
 
 // Chooses the airports a new game is played on: all or none, the 100, 200 or
 // 300 largest, whole world regions added or taken out, and single airports in
-// a list sorted by name (16 pooled rows). It writes each airport's in-play
-// flag and the number in play (GameManager::gameSetupC, which the rivals'
-// destination search reads). It starts with no airport in play; the confirm
-// button shows from 100 airports on.
+// a list sorted by name (16 pooled rows). Each choice sets the airports in
+// play (SetAirportsInPlay: each airport's flag and the number in play, which
+// the rivals' destination search reads). It starts with no airport in play;
+// the confirm button shows from 100 airports on.
 //
 // Only the 486 airports take part: the spare last slot is never put in play.
 class AirportFilterScreen : public engine::Behaviour, public PooledRowSource {
@@ -87,6 +88,9 @@ public:
     const engine::MessageTable& Messages() const override;
 
 private:
+    using Flags = decltype(SetAirportsInPlay::flags);
     void SetAllFlags(int32_t value);
+    // Puts the airports of these flags in play.
+    void PutInPlay(const Flags& flags);
     int RegionOf(int airport) const;
 };

@@ -146,17 +146,6 @@ std::optional<std::vector<AirportStateRow>> ServerReplies::ParseAirportStates(st
     return rows;
 }
 
-void ServerReplies::ApplyAirportStates(const std::vector<AirportStateRow>& rows, FixedTable<Airport>& airports) {
-    const size_t n = std::min(rows.size(), airports.size());
-    for (size_t a = 0; a < n; ++a) {
-        Airport& airport = airports[a];
-        airport.state = rows[a].state;
-        airport.demandAScaled = rows[a].demandAScaled;
-        airport.demandBScaled = rows[a].demandBScaled;
-        airport.onlineValue = rows[a].onlineValue;
-    }
-}
-
 std::optional<ServerReplies::ImageLists> ServerReplies::ParseImageList(std::string_view reply) {
     const Fields f = Split(reply);
     if (f.size() < 3 || f.back() != ServerProtocol::ImageListOk) return std::nullopt;

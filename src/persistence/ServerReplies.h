@@ -9,6 +9,7 @@
 
 #include "persistence/RemoteImageEntry.h"
 #include "state/Airport.h"
+#include "state/AirportStateRow.h"
 #include "state/FixedTable.h"
 
 // One entry the game server offers for online play.
@@ -19,14 +20,6 @@ struct OnlineEntry {
     int32_t extra = 0;
 
     friend bool operator==(const OnlineEntry&, const OnlineEntry&) = default;
-};
-
-// What the airport-state reply gives one airport slot.
-struct AirportStateRow {
-    int32_t state = 0;  // 0 not open, 1 open
-    float demandAScaled = 0;
-    float demandBScaled = 0;
-    int32_t onlineValue = 0;
 };
 
 // The readers of the servers' replies and of the cached picture lists. A reply
@@ -49,8 +42,6 @@ public:
     // scaled demands are demand times scale, truncated; reals must be finite
     // and not negative, and the scaled demands must stay below 2^31.
     static std::optional<std::vector<AirportStateRow>> ParseAirportStates(std::string_view reply);
-    // Writes a parsed reply into the airports (as many rows as both hold).
-    static void ApplyAirportStates(const std::vector<AirportStateRow>& rows, FixedTable<Airport>& airports);
 
     // The answer to an airport acquisition: the whole reply is one word.
     enum class AcquireAnswer { Accepted, Unavailable, Taken, Other };

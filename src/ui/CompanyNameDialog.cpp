@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/SetAirlineName.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
@@ -66,12 +67,6 @@ void CompanyNameDialog::RegisterPrefab() {
     engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildCompanyNameDialog);
 }
 
-int CompanyNameDialog::NameRefusal(std::string_view name) {
-    if (name.empty()) return EmptyMessage;
-    if (!TypedText::HasNoSeparatorChar(name)) return TypedText::SeparatorMessage;
-    return 0;
-}
-
 void CompanyNameDialog::Start() {
     LoadTexts();
     Validate();
@@ -125,12 +120,14 @@ void CompanyNameDialog::Validate() {
 void CompanyNameDialog::OnOk() {
     if (!manager || !nameInput) return;
     const std::string& name = nameInput->text();
-    if (const int refusal = NameRefusal(name); refusal == EmptyMessage) {
+    if (name.empty()) {
         engine::Debug::Log("company name: empty");
         ShowDialog(1, EmptyMessage, 0);
         return;
-    } else if (refusal != 0) {
-        StartNamedCoroutine(2, refusal, 0);
+    }
+    // Before the rivals' names are compared: a separator character.
+    if (const actions::Verdict refusal = SetAirlineName{name}.Check(*manager); !refusal.ok()) {
+        StartNamedCoroutine(2, refusal.message(), 0);
         return;
     }
     accepted = 1;
@@ -150,8 +147,11 @@ void CompanyNameDialog::ApplyName() {
         StartNamedCoroutine(2, TakenMessage, 0);
         return;
     }
+    if (const auto done = actions::Perform(*manager, SetAirlineName{name}); !done.ok()) {
+        StartNamedCoroutine(2, done.verdict.message(), 0);
+        return;
+    }
     StartNamedCoroutine(1, RenamedMessage, 1);
-    manager->companyNames[GameConstants::PlayerCompany] = name;
     if (auto* bar = GlobalRegistry::statusBar.get())
         bar->gameObject().SendMessage(NameChangedMessage, engine::SendMessageOptions::DontRequireReceiver);
     Notify("renamed", OpenerNameMessage);

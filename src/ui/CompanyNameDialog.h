@@ -18,10 +18,11 @@ class Text;
 
 // Renames the player's airline. The name is refused when empty (198), when
 // it holds a separator character (152: it would split the save's and the
-// server's fields), or when an active rival, or the reserved name, already
-// has it (89). The second entry is the founder's signature: it must hold at
-// least three characters but is not kept. Accepted, the name is stored, the
-// status bar shows it, and the dialog closes once message 162 is read.
+// server's fields; SetAirlineName refuses it), or when an active rival, or
+// the reserved name, already has it (89). The second entry is the founder's
+// signature: it must hold at least three characters but is not kept.
+// Accepted, the name is stored (SetAirlineName), the status bar shows it, and
+// the dialog closes once message 162 is read.
 class CompanyNameDialog : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = "ui/CompanyNameDialog";
@@ -62,10 +63,6 @@ public:
     void OnCancel();
     void OnMessageClosed() override;
     void LogEntries();
-
-    // The refusal of a name before the rivals are asked: 198 empty, 152 a
-    // separator character; 0 when it may be compared with the rivals' names.
-    static int NameRefusal(std::string_view name);
 
     static void RegisterPrefab();
 

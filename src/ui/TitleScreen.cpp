@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/SetEmblem.h"
+#include "actions/company/SetLiveryColour.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -15,7 +17,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "persistence/GameFiles.h"
-#include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/MessageIds.h"
 #include "state/PrefKey.h"
@@ -238,8 +239,8 @@ void TitleScreen::OpenAirportScene() {
     if (!manager || !engine::SceneManager::HasScene(SceneNames::Airport)) return;
     manager->PlaySound(6);
     // The showroom shows the aircraft in white, without a logo.
-    manager->companyLogo[GameConstants::PlayerCompany] = 0;
-    for (auto& colour : manager->companyClassTable[GameConstants::PlayerCompany]) colour = {255, 255, 255};
+    actions::Perform(*manager, SetEmblem{0});
+    actions::Perform(*manager, SetLiveryColour{SetLiveryColour::AllParts, SetLiveryColour::White});
     engine::SceneManager::LoadScene(SceneNames::Airport);
 }
 

@@ -221,11 +221,13 @@ TEST_F(NewGameScreensTest, TheAirlineSetupRefusesANameOrAMissingEmblemAndPaintsT
         bool emblem;
         int refusal;
     };
-    for (const Case c : {Case{"", true, 11}, Case{"Blue|Sky", true, 152}, Case{"Blue`Sky", true, 152},
-                         Case{"|`", true, 152}, Case{"Blue Sky", false, 16}, Case{"Blue Sky", true, 0}})
-        EXPECT_EQ(AirlineSetupScreen::ValidateSetup(c.name, c.emblem), c.refusal) << c.name;
-
     GameManager& gm = ToSetupPanel();
+    for (const Case c : {Case{"", true, 11}, Case{"Blue|Sky", true, 152}, Case{"Blue`Sky", true, 152},
+                         Case{"|`", true, 152}, Case{"Blue Sky", false, 16}, Case{"Blue Sky", true, 0}}) {
+        const actions::Verdict verdict = AirlineSetupScreen::ValidateSetup(gm, c.name, c.emblem);
+        EXPECT_EQ(verdict.ok() ? 0 : verdict.message(), c.refusal) << c.name;
+    }
+
     ToPicker();
     Press("HomeAirportPicker/Card/NextButton");
     auto* setup = Screen<AirlineSetupScreen>("AirlineSetupScreen");

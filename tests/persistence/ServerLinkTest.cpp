@@ -4,6 +4,7 @@
 // that are never sent, and certificates that are checked.
 #include <gtest/gtest.h>
 
+#include "actions/airports/UpdateAirportFigures.h"
 #include "engine/Debug.h"
 #include "engine/Http.h"
 #include "engine/Time.h"
@@ -93,7 +94,7 @@ TEST_F(ServerLinkTest, TheHudAndPickerRequestsCarryTheirFieldsAndTheirRepliesRea
     }
     const auto rows = ServerReplies::ParseAirportStates(screen->replies->front());
     ASSERT_TRUE(rows);
-    ServerReplies::ApplyAirportStates(*rows, gm->airports);
+    actions::Perform(*gm, UpdateAirportFigures{*rows});
     EXPECT_EQ(gm->airports[7].onlineValue, 7);
     EXPECT_EQ(gm->airports[7].state, 1);
 }

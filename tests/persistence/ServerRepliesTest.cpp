@@ -51,15 +51,6 @@ TEST(ServerRepliesTest, TheAirportStateReplyFillsEverySlotOrNone) {
     EXPECT_EQ((*rows)[1].demandBScaled, 100.0f);  // 50.25 x 2, truncated
     EXPECT_EQ((*rows)[486].onlineValue, 486);
 
-    FixedTable<Airport> airports;
-    airports.Allocate(GameConstants::AirportSlots);
-    airports[3].name = "kept";
-    ServerReplies::ApplyAirportStates(*rows, airports);
-    EXPECT_EQ(airports[3].state, 1);
-    EXPECT_EQ(airports[3].demandAScaled, 201.0f);
-    EXPECT_EQ(airports[3].onlineValue, 3);
-    EXPECT_EQ(airports[3].name, "kept");
-
     // One group spoilt at a time, the rest of the reply as it was.
     const std::string reply = LoopbackServer::AirportStateReply();
     std::vector<std::string> fields;
