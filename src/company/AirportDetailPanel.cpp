@@ -8,6 +8,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenTexts.h"
@@ -92,7 +93,7 @@ void AirportDetailPanel::Refresh() {
 void AirportDetailPanel::OnHelpButton() {
     if (!manager) return;
     manager->screens.helpTopic = HelpTopic;
-    manager->PlaySound(10);
+    manager->PlaySound(SoundId::SubPanel);
     manager->screens.airportDialogOpen = true;
     // The notice clears the flag when it closes; without one nothing would.
     if (!ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpNotice)) manager->screens.airportDialogOpen = false;

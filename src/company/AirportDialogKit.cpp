@@ -11,6 +11,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ScreenBase.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -80,7 +81,7 @@ std::string AirportDialogKit::Money(int64_t amount) { return NumberFormat::Forma
 
 void AirportDialogKit::Close(ScreenBase& dialog) {
     if (dialog.manager) {
-        dialog.manager->PlaySound(7);
+        dialog.manager->PlaySound(SoundId::Close);
         dialog.manager->screens.airportDialogOpen = false;
     }
     GameObject::Destroy(&dialog.gameObject());

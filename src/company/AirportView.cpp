@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
@@ -419,7 +420,7 @@ void AirportView::RefreshRoutePlan() {
 }
 
 GameObject* AirportView::OpenOver(std::string_view path) {
-    manager->PlaySound(15);
+    manager->PlaySound(SoundId::Select);
     manager->screens.airportDialogOpen = true;
     // A window of its own, at its own order: parented under the overlay it
     // would be drawn as part of the map's canvas, beneath the status bar.
@@ -482,7 +483,7 @@ void AirportView::BackToHud(bool closePopups) {
 
 void AirportView::OnRouteListButton() {
     if (!manager) return;
-    Leave(6);
+    Leave(SoundId::Press);
     manager->lists.routes.airportOnly = true;
     manager->screens.routeInfoFromAircraft = false;
     manager->screens.routeInfoFromGlobe = false;
@@ -499,7 +500,7 @@ void AirportView::OnToggleButton() {
 void AirportView::OnBackButton() {
     if (!manager) return;
     GameManager& gm = *manager;
-    Leave(4);
+    Leave(SoundId::Confirm);
     BackToHud(false);
     if (gm.tutorialActive && gm.tutorialStep == TutorialBackStep) AdvanceTutorial();
     if (gm.routePlan.returnToPlan) {
@@ -511,7 +512,7 @@ void AirportView::OnBackButton() {
 void AirportView::OnDoneButton() {
     if (!manager) return;
     GameManager& gm = *manager;
-    Leave(7);
+    Leave(SoundId::Close);
     if (AirportViewRules::RouteMilestoneReached(gm)) gm.screens.optionalPanelShown = true;
     if (auto* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ShowMoneyPanel();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);

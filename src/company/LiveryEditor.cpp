@@ -8,6 +8,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/CompanyNameDialog.h"
 #include "ui/DialogFrame.h"
 #include "ui/ModelOrbitControl.h"
@@ -72,14 +73,14 @@ void LiveryEditor::Start() {
 void LiveryEditor::StepUp(int channel) {
     engine::Slider* s = channelSliders[static_cast<size_t>(channel)];
     if (s->value() >= 255 || !plusButtons[static_cast<size_t>(channel)]->enabled()) return;
-    if (manager) manager->PlaySound(18);
+    if (manager) manager->PlaySound(SoundId::Step);
     s->SetValue(s->value() + 1);
 }
 
 void LiveryEditor::StepDown(int channel) {
     engine::Slider* s = channelSliders[static_cast<size_t>(channel)];
     if (s->value() <= 0 || !minusButtons[static_cast<size_t>(channel)]->enabled()) return;
-    if (manager) manager->PlaySound(18);
+    if (manager) manager->PlaySound(SoundId::Step);
     s->SetValue(s->value() - 1);
 }
 
@@ -91,7 +92,7 @@ void LiveryEditor::ShowCompanyName() {
 void LiveryEditor::OpenNameDialog() {
     if (GameObject* view = modelView.get())
         if (auto* orbit = view->GetComponent<ModelOrbitControl>()) orbit->SetEnabled(false);
-    if (manager) manager->PlaySound(15);
+    if (manager) manager->PlaySound(SoundId::Select);
     auto prefab = engine::Resources::LoadPrefab(CompanyNameDialog::PrefabPath);
     GameObject* dialog = prefab ? engine::Instantiate(*prefab) : nullptr;
     if (auto* screen = dialog ? dialog->GetComponent<CompanyNameDialog>() : nullptr) screen->SetOpener(&gameObject());
@@ -108,6 +109,6 @@ bool LiveryEditor::Changed() const {
 
 void LiveryEditor::Close() {
     if (Changed()) GlobalRegistry::Send(GlobalRegistry::statusBar, CompanyChangedMessage);
-    if (manager) manager->PlaySound(CloseSound);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }

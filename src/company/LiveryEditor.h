@@ -16,7 +16,6 @@ public:
     static constexpr std::string_view PrefabPath = "company/LiveryEditor";
     static constexpr std::string_view TablePrefix = "Livery";
     static constexpr std::string_view CompanyChangedMessage = "Refresh";
-    static constexpr int CloseSound = 7;
 
     engine::Text* companyNameText = nullptr;
     std::array<std::array<int32_t, 3>, 8> openingColours{};

@@ -6,6 +6,7 @@
 #include "map/AirportSearchResultList.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/SoundIds.h"
 #include "ui/NameCollation.h"
 #include "ui/Theme.h"
 
@@ -78,7 +79,7 @@ void AirportListView::Start() {
 
 void AirportListView::ToggleMode() {
     AirportSearchResultList* list = resultList.get();
-    if (manager) manager->PlaySound(13);
+    if (manager) manager->PlaySound(SoundId::Toggle);
     if (!list) return;
     list->searchMode = list->searchMode == ByName ? ByCode : ByName;
     // The button names the mode the field searches by.

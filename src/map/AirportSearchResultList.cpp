@@ -13,6 +13,7 @@
 #include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/ListKit.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -70,7 +71,7 @@ void AirportSearchResultList::OpenResult(int rank) {
     const int entry = pool.ItemAt(rank);
     const int airport = entry >= 0 && entry < static_cast<int>(results.size()) ? results[static_cast<size_t>(entry)] : -1;
     if (manager && airport >= 0 && airport != manager->selection.tappedAirport) {
-        manager->PlaySound(19);
+        manager->PlaySound(SoundId::MapTap);
         auto* camera = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
         auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
         const auto marker = globe ? globe->MarkerPosition(airport) : std::nullopt;

@@ -11,6 +11,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/Theme.h"
@@ -116,7 +117,7 @@ void CompanyPickerList::OnRowClicked(const GameObject& row) {
 
 void CompanyPickerList::CycleDisplayMode() {
     if (!manager || manager->screens.hudLocked) return;
-    manager->PlaySound(13);
+    manager->PlaySound(SoundId::Toggle);
     manager->qualityLevel = manager->qualityLevel < DisplayModes - 1 ? manager->qualityLevel + 1 : 0;
     ShowMode();
     manager->StartUnloadUnusedAssets();

@@ -153,11 +153,6 @@ public:
     // Stop routes: both legs together longer than this, and the ends farther apart than StopDirectKm.
     static constexpr int StopTotalKm = 13000;
     static constexpr int StopDirectKm = 10000;
-    // Message ids.
-    static constexpr int MsgTooShort = 61;
-    static constexpr int MsgTooManyRoutes = 74;
-    static constexpr int MsgOwnedUnusable = 113;
-    static constexpr int MsgLegServed = 187;
     // Caption cases of stop mode; CaptionNone is the name of an empty caption.
     enum CaptionCase { CaptionNone = 0, CaptionChooseEnd = 1, CaptionTooShort = 2, CaptionOffPath = 3, CaptionTooNear = 4 };
     static constexpr std::string_view CaptionNoneName = "none";

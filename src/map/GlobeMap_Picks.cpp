@@ -14,6 +14,8 @@
 #include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
@@ -256,7 +258,7 @@ void GlobeMap::ResetPickIndicator(int v) {
 
 void GlobeMap::PickFromSearch(int v) {
     if (!manager || TutorialBefore(TutorialSecondPick) || !manager->screens.globeMode) return;
-    manager->PlaySound(6);
+    manager->PlaySound(SoundId::Press);
     int* pick = nullptr;
     int* value = nullptr;
     int card = 0;
@@ -400,7 +402,7 @@ void GlobeMap::SetCaption(int captionCase) {
 void GlobeMap::ToggleStopMode() {
     if (!manager || pickA < 0 || pickB < 0 || pickValueA == Unusable || pickValueB == Unusable) return;
     if (Distance(pickA, pickB) < MinRouteKm) {
-        ShowMessage(2, MsgTooShort);
+        ShowMessage(2, MessageId::AirportsTooClose);
         return;
     }
     const bool entering = stopMode == 0;
@@ -474,15 +476,15 @@ void GlobeMap::ConfirmPick(int m) {
     if (stopMode == 0) {
         if (n >= MaxRoutes) {
             gm.dialogArgument = std::to_string(MaxRoutes);
-            ShowMessage(2, MsgTooManyRoutes);
+            ShowMessage(2, MessageId::RouteTableFull);
             return;
         }
         if (pickA == -1 || pickB == -1 || pickValueA == -1 || pickValueB == -1) return;
         if (Distance(pickA, pickB) < MinRouteKm) {
-            ShowMessage(2, MsgTooShort);
+            ShowMessage(2, MessageId::AirportsTooClose);
             return;
         }
-        gm.PlaySound(15);
+        gm.PlaySound(SoundId::Select);
         gm.routePlan.airports = {pickA, pickB, -1};
         gm.routePlan.airportPicks = {pickValueA, pickValueB, -1};
         gm.routePlan.kind = m;
@@ -504,15 +506,15 @@ void GlobeMap::ConfirmPick(int m) {
     // A route through a stop takes two places in the route table.
     if (n >= MaxRoutes - 1) {
         gm.dialogArgument = std::to_string(MaxRoutes);
-        ShowMessage(2, MsgTooManyRoutes);
+        ShowMessage(2, MessageId::RouteTableFull);
         return;
     }
     if (pickA == -1 || pickB == -1 || pickC == -1 || pickValueA == -1 || pickValueB == -1 || pickValueC == -1) return;
     if (Distance(pickB, pickC) < MinRouteKm) {
-        ShowMessage(2, MsgTooShort);
+        ShowMessage(2, MessageId::AirportsTooClose);
         return;
     }
-    gm.PlaySound(15);
+    gm.PlaySound(SoundId::Select);
     gm.routePlan.airports = {pickA, pickB, pickC};
     gm.routePlan.airportPicks = {pickValueA, pickValueB, pickValueC};
     gm.routePlan.kind = 0;
@@ -522,7 +524,7 @@ void GlobeMap::ConfirmPick(int m) {
     if (legServed) {
         // Only the message opens: the route information flag stays as it was,
         // or the next information screen would think it came from the map.
-        ShowMessage(2, MsgLegServed);
+        ShowMessage(2, MessageId::PassengerRouteOnLeg);
         return;
     }
     gm.routePlan.planning = true;
@@ -573,7 +575,7 @@ void GlobeMap::OpenAirportView(int value) {
         if (HudSwitcher* hud = HudSwitcher::instance()) hud->SetVisible(false, false);
         GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
     } else if (manager->airportStates[static_cast<size_t>(t)].owner == GameConstants::PlayerCompany + 1) {
-        ShowMessage(2, MsgOwnedUnusable);
+        ShowMessage(2, MessageId::AirportNotOpenYet);
     }
 }
 

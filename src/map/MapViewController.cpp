@@ -6,6 +6,7 @@
 #include "engine/TweenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SoundIds.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/HudSwitcher.h"
@@ -86,7 +87,7 @@ void MapViewController::FinishMonthView() {
     }
     if (manager && manager->tutorialActive && manager->tutorialStep >= FirstTutorialStep &&
         manager->tutorialStep <= LastTutorialStep) {
-        manager->PlaySound(6);
+        manager->PlaySound(SoundId::Press);
         manager->tutorialStep += 1;
         GlobalRegistry::Send(GlobalRegistry::tutorial, "ShowStep", manager->tutorialStep);
     }

@@ -15,6 +15,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -125,7 +126,7 @@ void OwnedAirportList::LoadTexts() {
 
 void OwnedAirportList::OpenTappedAirport(const GameObject& row) {
     if (!manager || manager->selection.viewedCompany != 0 || manager->periodOver) return;
-    manager->PlaySound(20);
+    manager->PlaySound(SoundId::Sort);
     const int airport = list.ItemAt(list.RankOf(row));
     if (airport < 0) return;
     manager->selection.airport = airport;

@@ -17,6 +17,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
+#include "state/SoundIds.h"
 #include "ui/TutorialTarget.h"
 
 using engine::GameObject;
@@ -269,7 +270,7 @@ bool WorldMapCamera::TutorialAllows(const GameManager& gm, int airport) const {
 }
 
 void WorldMapCamera::SelectMarker(GameManager* gm, GameObject& marker, int airport) {
-    if (gm) gm->PlaySound(TapSound);
+    if (gm) gm->PlaySound(SoundId::MapTap);
     GlobeMap* map = globe.get();
     if (map) marker.transform().SetLocalScale(map->MarkerScale());
     StartCoroutine(MarkerPop(marker.handle()));

@@ -59,7 +59,6 @@ public:
     static constexpr float KeyPinchStep = 20;
     // The player's home airport may be tapped up to this tutorial step; after it only the tutorial's target.
     static constexpr int TutorialHomeStep = 15;
-    static constexpr int TapSound = 19;
 
     // ---- set in the scene ----
     // Element 0 is the reference: its alpha (exactly 0 or 1) tells whether the labels show.

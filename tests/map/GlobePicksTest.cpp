@@ -15,6 +15,7 @@
 #include "map/GlobePrefabs.h"
 #include "map/MapViewRoot.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "ui/UiFixture.h"
 #include "state/GlobalRegistry.h"
 #include "ui/MessagePopup.h"
@@ -204,7 +205,7 @@ TEST_F(GlobePicksTest, TheAirportButtonOpensTheMapViewForAUsableAirportOnly) {
     globe->SelectAirport(Closed);
     gm->airportStates[Closed].owner = 1;
     globe->OpenAirportView(0);
-    EXPECT_EQ(TakeMessage(), GlobeMap::MsgOwnedUnusable);
+    EXPECT_EQ(TakeMessage(), MessageId::AirportNotOpenYet);
     EXPECT_FALSE(gm->screens.airportViewOpen);
     gm->airportStates[Closed].owner = 2;
     globe->OpenAirportView(0);
@@ -239,7 +240,7 @@ TEST_F(GlobePicksTest, StopModeAsksForAThirdAirportAndConfirmsOnlyARouteThatKeep
     globe->SelectAirport(Home);
     globe->ToggleStopMode();  // the two are too close for a stop
     EXPECT_EQ(globe->stopMode, 0);
-    EXPECT_EQ(TakeMessage(), GlobeMap::MsgTooShort);
+    EXPECT_EQ(TakeMessage(), MessageId::AirportsTooClose);
 
     ResetSelection();
     globe->SelectAirport(Home);
@@ -272,14 +273,14 @@ TEST_F(GlobePicksTest, StopModeAsksForAThirdAirportAndConfirmsOnlyARouteThatKeep
     GiveRoute(East14000, East7000, 0);
     gm->screens.routeInfoFromGlobe = false;
     globe->ConfirmPick(0);
-    EXPECT_EQ(TakeMessage(), GlobeMap::MsgLegServed);
+    EXPECT_EQ(TakeMessage(), MessageId::PassengerRouteOnLeg);
     EXPECT_EQ(TakeOpened(), "");
     EXPECT_FALSE(gm->screens.routeInfoFromGlobe);
 
     // A route with a stop takes two places: 4999 routes are already too many.
     gm->routeCount[0] = 4999;
     globe->ConfirmPick(0);
-    EXPECT_EQ(TakeMessage(), GlobeMap::MsgTooManyRoutes);
+    EXPECT_EQ(TakeMessage(), MessageId::RouteTableFull);
     EXPECT_EQ(gm->dialogArgument, "5000");
 
     // Leaving stop mode returns to the two picks.
@@ -301,8 +302,8 @@ TEST_F(GlobePicksTest, ConfirmOpensThePlanningScreenOrTheInformationOfARouteAlre
     } cases[] = {
         {"a new route", Near1000, 0, 0, -1, "RoutePlanScreen", 0},
         {"4999 routes leave room", Near1000, 4999, 1, -1, "RoutePlanScreen", 0},
-        {"5000 routes are the most", Near1000, 5000, 0, -1, "", GlobeMap::MsgTooManyRoutes},
-        {"149 km is too short", Near149, 0, 0, -1, "", GlobeMap::MsgTooShort},
+        {"5000 routes are the most", Near1000, 5000, 0, -1, "", MessageId::RouteTableFull},
+        {"149 km is too short", Near149, 0, 0, -1, "", MessageId::AirportsTooClose},
         {"150 km is enough", Near150, 0, 0, -1, "RoutePlanScreen", 0},
         {"the same kind is flown", Near1000, 3, 0, 0, "RouteInfoScreen", 0},
         {"freight flown, passengers asked", Near1000, 3, 0, 1, "RoutePlanScreen", 0},
