@@ -18,7 +18,8 @@ const std::vector<std::string> ScreenFolders{"ui",    "plugins", "services", "ma
                                              "fleet", "company", "reports",  "scenes3d"};
 // The screen folders whose writes have all moved into actions so far; the
 // others follow folder by folder.
-const std::vector<std::string> CheckedFolders{"plugins", "scenes3d", "fleet", "services", "reports", "routes"};
+const std::vector<std::string> CheckedFolders{"plugins", "scenes3d", "fleet", "services", "reports", "routes",
+                                              "company", "map"};
 
 TEST(WorldWritesTest, NoScreenFolderWritesTheWorld) {
     const auto fields = worldwrites::WorldFieldNames(Source / "state/SavedWorld.h");
