@@ -22,6 +22,7 @@
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
+#include "state/TypedNames.h"
 
 using engine::GameObject;
 using Kit = AirportDialogKit;
@@ -122,7 +123,7 @@ void AirportAcquireDialog::ValidateCodeField(const std::string& text) {
 }
 
 void AirportAcquireDialog::ValidateNameField(const std::string& text) {
-    if (TypedText::HasNoSeparatorChar(text)) return;
+    if (typed_names::HoldsNoSeparator(text)) return;
     nameInput->SetTextWithoutNotify("");
     ShowMessage(KindError, MessageId::CharacterNotAllowed);
 }

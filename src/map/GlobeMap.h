@@ -149,7 +149,6 @@ public:
     static constexpr int Unusable = -1;
     static constexpr int NoSlot = -2;
     static constexpr int MinRouteKm = 150;
-    static constexpr int MaxRoutes = 5000;
     // Stop routes: both legs together longer than this, and the ends farther apart than StopDirectKm.
     static constexpr int StopTotalKm = 13000;
     static constexpr int StopDirectKm = 10000;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "actions/TableRoom.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -472,11 +473,9 @@ void GlobeMap::ShowPanel(int kind) {
 void GlobeMap::ConfirmPick(int m) {
     if (!manager) return;
     GameManager& gm = *manager;
-    const int n = gm.routeCount[GameConstants::PlayerCompany];
     if (stopMode == 0) {
-        if (n >= MaxRoutes) {
-            gm.dialogArgument = std::to_string(MaxRoutes);
-            ShowMessage(2, MessageId::RouteTableFull);
+        if (const actions::Verdict room = actions::RouteRoom(gm, GameConstants::PlayerCompany); !room.ok()) {
+            ShowRefusal(2, room);
             return;
         }
         if (pickA == -1 || pickB == -1 || pickValueA == -1 || pickValueB == -1) return;
@@ -504,9 +503,8 @@ void GlobeMap::ConfirmPick(int m) {
         return;
     }
     // A route through a stop takes two places in the route table.
-    if (n >= MaxRoutes - 1) {
-        gm.dialogArgument = std::to_string(MaxRoutes);
-        ShowMessage(2, MessageId::RouteTableFull);
+    if (const actions::Verdict room = actions::RouteRoom(gm, GameConstants::PlayerCompany, 2); !room.ok()) {
+        ShowRefusal(2, room);
         return;
     }
     if (pickA == -1 || pickB == -1 || pickC == -1 || pickValueA == -1 || pickValueB == -1 || pickValueC == -1) return;

@@ -13,6 +13,7 @@
 #include "persistence/ServerProtocol.h"
 #include "persistence/ServerReplies.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 
 using engine::Debug;
 

@@ -8,7 +8,6 @@
 #include "engine/Handle.h"
 #include "engine/Http.h"
 #include "persistence/ServerRequests.h"
-#include "state/MessageIds.h"
 
 namespace engine {
 class Behaviour;
@@ -48,8 +47,6 @@ public:
     static constexpr std::string_view WaitingPopupPath = "ui/WaitingPopup";
     static constexpr double AttemptSeconds = 5.0;
     static constexpr int MaxAttempts = 5;
-    // The screens of the company folder still show a refusal by this name.
-    static constexpr int RefusedMessage = MessageId::ServerRefused;
     static constexpr std::string_view TimeOutText = "The server did not answer.";
     static constexpr std::string_view NoServerText = "No server is configured";
     static constexpr std::string_view SeparatorText = "The online account holds a character that cannot be sent.";

@@ -22,6 +22,7 @@
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
+#include "state/TypedNames.h"
 
 using engine::GameObject;
 
@@ -119,7 +120,7 @@ void RecordEntryScreen::Refresh() {
     else if (toggleAvailable)
         SetToggleShown(titleMirror != FixedTitle);
     if (counterLabel)
-        counterLabel->SetText(fmt::format("{} / {}", TypedText::CharCount(bodyMirror), BodyLimit));
+        counterLabel->SetText(fmt::format("{} / {}", typed_names::CharCount(bodyMirror), BodyLimit));
 
     if (titleMirror == SpecialTitle) {
         if (!preGame && toggleAvailable && !specialTitleOn) {
@@ -131,7 +132,7 @@ void RecordEntryScreen::Refresh() {
         savedTitle.clear();
     }
 
-    if (TypedText::CharCount(titleMirror) < MinTitleChars) {
+    if (typed_names::CharCount(titleMirror) < MinTitleChars) {
         ButtonLook::Disable(submitButton);
     } else if (bodyMirror.empty()) {
         ButtonLook::Disable(submitButton);
@@ -145,7 +146,7 @@ void RecordEntryScreen::Refresh() {
 }
 
 void RecordEntryScreen::RefuseSeparators() {
-    if (TypedText::HasNoSeparatorChar(titleMirror) && TypedText::HasNoSeparatorChar(bodyMirror)) return;
+    if (typed_names::HoldsNoSeparator(titleMirror) && typed_names::HoldsNoSeparator(bodyMirror)) return;
     titleMirror = RecordFiles::WithoutSeparators(titleMirror);
     bodyMirror = RecordFiles::WithoutSeparators(bodyMirror);
     titleInput->SetTextWithoutNotify(titleMirror);

@@ -64,6 +64,9 @@ inline constexpr int32_t SoundCount = 24;
 inline constexpr int32_t ChartSeriesCount = 4;
 inline constexpr int32_t TutorialStepCount = 35;
 
+// The emblems an airline can carry, numbered from 0 (GameConstants::NoLogo: none).
+inline constexpr int32_t EmblemCount = 199;
+
 // What a blank world gives the player and every company.
 inline constexpr int32_t DefaultHomeAirport = 403;
 inline constexpr int32_t NoLogo = -1;

@@ -18,6 +18,7 @@
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
+#include "state/TypedNames.h"
 
 using engine::GameObject;
 
@@ -110,7 +111,7 @@ void CompanyNameDialog::Validate() {
     bool on = true;
     if (name.empty())
         on = false;
-    else if (TypedText::CharCount(secondMirror->text()) <= 2)
+    else if (typed_names::CharCount(secondMirror->text()) <= 2)
         on = false;
     else if (name == manager->companyNames[GameConstants::PlayerCompany])
         on = false;  // nothing to change

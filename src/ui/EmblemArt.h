@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "state/GameConstants.h"
+
 namespace engine {
 class Texture2D;
 }
@@ -13,7 +15,7 @@ class Texture2D;
 // as a fully transparent picture.
 class EmblemArt {
 public:
-    static constexpr int EmblemCount = 199;  // numbers 0 to 198
+    static constexpr int EmblemCount = GameConstants::EmblemCount;
     static constexpr int Size = 128;         // pixels on a side
 
     // The picture of emblem `number` (0 to 198); nullptr for another number.

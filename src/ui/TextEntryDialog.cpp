@@ -15,6 +15,7 @@
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
+#include "state/TypedNames.h"
 
 using engine::GameObject;
 
@@ -45,7 +46,7 @@ GameObject* BuildTextEntryDialog() {
 
 void TextEntryDialog::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildTextEntryDialog); }
 
-bool TextEntryDialog::HasNoSeparatorChar(std::string_view text) { return TypedText::HasNoSeparatorChar(text); }
+bool TextEntryDialog::HasNoSeparatorChar(std::string_view text) { return typed_names::HoldsNoSeparator(text); }
 
 void TextEntryDialog::Start() {
     SetOkEnabled(false);

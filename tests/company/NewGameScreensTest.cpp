@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "support/LoopbackServer.h"
 #include "ui/RepeatStepper.h"
 #include "ui/TouchScroller.h"
@@ -203,7 +204,7 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyIsAppliedWholeOrNotAtAll) {
                                    std::string("1`1,5`") + good.substr(4)}) {
         picker->OnReply(bad);
         Step();
-        EXPECT_EQ(gm.dialogMessageId, ServerLink::RefusedMessage);
+        EXPECT_EQ(gm.dialogMessageId, MessageId::ServerRefused);
         EXPECT_EQ(gm.airports[3].demandAScaled, demandBefore);
         picker->CloseDialog();
     }

@@ -19,6 +19,7 @@
 #include "ui/TextEntryDialog.h"
 #include "ui/TypedText.h"
 #include "ui/UiFixture.h"
+#include "state/TypedNames.h"
 
 using engine::GameObject;
 using engine::KeyCode;
@@ -191,7 +192,7 @@ TEST_F(CompanyNameTest, NamesAreCheckedOnATable) {
     }
     // A name typed past the limit is cut there, by characters.
     ASSERT_TRUE(UiHarness::Type("CompanyNameDialog/Sheet/NameInput", std::string(30, 'x')));
-    EXPECT_EQ(TypedText::CharCount(dialog->nameInput->text()), TypedText::MaxChars);
+    EXPECT_EQ(typed_names::CharCount(dialog->nameInput->text()), TypedText::MaxChars);
 }
 
 TEST_F(CompanyNameTest, ARenamingTellsTheStatusBarAndTheOpenerAndClosesWithMessage162) {

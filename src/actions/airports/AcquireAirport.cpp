@@ -1,7 +1,7 @@
 #include "actions/airports/AcquireAirport.h"
 
 #include "actions/airports/AirportTerms.h"
-#include "actions/company/TypedNames.h"
+#include "state/TypedNames.h"
 #include "state/GameManager.h"
 
 using actions::Verdict;

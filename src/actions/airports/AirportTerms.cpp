@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actions/company/TypedNames.h"
+#include "state/TypedNames.h"
 #include "simulation/AirportTurnSteps.h"
 #include "state/AirportState.h"
 #include "state/GameConstants.h"

@@ -1,6 +1,6 @@
 #include "actions/company/SetAirlineName.h"
 
-#include "actions/company/TypedNames.h"
+#include "state/TypedNames.h"
 #include "state/GameManager.h"
 
 actions::Verdict SetAirlineName::Check(const GameManager&) const {

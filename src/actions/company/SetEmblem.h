@@ -7,7 +7,7 @@
 
 // The player's airline takes one of the emblems, or none (GameConstants::NoLogo).
 struct SetEmblem {
-    static constexpr int32_t EmblemCount = 199;
+    static constexpr int32_t EmblemCount = GameConstants::EmblemCount;
 
     int32_t emblem = GameConstants::NoLogo;
 

@@ -1,4 +1,4 @@
-#include "actions/company/TypedNames.h"
+#include "state/TypedNames.h"
 
 #include <algorithm>
 
