@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "simulation/NewGameSetup.h"
+#include "actions/game/ChooseNewGameOptions.h"
 #include "state/GameManager.h"
 
 int64_t NewGameOptions::StartingCash(int moneyStep) { return 300000 + 100000LL * moneyStep; }
@@ -35,8 +35,6 @@ std::string NewGameOptions::ApplyNewGameOptions(GameManager& gm, const NewGameOp
         return fmt::format("the money step must lie from 0 to {}", MaxMoneyStep);
     if (o.customStart == 1 && (o.preRunYears < 0 || o.preRunYears > o.PreRunLimit()))
         return fmt::format("the pre-run must lie from 0 to {} years", o.PreRunLimit());
-    const NewGameChoices choices = o.ToChoices();
-    if (std::string refused = NewGameSetup::Validate(choices); !refused.empty()) return refused;
-    NewGameSetup::ApplyChoices(gm, choices);
-    return {};
+    const auto done = actions::Perform(gm, ChooseNewGameOptions{o.ToChoices()});
+    return done.ok() ? std::string() : done.verdict.argument();
 }

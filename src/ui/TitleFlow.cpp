@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "actions/game/PlayPreRunMonth.h"
+#include "actions/game/StartNewGame.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
@@ -17,8 +19,6 @@
 #include "persistence/GameCenterLink.h"
 #include "persistence/GameFiles.h"
 #include "persistence/ServerLink.h"
-#include "simulation/MonthTurn.h"
-#include "simulation/NewGameSetup.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
@@ -118,16 +118,17 @@ void TitleFlow::StartNewGame() {
 void TitleFlow::NewGameSetup() {
     if (!manager) return;
     preRunTexts_.reset();
-    ::NewGameSetup::Run(*manager);
+    actions::Perform(*manager, ::StartNewGame{});
     ShowWaitPanel();
     StartCoroutine(PreRunMonths(), "PreRunMonths");
 }
 
 engine::Coroutine TitleFlow::PreRunMonths() {
     ShowPreRunProgress();
-    while (manager && ::NewGameSetup::PreRunDue(*manager)) {
+    // A frame first each time, so that the waiting panel shows the months done.
+    while (manager && PlayPreRunMonth{}.Check(*manager).ok()) {
         co_await engine::NextFrame{};
-        MonthTurn::RunMonthEnd(true);
+        actions::Perform(*manager, PlayPreRunMonth{});
         ShowPreRunProgress();
     }
     EnterGameScenes();

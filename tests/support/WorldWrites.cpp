@@ -56,7 +56,7 @@ bool ConstBefore(const std::string& code, size_t position) {
 }
 
 struct Rules {
-    std::regex write, increment, changingCall, algorithm, recordHandle, handleFromWorld, otherName;
+    std::regex write, increment, changingCall, algorithm, recordHandle, handleFromWorld, rangeOverWorld, changingFunction, otherName;
 
     explicit Rules(const std::vector<std::string>& fields) {
         std::string names;
@@ -73,12 +73,17 @@ struct Rules {
         recordHandle = std::regex(
             R"((?:^|[^\w:])(?:Route|RouteDetail|RouteSnapshot|Aircraft|Company|CompanyAirport|Airport|AirportState|NewsItem|EventEntry|FixedTable\s*<[^;>]*>|FixedGrid\s*<[^;>]*>)\s*[&*](?![&*=]))");
         handleFromWorld = std::regex(R"((?:[^&]&|\*)\s*\w+\s*=(?!=)\s*&?\s*[^;(){}]*?)" + field);
+        rangeOverWorld = std::regex(R"(\bfor\s*\(\s*(?!const\b)[^:;()]*&\s*\w+\s*:\s*[^;]*?)" + field);
+        // The lower layers' functions that change the world, which only actions call.
+        changingFunction = std::regex(
+            R"(\b(?:RouteOps::(?:AppendRouteEntry|RemoveAircraft|BuyAircraft|OpenRoute|OpenRouteVia|RecountAll|RecountCompany|PackRouteCell)|CompanyOps::Exchange|NewGameSetup::(?:Run|Start|ApplyChoices|PreRunMonth|PutEveryAirportInPlay)|MonthTurn::RunMonthEnd)\s*\(|\b(?:gm|manager)\s*(?:\.|->)\s*Copy\w+\s*\()");
         otherName = std::regex(R"(\bGameManager\s*[&*]\s*(?!(?:gm|manager|world)\b)\w+)");
     }
 
     bool Offends(const std::string& code) const {
         if (std::regex_search(code, write) || std::regex_search(code, increment) ||
             std::regex_search(code, changingCall) || std::regex_search(code, algorithm) ||
+            std::regex_search(code, rangeOverWorld) || std::regex_search(code, changingFunction) ||
             std::regex_search(code, otherName))
             return true;
         for (const std::regex* handle : {&recordHandle, &handleFromWorld})
