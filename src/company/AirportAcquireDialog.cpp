@@ -17,12 +17,12 @@
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/TypedNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
-#include "state/TypedNames.h"
 
 using engine::GameObject;
 using Kit = AirportDialogKit;
@@ -33,7 +33,6 @@ namespace {
 constexpr engine::Vector2 SheetSize{820, 600};
 constexpr int KindInfo = 1;
 constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 constexpr float LabelWidth = 260;
 constexpr float FieldX = Theme::Margin + LabelWidth + Theme::Gap;
 
@@ -134,13 +133,13 @@ void AirportAcquireDialog::OnAcquireButton() {
     const std::string code = Rules::UpperCased(codeInput->text());
     if (const actions::Verdict refusal = Acquisition(name, code).Check(*manager); !refusal.ok()) {
         // Points short: the question offers the shop.
-        ShowRefusal(refusal.message() == MessageId::AskOpenShopForPoints ? KindQuestion : KindError, refusal);
+        ShowRefusal(refusal.message() == MessageId::AskOpenShopForPoints ? DialogKind::Question : KindError, refusal);
         return;
     }
     requestedName = name;
     requestedCode = code;
     manager->dialogArgument = name;
-    ShowMessage(KindQuestion, MessageId::AskAcquireAirport);
+    ShowMessage(DialogKind::Question, MessageId::AskAcquireAirport);
 }
 
 void AirportAcquireDialog::OnMessageYes() {

@@ -3,12 +3,12 @@
 #include "company/AirportDialogKit.h"
 #include "engine/Text.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "ui/ButtonLook.h"
 
 namespace {
 
 constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void AirportPricedDialog::OnActionButton() {
         return;
     }
     PrepareQuestion();
-    ShowMessage(KindQuestion, Question());
+    ShowMessage(DialogKind::Question, Question());
 }
 
 void AirportPricedDialog::OnMessageYes() {

@@ -36,7 +36,6 @@ namespace {
 constexpr engine::Vector2 SheetSize{1160, 660};
 constexpr int KindInfo = 1;
 constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 constexpr float IncomeX = Theme::Margin;
 constexpr float IncomeWidth = 520;
 constexpr float FeeX = IncomeX + IncomeWidth + 2 * Theme::Margin;
@@ -356,7 +355,7 @@ void AirportScreen::RunAction() {
             // The amount asked about is the amount paid.
             salePrice = Rules::SaleCredit(*manager, airport);
             manager->dialogArgument = Kit::Money(salePrice);
-            StartNamedCoroutine(KindQuestion, MessageId::AskSellAirport, 0);
+            StartNamedCoroutine(DialogKind::Question, MessageId::AskSellAirport, 0);
             return;
         case 2:
             if (const auto done = actions::Perform(*manager, SellAirport{airport}); !done.ok()) {

@@ -26,7 +26,6 @@ namespace {
 constexpr engine::Vector2 SheetSize{1060, 540};
 constexpr int KindInfo = 1;
 constexpr int KindError = 2;
-constexpr int KindQuestion = 3;
 constexpr float PanelWidth = (SheetSize.x - 2 * Theme::Margin - 2 * Theme::Margin) / 3;
 constexpr float PanelHeight = 320;
 
@@ -129,7 +128,7 @@ void AirportTradeScreen::Confirm() {
     const int64_t amount = owned ? Rules::BusinessSaleCredit(price) : price;
     manager->dialogArgument = TextTable::Insert(table.Get("trade"), {itemWord, Kit::Money(amount)});
     pendingItem = item;
-    ShowMessage(KindQuestion, owned ? MessageId::AskSellForNinetyPercent : MessageId::AskBuy);
+    ShowMessage(DialogKind::Question, owned ? MessageId::AskSellForNinetyPercent : MessageId::AskBuy);
 }
 
 void AirportTradeScreen::Apply() {

@@ -31,9 +31,6 @@ using Choice = AircraftOptionChoice::Choice;
 
 namespace {
 
-constexpr int MessageKindInfo = 1;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 constexpr engine::Color ChosenName{242.0f / 255.0f, 101.0f / 255.0f, 34.0f / 255.0f, 1.0f};
 constexpr float RowY[4] = {176, 84, -8, -128};
 // The glyph of each option's icon: faster and farther, faster, both, farther.
@@ -208,7 +205,7 @@ void AircraftOptionsScreen::OnNextButton() {
     if (!manager) return;
     manager->PlaySound(SoundId::Press);
     if (Existing()) {
-        ShowMessage(MessageKindQuestion, MessageId::AskFitOptions);
+        ShowMessage(DialogKind::Question, MessageId::AskFitOptions);
         return;
     }
     if (FleetLayout::TutorialAt(manager, TutorialStep)) {
@@ -238,7 +235,7 @@ void AircraftOptionsScreen::OnBackButton() {
 
 void AircraftOptionsScreen::OnCloseButton() {
     if (!manager || manager->tutorialActive) return;
-    ShowMessage(MessageKindQuestion, MessageId::AskLeaveUnfinished);
+    ShowMessage(DialogKind::Question, MessageId::AskLeaveUnfinished);
 }
 
 void AircraftOptionsScreen::OnHelpButton() { FleetLayout::OpenHelp(manager, HelpTopic); }
@@ -252,11 +249,11 @@ void AircraftOptionsScreen::OnMessageYes() {
 
 void AircraftOptionsScreen::ApplyToAircraft() {
     if (const auto done = actions::Perform(*manager, AircraftOptionChoice::Fit(*manager)); !done.ok()) {
-        ShowRefusal(MessageKindError, done.verdict);
+        ShowRefusal(DialogKind::Error, done.verdict);
         return;
     }
     BroadcastUi();
-    StartNamedCoroutine(MessageKindInfo, MessageId::OptionsFitted, 1);
+    StartNamedCoroutine(DialogKind::Information, MessageId::OptionsFitted, 1);
     Refresh();
 }
 

@@ -22,9 +22,6 @@ using engine::TextAnchor;
 
 namespace {
 
-constexpr int MessageKindInfo = 1;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 // Beside the quantity: its limit.
 constexpr const char* FixedCaption = "/ 10";
 
@@ -132,7 +129,7 @@ void AircraftOrderPanel::OnPlusButton() {
     manager->PlaySound(SoundId::Step);
     if (manager->order.quantity >= OrderAircraft::MaxQuantity) return;
     if (const actions::Verdict step = AircraftOrder::CheckQuantityStep(*manager, leasedCount); !step.ok()) {
-        ShowRefusal(MessageKindError, step);
+        ShowRefusal(DialogKind::Error, step);
         return;
     }
     ++manager->order.quantity;
@@ -142,7 +139,7 @@ void AircraftOrderPanel::OnPlusButton() {
 void AircraftOrderPanel::OnConfirmButton() {
     if (!manager) return;
     if (const actions::Verdict check = AircraftOrder::CheckOrder(*manager); !check.ok()) {
-        ShowRefusal(MessageKindError, check);
+        ShowRefusal(DialogKind::Error, check);
         return;
     }
     manager->PlaySound(SoundId::Press);
@@ -158,11 +155,11 @@ void AircraftOrderPanel::OnConfirmButton() {
 void AircraftOrderPanel::OnImmediateButton() {
     if (!manager) return;
     if (const actions::Verdict check = AircraftOrder::CheckOrder(*manager); !check.ok()) {
-        ShowRefusal(MessageKindError, check);
+        ShowRefusal(DialogKind::Error, check);
         return;
     }
     manager->dialogArgument = AircraftOrder::PointsText(immediateCost);
-    ShowMessage(MessageKindQuestion, MessageId::AskDeliverAtOnce);
+    ShowMessage(DialogKind::Question, MessageId::AskDeliverAtOnce);
 }
 
 void AircraftOrderPanel::OnMessageYes() {
@@ -192,15 +189,15 @@ void AircraftOrderPanel::PlaceOrder(int mode) {
     // open the shop, any other refusal is an error.
     const bool shop = placed.message() == MessageId::AskOpenShopForPoints;
     manager->dialogArgument = placed.argument();
-    StartNamedCoroutine(shop ? MessageKindQuestion : MessageKindError, placed.message(), 0);
+    StartNamedCoroutine(shop ? DialogKind::Question : DialogKind::Error, placed.message(), 0);
 }
 
 void AircraftOrderPanel::Commit(int mode) {
     if (mode == 1) {
         manager->dialogArgument = typeNameText->text();
-        ShowMessage(MessageKindInfo, MessageId::DeliveredAtOnce);
+        ShowMessage(DialogKind::Information, MessageId::DeliveredAtOnce);
     } else if (!manager->tutorialActive) {
-        ShowMessage(MessageKindInfo, MessageId::OrderPlaced);
+        ShowMessage(DialogKind::Information, MessageId::OrderPlaced);
     }
     BroadcastUi();
     const bool planning = manager->routePlan.planning;

@@ -22,6 +22,7 @@
 #include "fleet/PurchaseCatalogue.h"
 #include "fleet/TypeCardKit.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
@@ -33,7 +34,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int MessageKindError = 2;
 constexpr Vector2 GroupRowSize{160, 56};
 constexpr Vector2 TabSize{124, 48};
 constexpr float CardsWidth = 884;
@@ -487,7 +487,7 @@ void AircraftPurchaseScreen::OnBuyButton() {
     manager->PlaySound(SoundId::Press);
     if (const actions::Verdict choice = AircraftOrder::CheckPurchaseChoice(*manager, manager->selection.aircraftType);
         !choice.ok()) {
-        ShowRefusal(MessageKindError, choice);
+        ShowRefusal(DialogKind::Error, choice);
         return;
     }
     const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];

@@ -18,6 +18,7 @@
 #include "fleet/PurchaseCatalogue.h"
 #include "fleet/TypeCardKit.h"
 #include "state/GameManager.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/Theme.h"
@@ -27,7 +28,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr int MessageKindError = 2;
 constexpr float ContentWidth = 1200;
 // The cards of a row, centred: (card width + 10) x column - this.
 constexpr float FirstCardX = 435;
@@ -186,7 +186,7 @@ void AircraftShopScreen::OnTypeChosen(GameObject& card) {
     manager->selection.aircraftType = FleetLayout::NumberOfName(card);
     if (const actions::Verdict choice = AircraftOrder::CheckLeaseChoice(*manager, manager->selection.aircraftType);
         !choice.ok()) {
-        ShowRefusal(MessageKindError, choice);
+        ShowRefusal(DialogKind::Error, choice);
         return;
     }
     const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(manager->selection.aircraftType)];

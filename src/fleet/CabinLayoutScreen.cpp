@@ -33,9 +33,6 @@ using Purpose = CabinPlan::Purpose;
 
 namespace {
 
-constexpr int MessageKindInfo = 1;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 constexpr float BarY = 140;
 constexpr float GroupY = 0;
 constexpr float TotalsY = -140;
@@ -397,7 +394,7 @@ void CabinLayoutScreen::OnConfirm() {
     CabinPlan::PackServiceCodes(*manager);
     switch (CabinPlan::PurposeOf(*manager)) {
         case Purpose::Refit:
-            ShowMessage(MessageKindQuestion, MessageId::AskFitCabin);
+            ShowMessage(DialogKind::Question, MessageId::AskFitCabin);
             break;
         case Purpose::Purchase: {
             manager->PlaySound(SoundId::Select);
@@ -440,7 +437,7 @@ void CabinLayoutScreen::OnBack() {
 
 void CabinLayoutScreen::OnCancel() {
     if (!manager || manager->tutorialActive) return;
-    ShowMessage(MessageKindQuestion, MessageId::AskLeaveUnfinished);
+    ShowMessage(DialogKind::Question, MessageId::AskLeaveUnfinished);
 }
 
 void CabinLayoutScreen::OnHelp() { FleetLayout::OpenHelp(manager, HelpTopic); }
@@ -460,7 +457,7 @@ void CabinLayoutScreen::OnMessageYes() {
 void CabinLayoutScreen::Apply() {
     const auto done = actions::Perform(*manager, CabinPlan::Refit(*manager, applyMode == 1));
     if (!done.ok()) {
-        ShowRefusal(MessageKindError, done.verdict);
+        ShowRefusal(DialogKind::Error, done.verdict);
         return;
     }
     if (applyMode == 0) {
@@ -472,7 +469,7 @@ void CabinLayoutScreen::Apply() {
             TextTable::Insert(textTable.Get("refit_result"),
                               {NumberFormat::FormatLong(done.applied.charged), std::to_string(done.applied.count)});
     }
-    StartNamedCoroutine(MessageKindInfo, MessageId::RefitComplete, 1);
+    StartNamedCoroutine(DialogKind::Information, MessageId::RefitComplete, 1);
     BroadcastUi();
 }
 

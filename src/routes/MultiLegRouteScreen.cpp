@@ -35,8 +35,6 @@ using Kit = RouteScreenKit;
 namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 constexpr int TutorialOpenStep = 26;
 constexpr int TutorialCommitStep = 28;
 constexpr float SheetWidth = 1180;
@@ -441,11 +439,11 @@ void MultiLegRouteScreen::AskCommit() {
             owed = Rules::PaidOptionPrice;
     }
     if (const actions::Verdict cash = Rules::PaidOptionCheck(gm, owed); !cash.ok()) {
-        ShowRefusal(MessageKindError, cash);
+        ShowRefusal(DialogKind::Error, cash);
         return;
     }
     gm.dialogArgument = table.Get("paid_argument");
-    ShowMessage(MessageKindQuestion, MessageId::AskBuyPaidOption);
+    ShowMessage(DialogKind::Question, MessageId::AskBuyPaidOption);
 }
 
 void MultiLegRouteScreen::OnNextButton() {
@@ -461,14 +459,14 @@ void MultiLegRouteScreen::OnNextButton() {
     }
     if (gm.tutorialActive && gm.tutorialStep == TutorialCommitStep)
         GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
-    ShowMessage(MessageKindQuestion, MessageId::AskOpenRoute);
+    ShowMessage(DialogKind::Question, MessageId::AskOpenRoute);
 }
 
 void MultiLegRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
     manager->routePlan.leg = 0;
     manager->routePlan.stepsDone.fill(false);
-    ShowMessage(MessageKindQuestion, MessageId::AskDiscardPlan);
+    ShowMessage(DialogKind::Question, MessageId::AskDiscardPlan);
 }
 
 void MultiLegRouteScreen::ApplyChanges() {
@@ -530,7 +528,7 @@ void MultiLegRouteScreen::Commit() {
     if (commitMode == 0 || commitMode == 1) {
         const int kind = gm.routePlan.kind;
         if (const auto done = actions::Perform(gm, Rules::PlannedRoute(gm)); !done.ok()) {
-            ShowRefusal(MessageKindError, done.verdict);
+            ShowRefusal(DialogKind::Error, done.verdict);
             return;
         }
         RouteSetupRules::ClearPlan(gm);
@@ -543,7 +541,7 @@ void MultiLegRouteScreen::Commit() {
     }
     if (commitMode == 3) {
         if (const auto done = actions::Perform(gm, Rules::ServiceChange(gm.selection.route, Settings())); !done.ok()) {
-            ShowRefusal(MessageKindError, done.verdict);
+            ShowRefusal(DialogKind::Error, done.verdict);
             return;
         }
         BroadcastUi();

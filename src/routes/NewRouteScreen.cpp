@@ -35,9 +35,6 @@ using Kit = RouteScreenKit;
 namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
-constexpr int MessageKindInfo = 1;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 constexpr int TutorialPickStep = 24;
 constexpr int TutorialOpenStep = 23;
 constexpr float SheetWidth = 1180;
@@ -269,7 +266,7 @@ void NewRouteScreen::Toggle(int candidate) {
     if (r.changed) {
         gm.PlaySound(SoundId::Press);
         choiceMade = gm.routePlan.aircraftCount > 0;
-        if (r.message != 0) ShowMessage(MessageKindInfo, r.message);
+        if (r.message != 0) ShowMessage(DialogKind::Information, r.message);
     }
     ShowCandidateDetail(selectedCandidate);
     RefreshHeader();
@@ -291,7 +288,7 @@ void NewRouteScreen::Confirm() {
     const Rules::Assignment a = Rules::Evaluate(gm, gm.selection.route, assignmentAtOpen);
     if (a.idsChanged) {
         if (const auto done = actions::Perform(gm, Rules::Assign(gm, gm.selection.route, a)); !done.ok()) {
-            ShowRefusal(MessageKindError, done.verdict);
+            ShowRefusal(DialogKind::Error, done.verdict);
             return;
         }
     }
@@ -326,7 +323,7 @@ void NewRouteScreen::OnBackButton() {
 void NewRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
     manager->routePlan.stepsDone.fill(false);
-    ShowMessage(MessageKindQuestion, MessageId::AskDiscardPlan);
+    ShowMessage(DialogKind::Question, MessageId::AskDiscardPlan);
 }
 
 void NewRouteScreen::OnMessageYes() {

@@ -31,9 +31,6 @@ using Kit = RouteScreenKit;
 
 namespace {
 
-constexpr int MessageKindInfo = 1;
-constexpr int MessageKindError = 2;
-constexpr int MessageKindQuestion = 3;
 constexpr float SheetWidth = 1000;
 constexpr float RowHeight = 52;
 constexpr float Left = Theme::Margin;
@@ -269,15 +266,15 @@ void RouteBatchEditScreen::ToggleFlightsUnit() {
 void RouteBatchEditScreen::OnApplyButton() {
     if (!manager || settings.Idle()) return;
     if (settings.flightsChange < 0)
-        StartNamedCoroutine(MessageKindInfo, MessageId::FlightsWillBeReduced, 1);
+        StartNamedCoroutine(DialogKind::Information, MessageId::FlightsWillBeReduced, 1);
     else
-        ShowMessage(MessageKindQuestion, MessageId::AskApplyToRoutes);
+        ShowMessage(DialogKind::Question, MessageId::AskApplyToRoutes);
 }
 
 void RouteBatchEditScreen::OnMessageClosed() {
     ScreenBase::OnMessageClosed();
     if (manager && manager->dialogMessageId == MessageId::FlightsWillBeReduced)
-        StartDelayedCall(MessageKindQuestion, MessageId::AskApplyToRoutes);
+        StartDelayedCall(DialogKind::Question, MessageId::AskApplyToRoutes);
 }
 
 void RouteBatchEditScreen::OnMessageYes() {
@@ -290,11 +287,11 @@ void RouteBatchEditScreen::ApplyToRoutes() {
     const auto done =
         actions::Perform(*manager, RouteBatchRules::Edit(*manager, settings, routeKind, manager->lists.routes.filter));
     if (!done.ok()) {
-        ShowRefusal(MessageKindError, done.verdict);
+        ShowRefusal(DialogKind::Error, done.verdict);
         return;
     }
     BroadcastUi();
-    StartDelayedCall(MessageKindInfo, MessageId::RoutesUpdated);
+    StartDelayedCall(DialogKind::Information, MessageId::RoutesUpdated);
 }
 
 void RouteBatchEditScreen::OnBackButton() {

@@ -16,13 +16,13 @@
 #include "state/GameManager.h"
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
+#include "state/TypedNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/LanguagePicker.h"
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
-#include "state/TypedNames.h"
 
 using engine::GameObject;
 

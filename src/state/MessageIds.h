@@ -7,6 +7,17 @@
 // of the string tables, where {0} takes the dialog's argument. Answers come
 // back to the screen that asked with the same id, so a screen switches on these
 // names too. The ids are fixed by the string tables: never renumber one.
+// The kinds of message window: each has its icon, and a question has Yes and No.
+namespace DialogKind {
+
+enum Id : int32_t {
+    Information = 1,
+    Error = 2,
+    Question = 3,
+};
+
+}  // namespace DialogKind
+
 namespace MessageId {
 
 enum Id : int32_t {

@@ -12,13 +12,15 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
+#include "state/SoundIds.h"
+#include "state/TypedNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/NameCollation.h"
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
-#include "state/TypedNames.h"
 
 using engine::GameObject;
 
@@ -123,7 +125,7 @@ void CompanyNameDialog::OnOk() {
     const std::string& name = nameInput->text();
     if (name.empty()) {
         engine::Debug::Log("company name: empty");
-        ShowDialog(1, EmptyMessage, 0);
+        ShowDialog(1, MessageId::NameMissing, 0);
         return;
     }
     // Before the rivals' names are compared: a separator character.
@@ -145,14 +147,14 @@ void CompanyNameDialog::ApplyName() {
     for (int c = 1; c < manager->companyCount && !taken; ++c)
         taken = manager->CompanyActive(c) && same(manager->companyNames[static_cast<size_t>(c)], name);
     if (taken) {
-        StartNamedCoroutine(2, TakenMessage, 0);
+        StartNamedCoroutine(2, MessageId::NameNotUsable, 0);
         return;
     }
     if (const auto done = actions::Perform(*manager, SetAirlineName{name}); !done.ok()) {
         StartNamedCoroutine(2, done.verdict.message(), 0);
         return;
     }
-    StartNamedCoroutine(1, RenamedMessage, 1);
+    StartNamedCoroutine(1, MessageId::AirlineRenamed, 1);
     if (auto* bar = GlobalRegistry::statusBar.get())
         bar->gameObject().SendMessage(NameChangedMessage, engine::SendMessageOptions::DontRequireReceiver);
     Notify("renamed", OpenerNameMessage);
@@ -169,13 +171,13 @@ void CompanyNameDialog::Notify(const char* what, std::string_view method) {
 
 void CompanyNameDialog::OnMessageClosed() {
     PanelBase::OnMessageClosed();
-    if (!manager || manager->dialogMessageId != RenamedMessage) return;
-    manager->PlaySound(7);
+    if (!manager || manager->dialogMessageId != MessageId::AirlineRenamed) return;
+    manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
 }
 
 void CompanyNameDialog::OnCancel() {
-    if (manager) manager->PlaySound(7);
+    if (manager) manager->PlaySound(SoundId::Close);
     GameObject::Destroy(&gameObject());
     Notify("closed", OpenerClosedMessage);
 }

@@ -16,13 +16,14 @@ class InputField;
 class Text;
 }  // namespace engine
 
-// Renames the player's airline. The name is refused when empty (198), when
-// it holds a separator character (152: it would split the save's and the
-// server's fields; SetAirlineName refuses it), or when an active rival, or
-// the reserved name, already has it (89). The second entry is the founder's
+// Renames the player's airline. The name is refused when empty
+// (MessageId::NameMissing), when it holds a separator character
+// (CharacterNotAllowed: it would split the save's and the server's fields;
+// SetAirlineName refuses it), or when an active rival, or the reserved name,
+// already has it (NameNotUsable). The second entry is the founder's
 // signature: it must hold at least three characters but is not kept.
 // Accepted, the name is stored (SetAirlineName), the status bar shows it, and
-// the dialog closes once message 162 is read.
+// the dialog closes once MessageId::AirlineRenamed is read.
 class CompanyNameDialog : public PanelBase {
 public:
     static constexpr std::string_view PrefabPath = "ui/CompanyNameDialog";
@@ -31,9 +32,6 @@ public:
     static constexpr std::string_view NameChangedMessage = "Refresh";
     static constexpr std::string_view OpenerNameMessage = "OnCompanyNameChanged";
     static constexpr std::string_view OpenerClosedMessage = "OnCompanyNameClosed";
-    static constexpr int EmptyMessage = 198;
-    static constexpr int TakenMessage = 89;
-    static constexpr int RenamedMessage = 162;
 
     engine::Handle<engine::GameObject> opener;
     std::optional<TextTable> texts;

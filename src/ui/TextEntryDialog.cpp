@@ -10,12 +10,12 @@
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
 #include "state/TextTable.h"
+#include "state/TypedNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
-#include "state/TypedNames.h"
 
 using engine::GameObject;
 

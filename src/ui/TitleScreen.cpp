@@ -237,8 +237,8 @@ void TitleScreen::Quit() {
 
 void TitleScreen::OpenAirportScene() {
     if (!manager || !engine::SceneManager::HasScene(SceneNames::Airport)) return;
-    manager->PlaySound(6);
-    // The showroom shows the aircraft in white, without a logo.
+    manager->PlaySound(SoundId::Press);
+    // The showroom shows the aircraft in white, with the first emblem.
     actions::Perform(*manager, SetEmblem{0});
     actions::Perform(*manager, SetLiveryColour{SetLiveryColour::AllParts, SetLiveryColour::White});
     engine::SceneManager::LoadScene(SceneNames::Airport);

@@ -13,13 +13,13 @@
 #include "engine/UiHarness.h"
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
+#include "state/TypedNames.h"
 #include "ui/CompanyNameDialog.h"
 #include "ui/InfoPopup.h"
 #include "ui/QuitDialog.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/TypedText.h"
 #include "ui/UiFixture.h"
-#include "state/TypedNames.h"
 
 using engine::GameObject;
 using engine::KeyCode;
