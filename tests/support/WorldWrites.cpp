@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
+
+// GCC 12 at -O2 with the sanitizers warns that the std::function inside
+// std::regex's compiled states may be used uninitialised: a false alarm of the
+// library's own code, raised where this file instantiates it.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
 
 namespace worldwrites {
 
