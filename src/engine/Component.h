@@ -37,7 +37,7 @@ public:
     // (the behaviours' messages, the scene's drawing) find the kinds they
     // want by these, where a dynamic_cast that fails on each would cost most
     // of the pass.
-    enum class Kind : std::uint8_t { Other, MeshRenderer, Line3D, WorldText, Light, CanvasGroup };
+    enum class Kind : std::uint8_t { Other, MeshRenderer, Line3D, WorldText, Light, CanvasGroup, ParticleEmitter };
     Kind kind() const { return kind_; }
     // This component as a behaviour; nullptr when it is not one.
     Behaviour* asBehaviour() const { return behaviour_; }

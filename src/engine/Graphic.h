@@ -61,6 +61,7 @@ private:
 // multiplied on top (so greying a button's image out by colour survives a tint).
 class Graphic : public Behaviour {
 public:
+    Graphic() = default;
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     void SetAlpha(float a) { color_.a = a; }
@@ -74,6 +75,9 @@ public:
     virtual bool HitTest(Vector2 localPoint) const;
 
 protected:
+    // A graphic that the scene's cameras also find by its kind (one that draws in 3D too).
+    explicit Graphic(Kind kind) : Behaviour(kind) {}
+
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

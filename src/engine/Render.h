@@ -112,9 +112,9 @@ struct MeshDraw {
 };
 
 // What one camera draws: its meshes (the opaque ones, then the transparent
-// ones far to near), then its lines and world texts (a range of the list's
-// batches, drawn over the meshes with the depth test). With a target it draws
-// into that texture, whose pixels the lines' and texts' corners count in.
+// ones far to near), then its lines, world texts and particles (a range of the
+// list's batches, drawn over the meshes with the depth test). With a target it
+// draws into that texture, whose pixels the overlay's corners count in.
 struct CameraPass {
     std::shared_ptr<RenderTexture> target;
     int width = 0, height = 0;  // of the target, or of the window

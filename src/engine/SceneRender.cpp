@@ -1,6 +1,7 @@
-// The cameras' share of a frame: the scene's meshes, lines and world texts as
-// each camera sees them. Everything here is arithmetic on the scene tree, so
-// headless runs build the same passes that the OpenGL backend draws.
+// The cameras' share of a frame: the scene's meshes, lines, world texts and
+// particles as each camera sees them. Everything here is arithmetic on the
+// scene tree, so headless runs build the same passes that the OpenGL backend
+// draws.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/LineKit.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ObjectStore.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/RenderTexture.h"
@@ -31,6 +33,7 @@ struct SceneItems {
     std::vector<MeshRenderer*> renderers;
     std::vector<std::pair<Line3D*, float>> lines;
     std::vector<std::pair<WorldText*, float>> texts;
+    std::vector<std::pair<ParticleEmitter*, float>> particles;
     Light* light = nullptr;
 };
 
@@ -56,6 +59,10 @@ void Visit(Transform& t, float alpha, SceneItems& items) {
             case Component::Kind::WorldText:
                 if (auto* text = static_cast<WorldText*>(component); text->enabled() && !text->text().empty() && alpha > 0)
                     items.texts.emplace_back(text, alpha);
+                break;
+            case Component::Kind::ParticleEmitter:
+                if (auto* e = static_cast<ParticleEmitter*>(component); e->enabled() && !e->particles().empty() && alpha > 0)
+                    items.particles.emplace_back(e, alpha);
                 break;
             case Component::Kind::Light:
                 if (auto* light = static_cast<Light*>(component); light->enabled && !items.light) items.light = light;
@@ -449,6 +456,33 @@ void AddText(DrawList& list, std::size_t firstBatch, const Projector& p, const W
     }
 }
 
+// Each particle of an emitter as a disc facing the camera, as large on the
+// window as its size in the emitter's units is where it stands.
+void AddParticles(DrawList& list, std::size_t firstBatch, const Projector& p, const ParticleEmitter& emitter,
+                  float alpha) {
+    const Transform& t = emitter.transform();
+    const Vector3 scale = t.lossyScale();
+    const float unit = std::fmax(std::fabs(scale.x), std::fmax(std::fabs(scale.y), std::fabs(scale.z)));
+    for (const ParticleEmitter::Particle& particle : emitter.particles()) {
+        Color c = emitter.ColorOf(particle);
+        c.a *= alpha;
+        const float half = emitter.SizeOf(particle) / 2 * unit;
+        if (c.a <= 0 || half <= 0) continue;
+        const Vector3 view = p.ToView(t.TransformPoint(particle.position));
+        if (view.z - half < p.nearPlane() || p.Occluded(view)) continue;
+        const Projected centre = p.FromView(view);
+        const float radius = (p.FromView(view + Vector3{half, 0, 0}).pixel - centre.pixel).magnitude();
+        if (radius < 0.25f) continue;  // smaller than a pixel can show
+        const float reach = radius + 0.5f;  // the smoothed edge
+        const Vector2 offsets[4] = {{-reach, -reach}, {-reach, reach}, {reach, reach}, {reach, -reach}};
+        UiVertex v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = {centre.pixel.x + offsets[k].x, centre.pixel.y + offsets[k].y, 0.5f, 0.5f, c.r, c.g, c.b, c.a,
+                    offsets[k].x, offsets[k].y, radius, radius, radius, centre.depth};
+        AddOverlayQuad(list, firstBatch, Texture2D::White(), true, v);
+    }
+}
+
 // One part of a renderer's mesh with the material of that part.
 struct PartDraw {
     MeshRenderer* renderer;
@@ -539,6 +573,8 @@ void BuildCameraPasses(DrawList& list) {
         AddLines(list, pass.firstBatch, projector, seen, scratch);
         for (const auto& [text, alpha] : items.texts)
             if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha, glyphs);
+        for (const auto& [emitter, alpha] : items.particles)
+            if (InMask(*camera, emitter->gameObject())) AddParticles(list, pass.firstBatch, projector, *emitter, alpha);
         pass.batchCount = list.batches.size() - pass.firstBatch;
         list.passes.push_back(std::move(pass));
     }
