@@ -16,7 +16,9 @@
 #include "engine/Random.h"
 #include "simulation/CompanyTurnSteps.h"
 #include "simulation/CompanyTurnStepsDetail.h"
+#include "simulation/CostItems.h"
 #include "simulation/HistoryTurnSteps.h"
+#include "simulation/StaffCosts.h"
 
 using namespace company_steps_detail;
 
@@ -88,10 +90,7 @@ void OwnedAirports(GameManager& gm, int c) {
 }
 
 void ItemCost(GameManager& gm, int c) {
-    int64_t total = 0;
-    for (int i = 0; i < Items; ++i)
-        total += static_cast<int64_t>(gm.costItemPrice[c][i]) * gm.costItemQuantity[c][i] / 1000;
-    gm.companies[c].itemCost[0] = ToLine(total);
+    gm.companies[c].itemCost[0] = ToLine(CostItems::MonthlyCost(gm.costItemPrice[c], gm.costItemQuantity[c]));
 }
 
 // Fuel comes from the stock first. The stocked fuel was paid when it was
@@ -119,55 +118,26 @@ void Fuel(GameManager& gm, int c) {
         HistoryTurnSteps::AddNews(gm, NewsFuelStockUsedUp, 0, 0, 0, gm.currentMonth + 1);
 }
 
-// Company-wide staff grow with the seats flown and the owned airports; each
-// region's staff with the routes, slot airports and owned airports there. A
+// The staff the company's routes and airports need, at its staff levels. A
 // region with nothing to staff goes back to the standard level.
 //
 // The route incomes are summed in the same walk over the route table: the
 // walk is bound by fetching the routes, and each is fetched once.
 void StaffAndRouteIncomes(GameManager& gm, int c) {
-    std::array<int32_t, Regions> need{};
-    int64_t central = 0;
+    StaffCosts::Needs needs;
     int64_t passenger = 0;
     int64_t freight = 0;
     const int routes = gm.RouteTableSize(c);
     for (int r = 0; r < routes; ++r) {
         const Route& route = gm.routes[c][r];
         (route.kind != 0 ? freight : passenger) += gm.routeDetails[c][r].resultHistory[0];
-        for (int end = 0; end < 2; ++end) {
-            const int region = RegionOf(gm, route.airports[end]);
-            if (region >= 0) need[region] += 12;
-        }
-        for (int32_t id : route.aircraftIds) {
-            if (id < 0 || id >= GameConstants::AircraftIdLimit) continue;
-            const int index = gm.companyAircraftIndex[c][id];
-            if (index < 0 || index >= gm.FleetCapacity(c)) continue;
-            const int type = gm.fleets[c][index].typeIndex;
-            if (ValidType(type)) central += gm.aircraftTypes[type].seats / 15;
-        }
+        StaffCosts::AddRoute(gm, c, route, needs);
     }
-    for (int a = 0; a < Airports; ++a) {
-        if (gm.airportFlag[a] != 1) continue;
-        const int region = RegionOf(gm, a);
-        if (region >= 0 && gm.companyAirports[c][a].slots >= 1) need[region] += 20;
-        if (gm.airportStates[a].owner == c + 1) {
-            const int32_t level = gm.airportStates[a].level;
-            if (region >= 0) need[region] += level * 30 + 30;
-            central += level * 20 + 20;
-        }
-    }
-    const float level = static_cast<float>(gm.companyStaffLevel[c]);
-    int64_t cost = Trunc(static_cast<float>(central) * powf(level, 1.7f));
-    for (int r = 0; r < Regions; ++r) {
-        int32_t& regional = gm.companyRegionStaffLevel[c][r];
-        if (need[r] <= 0) {
-            regional = 2;
-            continue;
-        }
-        cost += Trunc(static_cast<float>(need[r]) * powf(static_cast<float>(regional), 1.5f) * 0.5f);
-    }
+    StaffCosts::AddAirports(gm, c, needs);
+    for (int r = 0; r < Regions; ++r)
+        if (needs.regional[r] <= 0) gm.companyRegionStaffLevel[c][r] = 2;
     Company& company = gm.companies[c];
-    company.staffCost[0] = ToLine(cost);
+    company.staffCost[0] = ToLine(StaffCosts::MonthlyCost(gm, c, needs));
     company.passengerRouteIncome[0] = ToLine(passenger);
     company.freightRouteIncome[0] = ToLine(freight);
 }
