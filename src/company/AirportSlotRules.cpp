@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actions/company/FuelTerms.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 
@@ -47,7 +48,7 @@ AirportSlotRules::Facility AirportSlotRules::OpenFacility(const GameManager& gm,
     f.airport = airport;
     const CompanyAirport& c = Cell(gm, airport);
     const AirportState& s = gm.airportStates[airport];
-    for (int a = 0; a < GameConstants::AirportSlots; ++a) f.totalTanks += gm.companyAirports[Player][a].facilityD;
+    f.totalTanks = static_cast<int32_t>(std::min<int64_t>(FuelTerms::Tanks(gm, Player), INT32_MAX));
     f.fuelStock = gm.companyFuelStock[Player];
     if (kind == KindTanks) {
         f.baseCount = c.facilityD;

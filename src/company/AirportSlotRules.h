@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actions/airports/SlotTerms.h"
+#include "actions/company/FuelTerms.h"
 
 class GameManager;
 
@@ -32,7 +33,7 @@ public:
     static bool IsFirstEntry(const GameManager& gm, int airport);
 
     // ---- facilities A, B and fuel tanks (kinds 1, 2, 3) ----
-    static constexpr int32_t FuelPerTank = 40;
+    static constexpr int32_t FuelPerTank = FuelTerms::TankUnits;
 
     // What the facility screen shows and steps, fixed when it opens but for `count`.
     struct Facility {

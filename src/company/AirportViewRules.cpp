@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "actions/company/FuelTerms.h"
+#include "actions/company/MilestoneTerms.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
@@ -74,9 +76,7 @@ const AirportState& AirportViewRules::SelectedState(const GameManager& gm) {
 }
 
 int32_t AirportViewRules::TotalFuelTanks(const GameManager& gm) {
-    int64_t tanks = 0;
-    for (int a = 0; a < GameConstants::AirportSlots; ++a) tanks += gm.companyAirports[Player][a].facilityD;
-    return static_cast<int32_t>(std::clamp<int64_t>(tanks, 0, INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(FuelTerms::Tanks(gm, Player), 0, INT32_MAX));
 }
 
 AirportViewRules::Usage AirportViewRules::UsageOf(float utilisation, int32_t staffLevel) {
@@ -245,9 +245,5 @@ std::string AirportViewRules::RoutePlanText(const GameManager& gm, std::string_v
 }
 
 bool AirportViewRules::RouteMilestoneReached(const GameManager& gm) {
-    const int32_t routes = gm.routeCount[Player];
-    const int32_t claimed = gm.globalCounters[0];
-    for (int i = 0; i < static_cast<int>(gm.stepTableCount.size()); ++i)
-        if (routes >= gm.stepTableCount[i] && i >= claimed) return true;
-    return false;
+    return MilestoneTerms::FirstClaimable(gm, MilestoneTerms::RouteTrack) >= 0;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/company/FuelTerms.h"
+
 class GameManager;
 class TextTable;
 struct AirportState;
@@ -21,7 +23,7 @@ class AirportViewRules {
 public:
     AirportViewRules() = delete;
 
-    static constexpr int FuelPerTank = 40;
+    static constexpr int FuelPerTank = FuelTerms::TankUnits;
     // Levels from this one up cannot be upgraded.
     static constexpr int TopLevel = 7;
     // The tutorial step at which only the slot button is open.
@@ -125,3 +127,4 @@ public:
     // claimed count.
     static bool RouteMilestoneReached(const GameManager& gm);
 };
+

@@ -13,7 +13,9 @@
 #include "company/EmblemPickerScreen.h"
 #include "company/HomeAirportPicker.h"
 #include "company/LiveryEditor.h"
+#include "company/MilestoneRewardScreen.h"
 #include "company/NewGameSetupPanel.h"
+#include "company/StaffCostScreen.h"
 
 void CompanyScreens::Register() {
     NewGameSetupPanel::RegisterPrefab();
@@ -30,4 +32,6 @@ void CompanyScreens::Register() {
     AirportAcquireDialog::RegisterPrefab();
     AirportTradeScreen::RegisterPrefab();
     AirportUpgradeDialog::RegisterPrefab();
+    StaffCostScreen::RegisterPrefab();
+    MilestoneRewardScreen::RegisterPrefab();
 }

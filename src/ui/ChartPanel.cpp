@@ -73,9 +73,7 @@ void ChartPanel::Start() {
     Fill();
 }
 
-void ChartPanel::Fill() {
-    if (!manager) return;
-    GameManager& gm = *manager;
+int ChartPanel::FillSeries(GameManager& gm, int series, int months) {
     const int n = std::clamp(months, 0, GameConstants::HistoryMonths);
     auto& row0 = gm.screens.chartBuffer[0];
     const int company = std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1);
@@ -83,7 +81,7 @@ void ChartPanel::Fill() {
     for (int i = 0; i < n; ++i) {
         const auto h = static_cast<size_t>(i);
         int64_t v = 0;
-        switch (gm.screens.chartSeries) {
+        switch (series) {
             case 0:
                 v = Thousandfold(c.valueHistory[h]);
                 break;
@@ -101,8 +99,7 @@ void ChartPanel::Fill() {
                 break;
         }
         row0[static_cast<size_t>(n - 1 - i)] = v;
-        if (gm.screens.chartSeries == 0 || gm.screens.chartSeries == 1)
-            engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
+        if (series == 0 || series == 1) engine::Debug::Log(fmt::format("chart month {}: {}", i, v));
     }
 
     // Months before the history began hold 0: they are left out. The scan ends
@@ -112,6 +109,13 @@ void ChartPanel::Fill() {
     for (int i = 0; i < count; ++i)
         for (auto& row : gm.screens.chartBuffer) row[static_cast<size_t>(i)] = row[static_cast<size_t>(i + n - count)];
     engine::Debug::Log(fmt::format("chart: {} months", count));
+    return count;
+}
+
+void ChartPanel::Fill() {
+    if (!manager) return;
+    GameManager& gm = *manager;
+    const int count = FillSeries(gm, gm.screens.chartSeries, months);
 
     table = ScreenTexts::Load(TablePrefix, gm.language);
     static constexpr std::string_view seriesKeys[] = {"value", "passengers", "freight", "economy", "fuel"};

@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view DrawRoutineName = "ChartDraw";
     static constexpr std::string_view TitleSeparator = " \xe2\x80\x93 ";  // an en dash between spaces
     static constexpr int SortingOrder = 100;
+    // The series of the fuel price (any number above 3 draws it).
+    static constexpr int FuelPriceSeries = 4;
 
     int months = 60;
     engine::Image* frame = nullptr;  // the graph fills its rectangle
@@ -35,6 +37,10 @@ public:
     std::unique_ptr<LineGraph> graph;
 
     void Start() override;
+    // Copies the last `months` of a history (the numbers of chartSeries) into
+    // row 0 of the chart buffer, oldest first, without the months before the
+    // history began; returns how many months it holds.
+    static int FillSeries(GameManager& gm, int series, int months);
     // Copies the series into row 0 of the chart buffer, oldest month first,
     // drops the leading empty months, sets the title and draws a frame later.
     void Fill();

@@ -46,6 +46,8 @@ public:
     static constexpr int NoPanel = -2;
     // The livery editor, from the airline's menu.
     static constexpr int LiveryPanel = 16;
+    // The milestone rewards, from the reward badge.
+    static constexpr int RewardsPanel = 17;
     // The kind that asks the month-end question, as the next-month button does.
     static constexpr int MonthEndPanel = 15;
     // Messages to the globe and the world-map camera (registry slots 5 and 4).
@@ -73,7 +75,8 @@ public:
     // The menu groups, each with its animator.
     std::vector<engine::Animator*> menuGroups;
     std::vector<bool> groupOpen;
-    // Shown only while GameManager::screens.optionalPanelShown is set.
+    // The reward badge: shown only while GameManager::screens.optionalPanelShown
+    // is set; it opens the milestone rewards.
     engine::GameObject* optionalPanel = nullptr;
     // The parts moved by the HUD slide.
     engine::RectTransform* slidePanelC = nullptr;

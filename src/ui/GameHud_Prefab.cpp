@@ -133,12 +133,11 @@ GameObject* BuildHud() {
     hud->visitBadgeText->SetFontStyle(engine::FontStyle::Bold);
     UiKit::Caption(*hud->visitBadge)->rectTransform()->Stretch(0);
 
-    // A reward waiting to be claimed, upper right.
-    hud->optionalPanel = UiKit::Node(*badges, "RewardBadge");
-    hud->optionalPanel->rectTransform()->Place({1, 1}, {1, 1}, {-16, -88}, {SideWidth, 40});
-    UiKit::Face(*hud->optionalPanel, Theme::Teal, Theme::RadiusMedium);
-    UiKit::Label(*hud->optionalPanel, "Text", "Reward waiting", Theme::SmallSize, Theme::OnDark)
-        ->SetFontStyle(engine::FontStyle::Bold);
+    // A reward waiting to be claimed, upper right: it opens the milestones.
+    Button* reward = UiKit::ColouredButton(*badges, "RewardBadge", "Reward waiting", Theme::SmallSize, Theme::Teal);
+    reward->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-16, -88}, {SideWidth, 40});
+    reward->onClick.AddListener(*hud, [hud] { hud->OpenPanel(GameHud::RewardsPanel); });
+    hud->optionalPanel = &reward->gameObject();
     hud->optionalPanel->SetActive(false);
 
     // ---- the menu bar along the bottom, with the month end at its right ----

@@ -89,6 +89,8 @@ const std::vector<Panel>& OtherPanels() {
     static const std::vector<Panel> panels{
         // The purchase screen as the cabin and options editors and the route plans open it.
         {.kind = 11, .screen = ScreenPaths::AircraftPurchase, .before = NotFromAnEditor},
+        // The milestone rewards, from the reward badge.
+        {.kind = GameHud::RewardsPanel, .screen = ScreenPaths::MilestoneRewards},
     };
     return panels;
 }

@@ -6,8 +6,8 @@ namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
-        RivalRanking, NewsList, RegionalOverview, PeriodEnd,
-        FleetByType, Staff, CompanyList, Tutorial, HelpPage,
+        RivalRanking, NewsList, PeriodEnd,
+        FleetByType, CompanyList, Tutorial, HelpPage,
         CompanyRoutes, AircraftDetail, AirportCompanies,
     };
     return paths;

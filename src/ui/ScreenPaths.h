@@ -15,6 +15,10 @@ inline constexpr std::string_view RivalRanking = "reports/RivalRankingScreen";
 inline constexpr std::string_view MonthReport = "reports/MonthReportScreen";
 inline constexpr std::string_view NewsList = "reports/NewsListScreen";
 inline constexpr std::string_view RegionalOverview = "reports/RegionalOverview";
+// The fuel trade, the cost items and the notice about a route being planned.
+inline constexpr std::string_view FuelStock = "reports/FuelStockPanel";
+inline constexpr std::string_view CostItems = "reports/CostItemPanel";
+inline constexpr std::string_view RouteNotice = "reports/InfoHintPanel";
 // The help window every screen's help button opens on its topic (GameManager::screens.helpTopic).
 inline constexpr std::string_view HelpNotice = "reports/AutoSizeNotice";
 // The closing presentation of the player's company when the game period ends.
@@ -58,6 +62,8 @@ inline constexpr std::string_view AirportUpgrade = "company/AirportUpgradeDialog
 inline constexpr std::string_view AirportCompanies = "reports/DetailListPopup";
 // The company.
 inline constexpr std::string_view Staff = "company/StaffScreen";
+// The milestones whose rewards the player claims (the HUD's reward badge opens it).
+inline constexpr std::string_view MilestoneRewards = "company/MilestoneRewardScreen";
 inline constexpr std::string_view CompanyList = "company/CompanyListScreen";
 inline constexpr std::string_view LiveryEditor = "company/LiveryEditor";
 // The game around it.
