@@ -39,17 +39,11 @@ constexpr float LevelTop = 420, HalfW = 520, StepSize = 30, StepButtonW = 56;
 constexpr float StatusTop = 512;
 
 Text* Cell(GameObject& row, const std::string& name, float x, float width, TextAnchor align, int size) {
-    Text* t = UiKit::Label(row, name, "", size, Theme::OnDark, align);
-    t->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, Pitch});
-    t->SetBestFit(true, Theme::SmallSize - 4, size);
-    return t;
+    return ReportLayout::RowCell(row, name, x, width, size, align);
 }
 
 GameObject* Row(GameObject& sheet, const std::string& name, float top, bool shaded) {
-    GameObject* row = UiKit::Node(sheet, name);
-    row->rectTransform()->Place({0, 1}, {0, 1}, {0, -top}, {SheetSize.x, Pitch});
-    if (shaded) UiKit::Face(*row, Theme::Glass.WithAlpha(0.06f), Theme::RadiusSmall / 2);
-    return row;
+    return ReportLayout::TableRow(sheet, name, top, Pitch, shaded);
 }
 
 // A level: its caption, five step marks, and down and up.
@@ -88,12 +82,9 @@ GameObject* BuildPanel() {
     GameObject* root = ReportLayout::Root("CostItemPanel", CostItemPanel::SortingOrder);
     GameObject* sheet = ReportLayout::Sheet(*root, SheetSize);
     auto* p = root->AddComponent<CostItemPanel>();
-    p->titleLabel = ReportLayout::Heading(*sheet, "Title", Theme::Margin);
-    p->titleLabel->SetAlignment(TextAnchor::MiddleLeft);
-    p->companyLabel = ReportLayout::Heading(*sheet, "Company", Theme::Margin);
-    p->companyLabel->SetAlignment(TextAnchor::MiddleRight);
-    p->companyLabel->SetFontSize(Theme::BodySize);
-    p->companyLabel->SetColor(Theme::Yellow);
+    const ReportLayout::TitleLine title = ReportLayout::TitleWithCompany(*sheet);
+    p->titleLabel = title.title;
+    p->companyLabel = title.company;
 
     GameObject* head = Row(*sheet, "Headings", TableTop, false);
     p->headingLabels = {Cell(*head, "Item", ItemX, ItemW, TextAnchor::MiddleLeft, Theme::SmallSize),

@@ -34,18 +34,10 @@ constexpr float MinusX = 540, StepW = 52, LevelW = 60;
 constexpr float CostX = 740, CostW = SheetSize.x - CostX - Theme::Margin;
 constexpr std::string_view FigureFormat = "{:.1f}";
 
-// A text in a row (or the headings), `x` from the sheet's left edge.
-Text* Cell(GameObject& row, const std::string& name, float x, float width, int size, TextAnchor align) {
-    Text* t = UiKit::Label(row, name, "", size, Theme::OnDark, align);
-    t->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, Pitch});
-    t->SetBestFit(true, Theme::SmallSize - 4, size);
-    return t;
-}
+constexpr auto Cell = ReportLayout::RowCell;
 
-GameObject* Row(GameObject& sheet, const std::string& name, float top) {
-    GameObject* row = UiKit::Node(sheet, name);
-    row->rectTransform()->Place({0, 1}, {0, 1}, {0, -top}, {SheetSize.x, Pitch});
-    return row;
+GameObject* Row(GameObject& sheet, const std::string& name, float top, bool shaded = false) {
+    return ReportLayout::TableRow(sheet, name, top, Pitch, shaded);
 }
 
 engine::Button* Step(GameObject& row, const std::string& name, const char* glyph, float x) {
@@ -58,12 +50,9 @@ GameObject* BuildOverview() {
     GameObject* root = ReportLayout::Root("RegionOverview", RegionOverview::SortingOrder);
     GameObject* sheet = ReportLayout::Sheet(*root, SheetSize);
     auto* o = root->AddComponent<RegionOverview>();
-    o->titleLabel = ReportLayout::Heading(*sheet, "Title", Theme::Margin);
-    o->titleLabel->SetAlignment(TextAnchor::MiddleLeft);
-    o->companyLabel = ReportLayout::Heading(*sheet, "Company", Theme::Margin);
-    o->companyLabel->SetAlignment(TextAnchor::MiddleRight);
-    o->companyLabel->SetFontSize(Theme::BodySize);
-    o->companyLabel->SetColor(Theme::Yellow);
+    const ReportLayout::TitleLine title = ReportLayout::TitleWithCompany(*sheet);
+    o->titleLabel = title.title;
+    o->companyLabel = title.company;
 
     GameObject* head = Row(*sheet, "Headings", TableTop);
     o->headingLabels = {Cell(*head, "Region", NameX, NameW, Theme::SmallSize, TextAnchor::MiddleLeft),
@@ -73,8 +62,8 @@ GameObject* BuildOverview() {
     for (Text* t : o->headingLabels) t->SetColor(Theme::Yellow);
     for (int r = 0; r < RegionOverview::Regions; ++r) {
         const auto i = static_cast<size_t>(r);
-        GameObject* row = Row(*sheet, fmt::format("Region{}", r), TableTop + Pitch * static_cast<float>(r + 1));
-        if (r % 2 == 0) UiKit::Face(*row, Theme::Glass.WithAlpha(0.06f), Theme::RadiusSmall / 2);
+        GameObject* row =
+            Row(*sheet, fmt::format("Region{}", r), TableTop + Pitch * static_cast<float>(r + 1), r % 2 == 0);
         o->regionNameLabels[i] = Cell(*row, "Name", NameX, NameW, Theme::BodySize, TextAnchor::MiddleLeft);
         o->regionFigureLabels[i] = Cell(*row, "Standard", FigureX, FigureW, Theme::BodySize, TextAnchor::MiddleRight);
         GameObject* group = UiKit::Node(*row, "Staff");

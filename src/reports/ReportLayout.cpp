@@ -90,6 +90,38 @@ ReportLayout::Line ReportLayout::AddLine(GameObject& column, const std::string& 
     return out;
 }
 
+ReportLayout::TitleLine ReportLayout::TitleWithCompany(GameObject& sheet) {
+    TitleLine line;
+    line.title = Heading(sheet, "Title", Theme::Margin);
+    line.title->SetAlignment(TextAnchor::MiddleLeft);
+    line.company = Heading(sheet, "Company", Theme::Margin);
+    line.company->SetAlignment(TextAnchor::MiddleRight);
+    line.company->SetFontSize(Theme::BodySize);
+    line.company->SetColor(Theme::Yellow);
+    return line;
+}
+
+GameObject* ReportLayout::TableRow(GameObject& sheet, const std::string& name, float top, float pitch, bool shaded) {
+    GameObject* row = UiKit::Node(sheet, name);
+    row->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    row->rectTransform()->SetPivot({0.5f, 1});
+    row->rectTransform()->SetOffsetMin({0, -top - pitch});
+    row->rectTransform()->SetOffsetMax({0, -top});
+    if (shaded) UiKit::Face(*row, Theme::Glass.WithAlpha(0.06f), Theme::RadiusSmall / 2);
+    return row;
+}
+
+Text* ReportLayout::RowCell(GameObject& row, const std::string& name, float x, float width, int size,
+                            TextAnchor align) {
+    Text* t = UiKit::Label(row, name, "", size, Theme::OnDark, align);
+    t->rectTransform()->SetAnchors({0, 0}, {0, 1});
+    t->rectTransform()->SetPivot({0, 0.5f});
+    t->rectTransform()->SetOffsetMin({x, 0});
+    t->rectTransform()->SetOffsetMax({x + width, 0});
+    t->SetBestFit(true, Theme::SmallSize - 4, size);
+    return t;
+}
+
 engine::Button* ReportLayout::FooterButton(GameObject& sheet, const std::string& name, float x, float width) {
     engine::Button* button = UiKit::ColouredButton(sheet, name, "", Theme::ButtonSize, Theme::SkyBlue);
     button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {x, Theme::Margin}, {width, Theme::ButtonHeight});

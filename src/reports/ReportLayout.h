@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/Text.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Text;
 }  // namespace engine
 
 // The parts the report screens are built from, in the theme's look: a dark
@@ -45,6 +45,20 @@ public:
                         bool withChange);
     // Best fit on one line: the text shrinks, from `largest`, to the width it is given.
     static void FitOneLine(engine::Text& text, int largest);
+    // The heading at the left of the sheet's top edge and, at its right, the
+    // name of the company the figures are of.
+    struct TitleLine {
+        engine::Text* title = nullptr;
+        engine::Text* company = nullptr;
+    };
+    static TitleLine TitleWithCompany(engine::GameObject& sheet);
+    // A row of a table across the whole sheet, `top` from the sheet's top,
+    // `pitch` high, its face faintly lighter when `shaded`.
+    static engine::GameObject* TableRow(engine::GameObject& sheet, const std::string& name, float top, float pitch,
+                                        bool shaded);
+    // A text of a table row, `x` from the row's left edge, shrinking to fit its width.
+    static engine::Text* RowCell(engine::GameObject& row, const std::string& name, float x, float width, int size,
+                                 engine::TextAnchor align);
     // A button on the sheet's bottom edge, `x` from its centre.
     static engine::Button* FooterButton(engine::GameObject& sheet, const std::string& name, float x, float width);
 
