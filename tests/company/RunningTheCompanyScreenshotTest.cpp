@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "company/RunningTheCompanyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
-#include "support/FirstMove.h"
 #include "support/ScreenProbe.h"
 #include "ui/GlShot.h"
 #include "ui/ScreenPaths.h"
@@ -30,16 +30,8 @@ protected:
         SizedGlShotTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         velmora::app::GameScenes::RegisterScreens();
-        int home = 0;
-        while (gm->airportStates[home].textB != "LHR") ++home;
-        ASSERT_GE(first_move::StartAndMove(*gm, home, 0, 10, 7).destination, 0);
-        // Slots across the ocean, an airport and fuel tanks of the player's, a stock half full.
-        int far = 0;
-        while (gm->airportStates[far].textB != "JFK") ++far;
-        gm->companyAirports[0][far].slots = 4;
-        gm->airportStates[far].owner = 1;
-        gm->airportStates[far].level = 2;
-        gm->companyAirports[0][home].facilityD = 3;
+        ASSERT_TRUE(running_company::MakeWorld(*gm, 10));
+        // The tanks half full, sixty months of fuel prices, and figures past the first milestones.
         gm->companyFuelStock[0] = 61.5f;
         gm->companyFuelStockPrice[0] = 128;
         for (int m = 0; m < 60; ++m) gm->fuelPriceHistory[m] = 180 + static_cast<float>((m * 37) % 60);
