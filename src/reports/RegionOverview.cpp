@@ -26,7 +26,7 @@ using engine::TextAnchor;
 
 namespace {
 
-constexpr engine::Vector2 SheetSize{1000, 620};
+constexpr engine::Vector2 SheetSize{1000, 600};
 constexpr float TableTop = 100, Pitch = 48;
 constexpr float NameX = Theme::Margin, NameW = 290;
 constexpr float FigureX = 320, FigureW = 200;
