@@ -116,10 +116,17 @@ void CabinPlan::PackServiceCodes(GameManager& gm) {
 }
 
 bool CabinPlan::DueForRefit(const GameManager& gm, const Aircraft& a) {
-    if (a.typeIndex != gm.selection.typeFilter || !gm.aircraftTypes.Contains(a.typeIndex)) return false;
-    return a.deliveryMonths == 0 && a.serviceLifeMonths >= 1 && a.bookValue >= 1 &&
-           a.condition <= gm.order.fleetThreshold * 10 &&
-           gm.aircraftTypes[static_cast<std::size_t>(a.typeIndex)].cabinClasses != 0;
+    return gm.selection.typeFilter >= 0 &&
+           fleet_edits::DueForRefit(gm, a, gm.selection.typeFilter, gm.order.fleetThreshold);
+}
+
+void CabinPlan::LoadFromAircraft(GameManager& gm, const Aircraft& a) {
+    gm.selection.aircraftType = a.typeIndex;
+    gm.cabin.seats = a.seats;
+    gm.cabin.seatPitch = a.seatPitch;
+    gm.cabin.serviceCodes = a.classC;
+    for (int c = 0; c < CabinMaths::Classes; ++c)
+        CabinMaths::UnpackServiceCode(a.classC[c], gm.cabin.serviceLevels[c], gm.cabin.optionFlags[c]);
 }
 
 float CabinPlan::NewComfort(const GameManager& gm) {

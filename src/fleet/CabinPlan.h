@@ -62,6 +62,9 @@ public:
     // delivered, with service life left, owned, its comfort at or below ten
     // times the fleet threshold.
     static bool DueForRefit(const GameManager& gm, const Aircraft& aircraft);
+    // The cabin of an aircraft the player owns into the buffers, and its type
+    // as the one refitted: where a refit of it, or of its type, starts.
+    static void LoadFromAircraft(GameManager& gm, const Aircraft& aircraft);
     // The comfort of the buffers' cabin in a new aircraft, and in one with that
     // much service life left.
     static float NewComfort(const GameManager& gm);

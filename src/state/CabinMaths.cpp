@@ -62,18 +62,26 @@ CabinMaths::Counts CabinMaths::DefaultSeats(int classes, int32_t typeSeats) {
     }
 }
 
+CabinMaths::Shares CabinMaths::SharesOf(int32_t typeSeats, const Counts& pitch, const Counts& seats) {
+    Shares share{};
+    if (typeSeats <= 0) return share;
+    const float t = static_cast<float>(typeSeats);
+    for (int c = 0; c < Classes; ++c)
+        share[c] = static_cast<float>(seats[c]) * ClassFactorTable[c] *
+                   (static_cast<float>(pitch[c]) / static_cast<float>(SeatPitchBaseTable[c])) / t;
+    return share;
+}
+
 void CabinMaths::NormaliseShares(int32_t typeSeats, const Counts& pitch, Counts& seats, Shares& share) {
     if (typeSeats <= 0) {
         seats = {0, 0, 0};
         share = {0, 0, 0};
         return;
     }
-    const float t = static_cast<float>(typeSeats);
+    share = SharesOf(typeSeats, pitch, seats);
     float free = 1.0f;
     int used = 0;
     for (int c = 0; c < Classes; ++c) {
-        share[c] = static_cast<float>(seats[c]) * ClassFactorTable[c] *
-                   (static_cast<float>(pitch[c]) / static_cast<float>(SeatPitchBaseTable[c])) / t;
         free = free - share[c];
         if (share[c] > 0.0f) ++used;
     }

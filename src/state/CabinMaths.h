@@ -45,6 +45,9 @@ public:
     // and 20 % of the floor in business; or 70 %, 20 % and 10 %. Any other
     // class count gets all economy.
     static Counts DefaultSeats(int classes, int32_t typeSeats);
+    // The share of the floor each class's seats take at their pitch (0 for a
+    // type without seats).
+    static Shares SharesOf(int32_t typeSeats, const Counts& pitch, const Counts& seats);
     // The shares of the seats as they stand, the floor left over by truncation
     // spread evenly over the classes that have seats, and their seats counted
     // again from the enlarged shares. Classes without seats keep 0 and share 0.

@@ -12,7 +12,13 @@ actions::Verdict FitAircraftOptions::Check(const GameManager& world) const {
         engine::Debug::LogError(fmt::format("fitting options: the player has no aircraft {}", fleetIndex));
         return actions::Verdict::Refuse(MessageId::ActionUnavailable);
     }
-    const int32_t type = world.fleets[PlayerCompany][static_cast<std::size_t>(fleetIndex)].typeIndex;
+    const Aircraft& a = world.fleets[PlayerCompany][static_cast<std::size_t>(fleetIndex)];
+    // Paying for options would give a leased aircraft a book value: it would count as owned.
+    if (a.bookValue == 0) {
+        engine::Debug::LogError(fmt::format("fitting options: aircraft {} is leased", fleetIndex));
+        return actions::Verdict::Refuse(MessageId::ActionUnavailable);
+    }
+    const int32_t type = a.typeIndex;
     if (!world.aircraftTypes.Contains(type)) {
         engine::Debug::LogError(
             fmt::format("fitting options: aircraft {} is of type {}, which is not in the table", fleetIndex, type));

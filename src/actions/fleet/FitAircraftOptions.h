@@ -17,8 +17,8 @@ struct FitAircraftOptions {
     struct Applied {
         int64_t price = 0;  // what the options cost
     };
-    // Refuses an aircraft the fleet does not hold, or one of a type the table
-    // does not hold (MessageId::ActionUnavailable, logged).
+    // Refuses an aircraft the fleet does not hold, a leased one, or one of a
+    // type the table does not hold (MessageId::ActionUnavailable, logged).
     actions::Verdict Check(const GameManager& world) const;
     Applied Apply(GameManager& world) const;
 };

@@ -1,8 +1,11 @@
 #include "actions/fleet/FleetEdits.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "state/CabinMaths.h"
 #include "state/GameManager.h"
+#include "state/RouteOps.h"
 #include "state/Truncate.h"
 
 using GameConstants::PlayerCompany;
@@ -41,6 +44,50 @@ void FitOptionFigures(Aircraft& a, const AircraftType& t, Options options) {
         a.range += rangeTenth;
         a.fuelEfficiency = a.fuelEfficiency + fuelTenth;
     }
+}
+
+int32_t RouteOf(const GameManager& world, int company, const Aircraft& a) {
+    return a.routeSerial >= 1 ? world.FindRouteIndex(company, a.routeSerial) : -1;
+}
+
+bool IsIdle(const GameManager& world, int company, const Aircraft& a) {
+    return a.deliveryMonths == 0 && RouteOf(world, company, a) < 0;
+}
+
+bool HasCabinFigures(const AircraftType& t) { return t.seats > 0 && t.price > 0; }
+
+bool DueForRefit(const GameManager& world, const Aircraft& a, int32_t typeFilter, int32_t threshold) {
+    if (typeFilter >= 0 && a.typeIndex != typeFilter) return false;
+    if (a.deliveryMonths != 0 || a.serviceLifeMonths < 1 || a.bookValue < 1) return false;
+    if (a.condition > threshold * 10 || !world.aircraftTypes.Contains(a.typeIndex)) return false;
+    return world.aircraftTypes[static_cast<std::size_t>(a.typeIndex)].cabinClasses != 0;
+}
+
+ServiceScore ScoreOf(const GameManager& world, const Aircraft& a) {
+    const AircraftType& t = world.aircraftTypes[static_cast<std::size_t>(a.typeIndex)];
+    // Each class's share of the floor as the aircraft is seated now; a type of
+    // one class counts all of it economy, one of two classes no first class.
+    CabinMaths::Shares share = CabinMaths::SharesOf(t.seats, a.seatPitch, a.seats);
+    if (t.cabinClasses == 1) share = {1.0f, 0.0f, 0.0f};
+    if (t.cabinClasses == 2) share[2] = 0.0f;
+    CabinMaths::Counts levels{};
+    CabinMaths::Grid flags{};
+    for (int c = 0; c < CabinMaths::Classes; ++c) CabinMaths::UnpackServiceCode(a.classC[c], levels[c], flags[c]);
+    const CabinMaths::Cost cabin =
+        CabinMaths::CabinCost(CabinMaths::Use::Refit, t.price, t.seats, a.seats, levels, flags);
+    const float comfort =
+        CabinMaths::Comfort(t.columnTwentyTwo, world.currentMonth, a.seatPitch, share, cabin.spend, t.price);
+    return {CabinMaths::RefitCharge(cabin.cost, a.serviceLifeMonths),
+            comfort * CabinMaths::RefitAgeFactor(a.serviceLifeMonths)};
+}
+
+int64_t SalePrice(int64_t bookValues) { return bookValues * 3 / 5; }
+
+void RemoveFromPlayerFleet(GameManager& world, std::vector<int32_t> fleetIndexes) {
+    // From the highest down: a removal moves only the entries above it.
+    std::sort(fleetIndexes.begin(), fleetIndexes.end(), std::greater<>());
+    for (const int32_t i : fleetIndexes) RouteOps::RemoveAircraft(world, PlayerCompany, i);
+    RouteOps::RecountCompany(world, PlayerCompany);
 }
 
 int64_t Deposit(const AircraftType& t) { return static_cast<int64_t>(t.price) * 15 / 100; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "actions/Action.h"
 
@@ -30,6 +31,39 @@ int32_t OptionUnit(int32_t typePrice);
 int64_t OptionsPrice(int32_t unit, Options chosen, Options installed);
 // The aircraft's range, fuel efficiency and speed: the type's, plus the bonuses of the options.
 void FitOptionFigures(Aircraft& aircraft, const AircraftType& type, Options options);
+
+// ---- where an aircraft stands ----
+// The index of the company's route the aircraft flies, or -1: a serial of 0,
+// or one that names no route of the company, is no route.
+int32_t RouteOf(const GameManager& world, int company, const Aircraft& aircraft);
+// Delivered and flying no route.
+bool IsIdle(const GameManager& world, int company, const Aircraft& aircraft);
+// A type whose seats and price the cabin figures divide by: both above 0.
+bool HasCabinFigures(const AircraftType& type);
+
+// ---- the refit of worn cabins ----
+// An aircraft of the player due a refit at the threshold (5 to 60 %): of
+// `typeFilter` (-1 any type), of a passenger type, delivered, with service
+// life left, owned, its condition (tenths of a percent) at most ten times the
+// threshold.
+bool DueForRefit(const GameManager& world, const Aircraft& aircraft, int32_t typeFilter, int32_t threshold);
+// What refitting an aircraft with the cabin it has would cost (the cabin's
+// refit cost for its age: 40 % with more than 180 months left) and the
+// condition it would reach (the cabin's comfort this month, cut for its age).
+// Its type must have cabin figures.
+struct ServiceScore {
+    int32_t cost = 0;
+    float rating = 0.0f;
+};
+ServiceScore ScoreOf(const GameManager& world, const Aircraft& aircraft);
+
+// ---- leaving the fleet ----
+// What an owned aircraft fetches: 60 % of its book value, cut to whole money;
+// a sum of book values in 64 bits, so that a whole fleet sold at once counts.
+int64_t SalePrice(int64_t bookValues);
+// Takes these entries out of the player's fleet (any order, each once),
+// moving the later ones down, and rebuilds the id lookup once.
+void RemoveFromPlayerFleet(GameManager& world, std::vector<int32_t> fleetIndexes);
 
 // A lease's deposit per aircraft: trunc(15 % of the type's price).
 int64_t Deposit(const AircraftType& type);

@@ -10,9 +10,15 @@ using GameConstants::PlayerCompany;
 
 actions::Verdict RefitCabins::Check(const GameManager& world) const {
     for (const int32_t i : aircraft) {
-        if (i >= 0 && i < world.FleetSize(PlayerCompany)) continue;
-        engine::Debug::LogError(fmt::format("cabin refit: the player has no aircraft {}", i));
-        return actions::Verdict::Refuse(MessageId::ActionUnavailable);
+        if (i < 0 || i >= world.FleetSize(PlayerCompany)) {
+            engine::Debug::LogError(fmt::format("cabin refit: the player has no aircraft {}", i));
+            return actions::Verdict::Refuse(MessageId::ActionUnavailable);
+        }
+        // Half the charge goes into the book value: a leased aircraft would count as owned.
+        if (world.fleets[PlayerCompany][static_cast<std::size_t>(i)].bookValue == 0) {
+            engine::Debug::LogError(fmt::format("cabin refit: aircraft {} is leased", i));
+            return actions::Verdict::Refuse(MessageId::ActionUnavailable);
+        }
     }
     return actions::Verdict::Ok();
 }

@@ -23,8 +23,8 @@ struct RefitCabins {
         int64_t charged = 0;
         int32_t count = 0;  // aircraft refitted
     };
-    // Refuses an aircraft the fleet does not hold (MessageId::ActionUnavailable,
-    // logged): then none is refitted.
+    // Refuses an aircraft the fleet does not hold or a leased one
+    // (MessageId::ActionUnavailable, logged): then none is refitted.
     actions::Verdict Check(const GameManager& world) const;
     Applied Apply(GameManager& world) const;
 };

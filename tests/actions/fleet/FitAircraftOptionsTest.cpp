@@ -34,11 +34,13 @@ TEST_F(FitAircraftOptionsTest, EachOptionAddsItsTenthOfTheTypesFigures) {
     }
 }
 
-TEST_F(FitAircraftOptionsTest, AnAircraftTheFleetDoesNotHoldOrOfAnUnknownTypeIsRefusedAndNothingChanges) {
+TEST_F(FitAircraftOptionsTest, AnAircraftTheFleetDoesNotHoldALeasedOneOrOfAnUnknownTypeIsRefusedAndNothingChanges) {
     AddAircraft(2);
+    AddAircraft(1, Passenger, true);
     gm->fleets[Player][1].typeIndex = 500;
     const uint64_t before = WorldDigest(*gm);
-    for (const int32_t index : {-1, 1, 2, 7000}) {
+    // Paid options would give the leased aircraft (index 2) a book value of its own.
+    for (const int32_t index : {-1, 1, 2, 3, 7000}) {
         SCOPED_TRACE(index);
         engine::LogCapture log;
         const auto done = actions::Perform(*gm, FitAircraftOptions{index, {3, 1}});

@@ -3,6 +3,9 @@
 // cabin rules test plays the refit from the cabin editor's buffers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actions/fleet/RefitCabins.h"
 #include "engine/Debug.h"
 #include "fleet/FleetFixture.h"
@@ -38,14 +41,23 @@ TEST_F(RefitCabinsTest, OneAircraftTakesTheCabinItsAgesComfortAndHalfTheChargeIn
     EXPECT_EQ(gm->fleets[Player][0].refitMonth, 0) << "the other aircraft is left as it was";
 }
 
-TEST_F(RefitCabinsTest, AnAircraftTheFleetDoesNotHoldIsRefusedAndNoneIsRefitted) {
+TEST_F(RefitCabinsTest, AnAircraftTheFleetDoesNotHoldOrALeasedOneIsRefusedAndNoneIsRefitted) {
     AddAircraft(2);
+    AddAircraft(1, Passenger, true);
     const uint64_t before = WorldDigest(*gm);
-    for (const std::vector<int32_t>& aircraft : {std::vector<int32_t>{-1}, {0, 2}, {7000}}) {
+    const struct {
+        std::vector<int32_t> aircraft;
+        const char* logged;
+    } cases[] = {{{-1}, "the player has no aircraft"},
+                 {{0, 3}, "the player has no aircraft"},
+                 {{7000}, "the player has no aircraft"},
+                 // Half the charge would become the leased aircraft's book value.
+                 {{0, 2}, "aircraft 2 is leased"}};
+    for (const auto& c : cases) {
         engine::LogCapture log;
-        EXPECT_EQ(actions::Perform(*gm, Refit(aircraft)).verdict,
+        EXPECT_EQ(actions::Perform(*gm, Refit(c.aircraft)).verdict,
                   actions::Verdict::Refuse(MessageId::ActionUnavailable));
-        EXPECT_TRUE(log.Contains("cabin refit: the player has no aircraft"));
+        EXPECT_TRUE(log.Contains(std::string("cabin refit: ") + c.logged)) << c.logged;
     }
     EXPECT_EQ(WorldDigest(*gm), before);
 }
