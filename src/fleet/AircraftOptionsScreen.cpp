@@ -136,6 +136,11 @@ void AircraftOptionsScreen::Start() {
     titleText->SetText(textTable.Get("title"));
     const char* captionKeys[4] = {"subtitle", "engine_caption", "extra_caption", "total_caption"};
     for (int i = 0; i < 4; ++i) captionTexts[i]->SetText(textTable.Get(captionKeys[i]));
+    // An aircraft the player owns pays only what it lacks, and alone.
+    if (Existing()) {
+        captionTexts[0]->SetText(textTable.Get("subtitle_owned"));
+        captionTexts[3]->SetText(textTable.Get("total_caption_owned"));
+    }
     captionE->SetText(textTable.Get("back"));
     if (engine::Text* next = UiKit::Caption(*nextButton)) next->SetText(textTable.Get(Existing() ? "apply" : "next"));
     Refresh();

@@ -70,10 +70,7 @@ GameObject* BuildPanel() {
 void AircraftOrderPanel::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildPanel); }
 
 AircraftOrderPanel* AircraftOrderPanel::OpenOver(GameObject& screen) {
-    GameObject* object = FleetLayout::Open(PrefabPath);
-    auto* panel = object ? object->GetComponent<AircraftOrderPanel>() : nullptr;
-    if (panel) panel->SetOpener(&screen);
-    return panel;
+    return FleetLayout::OpenOver<AircraftOrderPanel>(PrefabPath, screen);
 }
 
 void AircraftOrderPanel::SetOpener(GameObject* screen) {

@@ -14,7 +14,9 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
+#include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
+#include "ui/PooledRows.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -129,6 +131,56 @@ GameObject* FleetLayout::Panel(GameObject& parent, const std::string& name, Vect
 
 GameObject* FleetLayout::EmptyFrame(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
     return Panel(parent, name, position, size, Theme::Well, Theme::RadiusSmall);
+}
+
+GameObject* FleetLayout::ListArea(GameObject& sheet, PooledRows& list, float headsTop) {
+    GameObject* heads = UiKit::Node(sheet, "Heads");
+    heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -headsTop}, {ListWidth, 44});
+    list.MakeScrollView(sheet, {Theme::Margin, Theme::Margin}, {-Theme::Margin, -headsTop - 52});
+    return heads;
+}
+
+namespace {
+
+// A text on one line that shrinks to fit its box.
+engine::Text* OneLine(engine::Text* t) {
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    t->SetBestFit(true, Theme::SmallSize - 6, t->fontSize());
+    return t;
+}
+
+}  // namespace
+
+engine::Text* FleetLayout::HeadLabel(GameObject& heads, const std::string& name, float x, float width,
+                                     engine::TextAnchor align) {
+    GameObject* o = UiKit::Node(heads, name);
+    o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 40});
+    engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize, Theme::Ink, align);
+    t->SetFontStyle(engine::FontStyle::Bold);
+    return OneLine(t);
+}
+
+engine::Button* FleetLayout::SortButton(GameObject& heads, const std::string& name, float x, float width) {
+    engine::Button* b = ListKit::HeadButton(heads, name, x, width);
+    OneLine(UiKit::Caption(*b));
+    return b;
+}
+
+GameObject* FleetLayout::ListRow(engine::Transform& parent, const std::string& name) {
+    return ListKit::Row(parent, name, ListWidth, Theme::RowHeight - RowGap);
+}
+
+engine::Text* FleetLayout::RowCell(GameObject& row, const std::string& name, float x, float width,
+                                   engine::TextAnchor align) {
+    return OneLine(ListKit::Cell(row, name, x, width, align));
+}
+
+void FleetLayout::CreateRows(PooledRows& list, std::string_view prefix, int poolSize,
+                             GameObject* (*makeRow)(engine::Transform& parent)) {
+    list.rowNamePrefix = std::string(prefix);
+    list.poolSize = poolSize;
+    list.setRowLook = ListKit::RowLook(Theme::White, Theme::Selected);
+    list.CreateRows(makeRow, RowGap);
 }
 
 TextTable FleetLayout::LoadTexts(std::string_view prefix, const GameManager* manager) {

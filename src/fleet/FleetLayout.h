@@ -3,16 +3,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "state/TextTable.h"
 
 class GameManager;
+class PooledRows;
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 
 // The frame the fleet screens share, built from the theme and the kit: a
@@ -77,12 +80,44 @@ public:
     static engine::GameObject* EmptyFrame(engine::GameObject& parent, const std::string& name,
                                           engine::Vector2 position, engine::Vector2 size);
 
+    // The string table the fleet management screens share: the fleet by type,
+    // the fleet list, the aircraft detail and its sale and refit panels.
+    static constexpr std::string_view FleetTablePrefix = "Fleet";
+
+    // ---- the lists of the fleet screens ----
+    static constexpr float ListWidth = SheetSize.x - 2 * 24;
+    static constexpr int RowGap = 6;
+    // Under the sheet's top edge: the bar of column heads (returned, `headsTop`
+    // below it, ListWidth wide) and below it the scroll view of the list's rows.
+    static engine::GameObject* ListArea(engine::GameObject& sheet, PooledRows& list, float headsTop);
+    // A column head's label, `x` from the left of the bar, on one line that shrinks to fit.
+    static engine::Text* HeadLabel(engine::GameObject& heads, const std::string& name, float x, float width,
+                                   engine::TextAnchor align);
+    // A sort button over a column, its caption on one line that shrinks to fit.
+    static engine::Button* SortButton(engine::GameObject& heads, const std::string& name, float x, float width);
+    // A row of a list (a white face that takes the press) and a text in one of its columns.
+    static engine::GameObject* ListRow(engine::Transform& parent, const std::string& name);
+    static engine::Text* RowCell(engine::GameObject& row, const std::string& name, float x, float width,
+                                 engine::TextAnchor align);
+    // Sets a list's pool up: its rows by the builder, looked as touched or not.
+    static void CreateRows(PooledRows& list, std::string_view prefix, int poolSize,
+                           engine::GameObject* (*makeRow)(engine::Transform& parent));
+
     // The screen's string table: the element named by the prefix and the
     // language, or the English one when the language has none.
     static TextTable LoadTexts(std::string_view prefix, const GameManager* manager);
 
     // Instantiates a prefab by its resource path; null (logged) when it is not registered.
     static engine::GameObject* Open(std::string_view path);
+    // Opens the panel of a prefab over `screen`, which the panel keeps as its
+    // opener; null when the prefab is not registered.
+    template <class Panel>
+    static Panel* OpenOver(std::string_view path, engine::GameObject& screen) {
+        engine::GameObject* object = Open(path);
+        auto* panel = object ? object->GetComponent<Panel>() : nullptr;
+        if (panel) panel->SetOpener(&screen);
+        return panel;
+    }
     // The help notice on `topic`: sound 10, the topic into GameManager::screens.helpTopic, the notice prefab.
     static void OpenHelp(GameManager* manager, int topic);
     static constexpr std::string_view HelpNoticePath = "reports/AutoSizeNotice";

@@ -40,6 +40,38 @@ struct RouteListState {
     std::array<int32_t, GameConstants::PlayerFleetCapacity> positions{};
 };
 
+// The fleet screens: the fleet by type, the fleet list and the aircraft
+// detail that opens from a row of it and finds its aircraft by list position.
+struct FleetListState {
+    ListSort sort;  // kinds 0 (fleet order) to 6; also known as fleetListSort and fleetListSortDescending
+    // Written after every sort, copied back at opening; also known as
+    // fleetListScroll and fleetListScrollDescending.
+    ListSort savedSort;
+    // Every aircraft of the viewed company's fleet, or the passenger (freight)
+    // aircraft of routePlan.kind; else those of selection.typeFilter. Also
+    // known as fleetListAllTypes.
+    bool allTypes = false;
+    // The list position of each aircraft of the viewed fleet, by fleet index;
+    // 0 for an aircraft the list does not show. Also known as fleetSortBuffer
+    // (the route list keeps its own, routes.positions).
+    std::array<int32_t, GameConstants::PlayerFleetCapacity> positions{};
+    // The list position of the aircraft the detail screen shows, and the
+    // number of aircraft listed; also known as fleetListState and fleetListPage.
+    int32_t shownRow = 0;
+    int32_t rowCount = 0;
+    // The row opened last and where the list was scrolled then; also known as
+    // fleetListRow and fleetListScrollPos.
+    int32_t rememberedRow = 0;
+    ScreenPoint3 scrollPosition;
+    // The list was opened from a news entry: it has no way back to the types;
+    // also known as fleetListFromNews.
+    bool fromNews = false;
+    // The fleet by type: the row opened last and where it was scrolled then;
+    // also known as fleetTypeListRow and fleetTypeListScroll.
+    int32_t typeListRow = 0;
+    ScreenPoint3 typeListScroll;
+};
+
 struct AirportListState {
     ListSort sort;
     ListSort savedSort;    // written after every sort, copied back at opening
@@ -48,6 +80,7 @@ struct AirportListState {
 
 struct ListViews {
     RouteListState routes;
+    FleetListState fleet;
     // The company airport list: also known as airportListSort,
     // airportListSortDescending, airportListSavedSort,
     // airportListSavedDescending and airportListFirstRow.

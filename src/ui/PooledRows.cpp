@@ -106,6 +106,16 @@ void PooledRows::Layout(int top) {
     }
 }
 
+void PooledRows::LayoutAt(float contentY) {
+    if (rowHeight <= 0 || !content) {
+        Layout(0);
+        return;
+    }
+    const int top = static_cast<int>(std::floor((contentY - contentStart.y) / static_cast<float>(rowHeight)));
+    Layout(top);
+    if (firstRow == top) content->SetLocalPosition({contentStart.x, contentY, 0});
+}
+
 void PooledRows::FillRows() {
     for (GameObject* row : rows) {
         const int rank = RankOf(*row);
@@ -172,6 +182,25 @@ int PooledRows::RankOfItem(int item) const {
 
 bool PooledRows::IsRow(const GameObject* object) const {
     return object && std::find(rows.begin(), rows.end(), object) != rows.end();
+}
+
+bool PooledRows::MarkRank(int rank) {
+    for (GameObject* row : rows)
+        if (RankOf(*row) == rank && row->activeSelf()) {
+            tappedRow = row->handle();
+            if (setRowLook) setRowLook(*row, true);
+            return true;
+        }
+    return false;
+}
+
+GameObject* PooledRows::FollowFrame(int32_t& rememberedRank) {
+    const GameObject* before = tappedRow.get();
+    GameObject* tapped = TrackTouch();
+    if (tappedRow.get() != before) rememberedRank = -1;
+    ScrollCheck();
+    if (rememberedRank >= 0 && !tappedRow.get()) MarkRank(rememberedRank);
+    return tapped;
 }
 
 GameObject* PooledRows::TrackTouch() {

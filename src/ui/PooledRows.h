@@ -79,6 +79,10 @@ public:
     // Sizes the content for the listed items and shows them from rank `top`
     // on, or as near as the content's height allows; 0 is the top.
     void Layout(int top = 0);
+    // Shows the rows from where the content stood at local y `contentY` (kept
+    // from an earlier opening): there exactly while the content still reaches
+    // that far, else as far down as it goes.
+    void LayoutAt(float contentY);
     // Fills every row whose rank is listed; hides the others.
     void FillRows();
     // Moves rows from one end of the pool to the other as the content has scrolled.
@@ -91,6 +95,14 @@ public:
     int RankOfItem(int item) const;                   // -1 when not listed
     bool IsRow(const engine::GameObject* object) const;
 
+    // Shows the row of that rank touched when a shown row of the pool has it;
+    // false when none has.
+    bool MarkRank(int rank);
+    // One frame of a list that marks the row it was left at: the touch
+    // followed (a tap returns its row), the rows moved as the content
+    // scrolled, and the row of `rememberedRank` marked once it is in the pool,
+    // until the player touches another (then the rank becomes -1).
+    engine::GameObject* FollowFrame(int32_t& rememberedRank);
     // Follows the one touch: the row pressed is shown touched, and a release
     // within the tap threshold on a row returns that row (nullptr otherwise).
     engine::GameObject* TrackTouch();

@@ -7,8 +7,8 @@ namespace ScreenPaths {
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         RivalRanking, NewsList, PeriodEnd,
-        FleetByType, CompanyList, Tutorial, HelpPage,
-        CompanyRoutes, AircraftDetail, AirportCompanies,
+        CompanyList, Tutorial, HelpPage,
+        CompanyRoutes, AirportCompanies,
     };
     return paths;
 }

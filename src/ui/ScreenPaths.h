@@ -40,9 +40,11 @@ inline constexpr std::string_view RouteInfo = "routes/RouteInfoScreen";
 inline constexpr std::string_view CompanyRoutes = "reports/CompanyRoutesPanel";
 inline constexpr std::string_view RouteBatchEdit = "routes/RouteBatchEditScreen";
 inline constexpr std::string_view RouteChart = "routes/RouteChartScreen";
-// The detail of one aircraft.
+// The fleet: by type, the list of one type or of every type of a kind (a
+// news entry about a type opens it too), and the detail of one aircraft.
 inline constexpr std::string_view AircraftDetail = "fleet/AircraftDetailScreen";
 inline constexpr std::string_view FleetByType = "fleet/FleetByTypeList";
+inline constexpr std::string_view FleetList = "fleet/FleetListScreen";
 inline constexpr std::string_view AircraftPurchase = "fleet/AircraftPurchaseScreen";
 inline constexpr std::string_view AircraftShop = "fleet/AircraftShopScreen";
 // An airport of the player's: the overlay over the map with its slots and
