@@ -106,18 +106,18 @@ TEST_F(RefitFleetTest, NoAircraftDueOrATypeWithoutFiguresIsRefused) {
     Add(Passenger, 200, 700);
     EXPECT_EQ(actions::Perform(*gm, RefitFleet({60, -1})).verdict,
               actions::Verdict::Refuse(MessageId::NoAircraftMatchThreshold));
-    gm->aircraftTypes[Passenger].seats = 0;
-    const uint64_t before = WorldDigest(*gm);
-    engine::LogCapture log;
-    EXPECT_EQ(actions::Perform(*gm, RefitFleet({60, -1})).verdict,
-              actions::Verdict::Refuse(MessageId::NoAircraftMatchThreshold));
     gm->fleets[Player][0].condition = 100;
-    EXPECT_EQ(actions::Perform(*gm, RefitFleet({60, -1})).verdict,
-              actions::Verdict::Refuse(MessageId::ActionUnavailable))
-        << "a type of no seats is never divided by";
-    EXPECT_TRUE(log.Contains("which has no seats or no price"));
-    gm->fleets[Player][0].condition = 700;
-    EXPECT_EQ(WorldDigest(*gm), before);
+    // A type of no seats or no price is never divided by.
+    for (const bool noSeats : {true, false}) {
+        SCOPED_TRACE(noSeats ? "no seats" : "no price");
+        Define(Passenger, 3, noSeats ? 1'000'000 : 0, noSeats ? 0 : 100);
+        const uint64_t before = WorldDigest(*gm);
+        engine::LogCapture log;
+        EXPECT_EQ(actions::Perform(*gm, RefitFleet({60, -1})).verdict,
+                  actions::Verdict::Refuse(MessageId::ActionUnavailable));
+        EXPECT_TRUE(log.Contains("which has no seats or no price"));
+        EXPECT_EQ(WorldDigest(*gm), before);
+    }
 }
 
 }  // namespace
