@@ -2,16 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string_view>
 
 #include "engine/Debug.h"
@@ -38,12 +38,29 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }  // namespace
 
 std::optional<std::string> File::ReadAllText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // A regular file is read into one text of its size; anything else (a
+    // pipe, a file still growing) a piece at a time, to its end.
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.resize(static_cast<size_t>(info.st_size));
+    size_t used = 0;
+    for (;;) {
+        if (used == text.size()) text.resize(std::max<size_t>(text.size() * 2, 64 * 1024));
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(used);
+    return text;
 }
 
 namespace {
@@ -122,6 +139,10 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
 }  // namespace
 
 bool File::WriteAllTextAtomic(const std::string& path, std::string_view text) {
+    return WriteAtomicInPieces(path, [text](const PieceWriter& write) { write(text); });
+}
+
+bool File::WriteAtomicInPieces(const std::string& path, const std::function<void(const PieceWriter&)>& text) {
     const std::filesystem::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
@@ -139,15 +160,31 @@ bool File::WriteAllTextAtomic(const std::string& path, std::string_view text) {
         Debug::LogError(fmt::format("cannot write {}: {}", temp, std::strerror(errno)));
         return false;
     }
-    if (crashAfterBytes >= 0) {
-        const size_t n = std::min(text.size(), static_cast<size_t>(crashAfterBytes));
-        crashAfterBytes = -1;
-        WriteAll(fd, text.data(), n);
+    // A crash to simulate stops the writing after that many bytes.
+    long long crashAfter = crashAfterBytes;
+    crashAfterBytes = -1;
+    bool written = true;
+    int err = 0;
+    text([&](std::string_view piece) {
+        if (!written) return;
+        if (crashAfter >= 0) {
+            const size_t n = std::min(piece.size(), static_cast<size_t>(crashAfter));
+            WriteAll(fd, piece.data(), n);
+            crashAfter -= static_cast<long long>(n);
+            if (crashAfter == 0) written = false;
+            return;
+        }
+        written = WriteAll(fd, piece.data(), piece.size());
+        if (!written) err = errno;
+    });
+    if (crashAfter >= 0) {
         ::close(fd);
         return false;  // as a killed process: the temporary file stays, the old file is as it was
     }
-    const bool written = WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    const int err = errno;
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        err = errno;
+    }
     if (::close(fd) != 0 || !written) {
         Debug::LogError(fmt::format("cannot write {}: {}", temp, std::strerror(written ? errno : err)));
         ::unlink(temp.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,14 @@ namespace engine {
 // removed by the next write of the same target.
 class File {
 public:
+    // The file's bytes; nothing when it cannot be opened or read.
     static std::optional<std::string> ReadAllText(const std::string& path);
     static bool WriteAllTextAtomic(const std::string& path, std::string_view text);
+    // The same write for a text made a piece at a time: `text` is called
+    // once, and hands its pieces in order to the writer it is given, so that
+    // a long text never has to be held whole.
+    using PieceWriter = std::function<void(std::string_view piece)>;
+    static bool WriteAtomicInPieces(const std::string& path, const std::function<void(const PieceWriter&)>& text);
     static bool Exists(const std::string& path);
     static bool Delete(const std::string& path);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -64,40 +66,82 @@ void CompleteLoadedWorld(GameManager& gm, int32_t version) {
 
 // ---- UTF-8 ----
 
-// Valid UTF-8 stays as it is; every byte that starts no valid sequence becomes U+FFFD.
-std::string SanitiseUtf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// The length of the valid UTF-8 sequence at the start of `s`; 0 when its first
+// byte starts none (a stray continuation byte, an overlong form, a surrogate,
+// a code point past U+10FFFF or a sequence cut short).
+std::size_t ValidSequence(std::string_view s) {
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    std::size_t n = 0;
+    uint32_t min = 0;
+    if (c < 0x80)
+        return 1;
+    else if (c >= 0xc2 && c <= 0xdf)
+        n = 2, min = 0x80;
+    else if (c >= 0xe0 && c <= 0xef)
+        n = 3, min = 0x800;
+    else if (c >= 0xf0 && c <= 0xf4)
+        n = 4, min = 0x10000;
+    if (n == 0 || n > s.size()) return 0;
+    uint32_t cp = c & (0x3fu >> (n - 1));
+    for (std::size_t j = 1; j < n; ++j) {
+        const unsigned char t = static_cast<unsigned char>(s[j]);
+        if ((t & 0xc0) != 0x80) return 0;
+        cp = cp << 6 | (t & 0x3f);
+    }
+    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return n;
+}
+
+// The length of the valid UTF-8 that `s` starts with. A save is nearly all
+// ASCII: eight bytes at a time while none has its high bit set.
+std::size_t ValidPrefix(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        uint32_t min = 0;
-        if (c < 0x80)
-            n = 1;
-        else if (c >= 0xc2 && c <= 0xdf)
-            n = 2, min = 0x80;
-        else if (c >= 0xe0 && c <= 0xef)
-            n = 3, min = 0x800;
-        else if (c >= 0xf0 && c <= 0xf4)
-            n = 4, min = 0x10000;
-        bool valid = n > 0 && i + n <= s.size();
-        uint32_t cp = n > 1 ? c & (0x3fu >> (n - 1)) : c;
-        for (std::size_t j = 1; valid && j < n; ++j) {
-            const unsigned char t = static_cast<unsigned char>(s[i + j]);
-            if ((t & 0xc0) != 0x80) valid = false;
-            cp = cp << 6 | (t & 0x3f);
+        if (i + 8 <= s.size()) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, s.data() + i, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
         }
-        if (valid && n > 1 && (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))) valid = false;
-        if (valid) {
-            out.append(s.substr(i, n));
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
+        const std::size_t n = ValidSequence(s.substr(i));
+        if (n == 0) break;
+        i += n;
+    }
+    return i;
+}
+
+// Valid UTF-8 stays as it is (and is not copied); every byte that starts no
+// valid sequence becomes U+FFFD, the valid runs between them copied whole.
+std::string SanitiseUtf8(std::string s) {
+    std::size_t valid = ValidPrefix(s);
+    if (valid == s.size()) return s;
+    std::string out;
+    out.reserve(s.size() + 16);
+    std::string_view rest(s);
+    while (!rest.empty()) {
+        out.append(rest.substr(0, valid));
+        rest.remove_prefix(valid);
+        if (rest.empty()) break;
+        out += "\xEF\xBF\xBD";
+        rest.remove_prefix(1);
+        valid = ValidPrefix(rest);
     }
     return out;
+}
+
+// The world a load reads a file into before anything of the game in play
+// changes. Made at the first load and kept: a load then neither allocates a
+// world nor faults in its pages, and after it the world holds the game that
+// was in play until the next load clears it.
+SavedWorld& LoadingWorld() {
+    static const std::unique_ptr<SavedWorld> world = [] {
+        auto w = std::make_unique<SavedWorld>();
+        w->AllocateSavedTables();
+        return w;
+    }();
+    return *world;
 }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < GameFiles::SlotCount; }
@@ -126,11 +170,20 @@ FileResult GameFiles::SaveToFile(const std::string& path) {
     const engine::Random::Position draws = engine::Random::position();
     gm->randomStream = {draws.seeded, draws.seed,
                         static_cast<int64_t>(std::min<uint64_t>(draws.created, std::numeric_limits<int64_t>::max()))};
-    const std::string text = save::Write(*gm);
+    // The text goes into the file scrambled, a piece at a time as it is
+    // written: a save never holds the whole text.
+    std::size_t bytes = 0;
+    const bool written = engine::File::WriteAtomicInPieces(path, [&](const engine::File::PieceWriter& write) {
+        save::Scrambler scrambler(ScrambleKey());
+        save::Write(*gm, [&](std::span<char> piece) {
+            scrambler.Apply(piece);
+            write({piece.data(), piece.size()});
+            bytes += piece.size();
+        });
+    });
+    if (!written) return FileResult::Failed(fmt::format("{} could not be written", path));
     // Only the size: the plain save text never goes to the log.
-    Debug::Log(fmt::format("save: {} bytes of month {} to {}", text.size(), gm->currentMonth, path));
-    if (!engine::File::WriteAllTextAtomic(path, save::Scramble(text, ScrambleKey())))
-        return FileResult::Failed(fmt::format("{} could not be written", path));
+    Debug::Log(fmt::format("save: {} bytes of month {} to {}", bytes, gm->currentMonth, path));
     return FileResult::Done();
 }
 
@@ -148,26 +201,24 @@ FileResult GameFiles::LoadFromFile(const std::string& path) {
         return FileResult::Failed(
             fmt::format("{}: {} bytes, more than a saved game can be ({} MB)", path, size, MaxSaveBytes >> 20));
     }
-    const std::optional<std::string> bytes = engine::File::ReadAllText(path);
+    std::optional<std::string> bytes = engine::File::ReadAllText(path);
     if (!bytes) return FileResult::Failed(fmt::format("{}: the file could not be read", path));
-    const std::string text = SanitiseUtf8(save::Unscramble(*bytes, ScrambleKey()));
+    // Unscrambled and checked in the one text read.
+    const std::string text = SanitiseUtf8(save::Unscramble(std::move(*bytes), ScrambleKey()));
 
-    // The whole file is read into a world of its own first: the game in play
-    // changes only once every field parsed and every count and index fits.
+    // The whole file is read into a blank world of its own first: the game in
+    // play changes only once every field parsed and every count and index
+    // fits. Then the world read takes the place of the one in play, as if the
+    // game had never held anything else.
+    SavedWorld& read = LoadingWorld();
+    if (!gm->BlankSavedWorld(read)) return FileResult::Failed(fmt::format("{}: the game data could not be read", path));
     int32_t version = 0;
-    {
-        auto scratch = std::make_unique<SavedWorld>();
-        scratch->AllocateSavedTables();
-        if (FileResult checked = save::Read(text, *scratch, version); !checked) {
-            Debug::Log(fmt::format("load: {} was not loaded: {}", path, checked.error()));
-            return FileResult::Failed(fmt::format("{}: {}", path, checked.error()));
-        }
+    if (FileResult checked = save::Read(text, read, version); !checked) {
+        Debug::Log(fmt::format("load: {} was not loaded: {}", path, checked.error()));
+        return FileResult::Failed(fmt::format("{}: {}", path, checked.error()));
     }
-    // Then the world is put back into its blank state and the same text read
-    // into it, as if it had never held anything else.
-    if (!gm->NewGameReset()) return FileResult::Failed(fmt::format("{}: the game data could not be read again", path));
-    if (FileResult read = save::Read(text, *gm, version); !read)
-        return FileResult::Failed(fmt::format("{}: {}", path, read.error()));
+    if (!gm->ResetWithSavedWorld(read))
+        return FileResult::Failed(fmt::format("{}: the game data could not be read again", path));
     CompleteLoadedWorld(*gm, version);
     Debug::Log(fmt::format("load: month {} from {}", gm->currentMonth, path));
     return FileResult::Done();

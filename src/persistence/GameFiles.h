@@ -14,9 +14,10 @@
 //
 // A save is written to a temporary file beside the slot, flushed and renamed
 // over it, so a crash or a full disk leaves the previous save as it was. A load
-// parses the whole file first and changes the world only when every field
-// parsed and every count and index fits its table; the world is then reset and
-// filled from the file, as if it had never held anything else.
+// parses the whole file into a blank world of its own first (one kept for the
+// process) and changes the world in play only when every field parsed and
+// every count and index fits its table; the world read then takes its place,
+// as if the game had never held anything else.
 class GameFiles {
 public:
     GameFiles() = delete;

@@ -1,11 +1,15 @@
 #include "persistence/SaveText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <limits>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -15,28 +19,41 @@ namespace save {
 
 // ---- value forms ----
 
-std::string FormatFloat(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+namespace {
+
+// FormatFloat's text, written from `first` on (room for 32 characters at
+// least up to `last`); where it ends.
+char* FloatChars(float value, char* const first, char* const last) {
+    const auto put = [&](std::string_view text) { return std::copy(text.begin(), text.end(), first); };
+    if (std::isnan(value)) return put("NaN");
+    if (std::isinf(value)) return put(value < 0 ? "-Infinity" : "Infinity");
+    // A whole number below ten million (most of a save's floats, 0 above
+    // all) is its digits in the fixed notation below: written as an integer.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return std::to_chars(first, last, static_cast<int32_t>(value)).ptr;
     // The shortest digits that read back as the same float (at most nine): a
     // save keeps every figure exactly. Fixed notation for decimal exponents
     // between -5 and 7 (both excluded), else 1.2345678E+07 / 1E-05.
-    char buf[64];
-    const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const std::string_view s(buf, static_cast<std::size_t>(sci.ptr - buf));
+    const auto sci = std::to_chars(first, last, value, std::chars_format::scientific);
+    const std::string_view s(first, static_cast<std::size_t>(sci.ptr - first));
     const std::size_t e = s.find('e');
     int exponent = 0;
     std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-    if (exponent > -5 && exponent < 7) {
-        const auto fixed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-        return std::string(buf, fixed.ptr);
-    }
-    std::string out(s.substr(0, e));
-    out += exponent < 0 ? "E-" : "E+";
+    if (exponent > -5 && exponent < 7) return std::to_chars(first, last, value, std::chars_format::fixed).ptr;
+    // The mantissa stays where it is; the exponent follows it, two digits at least.
+    char* at = first + e;
+    *at++ = 'E';
+    *at++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
+    if (magnitude < 10) *at++ = '0';
+    return std::to_chars(at, last, magnitude).ptr;
+}
+
+}  // namespace
+
+std::string FormatFloat(float value) {
+    std::array<char, 64> buf;
+    return std::string(buf.data(), FloatChars(value, buf.data(), buf.data() + buf.size()));
 }
 
 // Local date and time, always as MM/dd/yyyy HH:mm:ss whatever the locale.
@@ -144,14 +161,28 @@ bool ParseDateTime(std::string_view s, std::chrono::system_clock::time_point& ou
 
 // ---- the two walkers ----
 
+// Writes the fields one after another into a buffer, each number straight
+// into its place, and hands the buffer on whenever the next field does not fit.
 class TextWriter : public ValueWalk<TextWriter> {
 public:
-    TextWriter(std::string& out, int32_t version) : ValueWalk(version), out_(out) {}
+    static constexpr std::size_t PieceSize = 64 * 1024;
+
+    TextWriter(int32_t version, const std::function<void(std::span<char>)>& piece)
+        : ValueWalk(version), piece_(piece), out_(PieceSize, '\0') {}
+    // Every field is written with the separator behind it; the last one's is dropped.
+    void Finish() {
+        if (size_ > 0) --size_;
+        Flush();
+    }
 
     using ValueWalk::operator();
-    void operator()(const int32_t& v) { Put(std::to_string(v)); }
-    void operator()(const int64_t& v) { Put(std::to_string(v)); }
-    void operator()(const float& v) { Put(FormatFloat(v)); }
+    void operator()(const int32_t& v) { PutNumber(v); }
+    void operator()(const int64_t& v) { PutNumber(v); }
+    void operator()(const float& v) {
+        constexpr std::size_t room = 64;
+        char* at = Begin(room);
+        End(FloatChars(v, at, at + room));
+    }
     void operator()(const bool& v) { Put(v ? "True" : "False"); }
     void operator()(const std::chrono::system_clock::time_point& v) { Put(FormatDateTime(v)); }
     void operator()(const RandomStream& r) {
@@ -171,13 +202,43 @@ public:
     }
 
 private:
-    void Put(std::string_view s) {
-        if (!first_) out_ += SaveSeparator;
-        first_ = false;
-        out_ += s;
+    template <class T>
+    void PutNumber(T v) {
+        constexpr std::size_t room = 24;
+        char* at = Begin(room);
+        // Most of a save's numbers are a single digit, most of them 0.
+        if (v >= 0 && v < 10) {
+            *at = static_cast<char>('0' + v);
+            End(at + 1);
+        } else {
+            End(std::to_chars(at, at + room, v).ptr);
+        }
     }
-    std::string& out_;
-    bool first_ = true;
+    void Put(std::string_view s) {
+        char* at = Begin(s.size());
+        End(std::copy(s.begin(), s.end(), at));
+    }
+    // Where the next field goes, with room for `n` characters and the separator behind them.
+    char* Begin(std::size_t n) {
+        if (out_.size() - size_ < n + 1) {
+            Flush();
+            if (out_.size() < n + 1) out_.resize(n + 1);  // a text longer than a piece
+        }
+        return out_.data() + size_;
+    }
+    void End(char* end) {
+        static_assert(SaveSeparator.size() == 1);
+        *end = SaveSeparator[0];
+        size_ = static_cast<std::size_t>(end - out_.data()) + 1;
+    }
+    void Flush() {
+        if (size_ > 0) piece_(std::span<char>(out_.data(), size_));
+        size_ = 0;
+    }
+
+    const std::function<void(std::span<char>)>& piece_;
+    std::string out_;
+    std::size_t size_ = 0;
 };
 
 class TextReader {
@@ -192,11 +253,22 @@ public:
         if (company >= 0) section_ += " of company " + std::to_string(company);
     }
 
-    void operator()(int32_t& v) { Field(v, ParseInteger<int32_t>, "a whole number"); }
-    void operator()(int64_t& v) { Field(v, ParseInteger<int64_t>, "a whole number"); }
-    void operator()(float& v) { Field(v, ParseFloat, "a number"); }
-    void operator()(bool& v) { Field(v, ParseBool, "True or False"); }
-    void operator()(std::chrono::system_clock::time_point& v) { Field(v, ParseDateTime, "a date and time"); }
+    // Each form's parser is handed over as a function object of its own type,
+    // so that it is compiled into the field's reading.
+    void operator()(int32_t& v) { WholeNumber(v); }
+    void operator()(int64_t& v) { WholeNumber(v); }
+    void operator()(float& v) {
+        Field(
+            v, [](auto s, auto& out) { return ParseFloat(s, out); }, "a number");
+    }
+    void operator()(bool& v) {
+        Field(
+            v, [](auto s, auto& out) { return ParseBool(s, out); }, "True or False");
+    }
+    void operator()(std::chrono::system_clock::time_point& v) {
+        Field(
+            v, [](auto s, auto& out) { return ParseDateTime(s, out); }, "a date and time");
+    }
     void operator()(std::string& v) {
         std::string_view s;
         if (Next(s)) v.assign(s);
@@ -250,10 +322,18 @@ private:
         if (!ok()) return;
         if constexpr (std::is_floating_point_v<U>) {
             if (std::isfinite(v) && v >= min && v <= max) return;
+        } else {
+            if (v >= min && v <= max) return;
+        }
+        Outside(v, min, max, what);
+    }
+    // Kept out of the line that reads each field: only a damaged file gets here.
+    template <class U, class Bound>
+    [[gnu::cold, gnu::noinline]] void Outside(const U& v, Bound min, Bound max, const char* what) {
+        if constexpr (std::is_floating_point_v<U>) {
             const auto shown = [](double x) { return FormatFloat(static_cast<float>(x)); };
             Fail(std::string(what) + " " + FormatFloat(v) + " is outside " + shown(min) + ".." + shown(max));
         } else {
-            if (v >= min && v <= max) return;
             Fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(min) + ".." +
                  std::to_string(max));
         }
@@ -264,27 +344,66 @@ private:
             Fail("the text ends early");
             return false;
         }
-        const std::size_t at = text_.find(SaveSeparator, pos_);
-        if (at == std::string_view::npos) {
-            s = text_.substr(pos_);
+        // Most fields are a few characters long: a plain scan finds their end
+        // sooner than a call that searches.
+        static_assert(SaveSeparator.size() == 1);
+        const char separator = SaveSeparator[0];
+        const char* const first = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* at = first;
+        while (at != end && *at != separator) ++at;
+        s = std::string_view(first, static_cast<std::size_t>(at - first));
+        if (at == end)
             ended_ = true;
-        } else {
-            s = text_.substr(pos_, at - pos_);
-            pos_ = at + SaveSeparator.size();
-        }
+        else
+            pos_ += s.size() + 1;
         ++field_;
         return true;
+    }
+    // Three fields in four are whole numbers, nearly all written plain: a
+    // minus sign at most, then digits, few enough that they cannot overflow.
+    // Such a field is read as it is found, in one pass; any other text takes
+    // the way of every field (and is read to the same value, or refused).
+    template <class T>
+    void WholeNumber(T& v) {
+        constexpr std::ptrdiff_t MaxDigits = std::numeric_limits<T>::digits10;
+        if (ok() && !ended_) {
+            const char* const first = text_.data() + pos_;
+            const char* const end = text_.data() + text_.size();
+            const char* at = first;
+            const bool negative = at != end && *at == '-';
+            if (negative) ++at;
+            const char* const digits = at;
+            T value = 0;
+            for (unsigned d;
+                 at != end && at - digits < MaxDigits && (d = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9;
+                 ++at)
+                value = static_cast<T>(value * 10 + static_cast<T>(d));
+            static_assert(SaveSeparator.size() == 1);
+            if (at != digits && (at == end || *at == SaveSeparator[0])) {
+                v = negative ? static_cast<T>(-value) : value;
+                ++field_;
+                if (at == end)
+                    ended_ = true;
+                else
+                    pos_ += static_cast<std::size_t>(at - first) + 1;
+                return;
+            }
+        }
+        Field(
+            v, [](auto s, auto& out) { return ParseInteger(s, out); }, "a whole number");
     }
     template <class T, class P>
     void Field(T& v, P parse, const char* kind) {
         std::string_view s;
         if (!Next(s)) return;
-        if (!parse(s, v)) {
-            std::string shown(s.substr(0, 24));
-            for (char& c : shown)
-                if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-            Fail("\"" + shown + (s.size() > 24 ? "..." : "") + "\" is not " + kind);
-        }
+        if (!parse(s, v)) NotOfForm(s, kind);
+    }
+    [[gnu::cold, gnu::noinline]] void NotOfForm(std::string_view s, const char* kind) {
+        std::string shown(s.substr(0, 24));
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+        Fail("\"" + shown + (s.size() > 24 ? "..." : "") + "\" is not " + kind);
     }
     void Fail(const std::string& why) {
         if (!ok()) return;
@@ -302,13 +421,19 @@ private:
 
 }  // namespace
 
+void Write(const SavedWorld& world, const std::function<void(std::span<char>)>& piece, int32_t version) {
+    TextWriter writer(version, piece);
+    writer(version);
+    SavedWorld::Visit(world, writer);
+    writer.Finish();
+}
+
 std::string Write(const SavedWorld& world, int32_t version) {
     std::string out;
     const int32_t companies = std::clamp(world.companyCount, 0, CompanyCapacity);
     out.reserve(64 * 1024 + static_cast<std::size_t>(companies) * 100 * 1024);
-    TextWriter writer(out, version);
-    writer(version);
-    SavedWorld::Visit(world, writer);
+    Write(
+        world, [&](std::span<char> piece) { out.append(piece.data(), piece.size()); }, version);
     return out;
 }
 
@@ -341,27 +466,62 @@ bool ReadHeader(std::string_view window, Header& out) {
     return reader.ok();
 }
 
-std::string Scramble(std::string_view plain, std::string_view key) {
-    std::string out(plain.size(), '\0');
-    unsigned char prev = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        const unsigned char k = key.empty() ? 0 : static_cast<unsigned char>(key[i % key.size()]);
-        prev = static_cast<unsigned char>(prev ^ static_cast<unsigned char>(plain[i]) ^ k);
-        out[i] = static_cast<char>(prev);
+KeyStream::KeyStream(std::string_view key) : size_(key.empty() ? 1 : key.size()), repeated_(size_ + 8, '\0') {
+    for (std::size_t i = 0; i < repeated_.size() && !key.empty(); ++i) repeated_[i] = key[i % size_];
+}
+
+// Bytes in memory order, the first in the low byte of the word.
+static_assert(std::endian::native == std::endian::little);
+
+// Each byte out is the XOR of every byte in and key byte up to it: eight at a
+// time, the XOR running through the word and on from the word before.
+void Scrambler::Apply(std::span<char> bytes) {
+    std::size_t i = 0;
+    uint64_t prev = last_ * 0x0101010101010101ull;  // the last byte out, in every byte of the word
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t x = 0;
+        std::memcpy(&x, bytes.data() + i, 8);
+        x ^= key_.NextEight();
+        x ^= x << 8;
+        x ^= x << 16;
+        x ^= x << 32;
+        x ^= prev;
+        std::memcpy(bytes.data() + i, &x, 8);
+        prev = (x >> 56) * 0x0101010101010101ull;
     }
+    last_ = static_cast<unsigned char>(prev);
+    for (; i < bytes.size(); ++i) {
+        last_ = static_cast<unsigned char>(last_ ^ static_cast<unsigned char>(bytes[i]) ^ key_.Next());
+        bytes[i] = static_cast<char>(last_);
+    }
+}
+
+std::string Scramble(std::string_view plain, std::string_view key) {
+    std::string out(plain);
+    Scrambler(key).Apply(out);
     return out;
 }
 
-std::string Unscramble(std::string_view scrambled, std::string_view key) {
-    std::string out(scrambled.size(), '\0');
-    unsigned char prev = 0;
-    for (std::size_t i = 0; i < scrambled.size(); ++i) {
-        const unsigned char k = key.empty() ? 0 : static_cast<unsigned char>(key[i % key.size()]);
-        const unsigned char c = static_cast<unsigned char>(scrambled[i]);
-        out[i] = static_cast<char>(prev ^ c ^ k);
-        prev = c;
+// Each byte out is the XOR of its byte in, the byte in before it and its key
+// byte: eight at a time, the word in shifted by a byte over the word before.
+std::string Unscramble(std::string scrambled, std::string_view key) {
+    KeyStream k(key);
+    uint64_t prev = 0;  // the last byte in, in the low byte
+    std::size_t i = 0;
+    for (; i + 8 <= scrambled.size(); i += 8) {
+        uint64_t x = 0;
+        std::memcpy(&x, scrambled.data() + i, 8);
+        const uint64_t y = x ^ (x << 8 | prev) ^ k.NextEight();
+        std::memcpy(scrambled.data() + i, &y, 8);
+        prev = x >> 56;
     }
-    return out;
+    unsigned char last = static_cast<unsigned char>(prev);
+    for (; i < scrambled.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(scrambled[i]);
+        scrambled[i] = static_cast<char>(last ^ c ^ k.Next());
+        last = c;
+    }
+    return scrambled;
 }
 
 }  // namespace save

@@ -3,16 +3,25 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <utility>
 
 // A table of records allocated once at its full size and never resized: the
-// world's records keep their identity for the life of the process and are
-// cleared and refilled in place. Empty until Allocate.
+// world's records are cleared and refilled in place. Empty until Allocate.
+// Never copied; two tables may trade their records (a moved-from table is
+// empty), which is how a saved game read into a world of its own takes the
+// place of the one in play (see SavedWorld::Adopt).
 template <class T>
 class FixedTable {
 public:
     FixedTable() = default;
     FixedTable(const FixedTable&) = delete;
     FixedTable& operator=(const FixedTable&) = delete;
+    FixedTable(FixedTable&& other) noexcept { *this = std::move(other); }
+    FixedTable& operator=(FixedTable&& other) noexcept {
+        data_ = std::move(other.data_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
 
     // Creates the records; a table that already has its records keeps them.
     void Allocate(std::size_t size) {
@@ -39,13 +48,21 @@ private:
 };
 
 // A rectangular table [rows][columns] allocated once, stored row after row.
-// grid[r][c] reads like the rectangular arrays it stands for.
+// grid[r][c] reads like the rectangular arrays it stands for. Moved as a
+// FixedTable is.
 template <class T>
 class FixedGrid {
 public:
     FixedGrid() = default;
     FixedGrid(const FixedGrid&) = delete;
     FixedGrid& operator=(const FixedGrid&) = delete;
+    FixedGrid(FixedGrid&& other) noexcept { *this = std::move(other); }
+    FixedGrid& operator=(FixedGrid&& other) noexcept {
+        data_ = std::move(other.data_);
+        rows_ = std::exchange(other.rows_, 0);
+        columns_ = std::exchange(other.columns_, 0);
+        return *this;
+    }
 
     void Allocate(std::size_t rows, std::size_t columns) {
         if (data_) return;

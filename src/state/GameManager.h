@@ -182,12 +182,24 @@ public:
     // registry slots and reads the airports, airport-levels and world-events
     // assets again. False when one of those assets could not be read.
     bool NewGameReset();
+    // A saved game is read onto a blank world of its own and then takes the
+    // place of the one in play. BlankSavedWorld makes `world` the saved world
+    // NewGameReset would leave here (cleared as this one would be, the
+    // airports and their levels read from their assets), without changing
+    // this one; false when an asset could not be read. ResetWithSavedWorld
+    // trades the saved world in play for `world` (which is left holding the
+    // game that was in play) and puts everything around it back to its blank
+    // state as NewGameReset does; false when the world-events asset could not
+    // be read.
+    bool BlankSavedWorld(SavedWorld& world) const;
+    bool ResetWithSavedWorld(SavedWorld& world);
 
     // ---- data loading ----
     bool LoadDataTables();
     bool LoadLocalisedTables();
-    bool ReadAirportsAsset();
-    bool ReadAirportLevelsAsset();
+    // Into the airports and airport states of `world`.
+    static bool ReadAirportsAsset(SavedWorld& world);
+    static bool ReadAirportLevelsAsset(SavedWorld& world);
     bool ReadWorldEventsAsset();
     bool ReadCountriesAsset();
     bool ReadAircraftTypesAsset();
@@ -253,6 +265,8 @@ public:
     static void ResetStaticsForTests();
 
 private:
+    // Everything NewGameReset puts back apart from the saved world and the airport assets.
+    void ResetAroundSavedWorld();
     void AllocateTables();
     void ReadOwnPreferences();
     bool kept_ = false;

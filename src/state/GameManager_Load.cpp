@@ -96,16 +96,17 @@ bool GameManager::LoadLocalisedTables() {
     return true;
 }
 
-// Airports asset: GameManager::airports and the asset's columns of airportStates.
-bool GameManager::ReadAirportsAsset() {
+// Airports asset: the airports and the asset's columns of the airport states.
+bool GameManager::ReadAirportsAsset(SavedWorld& world) {
     const auto text = LoadDataAsset(AirportsAsset);
-    return text && DataAssetReader::ReadAirports(AirportsAsset, text->text(), airports.span(), airportStates.span());
+    return text && DataAssetReader::ReadAirports(AirportsAsset, text->text(), world.airports.span(),
+                                                 world.airportStates.span());
 }
 
 // Airport-levels asset: AirportState::level.
-bool GameManager::ReadAirportLevelsAsset() {
+bool GameManager::ReadAirportLevelsAsset(SavedWorld& world) {
     const auto text = LoadDataAsset(AirportLevelsAsset);
-    return text && DataAssetReader::ReadAirportLevels(AirportLevelsAsset, text->text(), airportStates.span());
+    return text && DataAssetReader::ReadAirportLevels(AirportLevelsAsset, text->text(), world.airportStates.span());
 }
 
 // World-events asset: GameManager::worldEvents.

@@ -6,7 +6,24 @@
 
 bool GameManager::NewGameReset() {
     ClearForNewGame();
+    ResetAroundSavedWorld();
+    // The airports, their levels and the world events, in this order; a
+    // failing asset stops the reading there.
+    return ReadAirportsAsset(*this) && ReadAirportLevelsAsset(*this) && ReadWorldEventsAsset();
+}
 
+bool GameManager::BlankSavedWorld(SavedWorld& world) const {
+    world.ClearAs(*this);
+    return ReadAirportsAsset(world) && ReadAirportLevelsAsset(world);
+}
+
+bool GameManager::ResetWithSavedWorld(SavedWorld& world) {
+    Trade(world);
+    ResetAroundSavedWorld();
+    return ReadWorldEventsAsset();
+}
+
+void GameManager::ResetAroundSavedWorld() {
     // The screens' drafts. Two values outlive a game: the company airport
     // list's icon set is the player's choice of look, and the flag of a dialog
     // over the airport view is cleared by that dialog when it closes.
@@ -45,8 +62,4 @@ bool GameManager::NewGameReset() {
 
     // The game scenes' singletons are gone with their scenes.
     GlobalRegistry::ClearGameSlots();
-
-    // The airports, their levels and the world events, in this order; a
-    // failing asset stops the reading there.
-    return ReadAirportsAsset() && ReadAirportLevelsAsset() && ReadWorldEventsAsset();
 }

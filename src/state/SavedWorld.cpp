@@ -29,6 +29,13 @@ void SavedWorld::AllocateSavedTables() {
     news.reserve(NewsCapacity);
 }
 
+void SavedWorld::ClearAs(const SavedWorld& world) {
+    saveTime = world.saveTime;
+    companyFloatA = world.companyFloatA;
+    std::copy(world.airports.begin(), world.airports.end(), airports.begin());
+    ClearForNewGame();
+}
+
 void SavedWorld::ClearForNewGame() {
     // Calendar and set-up.
     currentMonth = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/Aircraft.h"
@@ -119,8 +120,16 @@ struct SavedWorld {
     void AllocateSavedTables();
     // Puts every saved field back to where a new game starts from, in place.
     // The airports keep what their asset gives (names and places); the save
-    // time and the companies' overall service standards are left as they are.
+    // time and the companies' overall service standards are left as they are
+    // (ClearAs copies what this leaves, so the two change together).
     void ClearForNewGame();
+    // Makes this world what ClearForNewGame would make of `world`, without
+    // changing `world`: what that leaves as it is comes from `world`.
+    void ClearAs(const SavedWorld& world);
+    // Trades every saved field with `other`: a saved game read into a world
+    // of its own takes the place of the one in play, and `other` is left
+    // holding the game that was in play. No record is copied.
+    void Trade(SavedWorld& other) noexcept { std::swap(*this, other); }
 
     // The whole saved world in the order of the save file (see state/WorldWalk.h).
     template <class Self, class V>

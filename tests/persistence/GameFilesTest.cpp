@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,14 +167,52 @@ TEST(SaveScramblerTest, TheChainKnownVectorsAndItsProperties) {
     // A multi-byte character cut at the end decodes to one replacement character.
     const std::string cut = GameFiles::EncodeText("ab\xC3");
     EXPECT_EQ(GameFiles::DecodeText(cut), "ab\xEF\xBF\xBD");
+
+    // A text scrambled in pieces of any length is the text scrambled whole.
+    std::string pieces = text;
+    save::Scrambler scrambler(GameFiles::ScrambleKey());
+    for (std::size_t at = 0, n = 1; at < pieces.size(); at += n, n = n * 3 % 17 + 1)
+        scrambler.Apply(std::span<char>(pieces).subspan(at, std::min(n, pieces.size() - at)));
+    EXPECT_EQ(pieces, scrambled);
+}
+
+// Every byte that starts no valid UTF-8 sequence becomes one U+FFFD; valid
+// text around it, long ASCII runs among it, stays as it was.
+TEST(SaveScramblerTest, DecodedTextIsValidUtf8) {
+    const std::string r = "\xEF\xBF\xBD", run = "0123456789abcdef";
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"\xC3\xA9\xE2\x9C\x88\xF0\x9F\x9B\xAB", "\xC3\xA9\xE2\x9C\x88\xF0\x9F\x9B\xAB"},  // 2, 3 and 4 bytes
+        {"\xC0\xAF", r + r},                                                               // overlong
+        {"\xE0\x80\xAF", r + r + r},                                                       // overlong
+        {"\xED\xA0\x80", r + r + r},                                                       // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},                                               // past U+10FFFF
+        {"a\x80"
+         "b",
+         "a" + r + "b"},  // a stray continuation
+        {run + "\xFF" + run + "\xC3\xA9" + run, run + r + run + "\xC3\xA9" + run},
+        {run + "\xE2\x9C", run + r + r},  // cut at the end
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameFiles::DecodeText(GameFiles::EncodeText(c.in)), c.out) << c.out;
 }
 
 TEST(SaveValueFormTest, FloatsAreWrittenInOneFormAndReadBackToTheSameBits) {
     const std::vector<std::pair<float, const char*>> forms = {
-        {0.00001f, "1E-05"}, {0.0001f, "0.0001"},     {0.0f, "0"},
-        {-0.0f, "-0"},       {1234567.0f, "1234567"}, {12345678.0f, "1.2345678E+07"},
-        {0.1f, "0.1"},       {-2.5f, "-2.5"},         {1.0f / 3.0f, "0.33333334"},
+        {0.00001f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.2345678E+07"},
+        {0.1f, "0.1"},
+        {-2.5f, "-2.5"},
+        {1.0f / 3.0f, "0.33333334"},
         {3.0e38f, "3E+38"},
+        {-3.0f, "-3"},
+        {9999999.0f, "9999999"},
+        {1.0e7f, "1E+07"},
+        {16777218.0f, "1.6777218E+07"},
     };
     for (const auto& [value, text] : forms) EXPECT_EQ(save::FormatFloat(value), text) << text;
 }
@@ -258,6 +298,36 @@ TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
     ASSERT_TRUE(Done(GameFiles::Load(0)));
     EXPECT_EQ(WorldDigest(gm), saved);
     EXPECT_EQ(playThree(), straight);
+}
+
+// A load leaves nothing of the game it replaces, however much more that game
+// held, nor of the one the load before it replaced: the loaded game plays on
+// as it does when it is loaded into a fresh process.
+TEST_F(GameFilesTest, AGameLoadedOverALargerOneGoesOnAsInAFreshProcess) {
+    const std::string file = Path("small.dat");
+    SimOptions small = Grown(8);
+    small.saveFile = file;
+    ASSERT_EQ(Run(small).status, 0);
+    auto loadAndPlayFour = [&] {
+        EXPECT_TRUE(Done(GameFiles::LoadFromFile(file)));
+        engine::Random::SeedForTests(9);
+        for (int m = 0; m < 4; ++m) MonthTurn::RunMonthEnd(false);
+        return WorldDigest(World());
+    };
+    Start();
+    const uint64_t fresh = loadAndPlayFour();
+
+    engine::Runtime::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    GameManager& gm = Start();
+    grown_world::Options larger;
+    larger.playerRoutes = 900;
+    larger.rivals = 12;
+    larger.rivalRoutesMin = 100;
+    larger.rivalRoutesMax = 400;
+    grown_world::Grow(gm, larger);
+    EXPECT_EQ(loadAndPlayFour(), fresh);
+    EXPECT_EQ(loadAndPlayFour(), fresh);
 }
 
 // The rivals' next month reads the pair table before anything rebuilds it, so

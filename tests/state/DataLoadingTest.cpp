@@ -175,13 +175,14 @@ std::string Repeat(const std::string& line, int times) {
 
 TEST_F(DataLoadingTest, ABrokenAssetStopsAtItsLine) {
     const std::vector<BrokenAsset> cases = {
-        {"missing asset", "data/airport_levels.txt", nullptr, [](GameManager& g) { return g.ReadAirportLevelsAsset(); },
+        {"missing asset", "data/airport_levels.txt", nullptr,
+         [](GameManager& g) { return GameManager::ReadAirportLevelsAsset(g); },
          nullptr, {"data/airport_levels", "missing"}, nullptr},
         {"short airports line", "data/airports.txt",
          [](std::string t) {
              return ReplaceLine(t, 2, "2\tDBBB\t0.04\t0.11\t3\tCadjehoun Airport\tCOO\t1\t198\t273\t0.85\t574000\t909000");
          },
-         [](GameManager& g) { return g.ReadAirportsAsset(); },
+         [](GameManager& g) { return GameManager::ReadAirportsAsset(g); },
          [](GameManager& g) {
              for (AirportState& s : g.airportStates) s.textB.clear();
          },
@@ -219,7 +220,8 @@ TEST_F(DataLoadingTest, ABrokenAssetStopsAtItsLine) {
              EXPECT_EQ(g.worldEvents[99].kind, 1) << "the hundred lines that fit are stored";
          }},
         {"too many airport levels", "data/airport_levels.txt", [](std::string) { return Repeat("XXX\t2\n", 488); },
-         [](GameManager& g) { return g.ReadAirportLevelsAsset(); }, nullptr, {"data/airport_levels", "line 488"},
+         [](GameManager& g) { return GameManager::ReadAirportLevelsAsset(g); }, nullptr,
+         {"data/airport_levels", "line 488"},
          [](GameManager& g) { EXPECT_EQ(g.airportStates[486].level, 2); }},
     };
     for (const BrokenAsset& c : cases) {
@@ -278,7 +280,7 @@ TEST_F(DataLoadingTest, AnAssetWithoutTheFinalSeparatorLosesItsLastLine) {
 
 TEST_F(DataLoadingTest, AirportDemandAndAircraftCrewAreDerivedFromTheColumns) {
     Write("data/airports.txt", "7\tXXXX\t0.5\t-0.25\t2\tTest Field\tTST\t1\t100\t40\t1.5\t1\t2\t3\n");
-    ASSERT_TRUE(gm->ReadAirportsAsset());
+    ASSERT_TRUE(GameManager::ReadAirportsAsset(*gm));
     EXPECT_EQ(gm->airports[0].demandA, 75.0f);
     EXPECT_EQ(gm->airports[0].demandAScaled, 112.0f);
     EXPECT_EQ(gm->airports[0].demandB, 30.0f);
