@@ -160,6 +160,12 @@ int RunCommandLine(int argc, char** argv) {
                    "With --script: the window's size, 1280x720 (default) or 1920x1080, to see the screens at both")
         ->transform(CliChecks::OneOf({{"1280x720", 0}, {"1920x1080", 1}}))
         ->needs("--script");
+    int scriptDrawEvery = 0;
+    cli.add_option("--script-draw-every", scriptDrawEvery,
+                   "With --script: draw every Nth frame, for a person watching (the script plays on game time\n"
+                   "and by default draws only the frames it takes pictures of, and the last)")
+        ->transform(CliChecks::WholeNumber(1, 100000))
+        ->needs("--script");
 
     CLI::App* sim = cli.add_subcommand("sim", "Play month turns headless, without a window, and print a report");
     sim->footer(ExitStatuses);
@@ -185,7 +191,8 @@ int RunCommandLine(int argc, char** argv) {
     if (!script.empty()) {
         if (scriptSeed != 0) engine::Random::SeedForTests(static_cast<uint32_t>(scriptSeed));
         const bool large = scriptWindow == 1;
-        return ScriptRunner::RunInWindow(script, large ? 1920 : 1280, large ? 1080 : 720, std::cout, std::cerr);
+        return ScriptRunner::RunInWindow(script, large ? 1920 : 1280, large ? 1080 : 720, scriptDrawEvery, std::cout,
+                                         std::cerr);
     }
     return RunWindow(screenshot, frames, demo);
 }

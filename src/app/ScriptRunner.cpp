@@ -65,7 +65,12 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
     engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot, std::move(games));
     GameScenes::Boot();
     bool closed = false;
-    for (;;) {
+    bool drawn = false;  // the frame stepped last
+    const auto draw = [&] {
+        if (hooks.render) hooks.render();
+        drawn = true;
+    };
+    for (long long frame = 1;; ++frame) {
         if (hooks.pumpEvents && !hooks.pumpEvents()) {
             closed = true;
             break;
@@ -73,10 +78,16 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
         player.BeforeFrame();
         if (player.done()) break;
         engine::Runtime::Step(1.0 / 30.0);
-        if (hooks.render) hooks.render();
+        drawn = false;
+        if (player.pictureWanted() || (hooks.drawEvery > 0 && frame % hooks.drawEvery == 0)) draw();
         player.AfterFrame();
-        if (hooks.present) hooks.present();
+        if (drawn && hooks.present) hooks.present();
         if (player.done()) break;
+    }
+    // The window shows where the script ended.
+    if (!closed && !drawn) {
+        draw();
+        if (hooks.present) hooks.present();
     }
     // Leaving the game as a player does when the window closes.
     engine::Runtime::SendApplicationQuit();
@@ -93,7 +104,8 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
 }
 
 #ifdef VELMORA_HAS_SDL
-int ScriptRunner::RunInWindow(const std::string& file, int width, int height, std::ostream& out, std::ostream& err) {
+int ScriptRunner::RunInWindow(const std::string& file, int width, int height, int drawEvery, std::ostream& out,
+                              std::ostream& err) {
     MenuWalk walk;
     if (!Load(file, walk.Commands(), err)) return Unparsable;
     engine::sdl::WindowOptions window;
@@ -109,6 +121,7 @@ int ScriptRunner::RunInWindow(const std::string& file, int width, int height, st
     hooks.render = [] { engine::Renderer::RenderFrame(); };
     hooks.present = [] { engine::sdl::Window::Present(); };
     hooks.screenshot = [](const std::string& path) { return engine::Renderer::SaveScreenshot(path); };
+    hooks.drawEvery = drawEvery;
     const int status = Run(file, hooks, out, err);
     engine::Runtime::SetKeepResponsive(nullptr);
     engine::Runtime::ResetForTests();  // the scene goes before the backends
@@ -116,7 +129,7 @@ int ScriptRunner::RunInWindow(const std::string& file, int width, int height, st
     return status;
 }
 #else
-int ScriptRunner::RunInWindow(const std::string& file, int, int, std::ostream&, std::ostream& err) {
+int ScriptRunner::RunInWindow(const std::string& file, int, int, int, std::ostream&, std::ostream& err) {
     MenuWalk walk;
     if (!Load(file, walk.Commands(), err)) return Unparsable;
     err << "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n";

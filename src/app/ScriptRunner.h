@@ -32,12 +32,15 @@ public:
 
     // How the frames are run: the window's events (false once it was closed),
     // the drawing of a frame, the writing of the frame just drawn, and its
-    // showing (after any screenshot of it).
+    // showing (after any screenshot of it). A frame is drawn and shown when a
+    // command looks at its picture, every `drawEvery` frames when that is
+    // above 0 (for a person watching), and at the end.
     struct Hooks {
         std::function<bool()> pumpEvents;
         std::function<void()> render;
         std::function<bool(const std::string& file)> screenshot;
         std::function<void()> present;
+        int drawEvery = 0;
     };
     // Boots the game and plays the script file frame by frame, at the game's
     // fixed frame rate and as fast as the frames go; the exit status, with the
@@ -45,8 +48,11 @@ public:
     static int Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err);
 
     // Run in the game's window of that size in points (status 1 when there is
-    // none); a script that does not parse is refused before the window opens.
-    static int RunInWindow(const std::string& file, int width, int height, std::ostream& out, std::ostream& err);
+    // none), drawing also every `drawEvery` frames (0: only the frames Run
+    // draws anyway); a script that does not parse is refused before the
+    // window opens.
+    static int RunInWindow(const std::string& file, int width, int height, int drawEvery, std::ostream& out,
+                           std::ostream& err);
 
 private:
     // The script's commands, or nothing with the reason on `err`.

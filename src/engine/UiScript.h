@@ -116,7 +116,9 @@ public:
 
 // Plays a script against the running game, one frame at a time. Whoever runs
 // the frames calls BeforeFrame, then steps the frame (Runtime::Step) and draws
-// it, then AfterFrame, until done(). A failing line stops the script.
+// it when pictureWanted(), then AfterFrame, until done(). A failing line stops
+// the script. The script plays on game time: its waits count logic steps, and
+// a frame need only be drawn when a command looks at its picture.
 class UiScriptPlayer {
 public:
     // The value of a named figure of the game (nullopt: not available now).
@@ -133,6 +135,11 @@ public:
                    std::vector<UiScriptGameCommand> games = {});
 
     void BeforeFrame();
+    // Whether the frame stepped after this BeforeFrame must be drawn before
+    // AfterFrame, because a command looks at its picture (a screenshot). The
+    // game's logic never reads what was drawn, so every other frame may go
+    // undrawn.
+    bool pictureWanted() const { return shot_.has_value(); }
     void AfterFrame();
     bool done() const { return done_; }
     bool failed() const { return !failure_.empty(); }

@@ -266,4 +266,39 @@ TEST_F(WorldFlowTest, AScriptPlaysTheFirstMonthAsAPlayerWould) {
     }
 }
 
+// A script plays on game time: a frame is drawn only when a command looks at
+// its picture, and at the end; every Nth one too for a person watching.
+TEST_F(WorldFlowTest, AScriptDrawsOnlyTheFramesItLooksAt) {
+    const std::string path = engine::Application::persistentDataPath() + "/pictures.script";
+    fs::create_directories(engine::Application::persistentDataPath());
+    std::ofstream(path) << "wait-seconds 3\nscreenshot a.png\nwait 20\nscreenshot b.png\nwait 9\n";
+    const struct {
+        int drawEvery;
+        int drawn;
+    } cases[] = {{0, 3}, {10, 3 + 12}};  // the two pictures and the end; and a tenth of the other frames
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawEvery);
+        int drawn = 0, presented = 0;
+        std::vector<int> shotAfter;  // the frames drawn when each picture was taken
+        velmora::app::ScriptRunner::Hooks hooks;
+        hooks.render = [&] { ++drawn; };
+        hooks.present = [&] { ++presented; };
+        hooks.screenshot = [&](const std::string&) {
+            shotAfter.push_back(drawn);
+            return true;
+        };
+        hooks.drawEvery = c.drawEvery;
+        std::ostringstream out, err;
+        ASSERT_EQ(velmora::app::ScriptRunner::Run(path, hooks, out, err), velmora::app::ScriptRunner::Passed)
+            << err.str();
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(presented, drawn);
+        ASSERT_EQ(shotAfter.size(), 2u);
+        if (c.drawEvery == 0) {
+            EXPECT_EQ(shotAfter, (std::vector<int>{1, 2}));
+        }
+        engine::Runtime::ResetForTests();
+    }
+}
+
 }  // namespace
