@@ -91,7 +91,8 @@ struct DrawBatch {
     // A camera's lines: solid colour, cut by the rounded rectangle of each
     // vertex, one colour and rectangle for the three corners of a triangle.
     bool line = false;
-    // A camera's world texts: the glyphs' texture times the colour, nothing cut.
+    // Glyphs (a camera's world texts, the UI's texts): the glyphs' texture
+    // times the colour, one colour a quad, nothing cut.
     bool glyphs = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
@@ -131,6 +132,35 @@ struct CameraPass {
     std::size_t batchCount = 0;
 };
 
+// One graphic of the UI as a frame draws it: which one, a digest of what it
+// draws (its corners, textures and clip) and the window pixels it can touch
+// (origin at the lower left).
+struct DrawnGraphic {
+    const void* graphic = nullptr;
+    std::uint64_t digest = 0;
+    Rect bounds;
+};
+
+// What a renderer keeps of a frame it drew, to tell what the next one changes.
+struct FrameSummary {
+    int width = 0, height = 0;
+    Color clearColor;
+    std::uint64_t cameras = 0;     // a digest of every camera's pass
+    bool windowCameras = false;    // a camera draws onto the window, under the UI
+    std::vector<DrawnGraphic> ui;  // in drawing order
+};
+
+// Where a frame differs from one drawn before it: everywhere, or in the
+// rectangles (window pixels, origin at the lower left), or nowhere. Outside the
+// rectangles the two frames draw the same pixels: the UI that changed, moved,
+// came or went lies inside them, and everything the cameras draw is as it was.
+struct FrameDamage {
+    bool everything = false;
+    std::vector<Rect> rects;
+    bool nothing() const { return !everything && rects.empty(); }
+};
+FrameDamage CompareFrames(const FrameSummary& before, const FrameSummary& after);
+
 // Everything one frame draws, in order: the cameras' passes (those into a
 // target texture first, so that the others and the UI can show it), then the
 // UI canvases from batch uiFirstBatch on.
@@ -142,6 +172,7 @@ struct DrawList {
     std::vector<DrawBatch> batches;
     std::vector<CameraPass> passes;
     std::size_t uiFirstBatch = 0;
+    FrameSummary summary;
     void Clear();
 };
 
@@ -153,6 +184,12 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Render(const DrawList& list) = 0;
+    // False when the last Render left the picture as it was last shown, so
+    // that the window may go on showing it without being sent it again.
+    virtual bool PictureChanged() const { return true; }
+    // The window lost what it showed (it was uncovered): the next frame is
+    // shown again, changed or not.
+    virtual void ShowAgain() {}
     // The last frame as RGBA rows from the top; false when there are no pixels.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
         (void)rgba, (void)width, (void)height;

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -7,8 +11,10 @@
 #include "engine/File.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Mesh.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/UiTree.h"
 
@@ -78,6 +84,103 @@ void Visit(Transform& t, float alpha, bool clipped, Rect clip, bool blocks, bool
         clipped = true;
     }
     for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), alpha, clipped, clip, blocks, interactable, out);
+}
+
+// A digest of what a frame draws, from its values, their bytes taken in four
+// lanes of words (so that a long vertex list hashes at memory speed).
+class Digest {
+public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        std::size_t n = size;
+        for (; n >= 32; n -= 32, p += 32)
+            for (int lane = 0; lane < 4; ++lane) Mix(lane, Word(p + 8 * lane));
+        for (; n >= 8; n -= 8, p += 8) Mix(0, Word(p));
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, p, n);
+        Mix(1, rest ^ (static_cast<std::uint64_t>(size) << 40));
+    }
+    template <class T>
+    void Value(const T& v) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+        Bytes(&v, sizeof v);
+    }
+    void Add(Color c) { Bytes(&c, sizeof c); }
+    void Add(const Rect& r) { Bytes(&r, sizeof r); }
+    void Add(const Texture2D* t) {
+        Value(t ? t->id() : 0);
+        Value(t ? t->version() : 0);
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = 0x243f6a8885a308d3ull;
+        for (const std::uint64_t lane : lanes_) h = (h ^ lane) * 0x9e3779b97f4a7c15ull, h ^= h >> 31;
+        return h;
+    }
+
+private:
+    static std::uint64_t Word(const unsigned char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    void Mix(int lane, std::uint64_t w) {
+        std::uint64_t& h = lanes_[static_cast<std::size_t>(lane)];
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    std::array<std::uint64_t, 4> lanes_{1, 2, 3, 4};
+};
+
+// What the cameras draw: their passes and the lines and texts over them (the
+// list's vertices, indices and batches before the UI's).
+std::uint64_t CamerasDigest(const DrawList& list, std::size_t uiFirstVertex, std::size_t uiFirstIndex) {
+    Digest d;
+    for (const CameraPass& pass : list.passes) {
+        d.Add(pass.target.get());
+        d.Value(pass.width);
+        d.Value(pass.height);
+        d.Bytes(pass.viewProjection.m, sizeof pass.viewProjection.m);
+        d.Value(pass.clearColor);
+        d.Value(pass.clearDepth);
+        d.Add(pass.background);
+        d.Bytes(&pass.towardsLight, sizeof pass.towardsLight);
+        d.Add(pass.lightColor);
+        d.Add(pass.ambient);
+        for (const auto* draws : {&pass.opaque, &pass.transparent}) {
+            d.Value(draws->size());
+            for (const MeshDraw& draw : *draws) {
+                d.Value(draw.mesh ? draw.mesh->id() : 0);
+                d.Value(draw.mesh ? draw.mesh->version() : 0);
+                if (const Material* m = draw.material.get()) {
+                    d.Value(m->id());
+                    d.Add(m->color);
+                    d.Add(m->mainTexture.get());
+                    d.Value(m->lit);
+                    d.Value(m->transparent);
+                    d.Value(m->cullBackFaces);
+                }
+                d.Value(draw.firstIndex);
+                d.Value(draw.indexCount);
+                d.Bytes(draw.instances.data(), draw.instances.size() * sizeof(MeshInstance));
+            }
+        }
+        d.Value(pass.firstBatch);
+        d.Value(pass.batchCount);
+    }
+    for (std::size_t b = 0; b < list.uiFirstBatch; ++b) {
+        const DrawBatch& batch = list.batches[b];
+        d.Add(batch.texture.get());
+        d.Value(batch.clipped);
+        d.Add(batch.clip);
+        d.Value(batch.depthTest);
+        d.Value(batch.line);
+        d.Value(batch.glyphs);
+        d.Value(batch.firstIndex);
+        d.Value(batch.indexCount);
+    }
+    d.Bytes(list.vertices.data(), uiFirstVertex * sizeof(UiVertex));
+    d.Bytes(list.indices.data(), uiFirstIndex * sizeof(std::uint32_t));
+    return d.value();
 }
 
 }  // namespace
@@ -199,6 +302,7 @@ void DrawList::Clear() {
     batches.clear();
     passes.clear();
     uiFirstBatch = 0;
+    summary.ui.clear();
 }
 
 // ---- the tree ----
@@ -239,8 +343,17 @@ const DrawList& Renderer::BuildFrame() {
     list.clearColor = R().clear;
     BuildCameraPasses(list);
     list.uiFirstBatch = list.batches.size();
+    FrameSummary& summary = list.summary;
+    summary.width = list.width;
+    summary.height = list.height;
+    summary.clearColor = list.clearColor;
+    summary.cameras = CamerasDigest(list, list.vertices.size(), list.indices.size());
+    summary.windowCameras =
+        std::any_of(list.passes.begin(), list.passes.end(), [](const CameraPass& p) { return !p.target; });
     for (const VisibleGraphic& v : CollectVisibleGraphics()) {
         if (!v.drawn || v.alpha <= 0) continue;
+        const std::size_t firstVertex = list.vertices.size();
+        Digest drawn;
         const float ppu = v.axisX.magnitude();
         MeshBuilder mesh(ppu);
         v.graphic->Populate(mesh);
@@ -251,18 +364,25 @@ const DrawList& Renderer::BuildFrame() {
             const size_t first = parts[p].firstQuad;
             const size_t last = p + 1 < parts.size() ? parts[p + 1].firstQuad : quads.size();
             if (first >= last) continue;
+            // Text's quads (snapped to whole pixels, one colour each) draw as
+            // glyphs: the texture's coverage times the colour.
+            const bool glyphs = quads[first].snap;
             const bool sameBatch = list.batches.size() > list.uiFirstBatch &&
                                    list.batches.back().texture == parts[p].texture &&
-                                   list.batches.back().clipped == v.clipped &&
+                                   list.batches.back().glyphs == glyphs && list.batches.back().clipped == v.clipped &&
                                    (!v.clipped || list.batches.back().clip == v.clip);
             if (!sameBatch) {
                 DrawBatch b;
                 b.texture = parts[p].texture;
+                b.glyphs = glyphs;
                 b.clipped = v.clipped;
                 b.clip = v.clip;
                 b.firstIndex = static_cast<std::uint32_t>(list.indices.size());
                 list.batches.push_back(b);
             }
+            drawn.Add(parts[p].texture.get());
+            drawn.Value(glyphs);
+            drawn.Value(last - first);
             for (size_t q = first; q < last; ++q) {
                 const auto& quad = quads[q];
                 const auto base = static_cast<std::uint32_t>(list.vertices.size());
@@ -286,6 +406,19 @@ const DrawList& Renderer::BuildFrame() {
                 list.batches.back().indexCount += 6;
             }
         }
+        if (list.vertices.size() == firstVertex) continue;
+        // Where it can draw: its corners' box, inside its clip.
+        float x0 = list.vertices[firstVertex].x, x1 = x0, y0 = list.vertices[firstVertex].y, y1 = y0;
+        for (std::size_t k = firstVertex; k < list.vertices.size(); ++k) {
+            x0 = std::min(x0, list.vertices[k].x), x1 = std::max(x1, list.vertices[k].x);
+            y0 = std::min(y0, list.vertices[k].y), y1 = std::max(y1, list.vertices[k].y);
+        }
+        Rect bounds{x0, y0, x1 - x0, y1 - y0};
+        if (v.clipped) bounds = Rect::Intersect(bounds, v.clip);
+        drawn.Value(v.clipped);
+        drawn.Add(v.clip);
+        drawn.Bytes(list.vertices.data() + firstVertex, (list.vertices.size() - firstVertex) * sizeof(UiVertex));
+        summary.ui.push_back({v.graphic, drawn.value(), bounds});
     }
     return list;
 }

@@ -9,12 +9,17 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/LineKit.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/UiDemo.h"
 #include "engine/UiHarness.h"
 #include "support/EngineTest.h"
@@ -196,6 +201,71 @@ TEST_F(GlScreenshotTest, DemoCanvasShowsPanelsTextButtonsAndTheGraph) {
         segments += line->gameObject().name() == "Series";
     }
     EXPECT_EQ(segments, 23);
+}
+
+// A frame draws again only where it changed (over the clear colour, or over a
+// copy of what the cameras drew): the picture must be the one the frame
+// drawn whole gives, pixel for pixel.
+TEST_F(GlScreenshotTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+    GameObject* demo = UiDemo::Build();
+    UiHarness::Find("Demo/Background")->SetActive(false);  // what is behind the UI shows around the cards
+    // A label straight over what is behind the UI, and one on a card.
+    GameObject* note = GameObject::CreateUI("Note", &demo->transform());
+    note->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {600, 60});
+    Text* noteText = note->AddComponent<Text>();
+    noteText->SetFontSize(30);
+    noteText->SetColor(Color::white());
+    auto pixels = [](const char* what) {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Renderer::backend().ReadPixels(rgba, w, h)) << what;
+        return rgba;
+    };
+    auto frame = [] {
+        sdl::Window::PumpEvents();
+        Runtime::Step(1.0 / 30.0);
+        Renderer::RenderFrame();
+        sdl::Window::Present();
+    };
+    // The clear colour a shade apart and back: the same frame, drawn whole.
+    auto whole = [&] {
+        const Color clear = Renderer::lastFrame().clearColor;
+        Renderer::SetClearColor({clear.r, clear.g, clear.b + 1.0f / 255, clear.a});
+        frame();
+        Renderer::SetClearColor(clear);
+        frame();
+    };
+    for (const bool withCamera : {false, true}) {
+        SCOPED_TRACE(withCamera ? "over a camera's picture" : "over the clear colour");
+        if (withCamera) {
+            GameObject* eye = GameObject::Create("Main Camera");
+            eye->SetTag(Camera::kMainCameraTag);
+            eye->transform().SetPosition({0, 0, -3});
+            eye->AddComponent<Camera>();
+            GameObject* box = GameObject::Create("Box");
+            auto* renderer = box->AddComponent<MeshRenderer>();
+            renderer->SetMesh(Mesh::Cylinder(0.8f, 1.5f, 16));
+            renderer->SetSharedMaterial(std::make_shared<Material>());
+        }
+        for (int i = 0; i < 3; ++i) frame();
+        // Twice: the first change over a camera's picture that stayed the
+        // same draws everything once more and keeps that picture apart.
+        Text* large = UiHarness::Find("Demo/TextCard/Large")->GetComponent<Text>();
+        large->SetText("Changed");
+        noteText->SetText("A note");
+        frame();
+        const FrameSummary before = Renderer::lastFrame().summary;
+        large->SetText("Changed again");
+        noteText->SetText("Another note, longer");
+        UiHarness::Find("Demo/TextCard")->GetComponent<Image>()->SetColor({0.9f, 0.95f, 1, 1});
+        frame();
+        const FrameDamage damage = CompareFrames(before, Renderer::lastFrame().summary);
+        ASSERT_FALSE(damage.everything);
+        ASSERT_FALSE(damage.rects.empty());
+        const std::vector<std::uint8_t> inPart = pixels("in part");
+        whole();
+        EXPECT_TRUE(inPart == pixels("whole"));
+    }
 }
 
 TEST_F(GlScreenshotTest, SoundPlaysOnTheDummyDeviceAndEnds) {

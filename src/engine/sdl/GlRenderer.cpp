@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,16 @@ vec4 CornerPosition() {
 }
 )";
 
+// Every corner lies at w = 1, so the values it hands on are interpolated
+// straight across the window (noperspective): the same values as with the
+// perspective division, without its cost for each pixel of a software
+// rasteriser.
 const char* kVertexShader = R"(
-out vec2 vUv;
-out vec4 vColor;
-out vec2 vLocal;
-out vec2 vHalf;
-out float vRadius;
+noperspective out vec2 vUv;
+noperspective out vec4 vColor;
+noperspective out vec2 vLocal;
+noperspective out vec2 vHalf;
+noperspective out float vRadius;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -112,17 +117,44 @@ float RoundedCover(vec2 at, vec2 halfSize, float radius) {
 )";
 
 const char* kFragmentShader = R"(
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vLocal;
-in vec2 vHalf;
-in float vRadius;
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
+noperspective in vec2 vLocal;
+noperspective in vec2 vHalf;
+noperspective in float vRadius;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     float cover = vRadius > 0.0 ? RoundedCover(vLocal, vHalf, vRadius) : 1.0;
     vec4 c = texture(uTexture, vUv) * vColor;
     fragColor = vec4(c.rgb, c.a * cover);
+}
+)";
+
+// Most of the UI is solid colour (panels, buttons, bars): drawn without the
+// texture, whose sampling is the dearest part of a pixel in a software
+// rasteriser, and with only the values the cut needs. The same picture as the
+// program above with the white texture.
+const char* kSolidVertexShader = R"(
+noperspective out vec4 vColor;
+noperspective out vec4 vShape;  // where the point lies from the rectangle's centre, and its half size
+noperspective out float vRadius;
+void main() {
+    vColor = aColor;
+    vShape = vec4(aLocal, aHalf);
+    vRadius = aRadius;
+    gl_Position = CornerPosition();
+}
+)";
+
+const char* kSolidFragmentShader = R"(
+noperspective in vec4 vColor;
+noperspective in vec4 vShape;
+noperspective in float vRadius;
+out vec4 fragColor;
+void main() {
+    float cover = vRadius > 0.0 ? RoundedCover(vShape.xy, vShape.zw, vRadius) : 1.0;
+    fragColor = vec4(vColor.rgb, vColor.a * cover);
 }
 )";
 
@@ -157,9 +189,10 @@ void main() {
 }
 )";
 
-// A camera's world texts: the glyphs' coverage times the colour.
+// Glyphs, of a camera's world texts and of the UI's texts: the glyphs'
+// coverage times the colour, one colour a quad.
 const char* kGlyphVertexShader = R"(
-out vec2 vUv;
+noperspective out vec2 vUv;
 flat out vec4 vColor;
 void main() {
     vUv = aUv;
@@ -169,7 +202,7 @@ void main() {
 )";
 
 const char* kGlyphFragmentShader = R"(#version 330 core
-in vec2 vUv;
+noperspective in vec2 vUv;
 flat in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -226,8 +259,11 @@ public:
         program_ = Link({kCornerInputs, kVertexShader}, {kRoundedCut, kFragmentShader});
         lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kLineFragmentShader});
         glyphProgram_ = Link({kCornerInputs, kGlyphVertexShader}, {kGlyphFragmentShader});
+        solidProgram_ = Link({kCornerInputs, kSolidVertexShader}, {kRoundedCut, kSolidFragmentShader});
         meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
-        if (!program_ || !lineProgram_ || !glyphProgram_ || !meshProgram_) return false;
+        if (!program_ || !lineProgram_ || !glyphProgram_ || !solidProgram_ || !meshProgram_) return false;
+        solidScreenUniform_ = glGetUniformLocation(solidProgram_, "uScreen");
+        solidFlipUniform_ = glGetUniformLocation(solidProgram_, "uFlipY");
         lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
         lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
         glyphScreenUniform_ = glGetUniformLocation(glyphProgram_, "uScreen");
@@ -267,6 +303,8 @@ public:
     }
 
     ~GlRenderBackend() override {
+        DeletePicture(picture_);
+        DeletePicture(scene_);
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
         for (auto& [id, m] : meshes_) DeleteMesh(m);
         for (auto& [id, t] : targets_) DeleteTarget(t);
@@ -274,16 +312,85 @@ public:
         if (meshProgram_) glDeleteProgram(meshProgram_);
         if (lineProgram_) glDeleteProgram(lineProgram_);
         if (glyphProgram_) glDeleteProgram(glyphProgram_);
+        if (solidProgram_) glDeleteProgram(solidProgram_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
         if (program_) glDeleteProgram(program_);
     }
 
+    // The frame is drawn into the picture, a framebuffer of the window's size
+    // that keeps it from frame to frame, and the picture is then copied onto
+    // the window. So a frame need only draw what changed since the picture was
+    // drawn: nothing at all (the window goes on showing it), the UI in a few
+    // rectangles (the rest of the picture stays), or, when the cameras'
+    // picture changed, everything. Under UI drawn again in part, what the
+    // cameras drew onto the window comes from the scene: a copy of their
+    // picture taken once it stayed the same for two frames (a turning globe
+    // is not copied every frame).
     void Render(const DrawList& list) override {
         width_ = list.width;
         height_ = list.height;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool made = MakePicture(list.width, list.height);
+        FrameDamage damage;
+        damage.everything = made || !shown_ || !picture_.framebuffer;
+        if (!damage.everything) damage = CompareFrames(*shown_, list.summary);
+        if (!damage.nothing() && list.summary.windowCameras && sceneCameras_ != list.summary.cameras)
+            damage.everything = true;
+        changed_ = showAgain_ || !damage.nothing();
+        showAgain_ = false;
+        if (damage.nothing()) {
+            if (changed_) ShowPicture();
+            return;
+        }
+        PurgeTextures();
+        if (damage.everything)
+            RenderWhole(list, list.summary.windowCameras && shown_ && shown_->cameras == list.summary.cameras);
+        else
+            RenderParts(list, damage.rects);
+        shown_ = list.summary;
+        ShowPicture();
+    }
+
+    bool PictureChanged() const override { return changed_; }
+    void ShowAgain() override { showAgain_ = true; }
+
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) override {
+        if (width_ <= 0 || height_ <= 0) return false;
+        w = width_;
+        h = height_;
+        std::vector<std::uint8_t> rows(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Picture());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        if (glGetError() != GL_NO_ERROR) return false;
+        // OpenGL's rows run from the bottom up.
+        rgba.resize(rows.size());
+        const size_t stride = static_cast<size_t>(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&rgba[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(h - 1 - y) * stride], stride);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+        return true;
+    }
+
+private:
+    // A scissor box in window pixels, from its lower left corner to past its upper right.
+    struct ScissorBox {
+        GLint x0, y0, x1, y1;
+        ScissorBox Within(const ScissorBox& o) const {
+            return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        }
+    };
+
+    // Where the frame is drawn: the picture, or the window itself when the
+    // driver could not make the picture's framebuffer.
+    GLuint Picture() const { return picture_.framebuffer; }
+
+    // Everything; with `keepScene`, the cameras' picture is copied into the
+    // scene before the UI goes over it.
+    void RenderWhole(const DrawList& list, bool keepScene) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Picture());
         glViewport(0, 0, list.width, list.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -296,7 +403,6 @@ public:
             glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        PurgeTextures();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         UploadQuads(list);
@@ -320,30 +426,135 @@ public:
             if (target) ResolveTarget(*target, w, h);
         }
         flip_ = 1.0f;
+        glDisable(GL_SCISSOR_TEST);
+        sceneCameras_.reset();
+        if (keepScene && MakeScene(list.width, list.height)) {
+            Copy(Picture(), scene_.framebuffer, {0, 0, list.width, list.height});
+            sceneCameras_ = list.summary.cameras;
+        } else if (!list.summary.windowCameras) {
+            DeletePicture(scene_);  // the title and the screens over it need none
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, Picture());
         DrawBatches(list, list.uiFirstBatch, list.batches.size(), list.width, list.height);
         glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
         glUseProgram(0);
     }
 
-    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) override {
-        if (width_ <= 0 || height_ <= 0) return false;
-        w = width_;
-        h = height_;
-        std::vector<std::uint8_t> rows(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        if (glGetError() != GL_NO_ERROR) return false;
-        // OpenGL's rows run from the bottom up.
-        rgba.resize(rows.size());
-        const size_t stride = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&rgba[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(h - 1 - y) * stride], stride);
-        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    // The UI again inside each rectangle, over the scene the cameras drew
+    // onto the window, or over the window's clear colour when none did.
+    void RenderParts(const DrawList& list, const std::vector<Rect>& rects) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Picture());
+        glViewport(0, 0, list.width, list.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        UploadQuads(list);
+        glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+        for (const Rect& r : rects) {
+            partBox_ = ScissorBox{static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLint>(r.xMax()),
+                                  static_cast<GLint>(r.yMax())};
+            if (list.summary.windowCameras) {
+                glDisable(GL_SCISSOR_TEST);
+                Copy(scene_.framebuffer, Picture(), *partBox_);
+                glBindFramebuffer(GL_FRAMEBUFFER, Picture());
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(partBox_->x0, partBox_->y0, partBox_->x1 - partBox_->x0, partBox_->y1 - partBox_->y0);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            DrawBatches(list, list.uiFirstBatch, list.batches.size(), list.width, list.height);
+        }
+        partBox_.reset();
+        glDisable(GL_SCISSOR_TEST);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+
+    // The picture onto the window, whole: what the window showed before the
+    // last swap is not kept.
+    void ShowPicture() {
+        if (!Picture()) return;
+        glDisable(GL_SCISSOR_TEST);  // a blit is cut by the scissor too
+        Copy(Picture(), 0, {0, 0, width_, height_});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The pixels of a box from one framebuffer into the same place of another.
+    static void Copy(GLuint from, GLuint to, const ScissorBox& box) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(box.x0, box.y0, box.x1, box.y1, box.x0, box.y0, box.x1, box.y1, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+
+    // The scene's framebuffer (colour only) at the window's size; false when
+    // the driver cannot make one (then a change over the cameras' picture
+    // draws everything again).
+    bool MakeScene(int w, int h) {
+        if (scene_.framebuffer && scene_.width == w && scene_.height == h) return true;
+        DeletePicture(scene_);
+        glGenRenderbuffers(1, &scene_.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, scene_.color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenFramebuffers(1, &scene_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_.color);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        if (!complete) {
+            DeletePicture(scene_);
+            return false;
+        }
+        scene_.width = w;
+        scene_.height = h;
         return true;
     }
 
-private:
+    // The picture's framebuffer at the window's size; true when it was made
+    // (again) this frame, so that everything is drawn.
+    struct GlPicture {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    static void DeletePicture(GlPicture& p) {
+        if (p.framebuffer) glDeleteFramebuffers(1, &p.framebuffer);
+        if (p.color) glDeleteRenderbuffers(1, &p.color);
+        if (p.depth) glDeleteRenderbuffers(1, &p.depth);
+        p = GlPicture{};
+    }
+    bool MakePicture(int w, int h) {
+        if (picture_.width == w && picture_.height == h) return false;
+        DeletePicture(picture_);
+        DeletePicture(scene_);
+        sceneCameras_.reset();
+        picture_.width = w;
+        picture_.height = h;
+        if (w <= 0 || h <= 0) return true;
+        glGenRenderbuffers(1, &picture_.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, picture_.color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &picture_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, picture_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &picture_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture_.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, picture_.depth);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Debug::LogWarning("renderer: no framebuffer for the picture; every frame is drawn whole onto the window");
+            const int keptWidth = w, keptHeight = h;
+            DeletePicture(picture_);
+            picture_.width = keptWidth;
+            picture_.height = keptHeight;
+        }
+        return true;
+    }
+
     void UploadQuads(const DrawList& list) {
         if (list.indices.empty()) return;
         glBindVertexArray(vao_);
@@ -365,6 +576,9 @@ private:
         glUniform2f(glyphScreenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(glyphFlipUniform_, flip_);
         glUniform1i(glyphTextureUniform_, 0);
+        glUseProgram(solidProgram_);
+        glUniform2f(solidScreenUniform_, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(solidFlipUniform_, flip_);
         glUseProgram(program_);
         glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
         glUniform1f(flipUniform_, flip_);
@@ -375,16 +589,24 @@ private:
         for (std::size_t i = first; i < end && i < list.batches.size(); ++i) {
             const DrawBatch& b = list.batches[i];
             if (b.indexCount == 0) continue;
-            const GLuint wanted = b.line ? lineProgram_ : b.glyphs ? glyphProgram_ : program_;
+            const bool solid = !b.texture || b.texture == Texture2D::White();
+            const GLuint wanted = b.line ? lineProgram_ : b.glyphs ? glyphProgram_ : solid ? solidProgram_ : program_;
             if (wanted != current) {
                 current = wanted;
                 glUseProgram(current);
             }
+            std::optional<ScissorBox> box = partBox_;
             if (b.clipped) {
                 if (b.clip.width <= 0 || b.clip.height <= 0) continue;
+                const GLint x = static_cast<GLint>(b.clip.x), y = static_cast<GLint>(b.clip.y);
+                const ScissorBox clip{x, y, x + static_cast<GLint>(b.clip.width + 0.5f),
+                                      y + static_cast<GLint>(b.clip.height + 0.5f)};
+                box = box ? box->Within(clip) : clip;
+            }
+            if (box) {
+                if (box->x1 <= box->x0 || box->y1 <= box->y0) continue;
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
-                          static_cast<GLsizei>(b.clip.width + 0.5f), static_cast<GLsizei>(b.clip.height + 0.5f));
+                glScissor(box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0);
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
@@ -392,7 +614,7 @@ private:
                 DrawLines(b);
                 continue;
             }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture ? *b.texture : *Texture2D::White()));
+            if (!solid) glBindTexture(GL_TEXTURE_2D, TextureFor(*b.texture));
             DrawTriangles(b.firstIndex, b.indexCount);
         }
         glDisable(GL_SCISSOR_TEST);
@@ -613,7 +835,7 @@ private:
                 Debug::LogError("renderer: a render texture's framebuffer cannot be made");
                 DeleteTarget(t);
                 targets_.erase(rt->id());
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, Picture());
                 return nullptr;
             }
         }
@@ -622,14 +844,14 @@ private:
         return &t;
     }
 
-    // Resolves the samples into the texture, and goes back to the window.
+    // Resolves the samples into the texture, and goes back to the picture.
     void ResolveTarget(const GlTarget& t, int w, int h) {
         if (t.msFramebuffer) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msFramebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.framebuffer);
             glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Picture());
         glViewport(0, 0, width_, height_);
     }
 
@@ -698,7 +920,8 @@ private:
         }
     }
 
-    GLuint program_ = 0, lineProgram_ = 0, glyphProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLuint program_ = 0, lineProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLint solidScreenUniform_ = -1, solidFlipUniform_ = -1;
     GLint lineScreenUniform_ = -1, lineFlipUniform_ = -1;
     GLint glyphScreenUniform_ = -1, glyphFlipUniform_ = -1, glyphTextureUniform_ = -1;
     GLint screenUniform_ = -1, textureUniform_ = -1;
@@ -710,6 +933,13 @@ private:
     std::map<std::uint64_t, GlTarget> targets_;
     float flip_ = 1.0f;
     GLint flipUniform_ = -1, meshFlipUniform_ = -1;
+    GlPicture picture_;
+    std::optional<FrameSummary> shown_;  // of the frame the picture holds
+    GlPicture scene_;
+    std::optional<std::uint64_t> sceneCameras_;  // the cameras' digest of the picture the scene holds
+    std::optional<ScissorBox> partBox_;          // the part of the window a frame drawn in parts draws now
+    bool changed_ = true;
+    bool showAgain_ = false;
     int width_ = 0, height_ = 0;
     std::uint64_t frame_ = 0;
 };

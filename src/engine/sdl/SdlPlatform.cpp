@@ -151,7 +151,8 @@ bool Window::Open(const WindowOptions& o) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The renderer draws into a picture of its own, with its own depth, and copies it onto the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     W().window =
@@ -205,6 +206,8 @@ bool Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateScreenSize();
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    Renderer::backend().ShowAgain();  // uncovered: what it showed is gone
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && W().focused) {
                     W().focused = false;
                     Runtime::SendApplicationPause(true);
@@ -265,7 +268,8 @@ void Window::KeepResponsive() {
 }
 
 void Window::Present() {
-    if (W().window) SDL_GL_SwapWindow(W().window);
+    // A frame that changed nothing leaves the window showing the last one.
+    if (W().window && Renderer::backend().PictureChanged()) SDL_GL_SwapWindow(W().window);
 }
 
 void Window::Close() {
