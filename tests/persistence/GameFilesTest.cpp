@@ -81,6 +81,15 @@ protected:
         return options;
     }
     static GameManager& World() { return *GameManager::instance(); }
+    // A world grown by hand: the player's routes, and rivals with between min and max routes each.
+    static void Grow(GameManager& gm, int playerRoutes, int rivals, int rivalRoutesMin, int rivalRoutesMax) {
+        grown_world::Options options;
+        options.playerRoutes = playerRoutes;
+        options.rivals = rivals;
+        options.rivalRoutesMin = rivalRoutesMin;
+        options.rivalRoutesMax = rivalRoutesMax;
+        grown_world::Grow(gm, options);
+    }
     static std::string Path(const std::string& name) { return engine::Application::persistentDataPath() + "/" + name; }
 
     // A small world of two companies with a few aircraft and routes, made by hand.
@@ -275,12 +284,7 @@ TEST_F(GameFilesTest, AWorldPlayedOnAfterALoadEqualsOneThatWasNeverSaved) {
 // Twenty years of fleets and routes, two-leg services and freight among them.
 TEST_F(GameFilesTest, AGrownWorldOfFleetsAndRoutesLoadsBackAndPlaysOnTheSame) {
     GameManager& gm = Start();
-    grown_world::Options options;
-    options.playerRoutes = 400;
-    options.rivals = 6;
-    options.rivalRoutesMin = 50;
-    options.rivalRoutesMax = 200;
-    grown_world::Grow(gm, options);
+    Grow(gm, 400, 6, 50, 200);
     // The world events of a game come from the data asset; a load reads them from there.
     for (WorldEvent& e : gm.worldEvents) e = WorldEvent{};
     ASSERT_TRUE(gm.ReadWorldEventsAsset());
@@ -320,12 +324,7 @@ TEST_F(GameFilesTest, AGameLoadedOverALargerOneGoesOnAsInAFreshProcess) {
     engine::Runtime::ResetForTests();
     GameManager::ResetStaticsForTests();
     GameManager& gm = Start();
-    grown_world::Options larger;
-    larger.playerRoutes = 900;
-    larger.rivals = 12;
-    larger.rivalRoutesMin = 100;
-    larger.rivalRoutesMax = 400;
-    grown_world::Grow(gm, larger);
+    Grow(gm, 900, 12, 100, 400);
     EXPECT_EQ(loadAndPlayFour(), fresh);
     EXPECT_EQ(loadAndPlayFour(), fresh);
 }
@@ -335,12 +334,7 @@ TEST_F(GameFilesTest, AGameLoadedOverALargerOneGoesOnAsInAFreshProcess) {
 // also when a company dropped out in that turn.
 TEST_F(GameFilesTest, AGameSavedAfterAMonthTurnLoadsBackThePairTableTheTurnLeft) {
     GameManager& gm = Start();
-    grown_world::Options options;
-    options.playerRoutes = 60;
-    options.rivals = 4;
-    options.rivalRoutesMin = 40;
-    options.rivalRoutesMax = 80;
-    grown_world::Grow(gm, options);
+    Grow(gm, 60, 4, 40, 80);
     constexpr int Broke = 2;
     gm.companyMoney[Broke] = -100'000'000;
     engine::Random::SeedForTests(3);

@@ -489,15 +489,22 @@ private:
                           GL_NEAREST);
     }
 
+    // A renderbuffer of that format and size, left bound.
+    static GLuint MakeRenderbuffer(GLenum format, int w, int h) {
+        GLuint buffer = 0;
+        glGenRenderbuffers(1, &buffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
+        return buffer;
+    }
+
     // The scene's framebuffer (colour only) at the window's size; false when
     // the driver cannot make one (then a change over the cameras' picture
     // draws everything again).
     bool MakeScene(int w, int h) {
         if (scene_.framebuffer && scene_.width == w && scene_.height == h) return true;
         DeletePicture(scene_);
-        glGenRenderbuffers(1, &scene_.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, scene_.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        scene_.color = MakeRenderbuffer(GL_RGBA8, w, h);
         glGenFramebuffers(1, &scene_.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_.color);
@@ -532,12 +539,8 @@ private:
         picture_.width = w;
         picture_.height = h;
         if (w <= 0 || h <= 0) return true;
-        glGenRenderbuffers(1, &picture_.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, picture_.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &picture_.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, picture_.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        picture_.color = MakeRenderbuffer(GL_RGBA8, w, h);
+        picture_.depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, w, h);
         glGenFramebuffers(1, &picture_.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture_.color);
