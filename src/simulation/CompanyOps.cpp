@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,10 +89,67 @@ Aircraft* MergedAircraft(GameManager& gm, int d, int32_t id) {
     return &gm.fleets[d][i];
 }
 
-int32_t Refuse(GameManager& gm, int d, int s, int32_t message, int32_t limit, const std::string& why) {
-    gm.dialogArgument = std::to_string(limit);
+CompanyOps::Refusal Refuse(int d, int s, int32_t message, int32_t limit, const std::string& why) {
     Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: {}", s, d, why));
-    return message;
+    return {message, limit};
+}
+
+bool TakesPart(const GameManager& gm, int d, int s) {
+    return d >= 0 && d < CompanyCapacity && s >= 0 && s < CompanyCapacity && d != s && gm.CompanyActive(s) &&
+           gm.CompanyActive(d);
+}
+
+// How the source's records are numbered in the destination: moved past the
+// destination's largest id and serial, whatever order either table is in, so
+// that no two of the merged records share one.
+struct Numbering {
+    int32_t idShift = 0;
+    int32_t serialShift = 0;
+};
+Numbering NumberingOf(const GameManager& gm, int d, int s) {
+    Numbering n;
+    const int theirFleet = gm.FleetSize(s);
+    if (theirFleet > 0) {
+        int32_t lowest = gm.fleets[s][0].id;
+        for (int i = 1; i < theirFleet; ++i) lowest = std::min(lowest, gm.fleets[s][i].id);
+        n.idShift = static_cast<int32_t>(RouteOps::NextAircraftId(gm, d) - lowest);
+    }
+    const int theirRoutes = gm.RouteTableSize(s);
+    if (theirRoutes > 0) {
+        int32_t lowest = gm.routes[s][0].serial;
+        for (int m = 1; m < theirRoutes; ++m) lowest = std::min(lowest, gm.routes[s][m].serial);
+        n.serialShift = static_cast<int32_t>(RouteOps::NextRouteSerial(gm, d) - lowest);
+    }
+    return n;
+}
+
+std::optional<CompanyOps::Refusal> CheckPlan(const GameManager& gm, int d, int s, const std::vector<int>& plan,
+                                             const Numbering& numbering) {
+    const int p0 = gm.FleetSize(d);
+    const int r0 = gm.RouteTableSize(d);
+    const int theirFleet = gm.FleetSize(s);
+    const int theirRoutes = gm.RouteTableSize(s);
+    const int appended = static_cast<int>(std::count(plan.begin(), plan.end(), Append));
+    if (p0 + theirFleet > gm.FleetCapacity(d))
+        return Refuse(d, s, MessageId::FleetFull, gm.FleetCapacity(d),
+                      fmt::format("{} + {} aircraft pass the fleet's {}", p0, theirFleet, gm.FleetCapacity(d)));
+    if (r0 + appended > gm.RouteCapacity(d))
+        return Refuse(d, s, MessageId::RouteTableFull, gm.RouteCapacity(d),
+                      fmt::format("{} + {} routes pass the table's {}", r0, appended, gm.RouteCapacity(d)));
+    for (int i = 0; i < theirFleet; ++i) {
+        const int64_t id = static_cast<int64_t>(gm.fleets[s][i].id) + numbering.idShift;
+        if (id < 1 || id >= AircraftIdLimit)
+            return Refuse(d, s, MessageId::FleetFull, AircraftIdLimit,
+                          fmt::format("aircraft id {} would be outside 1 to {}", id, AircraftIdLimit - 1));
+    }
+    for (int m = 0; m < theirRoutes; ++m) {
+        if (plan[m] != Append) continue;
+        const int64_t serial = static_cast<int64_t>(gm.routes[s][m].serial) + numbering.serialShift;
+        if (serial < 1 || serial >= RouteSerialLimit)
+            return Refuse(d, s, MessageId::RouteTableFull, RouteSerialLimit,
+                          fmt::format("route serial {} would be outside 1 to {}", serial, RouteSerialLimit - 1));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -114,11 +172,13 @@ void CompanyOps::ShiftCompanyHistory(GameManager& gm) {
 
 void CompanyOps::BuildRankTable(GameManager& gm) {
     const int n = gm.CompanyLimit();
-    for (int c = 0; c < n; ++c) {
-        Company& company = gm.companies[c];
-        company.previousRanks = company.ranks;
-        company.ranks.fill(gm.CompanyActive(c) ? 1 : n + 1);
-    }
+    for (int c = 0; c < n; ++c) gm.companies[c].previousRanks = gm.companies[c].ranks;
+    RankCompanies(gm);
+}
+
+void CompanyOps::RankCompanies(GameManager& gm) {
+    const int n = gm.CompanyLimit();
+    for (int c = 0; c < n; ++c) gm.companies[c].ranks.fill(gm.CompanyActive(c) ? 1 : n + 1);
     for (int k = 0; k < n; ++k) {
         if (!gm.CompanyActive(k)) continue;
         for (int m = k + 1; m < n; ++m) {
@@ -166,20 +226,30 @@ void CompanyOps::MarkTakeoverCandidates(GameManager& gm) {
     }
 }
 
-int64_t CompanyOps::TakeoverPrice(const GameManager& gm, int source) {
-    if (source < 0 || source >= CompanyCapacity) return 0;
-    // Summed in 64 bits: a large fleet's book values pass the int range.
+bool CompanyOps::IsTakeoverCandidate(const GameManager& gm, int c) {
+    const int first = std::max<int>(gm.FirstRival(), PlayerCompany + 1);
+    return c >= first && c < gm.CompanyLimit() && gm.companies[c].active == 1 && gm.companies[c].takeoverMark == -1;
+}
+
+int64_t CompanyOps::FleetValue(const GameManager& gm, int company) {
+    if (company < 0 || company >= CompanyCapacity) return 0;
     int64_t sum = 0;
-    for (int i = 0; i < gm.FleetSize(source); ++i) sum += gm.fleets[source][i].bookValue;
-    return static_cast<int64_t>(static_cast<double>(sum) * 1.1);
+    for (int i = 0; i < gm.FleetSize(company); ++i) sum += gm.fleets[company][i].bookValue;
+    return sum;
+}
+
+int64_t CompanyOps::TakeoverPrice(const GameManager& gm, int source) {
+    return static_cast<int64_t>(static_cast<double>(FleetValue(gm, source)) * 1.1);
+}
+
+std::optional<CompanyOps::Refusal> CompanyOps::CheckExchange(const GameManager& gm, int d, int s) {
+    if (!TakesPart(gm, d, s))
+        return Refuse(d, s, -1, 0, "not a company in play");
+    return CheckPlan(gm, d, s, PlanRoutes(gm, d, s), NumberingOf(gm, d, s));
 }
 
 int32_t CompanyOps::Exchange(GameManager& gm, int d, int s) {
-    if (d < 0 || d >= CompanyCapacity || s < 0 || s >= CompanyCapacity || d == s || !gm.CompanyActive(s) ||
-        !gm.CompanyActive(d)) {
-        Debug::LogWarning(fmt::format("Take-over of company {} by company {} refused: not a company in play", s, d));
-        return -1;
-    }
+    if (!TakesPart(gm, d, s)) return Refuse(d, s, -1, 0, "not a company in play").message;
 
     RouteOps::RecountAll(gm);
     const int p0 = gm.FleetSize(d);
@@ -187,33 +257,12 @@ int32_t CompanyOps::Exchange(GameManager& gm, int d, int s) {
     const int theirFleet = gm.FleetSize(s);
     const int theirRoutes = gm.RouteTableSize(s);
 
-    const int32_t nextId = p0 == 0 ? 1 : gm.fleets[d][p0 - 1].id + 1;
-    const int32_t idShift = theirFleet == 0 ? 0 : nextId - gm.fleets[s][0].id;
-    const int32_t nextSerial = r0 == 0 ? 1 : gm.routes[d][r0 - 1].serial + 1;
-    const int32_t serialShift = theirRoutes == 0 ? 0 : nextSerial - gm.routes[s][0].serial;
-
     // Everything is checked before anything moves, so a refusal changes nothing.
     const std::vector<int> plan = PlanRoutes(gm, d, s);
-    const int appended = static_cast<int>(std::count(plan.begin(), plan.end(), Append));
-    if (p0 + theirFleet > gm.FleetCapacity(d))
-        return Refuse(gm, d, s, MessageId::FleetFull, gm.FleetCapacity(d),
-                      fmt::format("{} + {} aircraft pass the fleet's {}", p0, theirFleet, gm.FleetCapacity(d)));
-    if (r0 + appended > gm.RouteCapacity(d))
-        return Refuse(gm, d, s, MessageId::RouteTableFull, gm.RouteCapacity(d),
-                      fmt::format("{} + {} routes pass the table's {}", r0, appended, gm.RouteCapacity(d)));
-    for (int i = 0; i < theirFleet; ++i) {
-        const int64_t id = static_cast<int64_t>(gm.fleets[s][i].id) + idShift;
-        if (id < 1 || id >= AircraftIdLimit)
-            return Refuse(gm, d, s, MessageId::FleetFull, AircraftIdLimit,
-                          fmt::format("aircraft id {} would be outside 1 to {}", id, AircraftIdLimit - 1));
-    }
-    for (int m = 0; m < theirRoutes; ++m) {
-        if (plan[m] != Append) continue;
-        const int64_t serial = static_cast<int64_t>(gm.routes[s][m].serial) + serialShift;
-        if (serial < 1 || serial >= RouteSerialLimit)
-            return Refuse(gm, d, s, MessageId::RouteTableFull, RouteSerialLimit,
-                          fmt::format("route serial {} would be outside 1 to {}", serial, RouteSerialLimit - 1));
-    }
+    const Numbering numbering = NumberingOf(gm, d, s);
+    if (const auto refusal = CheckPlan(gm, d, s, plan, numbering)) return refusal->message;
+    const int32_t idShift = numbering.idShift;
+    const int32_t serialShift = numbering.serialShift;
     const int64_t price = TakeoverPrice(gm, s);
 
     // Airports and the company's cells at them.
@@ -282,6 +331,8 @@ int32_t CompanyOps::Exchange(GameManager& gm, int d, int s) {
         }
         addFlights(r, r.weeklyFlights);
         gm.CopyRouteBetween(d, s, k, m);
+        // Last month's figures go with the route, for its changes since then.
+        gm.routeSnapshots[d][k] = gm.routeSnapshots[s][m];
         Route& copy = gm.routes[d][k];
         copy.serial += serialShift;
         for (int32_t& id : copy.aircraftIds)

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -334,7 +336,7 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         std::string name;
         std::function<void()> build;
         int32_t message;
-        std::string limit;
+        int32_t limit;
     };
     auto fleetOf = [&](int c, int count, int firstId) {
         gm->fleetCount[c] = count;
@@ -348,12 +350,12 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         for (int j = 0; j < count; ++j) AddRoute(c, firstSerial + j, from, from + 1, {});
     };
     const std::vector<Case> cases = {
-        {"fleet", [&] { fleetOf(0, PlayerFleetCapacity - 1, 1), fleetOf(Rival, 2, 1); }, MessageId::FleetFull, "7000"},
-        {"aircraft ids", [&] { fleetOf(0, 1, AircraftIdLimit - 1), fleetOf(Rival, 1, 1); }, MessageId::FleetFull, "40000"},
+        {"fleet", [&] { fleetOf(0, PlayerFleetCapacity - 1, 1), fleetOf(Rival, 2, 1); }, MessageId::FleetFull, 7000},
+        {"aircraft ids", [&] { fleetOf(0, 1, AircraftIdLimit - 1), fleetOf(Rival, 1, 1); }, MessageId::FleetFull, 40000},
         {"route table", [&] { routesOf(0, PlayerRouteCapacity, 1, 0), routesOf(Rival, 1, 1, 2); },
-         MessageId::RouteTableFull, "5000"},
+         MessageId::RouteTableFull, 5000},
         {"route serials", [&] { routesOf(0, 1, RouteSerialLimit - 1, 0), routesOf(Rival, 1, 1, 2); },
-         MessageId::RouteTableFull, "20000"},
+         MessageId::RouteTableFull, 20000},
     };
     for (const Case& k : cases) {
         for (int c : {0, Rival}) gm->fleetCount[c] = gm->routeCount[c] = 0;
@@ -361,9 +363,10 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
         k.build();
         Reindex();
         const uint64_t before = WorldDigest(*gm);
-        gm->dialogArgument.clear();
+        gm->dialogArgument = "untouched";
+        EXPECT_EQ(CompanyOps::CheckExchange(*gm, 0, Rival), (CompanyOps::Refusal{k.message, k.limit})) << k.name;
         EXPECT_EQ(CompanyOps::Exchange(*gm, 0, Rival), k.message) << k.name;
-        EXPECT_EQ(gm->dialogArgument, k.limit) << k.name;
+        EXPECT_EQ(gm->dialogArgument, "untouched") << k.name << ": the refusal is the caller's to show";
         EXPECT_EQ(WorldDigest(*gm), before) << k.name;
         EXPECT_EQ(gm->companies[Rival].active, 1) << k.name;
     }
@@ -377,6 +380,8 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
     EXPECT_EQ(WorldDigest(*gm), before);
     gm->companies[0].active = 1;
 
+    EXPECT_EQ(CompanyOps::CheckExchange(*gm, 0, Rival), std::nullopt) << "a rival with nothing fits";
+
     // A full route table still takes a rival whose routes all join its own.
     for (int c : {0, Rival}) gm->fleetCount[c] = gm->routeCount[c] = 0;
     routesOf(0, PlayerRouteCapacity, 1, 0);
@@ -384,6 +389,46 @@ TEST_F(TakeoverTest, AMergeThatWouldNotFitIsRefusedAndChangesNothing) {
     Reindex();
     EXPECT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
     EXPECT_EQ(gm->routeCount[0], PlayerRouteCapacity);
+}
+
+TEST_F(TakeoverTest, IdsAndSerialsStayUniqueWhateverOrderEitherTableIsIn) {
+    // The player's last aircraft and route are not its largest; the rival's
+    // first are not its smallest.
+    AddAircraft(0, 7, TypeA, 5);
+    AddAircraft(0, 3, TypeA, 2);
+    AddRoute(0, 5, 0, 1, {7});
+    AddRoute(0, 2, 2, 3, {3});
+    AddAircraft(Rival, 9, TypeA, 8);
+    AddAircraft(Rival, 4, TypeA, 3);
+    AddAircraft(Rival, 6, TypeA, -1);
+    AddRoute(Rival, 8, 4, 5, {9});
+    AddRoute(Rival, 3, 6, 7, {4});
+    gm->companyMoney[0] = 10'000'000;
+    Reindex();
+    ASSERT_EQ(CompanyOps::CheckExchange(*gm, 0, Rival), std::nullopt);
+    ASSERT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
+
+    std::set<int32_t> ids, serials;
+    for (int i = 0; i < gm->fleetCount[0]; ++i) EXPECT_TRUE(ids.insert(Plane(0, i).id).second) << Plane(0, i).id;
+    for (int j = 0; j < gm->routeCount[0]; ++j) EXPECT_TRUE(serials.insert(RouteAt(0, j).serial).second);
+    EXPECT_EQ(ids, (std::set<int32_t>{3, 7, 8, 10, 13})) << "the rival's 4, 6, 9 come after the player's 7";
+    EXPECT_EQ(serials, (std::set<int32_t>{2, 5, 6, 11})) << "the rival's 3 and 8 come after the player's 5";
+    ExpectLinksHold(0);
+}
+
+TEST_F(TakeoverTest, ARouteTakenOverBringsLastMonthsFiguresWithIt) {
+    SetUpPlayer();
+    SetUpRival();
+    Reindex();
+    // The rival's route 9 (airports 6-7) is appended; its table position holds last month's figures.
+    const int theirs = 4;
+    ASSERT_EQ(RouteAt(Rival, theirs).serial, 9);
+    gm->routeSnapshots[Rival][theirs] = RouteSnapshot{12, {300, 700, 1400}};
+    gm->routeSnapshots[0][3] = RouteSnapshot{99, {1, 1, 1}};  // whatever held the place before
+    ASSERT_EQ(CompanyOps::Exchange(*gm, 0, Rival), 0);
+    ASSERT_EQ(RouteAt(0, 3).serial, 7);
+    EXPECT_EQ(gm->routeSnapshots[0][3].count, 12);
+    EXPECT_EQ(gm->routeSnapshots[0][3].values, (std::array<int32_t, 3>{300, 700, 1400}));
 }
 
 }  // namespace
