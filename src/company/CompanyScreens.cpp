@@ -10,6 +10,7 @@
 #include "company/AirportTradeScreen.h"
 #include "company/AirportUpgradeDialog.h"
 #include "company/AirportView.h"
+#include "company/CompanyListScreen.h"
 #include "company/EmblemPickerScreen.h"
 #include "company/HomeAirportPicker.h"
 #include "company/LiveryEditor.h"
@@ -34,4 +35,5 @@ void CompanyScreens::Register() {
     AirportUpgradeDialog::RegisterPrefab();
     StaffCostScreen::RegisterPrefab();
     MilestoneRewardScreen::RegisterPrefab();
+    CompanyListScreen::RegisterPrefab();
 }

@@ -14,6 +14,7 @@
 #include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/GameHud.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -110,6 +111,12 @@ void CompanyPickerList::OnRowClicked(const GameObject& row) {
     const auto [end, error] = std::from_chars(first, name.data() + name.size(), company);
     // A name that is not one of ours must not become the viewed company.
     if (error != std::errc() || end != name.data() + name.size() || company < 0 || company >= CompanyLimit(*manager)) return;
+    // Over the world map the HUD changes the view, so that its buttons and
+    // banner follow whose routes the globe shows.
+    if (GameHud* hud = GameHud::instance()) {
+        hud->ViewCompany(company);
+        return;
+    }
     manager->selection.viewedCompany = company;
     manager->StartUnloadUnusedAssets();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "RefreshRoutes");
@@ -163,11 +170,11 @@ GameObject* BuildList() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(25);
     auto* list = root->AddComponent<CompanyPickerList>();
     GameObject* box = UiKit::Node(*root, "Container");
-    box->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -84}, {5 * CompanyPickerList::ColumnStep + 4, 46});
+    box->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, CompanyPickerList::Top}, {5 * CompanyPickerList::ColumnStep + 4, 46});
     UiKit::Face(*box, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
     list->container = box->rectTransform()->handle<engine::RectTransform>();
     engine::Button* mode = UiKit::Button(*root, "ModeButton", "", Theme::SmallSize);
-    mode->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-16, -84}, {200, 44});
+    mode->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-16, CompanyPickerList::Top}, {200, 44});
     mode->onClick.AddListener(*list, [list] { list->CycleDisplayMode(); });
     list->modeButton = mode->handle<engine::Button>();
     list->modeCaption = UiKit::Caption(*mode)->handle<engine::Text>();

@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "ui/ScreenPaths.h"
 
 class GameManager;
 
@@ -25,10 +26,11 @@ public:
 
 // A grid of the airlines still in play, five to a row: a tap shows that
 // airline's routes on the globe; the mode button steps the globe's route
-// display through passenger routes, freight routes and none.
+// display through passenger routes, freight routes and none. The HUD shows it
+// over the map, below the rival banner, while a rival is viewed.
 class CompanyPickerList : public engine::Behaviour {
 public:
-    static constexpr std::string_view PrefabPath = "map/CompanyPickerList";
+    static constexpr std::string_view PrefabPath = ScreenPaths::CompanyPicker;
     static constexpr std::string_view RowPrefabPath = "map/CompanyPickerRow";
     static constexpr std::string_view RowNamePrefix = "Company";
     static constexpr int Columns = 5;
@@ -37,6 +39,8 @@ public:
     static constexpr float RowStep = 42;
     static constexpr float FirstRowY = -23;
     static constexpr float BuildDelay = 0.1f;
+    // The grid's top edge, below the status bar and the rival banner.
+    static constexpr float Top = -132;
     static constexpr int CountSlots = 30;
 
     GameManager* manager = nullptr;

@@ -2,12 +2,15 @@
 
 #include "reports/AutoSizeNotice.h"
 #include "reports/CompanyReportScreen.h"
+#include "reports/CompanyRoutesPanel.h"
 #include "reports/CostItemPanel.h"
+#include "reports/DetailListPopup.h"
 #include "reports/FinanceReportScreen.h"
 #include "reports/FuelStockPanel.h"
 #include "reports/InfoHintPanel.h"
 #include "reports/MonthReportScreen.h"
 #include "reports/RegionOverview.h"
+#include "reports/RivalRankingScreen.h"
 
 void ReportScreens::Register() {
     MonthReportScreen::RegisterPrefab();
@@ -18,4 +21,7 @@ void ReportScreens::Register() {
     FuelStockPanel::RegisterPrefab();
     CostItemPanel::RegisterPrefab();
     InfoHintPanel::RegisterPrefab();
+    RivalRankingScreen::RegisterPrefab();
+    CompanyRoutesPanel::RegisterPrefab();
+    DetailListPopup::RegisterPrefab();
 }

@@ -110,24 +110,9 @@ int32_t CompetitorAverage(const GameManager& gm, int leg, int c) {
 }
 
 void ListRoute(GameManager& gm, int leg, int company, int32_t index) {
-    const Route& r = gm.routes[company][index];
-    const RouteDetail& d = gm.routeDetails[company][index];
     int32_t& count = gm.routePlan.competitorCount[leg];
     if (count >= CompanyCapacity) return;
-    CompetitorRow& row = gm.routePlan.competitors[leg][count++];
-    for (int i = 0; i < RouteAircraftSlots; ++i) {
-        const int32_t id = r.aircraftIds[i];
-        const int32_t index = id >= 1 ? gm.FindFleetIndex(company, id) : -1;
-        row.aircraftTypes[i] = index >= 0 ? gm.fleets[company][index].typeIndex : -1;
-    }
-    row.weeklyFlights = r.weeklyFlights;
-    row.fares = r.fares;
-    row.quality = r.quality;
-    row.loadFactorPercent = GameManager::SplitPackedValue(true, d.trafficHistory[0]);
-    row.passengers = GameManager::SplitPackedValue(false, d.trafficHistory[0]);
-    row.result = d.resultHistory[0];
-    row.companyName = gm.companyNames[company];
-    row.legIndex = r.legIndex;
+    gm.routePlan.competitors[leg][count++] = CompetitorRow::Of(gm, company, index);
 }
 
 }  // namespace

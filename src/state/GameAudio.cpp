@@ -254,6 +254,12 @@ std::shared_ptr<AudioClip> GameAudio::MakeTitleTune() {
     return MakeSong(TitleTunePath, song);
 }
 
+std::shared_ptr<AudioClip> GameAudio::MakeRankingTune() {
+    // A bright march in D major for the standings: I IV V I, then up to vi and home.
+    const Song song{116, 62, {0, 3, 4, 0, 5, 3, 4, 0}, {0, 4, 3, 5, 4, 7, 7, -1, 5, 4, 3, 5, 4, 1, 0, -1}, false};
+    return MakeSong(RankingTunePath, song);
+}
+
 std::shared_ptr<AudioClip> GameAudio::MakeWorldTrack(int track) {
     static const std::array<Song, WorldTrackCount> songs{{
         {96, 62, {0, 4, 5, 3, 0, 4, 3, 4}, {2, 4, 7, -1, 5, 4, 2, -1, 4, 2, 0, 1, 3, 2, 1, -1}, false},
@@ -267,6 +273,7 @@ std::shared_ptr<AudioClip> GameAudio::MakeWorldTrack(int track) {
 
 void GameAudio::RegisterClips() {
     engine::Resources::RegisterAudioClip(TitleTunePath, [] { return MakeTitleTune(); });
+    engine::Resources::RegisterAudioClip(RankingTunePath, [] { return MakeRankingTune(); });
     for (int t = 1; t <= WorldTrackCount; ++t)
         engine::Resources::RegisterAudioClip(WorldTrackPath(t), [t] { return MakeWorldTrack(t); });
     for (int i = 0; i < GameConstants::SoundCount; ++i)

@@ -14,6 +14,8 @@ class AudioClip;
 class GameAudio {
 public:
     static constexpr const char* TitleTunePath = "music/title";
+    // The ranking's own tune, looped while the ranking is open.
+    static constexpr const char* RankingTunePath = "music/ranking";
     // The world tracks: the format applied to the track number 1 to 4.
     static constexpr const char* WorldTrackFormat = "music/world_{}";
     static constexpr int WorldTrackCount = 4;
@@ -29,5 +31,6 @@ public:
     // The makers, open for tests of the sound itself.
     static std::shared_ptr<engine::AudioClip> MakeSound(int index);
     static std::shared_ptr<engine::AudioClip> MakeTitleTune();
+    static std::shared_ptr<engine::AudioClip> MakeRankingTune();
     static std::shared_ptr<engine::AudioClip> MakeWorldTrack(int track);
 };

@@ -154,7 +154,7 @@ public:
 
     // Plays effect `index` (SoundId) once over the music when effects are on.
     void PlaySound(int index);
-    // Starts or resumes the music of the active scene.
+    // Starts or resumes the music of the active scene; nothing while a screen plays its own.
     void PlayMusic();
     void PauseMusic();
     engine::Coroutine MusicTrackRoutine();

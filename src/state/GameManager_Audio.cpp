@@ -35,7 +35,7 @@ void GameManager::PlaySound(int index) {
 }
 
 void GameManager::PlayMusic() {
-    if (musicOn == 0) return;
+    if (musicOn == 0 || screens.ownMusicPlaying) return;
     EnsureAudio();
     const std::string previous = musicSource->clip() ? musicSource->clip()->name() : std::string();
     const std::string scene = SceneNames::Active();

@@ -32,6 +32,9 @@ struct ScreenFlags {
     bool routeInfoFromAircraft = false;
     bool routeInfoFromGlobe = false;
     int32_t helpTopic = 0;  // the topic the help notice opens on; also known as panelKind
+    // A screen plays its own music (the ranking): the scene's music waits
+    // until it closes. Also known as screenMusicActive.
+    bool ownMusicPlaying = false;
     int32_t chartSeries = 0;  // the history the chart panel shows
     // Up to four series of 60 points, [series][point], point 0 the oldest.
     std::array<std::array<int64_t, GameConstants::HistoryMonths>, GameConstants::ChartSeriesCount> chartBuffer{};

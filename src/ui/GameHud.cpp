@@ -249,12 +249,16 @@ void GameHud::ToggleRivalView() {
         if (visitBadge) visitBadge->gameObject().SetActive(false);
         if (!menuButtons.empty()) ButtonLook::Disable(menuButtons[0]);
         for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, false);
+        engine::Behaviour* root = GlobalRegistry::hudRoot.get();
         if (!rivalBanner)
-            if (auto prefab = engine::Resources::LoadPrefab(RivalBannerPath)) {
-                engine::Behaviour* root = GlobalRegistry::hudRoot.get();
+            if (auto prefab = engine::Resources::LoadPrefab(RivalBannerPath))
                 if (GameObject* banner = engine::Instantiate(*prefab, root ? &root->transform() : nullptr))
                     rivalBanner = banner->handle();
-            }
+        // Below the banner, every airline in play to view next.
+        if (!companyPicker && engine::Resources::HasPrefab(ScreenPaths::CompanyPicker))
+            if (auto prefab = engine::Resources::LoadPrefab(ScreenPaths::CompanyPicker))
+                if (GameObject* picker = engine::Instantiate(*prefab, root ? &root->transform() : nullptr))
+                    companyPicker = picker->handle();
     } else {
         gm.selection.viewedCompany = 0;
         if (visitBadge) visitBadge->gameObject().SetActive(gm.companies[GameConstants::PlayerCompany].sceneVisits > 0);
@@ -262,13 +266,50 @@ void GameHud::ToggleRivalView() {
         for (size_t i = 7; i < menuButtons.size(); ++i) SetMenuButtonShown(i, true);
         if (GameObject* banner = rivalBanner.get()) GameObject::Destroy(banner);
         rivalBanner.reset();
+        if (GameObject* picker = companyPicker.get()) GameObject::Destroy(picker);
+        companyPicker.reset();
     }
     SetCaption(rivalViewButton, viewSprites[gm.selection.viewedCompany > 0 ? 1 : 0]);
+    ShowViewedCompany();
+}
+
+void GameHud::ShowViewedCompany() {
     if (CompanyStatusBar* bar = CompanyStatusBar::instance()) bar->Refresh();
     GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshMarkerColours);
     GlobalRegistry::Send(GlobalRegistry::globeMap, GlobeRefreshRoutes);
     GlobalRegistry::Send(GlobalRegistry::mapCamera, CameraRefreshLabels);
-    gm.StartUnloadUnusedAssets();
+    if (manager) manager->StartUnloadUnusedAssets();
+}
+
+void GameHud::ViewCompany(int company) {
+    if (!manager || company < 0 || company >= manager->CompanyLimit() || !manager->CompanyActive(company)) return;
+    GameManager& gm = *manager;
+    if (company == gm.selection.viewedCompany) return;
+    // Into the rival view or out of it: the HUD changes its look as for its own button.
+    if (company == GameConstants::PlayerCompany || gm.selection.viewedCompany == GameConstants::PlayerCompany) {
+        if (company != GameConstants::PlayerCompany) gm.selection.lastViewedRival = company;
+        ToggleRivalView();
+        return;
+    }
+    // From one rival to another: only whose figures show changes.
+    gm.PlaySound(SoundId::Toggle);
+    gm.selection.viewedCompany = company;
+    gm.selection.lastViewedRival = company;
+    ShowViewedCompany();
+}
+
+void GameHud::ReturnToOwnView() {
+    GameHud* hud = instance();
+    if (!hud) return;
+    if (hud->rivalViewButton) hud->rivalViewButton->gameObject().SetActive(true);
+    if (hud->manager && hud->manager->selection.viewedCompany > 0) hud->ToggleRivalView();
+}
+
+void GameHud::ToggleViewFromScreen() {
+    GameHud* hud = instance();
+    if (!hud) return;
+    if (hud->rivalViewButton) hud->rivalViewButton->gameObject().SetActive(true);
+    hud->ToggleRivalView();
 }
 
 void GameHud::CycleQualityLevel() {

@@ -97,6 +97,7 @@ public:
     engine::Text* monthText = nullptr;
     std::optional<TextTable> labelTable;
     engine::Handle<engine::GameObject> rivalBanner;
+    engine::Handle<engine::GameObject> companyPicker;  // shown with the banner
     // The panel kind to open once an accepted charge request comes back.
     int pendingPanelKind = NoPanel;
     // Which request the next reply answers: 0 charge, 1 account, 2 the 3D scene.
@@ -118,6 +119,15 @@ public:
     void OpenPanel(int kind);
     void ToggleMenuGroup(int group);
     void ToggleRivalView();
+    // The view goes to `company` (0 the player's own), the HUD changing its
+    // look as for the rival-view button; a company out of play is not viewed.
+    void ViewCompany(int company);
+    // A screen hands the view over as it leaves: the rival-view button is
+    // shown again and the view toggles (ToggleRivalView). Nothing without a HUD.
+    static void ToggleViewFromScreen();
+    // A screen that leaves for the map: the rival-view button is shown again
+    // and, while a rival is viewed, the view returns to the player's company.
+    static void ReturnToOwnView();
     void CycleQualityLevel();
     void ToggleHighQuality();
     void ZoomOutStep();
@@ -152,6 +162,8 @@ private:
     engine::Coroutine MonthEndRoutine();
     engine::Coroutine SlideRoutine(int direction);
     void CollapseGroup(int group);
+    // The status bar, the globe and its labels show the viewed company.
+    void ShowViewedCompany();
     void OpenPanelRow(const HudMenu::Panel& panel, int group);
     void SendRequestOfKind(int kind, const OutgoingRequest& request);
     void SetMenuButtonShown(size_t index, bool shown);

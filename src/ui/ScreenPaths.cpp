@@ -6,9 +6,8 @@ namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
-        RivalRanking, NewsList, PeriodEnd,
-        CompanyList, Tutorial, HelpPage,
-        CompanyRoutes, AirportCompanies,
+        NewsList, PeriodEnd,
+        Tutorial, HelpPage,
     };
     return paths;
 }

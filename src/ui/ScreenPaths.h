@@ -76,6 +76,8 @@ inline constexpr std::string_view SaveLoad = "services/SaveLoadScreen";
 inline constexpr std::string_view RecordEntry = "services/RecordEntryScreen";
 inline constexpr std::string_view HelpPage = "ui/WebPageScreen";
 inline constexpr std::string_view Shop = "services/ShopPanel";
+// The airlines to view over the map, while a rival is viewed.
+inline constexpr std::string_view CompanyPicker = "map/CompanyPickerList";
 // The month-transition window over the map after each month end.
 inline constexpr std::string_view MonthTransition = "map/MapViewController";
 

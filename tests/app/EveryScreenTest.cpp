@@ -98,6 +98,11 @@ protected:
             // The airport view opens these on one of its facilities or switches.
             {ScreenPaths::AirportFacility, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindA; }},
             {ScreenPaths::AirportToggle, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindCargo; }},
+            // The company list with every rival open to a take-over.
+            {ScreenPaths::CompanyList,
+             [this] {
+                 for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) gm->companies[c].takeoverMark = -1;
+             }},
             // Only the new-game setup opens the home airport picker.
             {HomeAirportPicker::PrefabPath,
              [] {

@@ -299,6 +299,39 @@ TEST_F(GameHudTest, TheRivalViewShowsARivalInPlayAndComesBack) {
     EXPECT_EQ(gm->selection.viewedCompany, 0) << "with no rival left there is nothing to view";
 }
 
+TEST_F(GameHudTest, AnyRivalIsViewedFromTheRankingAndTheAirlinesOverTheMap) {
+    ASSERT_GE(gm->rivalCount, 3);
+    // The third rival is worth the most of all: it heads the ranking.
+    gm->companyValue[3] = 1'000'000'000;
+    Hud().OpenPanel(8);
+    Step(3);
+    ASSERT_NE(UiHarness::Find("RivalRankingScreen"), nullptr);
+    ASSERT_TRUE(UiHarness::Click("RivalRankingScreen/Sheet/Viewport/Content/RankingRow0"));
+    Step(5);
+    EXPECT_EQ(UiHarness::Find("RivalRankingScreen"), nullptr);
+    EXPECT_EQ(gm->selection.viewedCompany, 3);
+    EXPECT_TRUE(Hud().rivalBanner);
+    ASSERT_TRUE(Hud().companyPicker) << "every airline in play to view next";
+
+    // Over the map: another rival, then the player's own airline.
+    const std::string picker = "CompanyPickerList/Container/Company";
+    ASSERT_TRUE(UiHarness::Click(picker + "2"));
+    Step(1);
+    EXPECT_EQ(gm->selection.viewedCompany, 2);
+    EXPECT_EQ(gm->selection.lastViewedRival, 2);
+    EXPECT_TRUE(Shown(gm->companyNames[2]));
+    EXPECT_TRUE(Hud().rivalBanner);
+    ASSERT_TRUE(UiHarness::Click(picker + "0"));
+    Step(1);
+    EXPECT_EQ(gm->selection.viewedCompany, 0);
+    EXPECT_FALSE(Hud().rivalBanner);
+    EXPECT_FALSE(Hud().companyPicker);
+    EXPECT_TRUE(Hud().menuButtons[9]->gameObject().activeSelf());
+    // The HUD's own button goes back to the rival last chosen.
+    Hud().ToggleRivalView();
+    EXPECT_EQ(gm->selection.viewedCompany, 2);
+}
+
 TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
     gm->qualityLevel = 2;
     Hud().CycleQualityLevel();
@@ -372,12 +405,9 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     gm->dialogMessageId = 22;
     Hud().OnMessageYes();
     EXPECT_EQ(Hud().requestKind, 0) << "a second request waits until the first is answered";
-    {
-        engine::LogCapture log;
-        Hud().OnReply(std::string(GameHud::ChargeOkReply));
-        EXPECT_EQ(gm->secondBalance, 3);
-        EXPECT_TRUE(log.Contains(std::string(ScreenPaths::CompanyList))) << "the panel paid for opens";
-    }
+    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    EXPECT_EQ(gm->secondBalance, 3);
+    EXPECT_NE(engine::GameObject::Find("CompanyListScreen"), nullptr) << "the panel paid for opens";
     Hud().OnReply(std::string(GameHud::ChargeOkReply));
     EXPECT_EQ(gm->secondBalance, 3) << "one reply per request";
 

@@ -495,7 +495,7 @@ TEST(GameAudioTest, ClipsAreShortDistinctAndQuiet) {
         clips.push_back(clip);
     }
     EXPECT_EQ(GameAudio::MakeSound(24), nullptr);
-    std::vector<std::shared_ptr<engine::AudioClip>> music{GameAudio::MakeTitleTune()};
+    std::vector<std::shared_ptr<engine::AudioClip>> music{GameAudio::MakeTitleTune(), GameAudio::MakeRankingTune()};
     for (int t = 1; t <= GameAudio::WorldTrackCount; ++t) music.push_back(GameAudio::MakeWorldTrack(t));
     for (const auto& clip : music) {
         ASSERT_NE(clip, nullptr);
