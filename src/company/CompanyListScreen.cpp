@@ -87,7 +87,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     r->priceText = UiKit::Label(*price, "Text", "", Theme::SmallSize, Theme::Ink);
     r->priceText->SetFontStyle(engine::FontStyle::Bold);
     r->priceText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
-    RowButton(*row, CompanyListScreen::TakeOverButtonName, TakeOverColumn, Theme::Orange);
+    RowButton(*row, CompanyListScreen::TakeOverButtonName, TakeOverColumn, Theme::Teal);
     RowButton(*row, CompanyListScreen::ViewButtonName, ViewColumn, Theme::SkyBlue);
     return row;
 }

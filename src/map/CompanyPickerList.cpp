@@ -152,15 +152,17 @@ GameObject* BuildRow() {
     r->logo = UiKit::Face(*logo, Theme::Orange, 15)->handle<engine::Image>();
     auto label = [&](const char* name, float x, float width, engine::TextAnchor align, engine::FontStyle style) {
         GameObject* o = UiKit::Node(*row, name);
-        o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, RowSize.y});
+        // One line high, so that a long name or count shrinks rather than wraps.
+        o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, Theme::SmallSize + 6});
         engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize - 2, Theme::Ink, align);
         t->SetFontStyle(style);
-        t->SetBestFit(true, Theme::SmallSize - 8, Theme::SmallSize - 2);
+        t->SetBestFit(true, Theme::SmallSize - 9, Theme::SmallSize - 2);
         return t->handle<engine::Text>();
     };
-    r->nameLabel = label("Name", 38, 100, engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);
-    r->newRoutesLabel = label("NewRoutes", 140, 26, engine::TextAnchor::MiddleRight, engine::FontStyle::Normal);
-    r->routeCountLabel = label("RouteCount", 168, 28, engine::TextAnchor::MiddleRight, engine::FontStyle::Normal);
+    r->nameLabel = label("Name", 38, 106, engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);
+    r->newRoutesLabel = label("NewRoutes", 146, 20, engine::TextAnchor::MiddleRight, engine::FontStyle::Bold);
+    r->newRoutesLabel->SetColor(Theme::Good);  // last month's new routes, apart from the count beside them
+    r->routeCountLabel = label("RouteCount", 170, 28, engine::TextAnchor::MiddleRight, engine::FontStyle::Normal);
     row->SetActive(false);
     return row;
 }
@@ -170,11 +172,13 @@ GameObject* BuildList() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(25);
     auto* list = root->AddComponent<CompanyPickerList>();
     GameObject* box = UiKit::Node(*root, "Container");
-    box->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, CompanyPickerList::Top}, {5 * CompanyPickerList::ColumnStep + 4, 46});
+    // Its height follows the rows; it grows upwards from above the menu bar.
+    box->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, CompanyPickerList::Bottom},
+                                {5 * CompanyPickerList::ColumnStep + 4, 46});
     UiKit::Face(*box, Theme::Plate, Theme::RadiusMedium)->SetRaycastTarget(true);
     list->container = box->rectTransform()->handle<engine::RectTransform>();
     engine::Button* mode = UiKit::Button(*root, "ModeButton", "", Theme::SmallSize);
-    mode->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-16, CompanyPickerList::Top}, {200, 44});
+    mode->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-16, 16}, {220, 56});
     mode->onClick.AddListener(*list, [list] { list->CycleDisplayMode(); });
     list->modeButton = mode->handle<engine::Button>();
     list->modeCaption = UiKit::Caption(*mode)->handle<engine::Text>();

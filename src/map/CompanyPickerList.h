@@ -27,7 +27,7 @@ public:
 // A grid of the airlines still in play, five to a row: a tap shows that
 // airline's routes on the globe; the mode button steps the globe's route
 // display through passenger routes, freight routes and none. The HUD shows it
-// over the map, below the rival banner, while a rival is viewed.
+// over the lower map, while a rival is viewed.
 class CompanyPickerList : public engine::Behaviour {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::CompanyPicker;
@@ -39,8 +39,9 @@ public:
     static constexpr float RowStep = 42;
     static constexpr float FirstRowY = -23;
     static constexpr float BuildDelay = 0.1f;
-    // The grid's top edge, below the status bar and the rival banner.
-    static constexpr float Top = -132;
+    // The grid's bottom edge, above the menu bar and the date, clear of the
+    // map's buttons at the sides.
+    static constexpr float Bottom = 122;
     static constexpr int CountSlots = 30;
 
     GameManager* manager = nullptr;

@@ -49,9 +49,10 @@ constexpr std::string_view ColumnKeys[CompanyRoutesPanel::Columns] = {
     "company", "aircraft", "flights", "fares", "quality", "load_factor", "passengers", "result"};
 
 GameObject* BuildRow(engine::Transform& parent) {
-    GameObject* row = ListKit::Row(parent, std::string(CompanyRoutesPanel::RowNamePrefix), ListWidth, RowFaceHeight);
-    // Nothing happens on a press of a row: it only shows.
-    row->GetComponent<engine::Button>()->SetInteractable(false);
+    // A row only shows: a face without a button.
+    GameObject* row = GameObject::CreateUI(std::string(CompanyRoutesPanel::RowNamePrefix), &parent);
+    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    UiKit::Face(*row, Theme::White, Theme::RadiusSmall / 2);
     auto* r = row->AddComponent<MarkerBehaviourI>();
     GameObject* leg = UiKit::Node(*row, "Leg");
     leg->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {LegX, 0}, {LegWidth, LegWidth});
@@ -76,18 +77,18 @@ GameObject* BuildPanel() {
     GameObject* root = ListKit::Screen("CompanyRoutesPanel", CompanyRoutesPanel::SortingOrder);
     auto* panel = root->AddComponent<CompanyRoutesPanel>();
     GameObject* window = ListKit::Sheet(*root, ListWidth + 2 * Theme::Margin, 100);
-    panel->titleLabel = ListKit::Heading(*window, 60, 520);
+    panel->titleLabel = ListKit::Heading(*window, 60, 540);
     panel->titleLabel->SetBestFit(true, Theme::BodySize - 4, Theme::HeadingSize - 8);
 
     // The kind compared, the fare display and the legend, at the top right.
     GameObject* kind = UiKit::Node(*window, "Kind");
-    kind->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 380, -24}, {120, 44});
+    kind->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin - 400, -24}, {120, 44});
     UiKit::Face(*kind, Theme::Well, Theme::RadiusSmall);
     panel->kindIcon = UiKit::Label(*kind, "Text", "", Theme::SmallSize, Theme::Ink);
     panel->kindIcon->SetFontStyle(engine::FontStyle::Bold);
     panel->fareModeButton =
-        ListKit::CornerButton(*window, "FareModeButton", "", Theme::Teal, {-Theme::Margin - 70, -24}, {240, 44});
-    UiKit::Caption(*panel->fareModeButton)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize);
+        ListKit::CornerButton(*window, "FareModeButton", "", Theme::Teal, {-Theme::Margin - 70, -24}, {260, 44});
+    UiKit::Caption(*panel->fareModeButton)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize - 2);
     panel->fareModeButton->onClick.AddListener(*panel, [panel] { panel->ToggleFareMode(); });
     engine::Button* info = ListKit::CornerButton(*window, "InfoButton", "?", Theme::Teal, {-Theme::Margin, -24}, {56, 44});
     info->onClick.AddListener(*panel, [panel] { panel->ToggleInfo(); });
@@ -96,7 +97,8 @@ GameObject* BuildPanel() {
     heads->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -84}, {ListWidth, 44});
     for (int c = 0; c < CompanyRoutesPanel::Columns; ++c) {
         GameObject* head = UiKit::Node(*heads, fmt::format("Head{}", c));
-        head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnPlaces[c].x, 0}, {ColumnPlaces[c].width, 40});
+        // One line high: a long head shrinks rather than wraps.
+        head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnPlaces[c].x, 0}, {ColumnPlaces[c].width, 26});
         Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize, Theme::Ink, ColumnPlaces[c].align);
         t->SetFontStyle(engine::FontStyle::Bold);
         t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);

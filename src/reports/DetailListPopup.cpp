@@ -35,8 +35,9 @@ constexpr float RowFaceHeight = Theme::RowHeight - DetailListPopup::RowGap;
 constexpr float NameX = 12, NameWidth = 400, SlotsX = 430, SlotsWidth = 120, FlightsX = 560, FlightsWidth = 140;
 
 GameObject* BuildRow(engine::Transform& parent) {
-    GameObject* row = ListKit::Row(parent, std::string(DetailListPopup::RowNamePrefix), ListWidth, RowFaceHeight);
-    row->GetComponent<engine::Button>()->SetInteractable(false);
+    GameObject* row = GameObject::CreateUI(std::string(DetailListPopup::RowNamePrefix), &parent);
+    row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {ListWidth, RowFaceHeight});
+    UiKit::Face(*row, Theme::White, Theme::RadiusSmall / 2);
     auto* r = row->AddComponent<AirportCompanyRowView>();
     r->nameText = ListKit::Cell(*row, "Name", NameX, NameWidth, TextAnchor::MiddleLeft);
     r->nameText->SetFontStyle(engine::FontStyle::Bold);
@@ -48,7 +49,7 @@ GameObject* BuildRow(engine::Transform& parent) {
 
 Text* Head(GameObject& heads, const char* name, float x, float width, TextAnchor align) {
     GameObject* node = UiKit::Node(heads, name);
-    node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 40});
+    node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 26});
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::Ink, align);
     t->SetFontStyle(engine::FontStyle::Bold);
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);

@@ -98,7 +98,7 @@ GameObject* BuildRow(engine::Transform& parent) {
 
 Text* HeadText(GameObject& heads, const char* name, Column c, TextAnchor align) {
     GameObject* node = UiKit::Node(heads, name);
-    node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, 36});
+    node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, 26});
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::OnDark, align);
     t->SetFontStyle(engine::FontStyle::Bold);
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
@@ -129,7 +129,7 @@ GameObject* BuildScreen() {
         engine::Button* b = UiKit::ColouredButton(*tabs, fmt::format("Category{}", k), "", Theme::BodySize, Theme::Teal);
         b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {216.0f * static_cast<float>(k), 0}, {204, 50});
         b->gameObject().SetTag(std::to_string(k));  // the category the button stands for
-        UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize);
+        UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize - 2);
         GameObject* button = &b->gameObject();
         b->onClick.AddListener(*screen, [screen, button] { screen->OnCategoryButton(*button); });
         screen->categoryButtons[static_cast<size_t>(k)] = b;

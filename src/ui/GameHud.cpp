@@ -254,11 +254,14 @@ void GameHud::ToggleRivalView() {
             if (auto prefab = engine::Resources::LoadPrefab(RivalBannerPath))
                 if (GameObject* banner = engine::Instantiate(*prefab, root ? &root->transform() : nullptr))
                     rivalBanner = banner->handle();
-        // Below the banner, every airline in play to view next.
+        // Every airline in play to view next, over the map and under the
+        // HUD's own buttons and menus, which stay on top of it.
         if (!companyPicker && engine::Resources::HasPrefab(ScreenPaths::CompanyPicker))
             if (auto prefab = engine::Resources::LoadPrefab(ScreenPaths::CompanyPicker))
-                if (GameObject* picker = engine::Instantiate(*prefab, root ? &root->transform() : nullptr))
+                if (GameObject* picker = engine::Instantiate(*prefab, root ? &root->transform() : nullptr)) {
+                    picker->transform().SetAsFirstSibling();
                     companyPicker = picker->handle();
+                }
     } else {
         gm.selection.viewedCompany = 0;
         if (visitBadge) visitBadge->gameObject().SetActive(gm.companies[GameConstants::PlayerCompany].sceneVisits > 0);

@@ -81,7 +81,7 @@ struct Rules {
         rangeOverWorld = std::regex(R"(\bfor\s*\(\s*(?!const\b)[^:;()]*&\s*\w+\s*:\s*[^;]*?)" + field);
         // The lower layers' functions that change the world, which only actions call.
         changingFunction = std::regex(
-            R"(\b(?:RouteOps::(?:AppendRouteEntry|RemoveAircraft|BuyAircraft|OpenRoute|OpenRouteVia|RecountAll|RecountCompany|PackRouteCell)|CompanyOps::Exchange|NewGameSetup::(?:Run|Start|ApplyChoices|PreRunMonth|PutEveryAirportInPlay)|MonthTurn::RunMonthEnd)\s*\(|\b(?:gm|manager)\s*(?:\.|->)\s*Copy\w+\s*\()");
+            R"(\b(?:RouteOps::(?:AppendRouteEntry|RemoveAircraft|BuyAircraft|OpenRoute|OpenRouteVia|RecountAll|RecountCompany|PackRouteCell)|CompanyOps::(?:Exchange|BuildRankTable|RankCompanies)|NewGameSetup::(?:Run|Start|ApplyChoices|PreRunMonth|PutEveryAirportInPlay)|MonthTurn::RunMonthEnd)\s*\(|\b(?:gm|manager)\s*(?:\.|->)\s*Copy\w+\s*\()");
         otherName = std::regex(R"(\bGameManager\s*[&*]\s*(?!(?:gm|manager|world)\b)\w+)");
     }
 
