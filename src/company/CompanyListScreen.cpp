@@ -55,6 +55,7 @@ constexpr std::string_view HeaderKeys[] = {"title",   "head_airline", "head_airc
 
 Text* RowCell(GameObject& row, const char* name, Column c, TextAnchor align) {
     Text* t = ListKit::Cell(row, name, c.x, c.width, align);
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long name shrinks on its line
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     return t;
 }
@@ -111,6 +112,7 @@ GameObject* BuildScreen() {
         Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize - 2, Theme::Ink,
                                k == 0 ? TextAnchor::MiddleLeft : k == 6 ? TextAnchor::MiddleCenter : TextAnchor::MiddleRight);
         t->SetFontStyle(engine::FontStyle::Bold);
+        t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         t->SetBestFit(true, Theme::SmallSize - 8, Theme::SmallSize - 2);
         screen->headerTexts[k + 1] = t;
     }

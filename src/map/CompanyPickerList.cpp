@@ -156,6 +156,7 @@ GameObject* BuildRow() {
         o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, Theme::SmallSize + 6});
         engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize - 2, Theme::Ink, align);
         t->SetFontStyle(style);
+        t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         t->SetBestFit(true, Theme::SmallSize - 9, Theme::SmallSize - 2);
         return t->handle<engine::Text>();
     };

@@ -66,6 +66,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     const char* names[] = {"Company", "Aircraft", "Flights", "Fares", "Quality", "LoadFactor", "Passengers", "Result"};
     for (int c = 0; c < CompanyRoutesPanel::Columns; ++c) {
         Text* t = ListKit::Cell(*row, names[c], ColumnPlaces[c].x, ColumnPlaces[c].width, ColumnPlaces[c].align);
+        t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long text shrinks on its line
         t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         *cells[c] = t;
     }
@@ -101,6 +102,7 @@ GameObject* BuildPanel() {
         head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnPlaces[c].x, 0}, {ColumnPlaces[c].width, 26});
         Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize, Theme::Ink, ColumnPlaces[c].align);
         t->SetFontStyle(engine::FontStyle::Bold);
+        t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         panel->columnLabels[static_cast<size_t>(c)] = t;
     }

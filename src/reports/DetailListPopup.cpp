@@ -41,6 +41,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     auto* r = row->AddComponent<AirportCompanyRowView>();
     r->nameText = ListKit::Cell(*row, "Name", NameX, NameWidth, TextAnchor::MiddleLeft);
     r->nameText->SetFontStyle(engine::FontStyle::Bold);
+    r->nameText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     r->nameText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     r->slotsText = ListKit::Cell(*row, "Slots", SlotsX, SlotsWidth, TextAnchor::MiddleRight);
     r->flightsText = ListKit::Cell(*row, "Flights", FlightsX, FlightsWidth, TextAnchor::MiddleRight);
@@ -52,6 +53,7 @@ Text* Head(GameObject& heads, const char* name, float x, float width, TextAnchor
     node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 26});
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::Ink, align);
     t->SetFontStyle(engine::FontStyle::Bold);
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     return t;
 }

@@ -64,6 +64,7 @@ constexpr std::string_view CaptionKeys[] = {"title", "your_rank", "head_rank", "
 Text* RowCell(GameObject& row, const char* name, Column c, TextAnchor align) {
     Text* t = ListKit::Cell(row, name, c.x, c.width, align);
     t->SetColor(Theme::OnDark);
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long name shrinks on its line
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     return t;
 }
@@ -101,6 +102,7 @@ Text* HeadText(GameObject& heads, const char* name, Column c, TextAnchor align) 
     node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, 26});
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::OnDark, align);
     t->SetFontStyle(engine::FontStyle::Bold);
+    t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     return t;
 }
