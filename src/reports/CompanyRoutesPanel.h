@@ -76,8 +76,6 @@ public:
 
     // ---- the table's rows as the pool's items ----
     int ItemCount() const override;
-    bool IsListed(int) const override { return true; }
-    bool SortsAfter(int, int, int) const override { return false; }
     void FillRow(engine::GameObject& row, int index) override;
 
     static void RegisterPrefab();

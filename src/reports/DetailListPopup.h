@@ -63,8 +63,6 @@ public:
 
     // ---- the records as the pool's items ----
     int ItemCount() const override { return static_cast<int>(records.size()); }
-    bool IsListed(int) const override { return true; }
-    bool SortsAfter(int, int, int) const override { return false; }
     void FillRow(engine::GameObject& row, int index) override;
 
     static void RegisterPrefab();

@@ -39,7 +39,5 @@ public:
 
     // ---- the positions as the pool's items ----
     int ItemCount() const override { return listLength; }
-    bool IsListed(int) const override { return true; }
-    bool SortsAfter(int, int, int) const override { return false; }
     void FillRow(engine::GameObject&, int) override {}
 };

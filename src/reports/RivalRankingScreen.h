@@ -78,8 +78,6 @@ public:
 
     // ---- the list positions as the pool's items ----
     int ItemCount() const override { return activeCount; }
-    bool IsListed(int) const override { return true; }
-    bool SortsAfter(int, int, int) const override { return false; }
     void FillRow(engine::GameObject& row, int position) override;
 
     static void RegisterPrefab();

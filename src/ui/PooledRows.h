@@ -16,15 +16,16 @@ class Transform;
 
 // What a pooled list lists: candidate items numbered 0 to ItemCount() - 1,
 // which of them are listed, their order by each sort kind, and how a row
-// shows one of them.
+// shows one of them. A list that is not sorted lists every item in the order
+// it sets (SetOrder).
 class PooledRowSource {
 public:
     virtual ~PooledRowSource() = default;
     virtual int ItemCount() const = 0;
-    virtual bool IsListed(int item) const = 0;
+    virtual bool IsListed(int /*item*/) const { return true; }
     // True when item a comes after item b in the ascending order of the kind;
     // never true both ways. Items it does not tell apart keep their numbers' order.
-    virtual bool SortsAfter(int kind, int a, int b) const = 0;
+    virtual bool SortsAfter(int /*kind*/, int /*a*/, int /*b*/) const { return false; }
     virtual void FillRow(engine::GameObject& row, int item) = 0;
 };
 

@@ -15,11 +15,13 @@
 #include "simulation/SimFixture.h"
 #include "state/MessageIds.h"
 #include "ui/MessagePopup.h"
+#include "ui/UiFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::UiHarness;
+using uitest::OpenWindows;
 
 class CompanyListTest : public SimFixture {
 protected:
@@ -44,13 +46,6 @@ protected:
         GameObject* o = prefab ? engine::Instantiate(*prefab) : nullptr;
         UiHarness::Step(2);
         return o ? o->GetComponent<CompanyListScreen>() : nullptr;
-    }
-    static std::vector<MessagePopup*> OpenWindows() {
-        std::vector<MessagePopup*> found;
-        for (auto* o : GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) found.push_back(p);
-        return found;
     }
 };
 

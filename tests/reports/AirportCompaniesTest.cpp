@@ -14,10 +14,12 @@
 #include "simulation/SimFixture.h"
 #include "state/MessageIds.h"
 #include "ui/MessagePopup.h"
+#include "ui/UiFixture.h"
 
 namespace {
 
 using engine::UiHarness;
+using uitest::OpenWindows;
 
 class AirportCompaniesTest : public SimFixture {
 protected:
@@ -31,13 +33,6 @@ protected:
         gm->screens.airportViewOpen = true;
         gm->screens.airportDialogOpen = true;
         UiHarness::Step();
-    }
-    static std::vector<MessagePopup*> OpenWindows() {
-        std::vector<MessagePopup*> found;
-        for (auto* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) found.push_back(p);
-        return found;
     }
     DetailListPopup* Open() {
         const auto prefab = engine::Resources::LoadPrefab(DetailListPopup::PrefabPath);

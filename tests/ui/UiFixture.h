@@ -43,6 +43,15 @@ private:
     }
 };
 
+// The message windows open now, in the order they were opened.
+inline std::vector<MessagePopup*> OpenWindows() {
+    std::vector<MessagePopup*> found;
+    for (auto* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+        if (o->name() == "Window" && !o->isDestroyed())
+            if (auto* p = o->GetComponent<MessagePopup>()) found.push_back(p);
+    return found;
+}
+
 }  // namespace uitest
 
 // A started world state (the real string tables) and helpers to open screens.
@@ -62,13 +71,7 @@ protected:
     }
 
     // The windows open now, in the order they were opened.
-    static std::vector<MessagePopup*> OpenWindows() {
-        std::vector<MessagePopup*> found;
-        for (auto* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
-            if (o->name() == "Window" && !o->isDestroyed())
-                if (auto* p = o->GetComponent<MessagePopup>()) found.push_back(p);
-        return found;
-    }
+    static std::vector<MessagePopup*> OpenWindows() { return uitest::OpenWindows(); }
 
     GameManager* gm = nullptr;
 };
