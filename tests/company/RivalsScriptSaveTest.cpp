@@ -35,8 +35,11 @@ TEST_F(RivalsScriptSaveTest, AGameOf1975WithAWeakRivalForTheScript) {
         if (weak < 0) weak = c;
     }
     ASSERT_GE(weak, 1) << "the month turn marked a rival as weak";
-    // The player has played none of these years: it is in play, with the price and some to spare.
+    // The player has played none of these years: it is in play, named as a
+    // player names it, with the price and some to spare.
     gm->companies[0].active = 1;
+    gm->companyNames[0] = "Velmora Air";
+    gm->companyLogo[0] = 1;
     gm->companyMoney[0] = CompanyOps::TakeoverPrice(*gm, weak) + 2'000'000;
     std::stringstream files(out);
     for (std::string file; std::getline(files, file, ',');) {
