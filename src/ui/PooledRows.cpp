@@ -27,7 +27,8 @@ void PooledRows::CreateRows(const std::function<GameObject*(engine::Transform& p
     for (int k = 0; k < poolSize; ++k) {
         GameObject* row = makeRow(content->transform());
         if (!row || !row->rectTransform()) continue;
-        if (k == 0) rowHeight = static_cast<int32_t>(row->rectTransform()->size().y) + gap;
+        const engine::Vector2 size = row->rectTransform()->size();
+        if (k == 0) rowHeight = static_cast<int32_t>(horizontal ? size.x : size.y) + gap;
         row->SetActive(true);
         rows.push_back(row);
     }
@@ -41,12 +42,18 @@ void PooledRows::MakeScrollView(GameObject& parent, engine::Vector2 offsetMin, e
     UiKit::Face(*view, Theme::Paper, 0)->SetRaycastTarget(true);  // the wheel and drags over the gaps
     view->AddComponent<engine::Mask>();
     GameObject* inner = UiKit::Node(*view, "Content");
-    inner->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    inner->rectTransform()->SetPivot({0.5f, 1});
+    if (horizontal) {
+        inner->rectTransform()->SetAnchors({0, 0}, {0, 1});
+        inner->rectTransform()->SetPivot({0, 0.5f});
+    } else {
+        inner->rectTransform()->SetAnchors({0, 1}, {1, 1});
+        inner->rectTransform()->SetPivot({0.5f, 1});
+    }
     inner->rectTransform()->SetSizeDelta({0, 0});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetContent(inner->rectTransform());
-    scroll->SetHorizontal(false);
+    scroll->SetHorizontal(horizontal);
+    scroll->SetVertical(!horizontal);
     scroll->SetScrollSensitivity(Theme::RowHeight);
     content = inner->rectTransform();
     viewport = view->rectTransform();
@@ -83,22 +90,36 @@ void PooledRows::Place(GameObject& row, int rank) const {
     engine::RectTransform* rt = row.rectTransform();
     rt->SetParent(&content->transform(), false);
     rt->SetLocalScale(engine::Vector3::one());
-    rt->SetAnchors({0.5f, 1});  // the row keeps its own size
-    rt->SetPivot({0.5f, 1});
-    rt->SetAnchoredPosition({0, -static_cast<float>(rank) * static_cast<float>(rowHeight)});
+    const float along = static_cast<float>(rank) * static_cast<float>(rowHeight);
+    // The row keeps its own size.
+    if (horizontal) {
+        rt->SetAnchors({0, 0.5f});
+        rt->SetPivot({0, 0.5f});
+        rt->SetAnchoredPosition({along, 0});
+    } else {
+        rt->SetAnchors({0.5f, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetAnchoredPosition({0, -along});
+    }
+}
+
+double PooledRows::Scrolled() const {
+    // A list scrolls on as its content moves up, a strip as it moves left.
+    return horizontal ? contentStart.x - content->localPosition().x : content->localPosition().y - contentStart.y;
 }
 
 void PooledRows::Layout(int top) {
     if (!content) return;
-    const float height = static_cast<float>(shownCount) * static_cast<float>(rowHeight);
-    content->SetSizeDelta({content->sizeDelta().x, height});
-    // As far down as the content lets the view go, in whole rows.
-    const float view = viewport ? viewport->rect().height : 0.0f;
+    const float length = static_cast<float>(shownCount) * static_cast<float>(rowHeight);
+    content->SetSizeDelta(horizontal ? engine::Vector2{length, content->sizeDelta().y}
+                                     : engine::Vector2{content->sizeDelta().x, length});
+    // As far down (or along) as the content lets the view go, in whole rows.
+    const float view = viewport ? (horizontal ? viewport->rect().width : viewport->rect().height) : 0.0f;
     const int lastTop =
-        rowHeight > 0 ? std::max(0, static_cast<int>(std::floor((height - view) / static_cast<float>(rowHeight)))) : 0;
+        rowHeight > 0 ? std::max(0, static_cast<int>(std::floor((length - view) / static_cast<float>(rowHeight)))) : 0;
     firstRow = std::clamp(top, 0, lastTop);
-    content->SetLocalPosition(contentStart +
-                              engine::Vector3{0, static_cast<float>(firstRow) * static_cast<float>(rowHeight), 0});
+    const float moved = static_cast<float>(firstRow) * static_cast<float>(rowHeight);
+    content->SetLocalPosition(contentStart + (horizontal ? engine::Vector3{-moved, 0, 0} : engine::Vector3{0, moved, 0}));
     for (size_t k = 0; k < rows.size(); ++k) {
         const int rank = firstRow + static_cast<int>(k);
         Name(*rows[k], rank);
@@ -129,7 +150,7 @@ void PooledRows::FillRows() {
 
 void PooledRows::ScrollCheck() {
     if (rowHeight == 0 || !content || rows.empty()) return;
-    const double x = (content->localPosition().y - contentStart.y) / static_cast<double>(rowHeight);
+    const double x = Scrolled() / static_cast<double>(rowHeight);
     const int pool = static_cast<int>(rows.size());
     const int last = pool - 1;
     if (firstRow + pool < shownCount && x > firstRow + 1) {

@@ -35,6 +35,8 @@ public:
 // that left the view at one end moves to the other end and is filled again.
 // Each row carries its rank (0 the first in the current order) in its name,
 // the prefix followed by the number, so any row tells which item it shows.
+// A strip of cards is the same pool turned on its side: the cards stand left
+// to right and the content scrolls sideways.
 //
 // The owner calls TrackTouch and ScrollCheck once a frame. Touches are read in
 // canvas units, so a tap is the same gesture on any window.
@@ -47,6 +49,8 @@ public:
     static constexpr float TapThreshold = 12;
 
     std::string rowNamePrefix = "Row";
+    // The rows stand side by side from the left (a strip of cards) rather than top down.
+    bool horizontal = false;
     PooledRowSource* source = nullptr;
     engine::RectTransform* content = nullptr;   // anchored at the top of the viewport, pivot at its top
     engine::RectTransform* viewport = nullptr;  // what the scroll view shows
@@ -56,7 +60,7 @@ public:
     std::vector<engine::GameObject*> rows;  // top to bottom
     engine::Vector3 contentStart;           // the content's place when scrolled to the top
     int32_t firstRow = 0;                   // rank of the top row of the pool
-    int32_t rowHeight = 0;                  // a row's height and the gap below it
+    int32_t rowHeight = 0;                  // a row's height and the gap below it (a card's width and the gap beside it)
     int32_t shownCount = 0;                 // items listed
     engine::Handle<engine::GameObject> tappedRow;
     engine::Vector2 touchPosition, lastTouchPosition;  // window pixels
@@ -65,11 +69,12 @@ public:
     bool rowsCreated() const { return !rows.empty(); }
     // Makes the scroll view the rows live in, under `parent` with those
     // offsets from its edges: a masked viewport ("Viewport") that scrolls a
-    // content rectangle ("Content") up and down by the wheel and by drags.
+    // content rectangle ("Content") up and down (sideways for a strip) by the
+    // wheel and by drags. Set `horizontal` first.
     void MakeScrollView(engine::GameObject& parent, engine::Vector2 offsetMin, engine::Vector2 offsetMax);
     // Makes the pool's rows under the content with the builder; `rowHeight`
-    // is the built row's height, truncated, plus `gap`. The content's place
-    // now is its top.
+    // is the built row's height (a card's width), truncated, plus `gap`. The
+    // content's place now is its top (its left end).
     void CreateRows(const std::function<engine::GameObject*(engine::Transform& parent)>& makeRow, int gap);
     // Ranks the listed items by the kind, ascending or descending; equal items
     // keep their numbers' order (reversed when descending).
@@ -78,7 +83,7 @@ public:
     // Items outside 0 to ItemCount() - 1, and repeats, are left out (logged).
     void SetOrder(const std::vector<int>& itemOfRank);
     // Sizes the content for the listed items and shows them from rank `top`
-    // on, or as near as the content's height allows; 0 is the top.
+    // on, or as near as the content's length allows; 0 is the top (the left end).
     void Layout(int top = 0);
     // Shows the rows from where the content stood at local y `contentY` (kept
     // from an earlier opening): there exactly while the content still reaches
@@ -111,5 +116,7 @@ public:
 private:
     void Name(engine::GameObject& row, int rank) const;
     void Place(engine::GameObject& row, int rank) const;
+    // How far the content has moved from its start along the pool, in canvas units.
+    double Scrolled() const;
     std::vector<int> rankOfItem_, itemOfRank_;
 };
