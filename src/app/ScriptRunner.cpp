@@ -12,6 +12,7 @@
 #include "engine/UiScript.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "ui/CompanyStatusBar.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
@@ -19,7 +20,8 @@
 namespace velmora::app {
 
 const std::vector<std::string>& ScriptRunner::FigureNames() {
-    static const std::vector<std::string> names{"cash", "value", "month", "routes", "aircraft", "rivals", "home", "passengers"};
+    static const std::vector<std::string> names{"cash",  "value",      "month",         "routes",    "aircraft",
+                                                "rivals", "home",      "passengers",    "news-badge", "unread-events"};
     return names;
 }
 
@@ -34,6 +36,12 @@ std::optional<double> ScriptRunner::Figure(std::string_view name) {
     if (name == "aircraft") return gm->fleetCount[player];
     if (name == "home") return gm->companyHomeAirport[player];
     if (name == "passengers") return gm->companies[player].passengersCarried;
+    // The status bar's badge of unread company news: 1 while it is shown.
+    if (name == "news-badge") {
+        const CompanyStatusBar* bar = CompanyStatusBar::instance();
+        return bar && bar->newsBadge && bar->newsBadge->activeInHierarchy() ? 1 : 0;
+    }
+    if (name == "unread-events") return gm->eventUnread;
     if (name == "rivals") {
         int active = 0;
         for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) active += gm->CompanyActive(c) ? 1 : 0;

@@ -10,11 +10,15 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "map/MapViewController.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
+#include "state/SoundIds.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -49,8 +53,30 @@ struct Columns {
 
 class MonthViewFigures : public engine::Behaviour {
 public:
+    // The method the news strip calls on its opener when it closes.
+    static constexpr std::string_view RefreshMessage = "Refresh";
     Text* heading = nullptr;
     Columns airline, money, rivals;
+    Text* newsLine = nullptr;
+
+    // The world news not read yet; the strip marks them read.
+    void ShowNewsToRead() {
+        const GameManager* gm = GameManager::instance();
+        if (!gm || !newsLine) return;
+        newsLine->SetText(gm->eventUnread > 0 ? fmt::format("News to read: {}", gm->eventUnread)
+                                              : std::string("All news read"));
+    }
+    void ReadNews() {
+        if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Select);
+        if (GameObject* strip = ScreenBase::OpenScreenIfBuilt(ScreenPaths::NewsCarousel))
+            strip->SendMessage("SetOpener", engine::MessageArg(transform()),
+                               engine::SendMessageOptions::DontRequireReceiver);
+    }
+    const engine::MessageTable& Messages() const override {
+        static const engine::MessageTable table = engine::MessageTable::For<MonthViewFigures>()
+                                                      .On(std::string(RefreshMessage), &MonthViewFigures::ShowNewsToRead);
+        return table;
+    }
 
     void Start() override {
         const GameManager* gm = GameManager::instance();
@@ -78,9 +104,9 @@ public:
                     ++inPlay;
                     mostRoutes = std::max(mostRoutes, gm->RouteTableSize(c));
                 }
-            rivals.Set("Rival airlines in play\nMost routes of a rival\nNews to read",
-                       fmt::format("{}\n{}\n{}", inPlay, mostRoutes, gm->eventUnread));
+            rivals.Set("Rival airlines in play\nMost routes of a rival", fmt::format("{}\n{}", inPlay, mostRoutes));
         }
+        ShowNewsToRead();
     }
 };
 
@@ -155,10 +181,21 @@ GameObject* BuildWindow() {
     UiKit::Face(*extra, Theme::Shade, Theme::RadiusSmall);
     UiKit::Label(*extra, "Text", "Page 1 of 2", Theme::SmallSize, Theme::OnDark);
 
-    constexpr Vector2 secondSize{600, 230};
+    constexpr Vector2 secondSize{600, 190};
     GameObject* second = UiKit::Node(*root, "SecondPagePanel");
-    second->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, secondSize);
+    second->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, secondSize);
     figures->rivals = Plate(*second, "The other airlines", secondSize);
+    // Below the plate: the world news of the month, and the way to read them.
+    GameObject* news = UiKit::Node(*second, "NewsLine");
+    news->rectTransform()->Place({0.5f, 0}, {0.5f, 1}, {0, -Theme::Gap}, {secondSize.x, 80});
+    UiKit::Face(*news, Theme::Plate, Theme::RadiusLarge);
+    GameObject* newsText = UiKit::Node(*news, "Text");
+    newsText->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {330, 48});
+    figures->newsLine = UiKit::Label(*newsText, "Text", "", Theme::BodySize, Theme::OnDark, TextAnchor::MiddleLeft);
+    figures->newsLine->SetFontStyle(engine::FontStyle::Bold);
+    engine::Button* read = UiKit::ColouredButton(*news, "ReadButton", "Read the news", Theme::BodySize, Theme::SkyBlue);
+    read->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {210, Theme::ButtonHeight});
+    read->onClick.AddListener(*figures, [figures] { figures->ReadNews(); });
     second->SetActive(false);
 
     view->sidePanelA = sideA->handle();

@@ -9,6 +9,8 @@
 #include "reports/FuelStockPanel.h"
 #include "reports/InfoHintPanel.h"
 #include "reports/MonthReportScreen.h"
+#include "reports/NewsCarousel.h"
+#include "reports/RecordListScreen.h"
 #include "reports/RegionOverview.h"
 #include "reports/RivalRankingScreen.h"
 
@@ -24,4 +26,6 @@ void ReportScreens::Register() {
     RivalRankingScreen::RegisterPrefab();
     CompanyRoutesPanel::RegisterPrefab();
     DetailListPopup::RegisterPrefab();
+    NewsCarousel::RegisterPrefab();
+    RecordListScreen::RegisterPrefab();
 }

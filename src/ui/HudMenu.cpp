@@ -111,6 +111,7 @@ const std::vector<Entry>& StatusBarMenu() {
     static const std::vector<Entry> menu{
         {.caption = "Settings", .opener = Opener::MenuItem, .number = 0, .screen = Settings},
         {.caption = "News", .opener = Opener::MenuItem, .number = 1, .screen = NewsList},
+        {.caption = "World news", .opener = Opener::MenuItem, .number = 6, .screen = NewsCarousel},
         {.caption = "Information", .opener = Opener::MenuItem, .number = 2, .screen = Information},
         {.caption = "Save game", .opener = Opener::MenuItem, .number = 3, .screen = SaveLoad, .before = SaveList},
         {.caption = "Load game", .opener = Opener::MenuItem, .number = 4, .screen = SaveLoad, .before = LoadList},

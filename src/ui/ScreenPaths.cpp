@@ -6,7 +6,7 @@ namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
-        NewsList, PeriodEnd,
+        PeriodEnd,
         Tutorial, HelpPage,
     };
     return paths;

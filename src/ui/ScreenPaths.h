@@ -14,6 +14,8 @@ inline constexpr std::string_view FinanceReport = "reports/FinanceReportScreen";
 inline constexpr std::string_view RivalRanking = "reports/RivalRankingScreen";
 inline constexpr std::string_view MonthReport = "reports/MonthReportScreen";
 inline constexpr std::string_view NewsList = "reports/NewsListScreen";
+// The world's news as a strip of cards.
+inline constexpr std::string_view NewsCarousel = "reports/NewsCarousel";
 inline constexpr std::string_view RegionalOverview = "reports/RegionalOverview";
 // The fuel trade, the cost items and the notice about a route being planned.
 inline constexpr std::string_view FuelStock = "reports/FuelStockPanel";

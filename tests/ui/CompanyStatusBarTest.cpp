@@ -81,11 +81,12 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
         int saveListMode;
         const char* opened;  // the root of a screen that is built
     } cases[] = {{0, ScreenPaths::Settings, -1, "SettingsScreen"},
-                 {1, ScreenPaths::NewsList, -1, nullptr},
+                 {1, ScreenPaths::NewsList, -1, "NewsListScreen"},
                  {2, ScreenPaths::Information, -1, "InformationScreen"},
                  {3, ScreenPaths::SaveLoad, 0, "SaveLoadScreen"},
                  {4, ScreenPaths::SaveLoad, 1, "SaveLoadScreen"},
                  {5, {}, -1, nullptr},
+                 {6, ScreenPaths::NewsCarousel, -1, "NewsCarousel"},
                  {-1, {}, -1, nullptr},
                  {9, {}, -1, nullptr}};
     for (const Case& c : cases) {
