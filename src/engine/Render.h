@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -33,9 +35,15 @@ public:
 
     // A 1 x 1 white texture, the one solid and rounded images draw with.
     static const std::shared_ptr<Texture2D>& White();
-    // A PNG file, or nullptr when it cannot be read.
+    // A PNG file, or nullptr when it cannot be read or is not a PNG.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path);
     static std::shared_ptr<Texture2D> FromPngBytes(const std::vector<std::uint8_t>& bytes);
+    // The width and height a PNG's header gives, read without decoding it;
+    // nothing when the bytes do not begin as a PNG.
+    struct Size {
+        int width = 0, height = 0;
+    };
+    static std::optional<Size> PngSize(std::string_view bytes);
     // A PNG file whose size is read now and whose pixels are decoded when first
     // asked for (by a renderer that draws it), so that headless runs never
     // decode it; nullptr when the file is not a PNG that can be read. A file

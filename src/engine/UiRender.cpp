@@ -258,8 +258,26 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
     return white;
 }
 
+std::optional<Texture2D::Size> Texture2D::PngSize(std::string_view bytes) {
+    // The signature, then the header chunk: its length (13) and type, width and height.
+    constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
+    constexpr std::string_view header{"\0\0\0\x0dIHDR", 8};
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(8, 8) != header) return std::nullopt;
+    const auto word = [&](size_t at) {
+        std::uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+        return v;
+    };
+    const std::uint32_t w = word(16), h = word(20);
+    // A PNG's sides are 1 to 2^31 - 1 pixels.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
+    return Size{static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > 0x7fffffff) return nullptr;
+    // The decoder reads other formats too; a file that claims to be a PNG must be one.
+    if (!PngSize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return nullptr;
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return nullptr;

@@ -87,13 +87,30 @@ std::shared_ptr<engine::Sprite> RemoteImageCache::LoadCachedSprite(std::string_v
     if (auto builtIn = engine::Resources::LoadSprite(std::string(BuiltInFolder) + std::string(stem))) return builtIn;
     const std::string path = CachedPath(fileName);
     if (!engine::File::Exists(path)) return nullptr;
-    auto texture = engine::Texture2D::LoadPng(path);
+    const auto bytes = engine::File::ReadAllText(path);
+    auto texture = bytes ? DecodePicture(*bytes, fileName) : nullptr;
     if (texture && texture->width() >= MinimumPictureSize && texture->height() >= MinimumPictureSize)
         return engine::Sprite::FromTexture(std::string(fileName), std::move(texture));
-    Debug::LogWarning(fmt::format("{}{} is not a picture of at least {} x {} pixels; deleted", LogPrefix, fileName,
-                                  MinimumPictureSize, MinimumPictureSize));
+    Debug::LogWarning(fmt::format("{}{} is not a picture of {} to {} pixels a side; deleted", LogPrefix, fileName,
+                                  MinimumPictureSize, MaximumPictureSize));
     engine::File::Delete(path);
     return nullptr;
+}
+
+std::shared_ptr<engine::Texture2D> RemoteImageCache::DecodePicture(const std::string& bytes, std::string_view name) {
+    // The header is read before anything is decoded: neither another format
+    // nor a picture too large for the panels gets that far.
+    const auto size = engine::Texture2D::PngSize(bytes);
+    if (!size) {
+        Debug::LogWarning(fmt::format("{}{} is not a PNG; dropped", LogPrefix, name));
+        return nullptr;
+    }
+    if (size->width > MaximumPictureSize || size->height > MaximumPictureSize) {
+        Debug::LogWarning(fmt::format("{}{} is {} x {} pixels, larger than {} a side; dropped", LogPrefix, name,
+                                      size->width, size->height, MaximumPictureSize));
+        return nullptr;
+    }
+    return engine::Texture2D::FromPngBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void RemoteImageCache::ReadCachedLists() {
@@ -137,8 +154,7 @@ engine::Coroutine RemoteImageCache::Download(std::string name, std::string body,
         OnListReply(transfer->body());
         co_return;
     }
-    const std::string& bytes = transfer->body();
-    OnImageReply(engine::Texture2D::FromPngBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), kind, index);
+    OnImageReply(DecodePicture(transfer->body(), name), kind, index);
 }
 
 void RemoteImageCache::OnListReply(const std::string& reply) {

@@ -27,7 +27,10 @@ struct Sprite;
 // Every file name from the server is a safe base name before it touches the
 // disk or an address (ServerReplies::IsSafeImageName); entries with any other
 // name are left out and logged. Each download is given 15 s of real time: a
-// picture that does not come in time is skipped and the next one fetched.
+// picture that does not come in time is skipped and the next one fetched. A
+// picture is kept only when it is a PNG of 32 to 2048 pixels a side: what a
+// server sends in any other form is dropped unread, and a cached file that is
+// not one is deleted when it is next loaded.
 class RemoteImageCache : public engine::Behaviour {
 public:
     static constexpr std::string_view ObjectName = "RemoteImageCache";
@@ -39,6 +42,9 @@ public:
     static constexpr float StartDelaySeconds = 1.0f;
     static constexpr double DownloadSeconds = 15.0;
     static constexpr int MinimumPictureSize = 32;
+    static constexpr int MaximumPictureSize = 2048;
+    // The picture panels show at most this many pictures of a list.
+    static constexpr int MostPicturesShown = 20;
 
     static inline int32_t instanceCounter = 0;
 
@@ -77,6 +83,9 @@ public:
 
     static std::string CachedPath(std::string_view fileName);
     static bool HasBuiltInPicture(std::string_view fileName);
+    // The picture in these bytes: a PNG no larger than MaximumPictureSize a
+    // side, decoded; nullptr (logged under `name`) for anything else.
+    static std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, std::string_view name);
 
     static void ResetForTests() { instanceCounter = 0; }
 

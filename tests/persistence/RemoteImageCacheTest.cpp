@@ -178,4 +178,40 @@ TEST_F(RemoteImageCacheTest, AHungPictureIsGivenUpAfterItsTimeAndTheNextOneStill
     EXPECT_EQ(CachedListText(0), "1`3`next.png`0`b`a");
 }
 
+// A picture of another format, whatever its name says: 32 x 32 pixels of PPM,
+// which the image decoder would read as readily as a PNG.
+std::string PpmOf(int width, int height) {
+    return "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n" +
+           std::string(static_cast<size_t>(width * height * 3), '\x7f');
+}
+
+TEST_F(RemoteImageCacheTest, OnlyAPngOfAtMost2048PixelsASideIsKept) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        {"another format", PpmOf(40, 40), false},
+        {"2049 wide", LoopbackServer::PngOf(2049, 40), false},
+        {"2049 high", LoopbackServer::PngOf(40, 2049), false},
+        {"2048 wide", LoopbackServer::PngOf(2048, 32), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(engine::Application::persistentDataPath());
+        RemoteImageCache::ResetForTests();
+        server.Answer("pictures/list", "1`2`x.png`0`b`a`0`LIST");
+        server.Picture("x.png", c.bytes);
+        engine::LogCapture log;
+        RunCache();
+        EXPECT_EQ(engine::File::Exists(RemoteImageCache::CachedPath("x.png")), c.kept);
+        EXPECT_EQ(RemoteImageCache::LoadCachedSprite("x.png") != nullptr, c.kept);
+        EXPECT_EQ(log.Contains("dropped"), !c.kept);
+    }
+    // A cached file that is not a PNG is deleted when it is next loaded.
+    ASSERT_TRUE(engine::File::WriteAllTextAtomic(RemoteImageCache::CachedPath("old.png"), PpmOf(40, 40)));
+    EXPECT_FALSE(RemoteImageCache::LoadCachedSprite("old.png"));
+    EXPECT_FALSE(engine::File::Exists(RemoteImageCache::CachedPath("old.png")));
+}
+
 }  // namespace
