@@ -30,6 +30,8 @@
 #include "ui/HudSwitcher.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
+#include "ui/SceneMarkers.h"
+#include "ui/SceneMusicStarter.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
@@ -42,7 +44,6 @@ namespace velmora::app {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 
 // The globe's prefab, registered by the map when it is built.
@@ -56,32 +57,23 @@ public:
     }
 };
 
-// A screen of a part of the game that is not built yet: says so, and offers the way back.
-GameObject* Placeholder(const char* name, const std::string& heading, const std::string& note, Color top,
-                        Color bottom) {
-    auto* root = GameObject::CreateUI(name);
+// The online game: its menu over the sky, and the way back to the title.
+void BuildOnlineScene() {
+    auto* root = GameObject::CreateUI("OnlineGame");
     root->AddComponent<engine::Canvas>();
-    UiKit::Face(*UiKit::Node(*root, "Background"), top, 0)->SetGradient(bottom);
+    UiKit::Face(*UiKit::Node(*root, "Background"), Theme::SkyBlue, 0)->SetGradient(Theme::Teal);
+    root->AddComponent<SceneMusic>();
+    auto* title = UiKit::Node(*root, "Heading");
+    title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -24}, {700, 64});
+    UiKit::Label(*title, "Text", "Online game", Theme::HeadingSize, Theme::OnDark)->SetFontStyle(engine::FontStyle::Bold);
 
-    auto* card = UiKit::Node(*root, "Card");
-    card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 360});
-    UiKit::Face(*card, Theme::Paper, Theme::RadiusLarge);
-    auto* title = UiKit::Node(*card, "Heading");
-    title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -28}, {700, 70});
-    UiKit::Label(*title, "Text", heading, Theme::HeadingSize, Theme::Teal)->SetFontStyle(engine::FontStyle::Bold);
-    auto* body = UiKit::Node(*card, "Note");
-    body->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -110}, {680, 110});
-    UiKit::Label(*body, "Text", note, Theme::BodySize, Theme::Ink);
-
-    engine::Button* button = UiKit::Button(*card, "BackButton", "Back to the title", Theme::ButtonSize);
-    button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 32}, {320, 68});
-    static_cast<engine::Image*>(button->targetGraphic())->SetColor(Theme::SkyBlue);
-    UiKit::Caption(*button)->SetColor(Theme::OnDark);
+    engine::Button* button = UiKit::Button(*root, "BackButton", "Back to the title", Theme::ButtonSize);
+    button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {320, Theme::ButtonHeight});
     button->onClick.AddListener([] {
         if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Close);
         if (TitleFlow* flow = TitleFlow::instance()) flow->ReturnToTitle();
     });
-    return root;
+    ScreenBase::OpenScreenIfBuilt(ScreenPaths::OnlineMenu);
 }
 
 void BuildBootScene() {
@@ -115,6 +107,10 @@ void BuildTitleScene() {
 
 // The world under the HUD: the globe when it is there, else a sky.
 void BuildWorldScene() {
+    // The world's music comes back with the game to the front.
+    GameObject* music = GameObject::Create("WorldMusic");
+    music->AddComponent<SceneMusicStarter>();
+    music->AddComponent<MarkerBehaviourD>();
     if (engine::Resources::HasPrefab(GlobePrefabPath)) {
         engine::Instantiate(*engine::Resources::LoadPrefab(GlobePrefabPath));
         return;
@@ -122,11 +118,6 @@ void BuildWorldScene() {
     GameObject* root = GameObject::CreateUI("World");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(-10);
     UiKit::Face(*UiKit::Node(*root, "Sky"), Theme::Teal, 0)->SetGradient({0.02f, 0.16f, 0.25f, 1});
-}
-
-void BuildOnlineScene() {
-    Placeholder("OnlineGame", "Online game", "The online game is not built yet.", Theme::SkyBlue, Theme::Teal)
-        ->AddComponent<SceneMusic>();
 }
 
 void BuildHudScene() { HudSwitcher::BuildScene(); }

@@ -12,6 +12,7 @@
 #include "reports/NewsCarousel.h"
 #include "reports/RecordListScreen.h"
 #include "reports/RegionOverview.h"
+#include "reports/RemoteImageCarousel.h"
 #include "reports/RivalRankingScreen.h"
 
 void ReportScreens::Register() {
@@ -28,4 +29,5 @@ void ReportScreens::Register() {
     DetailListPopup::RegisterPrefab();
     NewsCarousel::RegisterPrefab();
     RecordListScreen::RegisterPrefab();
+    RemoteImageCarousel::RegisterPrefab();
 }

@@ -24,7 +24,7 @@ class Text;
 // not read whole is refused (MessageId::ServerRefused) and changes nothing.
 class OnlineEntryListScreen : public PanelBase {
 public:
-    static constexpr std::string_view PrefabPath = "services/OnlineEntryListScreen";
+    static constexpr std::string_view PrefabPath = ScreenPaths::OnlineEntryList;
     // The screen's own string table: this prefix and the language index.
     static constexpr std::string_view TablePrefix = "OnlineEntryList";
     static constexpr int Capacity = 200;

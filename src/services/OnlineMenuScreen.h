@@ -27,7 +27,7 @@ struct Sprite;
 // numbers below 6 have no panel here).
 class OnlineMenuScreen : public PanelBase {
 public:
-    static constexpr std::string_view PrefabPath = "services/OnlineMenuScreen";
+    static constexpr std::string_view PrefabPath = ScreenPaths::OnlineMenu;
     static constexpr int PanelCount = 9;
     static constexpr int MenuPanel = 6;
     static constexpr int FirstSlotPanel = 7;

@@ -14,6 +14,9 @@ public:
     // empty or absent: none, and nothing is sent).
     static constexpr std::string_view ServerUrl = "server_url";
     static constexpr std::string_view ImageServerUrl = "image_server_url";
+    // The hosts whose pages a remote picture may open when tapped, separated
+    // by commas or blanks (text; absent: the picture server's own host).
+    static constexpr std::string_view PictureLinkHosts = "picture_link_hosts";
     // Where the shop turns when the game server does not answer its check (text).
     static constexpr std::string_view SecondServerUrl = "second_server_url";
     // The sandbox store: the prices it shows for the two packs (text), and 0

@@ -45,4 +45,7 @@ struct ScreenFlags {
     bool chargeAccepted = false;
     // The airport acquired last through the game server; also known as screenStateE.
     int32_t acquiredAirport = 0;
+    // A screen plays music of its own: the world's music is left alone when
+    // the game comes back to the front.
+    bool screenMusicActive = false;
 };

@@ -14,8 +14,10 @@ inline constexpr std::string_view FinanceReport = "reports/FinanceReportScreen";
 inline constexpr std::string_view RivalRanking = "reports/RivalRankingScreen";
 inline constexpr std::string_view MonthReport = "reports/MonthReportScreen";
 inline constexpr std::string_view NewsList = "reports/NewsListScreen";
-// The world's news as a strip of cards.
+// The world's news as a strip of cards, and the pictures of the picture
+// server as a looping strip (what the title's picture button opens).
 inline constexpr std::string_view NewsCarousel = "reports/NewsCarousel";
+inline constexpr std::string_view PictureViewer = "reports/RemoteImageCarousel";
 inline constexpr std::string_view RegionalOverview = "reports/RegionalOverview";
 // The fuel trade, the cost items and the notice about a route being planned.
 inline constexpr std::string_view FuelStock = "reports/FuelStockPanel";
@@ -80,6 +82,10 @@ inline constexpr std::string_view HelpPage = "ui/WebPageScreen";
 inline constexpr std::string_view Shop = "services/ShopPanel";
 // The airlines to view over the map, while a rival is viewed.
 inline constexpr std::string_view CompanyPicker = "map/CompanyPickerList";
+// The entries the game server offers for online play (from the title), and
+// the online game's menu (in the scene a joined entry leads to).
+inline constexpr std::string_view OnlineEntryList = "services/OnlineEntryListScreen";
+inline constexpr std::string_view OnlineMenu = "services/OnlineMenuScreen";
 // The month-transition window over the map after each month end.
 inline constexpr std::string_view MonthTransition = "map/MapViewController";
 

@@ -24,6 +24,9 @@
 #include "state/SoundIds.h"
 #include "state/TextTable.h"
 #include "ui/ButtonLook.h"
+#include "ui/RandomBannerImage.h"
+#include "ui/RemoteImagePanel.h"
+#include "ui/SceneMarkers.h"
 #include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/UiKit.h"
@@ -73,7 +76,7 @@ GameObject* BuildTitleScreen() {
     UiKit::Label(*heading, "Text", "Velmora", Theme::TitleSize, Theme::OnDark)->SetFontStyle(engine::FontStyle::Bold);
 
     auto* main = UiKit::Node(*root, "MainPanel");
-    main->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {460, 368});
+    main->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {460, 452});
     UiKit::Face(*main, Theme::Glass, Theme::RadiusLarge);
 
     // The second panel: a column of smaller buttons at the right.
@@ -81,6 +84,30 @@ GameObject* BuildTitleScreen() {
     sub->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, -110},
                                 {220, SubButtonCount * (Theme::ButtonHeight + Theme::Gap) + Theme::Gap});
     UiKit::Face(*sub, Theme::Glass, Theme::RadiusLarge);
+
+    // At the left: now and then a picture of the picture server, and the
+    // button to its pictures once enough of them are at hand.
+    auto* banner = UiKit::Node(*root, "Banner");
+    banner->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, -40}, {300, 225});
+    auto* bannerImage = UiKit::Face(*banner, Theme::Glass, Theme::RadiusMedium);
+    bannerImage->SetRaycastTarget(true);
+    auto* bannerButton = banner->AddComponent<engine::Button>();
+    bannerButton->SetTargetGraphic(bannerImage);
+    auto* bannerPicture = banner->AddComponent<RandomBannerImage>();
+    bannerPicture->bannerImage = bannerImage;
+    bannerButton->onClick.AddListener(*bannerPicture, [bannerPicture] { bannerPicture->OnClick(); });
+    banner->AddComponent<MarkerBehaviourB>();
+
+    engine::Button* pictures = UiKit::Button(*root, "PicturesButton", "", Theme::BodySize);
+    pictures->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin},
+                                                 {220, Theme::ButtonHeight});
+    auto* pictureBadge = UiKit::Node(pictures->gameObject(), std::string(RemoteImagePanel::BadgeName));
+    pictureBadge->rectTransform()->Place({1, 1}, {0.5f, 0.5f}, {-6, -6}, {56, 26});
+    UiKit::Face(*pictureBadge, Theme::Orange, 13);
+    UiKit::Label(*pictureBadge, "Text", "New", Theme::SmallSize, Theme::Ink)->SetFontStyle(engine::FontStyle::Bold);
+    auto* picturePanel = pictures->gameObject().AddComponent<RemoteImagePanel>();
+    pictures->onClick.AddListener(*picturePanel, [picturePanel] { picturePanel->OnOpenButton(); });
+    pictures->gameObject().AddComponent<MarkerBehaviourC>();
 
     auto* footer = UiKit::Node(*root, "Version");
     footer->rectTransform()->Place({1, 0}, {1, 0}, {-24, 12}, {400, 36});
@@ -93,7 +120,9 @@ GameObject* BuildTitleScreen() {
     auto* newGame = MenuButton(*main, "NewGameButton", 0, &screen->captionA);
     screen->continueButton = MenuButton(*main, "ContinueButton", 1, &screen->captionB);
     screen->loadButton = MenuButton(*main, "LoadButton", 2, &screen->captionC);
-    auto* quit = MenuButton(*main, "QuitButton", 3, &screen->quitCaption);
+    auto* online = MenuButton(*main, "OnlineButton", 3, &screen->onlineCaption);
+    auto* quit = MenuButton(*main, "QuitButton", 4, &screen->quitCaption);
+    screen->picturesCaption = UiKit::Caption(*pictures);
     const std::pair<const char*, void (TitleScreen::*)()> subButtons[SubButtonCount] = {
         {"OptionsButton", &TitleScreen::OpenPanelA},         {"LanguageButton", &TitleScreen::OpenPanelB},
         {"InformationButton", &TitleScreen::OpenPanelC},     {"CreditsButton", &TitleScreen::OpenExternal},
@@ -112,6 +141,7 @@ GameObject* BuildTitleScreen() {
     newGame->onClick.AddListener(*screen, [screen] { screen->NewGame(); });
     screen->continueButton->onClick.AddListener(*screen, [screen] { screen->Continue(); });
     screen->loadButton->onClick.AddListener(*screen, [screen] { screen->Load(); });
+    online->onClick.AddListener(*screen, [screen] { screen->OpenOnlineEntries(); });
     quit->onClick.AddListener(*screen, [screen] { screen->Quit(); });
     return root;
 }
@@ -172,14 +202,15 @@ void TitleScreen::RefreshTexts() {
     const int language = manager ? manager->language : 0;
     if (const auto table = TextTable::ForLanguage(TextsAsset, TablePrefix, language)) {
         const std::pair<Text*, const char*> captions[] = {
-            {captionA, "new_game"}, {captionB, "continue"}, {captionC, "load"}, {quitCaption, "quit"}};
+            {captionA, "new_game"}, {captionB, "continue"}, {captionC, "load"},
+            {onlineCaption, "online"}, {quitCaption, "quit"},   {picturesCaption, "pictures"}};
         for (const auto& [caption, key] : captions)
             if (caption) caption->SetText(table->Get(key));
         for (size_t i = 0; i < subCaptions.size() && i < std::size(SubPanelKeys); ++i)
             if (subCaptions[i]) subCaptions[i]->SetText(table->Get(SubPanelKeys[i]));
     }
     const int size = language == 1 || language > 3 ? 34 : 40;
-    for (Text* caption : {captionA, captionB, captionC, quitCaption})
+    for (Text* caption : {captionA, captionB, captionC, onlineCaption, quitCaption})
         if (caption) caption->SetFontSize(size);
 }
 
@@ -233,6 +264,11 @@ void TitleScreen::Load() {
 void TitleScreen::Quit() {
     if (manager) manager->PlaySound(SoundId::Press);
     OpenScreen(QuitDialogPath);
+}
+
+void TitleScreen::OpenOnlineEntries() {
+    if (manager) manager->PlaySound(SoundId::Select);
+    OpenScreen(ScreenPaths::OnlineEntryList);
 }
 
 void TitleScreen::OpenAirportScene() {
@@ -291,6 +327,7 @@ const engine::MessageTable& TitleScreen::Messages() const {
                                                   .On("Continue", &TitleScreen::Continue)
                                                   .On("Load", &TitleScreen::Load)
                                                   .On("Quit", &TitleScreen::Quit)
+                                                  .On("OpenOnlineEntries", &TitleScreen::OpenOnlineEntries)
                                                   .On("ClickSound", &TitleScreen::ClickSound)
                                                   .On("RefreshTexts", &TitleScreen::RefreshTexts)
                                                   .On("OpenAirportScene", &TitleScreen::OpenAirportScene)

@@ -47,6 +47,8 @@ public:
     engine::Text* captionB = nullptr;  // Continue
     engine::Text* captionC = nullptr;  // Load
     engine::Text* quitCaption = nullptr;
+    engine::Text* onlineCaption = nullptr;
+    engine::Text* picturesCaption = nullptr;
     engine::GameObject* mainPanel = nullptr;
     engine::Button* loadButton = nullptr;
     engine::Button* continueButton = nullptr;
@@ -72,6 +74,8 @@ public:
     void Continue();
     void Load();
     void Quit();
+    // The entries the game server offers for online play.
+    void OpenOnlineEntries();
     void ClickSound();
     void OpenAirportScene();
     void ForwardPage();

@@ -28,6 +28,7 @@
 #include "map/CompanyPickerList.h"
 #include "persistence/ServerTestFixture.h"
 #include "services/OnlineEntryListScreen.h"
+#include "support/CachedPictures.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 #include "support/FirstMove.h"
@@ -109,6 +110,13 @@ protected:
                  engine::SceneManager::LoadScene(SceneNames::NewGame);
                  UiHarness::Step();
              }},
+            // The picture viewer shows the pictures the cache holds, three at least.
+            {ScreenPaths::PictureViewer,
+             [this] {
+                 pictures = std::make_unique<CachedPictures>();
+                 pictures->AddPictures(4);
+                 pictures->Start();
+             }},
             // The entry list asks the game server for a page of entries as it opens.
             {OnlineEntryListScreen::PrefabPath,
              [this] {
@@ -122,6 +130,7 @@ protected:
     }
 
     std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<CachedPictures> pictures;
 };
 
 TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
