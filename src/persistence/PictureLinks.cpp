@@ -81,8 +81,8 @@ bool PictureLinks::IsAllowed(std::string_view url, const std::vector<std::string
 
 bool PictureLinks::Open(std::string_view url) {
     if (!IsAllowed(url, AllowedHosts())) {
-        engine::Debug::LogWarning(
-            fmt::format("pictures: the link {} is not an address of an allowed host; not opened", ServerReplies::Shorten(url)));
+        engine::Debug::LogWarning(fmt::format("pictures: the link {} is not an address of an allowed host; not opened",
+                                              ServerReplies::Shorten(url)));
         return false;
     }
     return engine::Application::OpenURL(url);

@@ -86,7 +86,8 @@ GameObject* BuildCarousel() {
     GameObject* sheet = ReportLayout::Sheet(*root, SheetSize);
     auto* carousel = root->AddComponent<NewsCarousel>();
     carousel->titleLabel = ReportLayout::Heading(*sheet, "Title", Theme::Margin);
-    GameObject* hint = Block(*sheet, "Hint", {Theme::Margin, Theme::Margin + 56}, {SheetSize.x - 2 * Theme::Margin, 24});
+    GameObject* hint =
+        Block(*sheet, "Hint", {Theme::Margin, Theme::Margin + 56}, {SheetSize.x - 2 * Theme::Margin, 24});
     carousel->hintLabel = UiKit::Label(*hint, "Text", "", Theme::SmallSize, Theme::OnDark.WithAlpha(0.8f));
 
     carousel->strip.horizontal = true;
@@ -99,7 +100,8 @@ GameObject* BuildCarousel() {
         if (auto* face = view->gameObject().GetComponent<engine::Image>()) face->SetColor(Theme::Plate.WithAlpha(0));
     carousel->strip.source = carousel;
 
-    carousel->emptyNotice = Block(*sheet, "EmptyNotice", {Theme::Margin, top + 160}, {SheetSize.x - 2 * Theme::Margin, 60});
+    carousel->emptyNotice =
+        Block(*sheet, "EmptyNotice", {Theme::Margin, top + 160}, {SheetSize.x - 2 * Theme::Margin, 60});
     UiKit::Label(*carousel->emptyNotice, "Text", "", Theme::BodySize, Theme::OnDark);
     carousel->emptyNotice->SetActive(false);
 
@@ -155,8 +157,8 @@ void NewsCarousel::FillRow(GameObject& card, int index) {
     parts->body->SetText(c.body);
     parts->picture->SetText(std::string(c.picture.glyph));
     parts->pictureFace->SetColor(c.picture.face);
-    parts->levelCaption->SetText(
-        c.level >= 0 ? TextTable::Insert(texts_.Get("level"), {std::to_string(c.level)}) : std::string());
+    parts->levelCaption->SetText(c.level >= 0 ? TextTable::Insert(texts_.Get("level"), {std::to_string(c.level)})
+                                              : std::string());
     parts->typePicture->SetActive(!c.typeName.empty());
     if (!c.typeName.empty()) {
         auto sprite = engine::Resources::LoadSprite(std::string(TypePicturePrefix) + c.typeName);

@@ -77,8 +77,8 @@ GameObject* BuildViewer() {
     content->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, StripHeight});
     viewer->content = content->rectTransform();
 
-    viewer->captionLabel =
-        UiKit::Label(*Line(*sheet, "Caption", StripTop + StripHeight + 4, 36), "Text", "", Theme::BodySize, Theme::OnDark);
+    viewer->captionLabel = UiKit::Label(*Line(*sheet, "Caption", StripTop + StripHeight + 4, 36), "Text", "",
+                                        Theme::BodySize, Theme::OnDark);
     viewer->captionLabel->SetFontStyle(engine::FontStyle::Bold);
     viewer->captionLabel->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
     viewer->hintLabel = UiKit::Label(*Line(*sheet, "Hint", Theme::Margin + 52, 24), "Text", "", Theme::SmallSize,
@@ -170,7 +170,8 @@ void RemoteImageCarousel::RefreshCards() {
         else
             card->transform().SetAsFirstSibling();
         if (engine::Transform* picture = card->transform().Find("Picture"))
-            if (auto* image = picture->gameObject().GetComponent<engine::Image>()) image->SetSprite(sprites[static_cast<size_t>(a)]);
+            if (auto* image = picture->gameObject().GetComponent<engine::Image>())
+                image->SetSprite(sprites[static_cast<size_t>(a)]);
         if (engine::Transform* badge = card->transform().Find("Badge")) {
             badge->gameObject().SetActive(badgeFlags[static_cast<size_t>(a)] == 1);
             if (auto* text = badge->gameObject().GetComponentInChildren<Text>()) text->SetText(texts_.Get("new"));
@@ -220,7 +221,8 @@ void RemoteImageCarousel::UpdateCardLooks() {
     const float shrink = 3.0f * static_cast<float>(CardSpacing);
     for (GameObject* card : cards) {
         const float d = std::fabs(card->rectTransform()->anchoredPosition().x + x);
-        if (auto* group = card->GetComponent<engine::CanvasGroup>()) group->SetAlpha(std::clamp((fade - d) / fade, 0.0f, 1.0f));
+        if (auto* group = card->GetComponent<engine::CanvasGroup>())
+            group->SetAlpha(std::clamp((fade - d) / fade, 0.0f, 1.0f));
         const float scale = MiddleScale * std::clamp((shrink - d) / shrink, 0.0f, 1.0f);
         card->transform().SetLocalScale({scale, scale, scale});
     }

@@ -11,8 +11,8 @@
 #include "engine/Math.h"
 #include "persistence/RemoteImageCache.h"
 #include "state/TextTable.h"
-#include "ui/ScreenPaths.h"
 #include "ui/ScreenBase.h"
+#include "ui/ScreenPaths.h"
 
 namespace engine {
 class GameObject;

@@ -16,17 +16,12 @@
 #include "engine/File.h"
 #include "engine/Render.h"
 #include "state/PrefKey.h"
+#include "support/ShellQuote.h"
 #include "ui/Theme.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 class GameBinaryTest : public testing::Test {
 protected:
@@ -43,12 +38,12 @@ protected:
     // Starts the game with these preferences until it has written its first
     // picture; the exit status, with what it printed in out_ and err_.
     int Launch(const std::string& prefs, const std::string& environment = "") {
-        return Start(prefs, environment, "--screenshot " + Quote(Picture()));
+        return Start(prefs, environment, "--screenshot " + ShellQuote(Picture()));
     }
     int Start(const std::string& prefs, const std::string& environment, const std::string& arguments) {
-        const std::string command = environment + " " + Quote(binary_) + " --prefs " + Quote(prefs) +
-                                    " --data-dir " + Quote(dir_ + "/data") + " " + arguments + " > " +
-                                    Quote(dir_ + "/out.txt") + " 2> " + Quote(dir_ + "/err.txt");
+        const std::string command = environment + " " + ShellQuote(binary_) + " --prefs " + ShellQuote(prefs) +
+                                    " --data-dir " + ShellQuote(dir_ + "/data") + " " + arguments + " > " +
+                                    ShellQuote(dir_ + "/out.txt") + " 2> " + ShellQuote(dir_ + "/err.txt");
         const int status = std::system(command.c_str());
         out_ = engine::File::ReadAllText(dir_ + "/out.txt").value_or("");
         err_ = engine::File::ReadAllText(dir_ + "/err.txt").value_or("");

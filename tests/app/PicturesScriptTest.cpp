@@ -17,16 +17,11 @@
 #include "engine/Render.h"
 #include "state/PrefKey.h"
 #include "support/LoopbackServer.h"
+#include "support/ShellQuote.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // A picture of its own colour: a sky of that hue over a darker hill.
 std::string Picture(float hue) {
@@ -37,8 +32,9 @@ std::string Picture(float hue) {
         for (int x = 0; x < 320; ++x) {
             const bool hill = y > 150 + static_cast<int>(30 * std::sin(x / 50.0f + hue));
             const float shade = 1.0f - 0.4f * static_cast<float>(y) / 240.0f;
-            picture.SetPixel(x, y, hill ? engine::Color{0.15f, 0.35f + 0.1f * std::sin(hue), 0.2f, 1}
-                                        : engine::Color{sky.r * shade, sky.g * shade, sky.b * shade, 1});
+            picture.SetPixel(x, y,
+                             hill ? engine::Color{0.15f, 0.35f + 0.1f * std::sin(hue), 0.2f, 1}
+                                  : engine::Color{sky.r * shade, sky.g * shade, sky.b * shade, 1});
         }
     return picture.EncodePng();
 }
@@ -75,9 +71,10 @@ TEST(PicturesScriptTest, ThePicturesAndTheOnlineEntriesInTheWindow) {
                                   {std::string(PrefKey::ServerUrl), server.GameBase()},
                                   {std::string(PrefKey::ImageServerUrl), server.ImageBase()}}
                        .dump()));
-        const std::string command = "cd " + Quote(dir.string()) + " && " + Quote(binary) + " --prefs " + Quote(prefs) +
-                                    " --data-dir " + Quote((dir / "data").string()) + " --script " + Quote(script) +
-                                    " --script-seed 5 --script-window " + window + " > out.txt 2> err.txt";
+        const std::string command = "cd " + ShellQuote(dir.string()) + " && " + ShellQuote(binary) + " --prefs " +
+                                    ShellQuote(prefs) + " --data-dir " + ShellQuote((dir / "data").string()) +
+                                    " --script " + ShellQuote(script) + " --script-seed 5 --script-window " + window +
+                                    " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         const std::string out = engine::File::ReadAllText((dir / "out.txt").string()).value_or("");
         const std::string err = engine::File::ReadAllText((dir / "err.txt").string()).value_or("");

@@ -44,7 +44,8 @@ TEST_F(PictureLinksTest, TheSettingNamesTheHostsAndWithoutItThePictureServerIsTh
     EXPECT_TRUE(PictureLinks::AllowedHosts().empty()) << "no setting and no picture server: no host";
     engine::PlayerPrefs::SetString(PrefKey::ImageServerUrl, "https://Pictures.Example.org:8443/velmora/");
     EXPECT_EQ(PictureLinks::AllowedHosts(), (std::vector<std::string>{"pictures.example.org"}));
-    engine::PlayerPrefs::SetString(PrefKey::PictureLinkHosts, "news.example.org, Shop.example.org  ,, blog.example.org");
+    engine::PlayerPrefs::SetString(PrefKey::PictureLinkHosts,
+                                   "news.example.org, Shop.example.org  ,, blog.example.org");
     EXPECT_EQ(PictureLinks::AllowedHosts(),
               (std::vector<std::string>{"news.example.org", "shop.example.org", "blog.example.org"}));
     engine::PlayerPrefs::SetString(PrefKey::PictureLinkHosts, "");

@@ -23,7 +23,8 @@ using engine::UiHarness;
 class NewsCarouselTest : public ReportTest {
 protected:
     // A log of `count` entries, newest first; entry i of kind `kinds(i)` posted in month 100 - i.
-    void FillLog(int count, const std::function<int(int)>& kinds = [](int) { return 8; }) {
+    void FillLog(
+        int count, const std::function<int(int)>& kinds = [](int) { return 8; }) {
         gm->currentMonth = 100;
         gm->eventCount = count;
         gm->eventUnread = count;
@@ -46,7 +47,9 @@ protected:
         UiHarness::Step();
     }
     static int IndexOf(NewsCarousel& strip, size_t card) { return strip.strip.RankOf(*strip.cards()[card]); }
-    static const NewsCard& Card(NewsCarousel& strip, size_t card) { return *strip.cards()[card]->GetComponent<NewsCard>(); }
+    static const NewsCard& Card(NewsCarousel& strip, size_t card) {
+        return *strip.cards()[card]->GetComponent<NewsCard>();
+    }
 };
 
 TEST_F(NewsCarouselTest, AtMostFiveCardsStandInAStripAsLongAsTheLog) {

@@ -43,17 +43,13 @@ TEST_P(NewsScreenshotTest, TheNewsOfAPlayedMonthAndThePicturesFitTheirBoxes) {
     pictures.Start();
     GameManager& gm = NewStandardGame();
     Step(20);
-    ASSERT_TRUE(ClickText("Next month"));
-    Step(1);
-    ASSERT_TRUE(ClickText("Yes"));
-    Step(120);
+    ASSERT_TRUE(EndTheMonth());
     // The longest texts a player meets: a news item of every kind that has one.
     const int home = gm.companyHomeAirport[0];
     for (int kind : {1, 2, 7, 10, 12, 14, 17, 18})
-        HistoryTurnSteps::AddNews(gm, kind, kind == 14 ? home * 1000 + home : home, kind == 17 ? 3 : home,
-                                  987'654'321, gm.currentMonth);
-    for (int kind : {17, 6, 4, 14, 22})
-        HistoryTurnSteps::InsertEntry(gm, kind, home, home, 1, gm.currentMonth);
+        HistoryTurnSteps::AddNews(gm, kind, kind == 14 ? home * 1000 + home : home, kind == 17 ? 3 : home, 987'654'321,
+                                  gm.currentMonth);
+    for (int kind : {17, 6, 4, 14, 22}) HistoryTurnSteps::InsertEntry(gm, kind, home, home, 1, gm.currentMonth);
 
     ASSERT_TRUE(ClickText("Next"));
     Step(30);

@@ -50,13 +50,16 @@ TEST_F(NewsTextsTest, EachEventKindFillsItsPatternAndPicksItsPicture) {
     } cases[] = {
         {Event(0, 0), "A new aircraft, the " + Type(0) + ", has been announced.", -1, true},
         {Event(2, 0), "The " + Type(0) + " can no longer be ordered.", -1, false},
-        {Event(5, 0, 17), "A world exhibition opens in Algiers (Algeria) in June. Demand will rise strongly.", -1, false},
-        {Event(8), "Oil supplies are disrupted and fuel prices are rising sharply. Fewer people will travel.", -1, false},
+        {Event(5, 0, 17), "A world exhibition opens in Algiers (Algeria) in June. Demand will rise strongly.", -1,
+         false},
+        {Event(8), "Oil supplies are disrupted and fuel prices are rising sharply. Fewer people will travel.", -1,
+         false},
         {Event(13, 1), "Luanda (Angola) is now open for airline service.", 5, false},
         {Event(14, 1), "Upgrade complete at Luanda: " + gm->airportStates[1].textA + " can now handle more flights.", 5,
          false},
-        {Event(17, 0, 1, 3), "An aircraft of Bluecrest was written off after an incident on the Algiers to Luanda route. "
-                             "The airline faces heavy costs.",
+        {Event(17, 0, 1, 3),
+         "An aircraft of Bluecrest was written off after an incident on the Algiers to Luanda route. "
+         "The airline faces heavy costs.",
          -1, false},
         {Event(22, 3), "Bluecrest is struggling and can now be taken over.", -1, false},
         // Never posted: the kind's own text, never what another card showed before.
@@ -98,14 +101,16 @@ TEST_F(NewsTextsTest, EachNewsKindFillsItsPattern) {
         std::string text;
     } cases[] = {
         {News(2, 0, 4), "Your " + Type(4) + " is past the end of its service life and still flying. Replace it soon."},
-        {News(7, 1, 1), "Your check-in counters at " + gm->airportStates[1].textA + " (Luanda, Angola) are running over "
-                                                                                  "capacity."},
+        {News(7, 1, 1), "Your check-in counters at " + gm->airportStates[1].textA +
+                            " (Luanda, Angola) are running over "
+                            "capacity."},
         {News(12), "Your fuel stock has run out. Fuel is now bought at the market price."},
         {News(14, 1000 * 0 + 1, 2, 1234567),
          "Incident on the Algiers to Luanda route: your " + Type(2) + " was written off. Costs: $1,234,567."},
         {News(17, 3, 1), "New aircraft delivered: " + Type(3)},
         {News(17, 3, 3), "New aircraft delivered: " + Type(3) + " \xC3\x97 3"},
-        {News(19, 40, 1, 2), "On the Algiers to Luanda route, a new " + Type(2) + " has replaced your " + Type(1) + "."},
+        {News(19, 40, 1, 2),
+         "On the Algiers to Luanda route, a new " + Type(2) + " has replaced your " + Type(1) + "."},
         {News(19, 41, 1, 2), "On the Algiers to " + City(3) + " via Luanda route, a new " + Type(2) +
                                  " has replaced your " + Type(1) + "."},
         // A route that is gone, and kinds without a text.

@@ -75,7 +75,8 @@ TEST_F(RemoteImageCarouselTest, TooFewPicturesAndMissingOnesLeaveNoViewer) {
         SCOPED_TRACE(c.name);
         CachedPictures folder;
         folder.AddPictures(c.withPicture);
-        for (int i = 0; i < c.without; ++i) folder.Add(0, {50 + i, false, "gone" + std::to_string(i) + ".png", "", ""}, 0);
+        for (int i = 0; i < c.without; ++i)
+            folder.Add(0, {50 + i, false, "gone" + std::to_string(i) + ".png", "", ""}, 0);
         folder.Start();
         engine::GameObject* root = UiHarness::Open(RemoteImageCarousel::PrefabPath);
         UiHarness::Step(2);

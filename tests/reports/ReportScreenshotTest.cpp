@@ -67,10 +67,7 @@ protected:
 TEST_P(ReportScreenshotTest, TheReportsOfAPlayedMonthFitTheirBoxes) {
     GameManager& gm = NewStandardGame();
     Step(20);
-    ASSERT_TRUE(ClickText("Next month"));
-    Step(1);
-    ASSERT_TRUE(ClickText("Yes"));
-    Step(120);
+    ASSERT_TRUE(EndTheMonth());
     ASSERT_EQ(gm.currentMonth, 1);
     if (!GlobalRegistry::monthReport.get()) {
         // A quiet month brings no events: the bar's menu opens the report all the same.

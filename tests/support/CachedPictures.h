@@ -24,7 +24,7 @@ public:
         lists_[static_cast<size_t>(list)].push_back(entry);
         if (width > 0) {
             ASSERT_TRUE(engine::File::WriteAllTextAtomic(RemoteImageCache::CachedPath(entry.fileName),
-                                                        LoopbackServer::PngOf(width, height)));
+                                                         LoopbackServer::PngOf(width, height)));
         }
     }
     // `count` pictures "p0.png" ... of list 0, with their links and captions.

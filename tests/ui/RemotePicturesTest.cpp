@@ -21,8 +21,8 @@
 #include "support/OpenedUrls.h"
 #include "ui/RandomBannerImage.h"
 #include "ui/RemoteImagePanel.h"
-#include "ui/UiKit.h"
 #include "ui/UiFixture.h"
+#include "ui/UiKit.h"
 #include "ui/WorldFixture.h"
 
 namespace {
@@ -36,11 +36,12 @@ TEST(RandomBannerImageTest, TheFirstRollShowsTheBannerAndTheSecondPicksAmongTheF
     } cases[] = {
         {0, 0, 0, -1}, {3, 1, 5, -1}, {3, 9, 0, -1},  // nothing to show, or not this time
         {1, 0, 5, 0},  {1, 0, 9, 0},                  // one entry: always the first
-        {2, 0, 5, 1},  {2, 0, 6, 1},  {2, 0, 7, 0},  {2, 0, 4, 0},
-        {3, 0, 8, 2},  {3, 0, 9, 0},  {4, 0, 9, 3},  {9, 0, 9, 3}, {9, 0, 0, 0},
+        {2, 0, 5, 1},  {2, 0, 6, 1},  {2, 0, 7, 0},  {2, 0, 4, 0}, {3, 0, 8, 2},
+        {3, 0, 9, 0},  {4, 0, 9, 3},  {9, 0, 9, 3},  {9, 0, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RandomBannerImage::EntryFor(c.n, c.first, c.second), c.entry) << c.n << " " << c.first << " " << c.second;
+        EXPECT_EQ(RandomBannerImage::EntryFor(c.n, c.first, c.second), c.entry)
+            << c.n << " " << c.first << " " << c.second;
 }
 
 class RemotePicturesTest : public UiTest {

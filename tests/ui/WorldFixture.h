@@ -74,6 +74,15 @@ protected:
         return gm;
     }
 
+    // Next month, Yes, and the frames of the month turn: the month window is up after it.
+    static bool EndTheMonth() {
+        if (!ClickText("Next month")) return false;
+        Step(1);
+        if (!ClickText("Yes")) return false;
+        Step(120);
+        return true;
+    }
+
     static GameHud& Hud() { return *GameHud::instance(); }
     static CompanyStatusBar& Bar() { return *CompanyStatusBar::instance(); }
 
