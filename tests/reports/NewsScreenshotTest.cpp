@@ -65,6 +65,12 @@ TEST_P(NewsScreenshotTest, TheNewsOfAPlayedMonthAndThePicturesFitTheirBoxes) {
     Bar().OpenMenuItem(1);
     Step(3);
     Shoot("NewsListScreen", "company-news");
+    // The full check-in counters at home: the airport's view, and back to the list.
+    ASSERT_TRUE(UiHarness::Click("NewsListScreen/Sheet/Viewport/Content/Row5/OpenButton"));
+    Step(10);
+    ASSERT_TRUE(ClickText("Back"));
+    Step(3);
+    Shoot("NewsListScreen", "company-news-again");
     ASSERT_TRUE(UiHarness::Click("NewsListScreen/Sheet/CloseButton"));
     Step(2);
 

@@ -143,10 +143,16 @@ TEST_F(RecordListScreenTest, TheRowsOfFiveKindsLeadToTheirScreens) {
     Step(3);
     EXPECT_EQ(gm->selection.airport, home);
     EXPECT_TRUE(gm->screens.airportViewOpen);
-    EXPECT_FALSE(list->gameObject().activeSelf());
+    EXPECT_FALSE(list->gameObject().activeInHierarchy());
     ASSERT_NE(GlobalRegistry::openPopup.get(), nullptr);
     EXPECT_EQ(&GlobalRegistry::openPopup.get()->gameObject(), &list->gameObject());
-    EXPECT_TRUE(screenprobe::Shown("AirportView"));
+    ASSERT_TRUE(screenprobe::Shown("AirportView"));
+    // Back from the view: the list again, as it was.
+    ASSERT_TRUE(ClickText("Back"));
+    Step(3);
+    EXPECT_TRUE(list->gameObject().activeInHierarchy());
+    EXPECT_TRUE(screenprobe::Shown(std::string(Rows) + "Row4"));
+    screenprobe::ExpectTextInsideBoxes(list->gameObject());
 }
 
 }  // namespace
