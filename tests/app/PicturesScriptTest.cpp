@@ -59,6 +59,7 @@ TEST(PicturesScriptTest, ThePicturesAndTheOnlineEntriesInTheWindow) {
     server.Answer("game/entries", LoopbackServer::EntryListReply(3));
     server.Answer("game/join", "JOINED");
 
+    // Seed 3 rolls the banner onto the title once its picture is there.
     for (const char* window : {"1280x720", "1920x1080"}) {
         SCOPED_TRACE(window);
         const fs::path dir = fs::path(folder) / window;
@@ -73,7 +74,7 @@ TEST(PicturesScriptTest, ThePicturesAndTheOnlineEntriesInTheWindow) {
                        .dump()));
         const std::string command = "cd " + ShellQuote(dir.string()) + " && " + ShellQuote(binary) + " --prefs " +
                                     ShellQuote(prefs) + " --data-dir " + ShellQuote((dir / "data").string()) +
-                                    " --script " + ShellQuote(script) + " --script-seed 5 --script-window " + window +
+                                    " --script " + ShellQuote(script) + " --script-seed 3 --script-window " + window +
                                     " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         const std::string out = engine::File::ReadAllText((dir / "out.txt").string()).value_or("");
