@@ -44,6 +44,8 @@ constexpr int KindFacilityA = 7;
 constexpr int KindFacilityB = 8;
 constexpr int KindCompanyCheck = 10;
 constexpr int KindFuelUsedUp = 12;
+// The fleet list's sort by service life left (largest first; turned round, the least first).
+constexpr int FleetSortByServiceLife = 4;
 // The HUD's panel that the yearly company check leads to: the company report.
 constexpr int CompanyReportPanel = 0;
 
@@ -204,11 +206,19 @@ void RecordListScreen::OpenDetail(int index) {
     const int a0 = item.args[0], a1 = item.args[1];
     engine::Debug::Log(fmt::format("news list: item {} of kind {} opened", index, item.kind));
     switch (item.kind) {
-        case KindRetired:
-            // The fleet list of the retired aircraft's type.
+        case KindRetired: {
+            // The fleet list of the retired aircraft's type alone, the least
+            // service life left first, without the way back to the types it
+            // was not opened from.
+            FleetListState& fleet = manager->lists.fleet;
             manager->selection.typeFilter = a1;
-            OpenScreen(ScreenPaths::FleetByType);
+            manager->routePlan.planning = false;
+            fleet.allTypes = false;
+            fleet.savedSort = {FleetSortByServiceLife, true};
+            fleet.fromNews = true;
+            OpenScreen(ScreenPaths::FleetList);
             break;
+        }
         case KindFacilityA:
         case KindFacilityB: {
             if (!manager->airportStates.Contains(a0)) return;

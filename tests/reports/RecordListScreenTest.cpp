@@ -126,17 +126,26 @@ TEST_F(RecordListScreenTest, TheRowsOfFiveKindsLeadToTheirScreens) {
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(screenprobe::Shown(std::string(Rows) + "Row4/OpenButton")) << "a delivery opens nothing";
 
-    engine::LogCapture log;
+    // The retired type's aircraft alone, the least service life left first, with no way to the types.
     screenprobe::Click(std::string(Rows) + "Row2/OpenButton");
+    Step(3);
+    ASSERT_TRUE(screenprobe::Shown("FleetListScreen"));
     EXPECT_EQ(gm->selection.typeFilter, 7);
-    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::FleetByType) + " is not available yet"));
-    screenprobe::Click(std::string(Rows) + "Row3/OpenButton");
-    EXPECT_TRUE(log.Contains(std::string(ScreenPaths::FuelStock) + " is not available yet"));
-    screenprobe::Click(std::string(Rows) + "Row1/OpenButton");
+    EXPECT_FALSE(gm->lists.fleet.allTypes);
+    EXPECT_EQ(gm->lists.fleet.sort.kind, 4);
+    EXPECT_TRUE(gm->lists.fleet.sort.descending);
+    EXPECT_FALSE(screenprobe::Shown("FleetListScreen/Sheet/TypeListButton"));
+    screenprobe::Click("FleetListScreen/Sheet/CloseButton");
     Step();
-    ASSERT_TRUE(screenprobe::Shown("CompanyReportScreen"));
-    engine::GameObject::Destroy(UiHarness::Find("CompanyReportScreen"));
-    Step();
+    EXPECT_FALSE(screenprobe::Shown("FleetListScreen"));
+    EXPECT_FALSE(gm->lists.fleet.fromNews) << "closed: the next opening comes from the types again";
+    for (const auto& [row, screen] : {std::pair{"Row3", "FuelStockPanel"}, std::pair{"Row1", "CompanyReportScreen"}}) {
+        screenprobe::Click(std::string(Rows) + row + "/OpenButton");
+        Step();
+        ASSERT_TRUE(screenprobe::Shown(screen));
+        engine::GameObject::Destroy(UiHarness::Find(screen));
+        Step();
+    }
 
     // The airport: its view over the map, the list kept behind it as the open popup.
     screenprobe::Click(std::string(Rows) + "Row0/OpenButton");
