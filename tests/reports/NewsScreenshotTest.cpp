@@ -50,6 +50,7 @@ TEST_P(NewsScreenshotTest, TheNewsOfAPlayedMonthAndThePicturesFitTheirBoxes) {
         HistoryTurnSteps::AddNews(gm, kind, kind == 14 ? home * 1000 + home : home, kind == 17 ? 3 : home, 987'654'321,
                                   gm.currentMonth);
     for (int kind : {17, 6, 4, 14, 22}) HistoryTurnSteps::InsertEntry(gm, kind, home, home, 1, gm.currentMonth);
+    HistoryTurnSteps::InsertEntry(gm, 1, 0, 0, 0, gm.currentMonth);  // a type on sale, with the type's picture
 
     ASSERT_TRUE(ClickText("Next"));
     Step(30);
