@@ -7,6 +7,7 @@
 #include "app/GameScenes.h"
 #include "app/MenuWalk.h"
 #include "engine/File.h"
+#include "engine/Http.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/UiScript.h"
@@ -18,6 +19,11 @@
 #endif
 
 namespace velmora::app {
+
+namespace {
+// The game's fixed frame rate, at which the script steps its frames.
+constexpr int FramesPerSecond = 30;
+}  // namespace
 
 const std::vector<std::string>& ScriptRunner::FigureNames() {
     static const std::vector<std::string> names{"cash",  "value",      "month",         "routes",    "aircraft",
@@ -85,7 +91,12 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
         }
         player.BeforeFrame();
         if (player.done()) break;
-        engine::Runtime::Step(1.0 / 30.0);
+        // The frames run as fast as they go, but a server answers in its own
+        // time: while a transfer is under way, a frame waits up to its own
+        // length for the network, so that the game's time-outs never run out
+        // before a server could have answered.
+        if (engine::Http::runningCount() > 0) engine::Http::WaitForActivity(1000 / FramesPerSecond);
+        engine::Runtime::Step(1.0 / FramesPerSecond);
         drawn = false;
         if (player.pictureWanted() || (hooks.drawEvery > 0 && frame % hooks.drawEvery == 0)) draw();
         player.AfterFrame();
