@@ -342,6 +342,18 @@ float GameHud::ZoomOutTarget(float f) {
     return 60;
 }
 
+// The zoom out does what the zoom coroutine does: nothing for a target of the same whole degree.
+bool GameHud::CanZoomOut(float f) { return static_cast<int>(ZoomOutTarget(f)) != static_cast<int>(f); }
+
+void GameHud::Update() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!zoomOutButton || !camera) return;
+    const int shown = CanZoomOut(camera->fieldOfView()) ? 1 : 0;
+    if (shown == zoomOutShown_) return;
+    zoomOutShown_ = shown;
+    ButtonLook::Set(zoomOutButton, shown == 1);
+}
+
 void GameHud::ZoomOutStep() {
     if (!manager || manager->screens.hudLocked) return;
     manager->PlaySound(SoundId::MenuOpen);

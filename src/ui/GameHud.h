@@ -91,6 +91,8 @@ public:
     engine::Button* lockButton = nullptr;
     engine::Button* qualityButton = nullptr;
     engine::Button* highQualityButton = nullptr;
+    // Greyed while the view is as wide as it goes: there is nothing to zoom out to.
+    engine::Button* zoomOutButton = nullptr;
     engine::Button* visitBadge = nullptr;
     engine::Text* visitBadgeText = nullptr;
     engine::Text* yearText = nullptr;
@@ -104,6 +106,7 @@ public:
     int requestKind = 0;
 
     void Start() override { Init(); }
+    void Update() override;
     const engine::MessageTable& Messages() const override;
 
     void Init();
@@ -149,6 +152,8 @@ public:
 
     // The target field of view of the zoom-out button from the camera's field of view now.
     static float ZoomOutTarget(float fieldOfView);
+    // Whether the zoom-out button would change that field of view.
+    static bool CanZoomOut(float fieldOfView);
 
     // True while a server request of this HUD waits for its reply.
     bool awaitingReply() const { return awaitingReply_; }
@@ -170,5 +175,6 @@ private:
 
     bool awaitingReply_ = false;
     float replySentAt_ = 0;
+    int zoomOutShown_ = -1;  // the zoom-out button's look: -1 not set yet, 0 greyed, 1 usable
     bool monthEndRunning_ = false;
 };

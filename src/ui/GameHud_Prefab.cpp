@@ -91,8 +91,8 @@ GameObject* BuildHud() {
     root->rectTransform()->Stretch();
     auto* hud = root->AddComponent<GameHud>();
     hud->viewSprites = {"View rival", "Own airline"};
-    hud->qualitySprites = {"All routes", "Main routes", "No routes"};
-    hud->highQualitySprites = {"Labels on", "Labels off"};
+    hud->qualitySprites = {"Passenger routes", "Freight routes", "No routes"};
+    hud->highQualitySprites = {"Network on", "Network off"};
     hud->menuButtons.assign(14, nullptr);
     hud->menuButtonFrames.assign(14, nullptr);
 
@@ -119,6 +119,7 @@ GameObject* BuildHud() {
     hud->highQualityButton = sideButton("Labels", 1);
     Button* zoom = sideButton("ZoomOut", 2);
     UiKit::Caption(*zoom)->SetText("Zoom out");
+    hud->zoomOutButton = zoom;
     hud->rivalViewButton = sideButton("RivalView", 3);
     hud->slidePanelB = side->rectTransform();
 

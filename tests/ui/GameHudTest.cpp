@@ -337,10 +337,16 @@ TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
     Hud().CycleQualityLevel();
     EXPECT_EQ(gm->qualityLevel, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::QualityLevel, -1), 0);
-    EXPECT_TRUE(Shown("All routes"));
+    EXPECT_TRUE(Shown("Passenger routes"));
+    Hud().CycleQualityLevel();
+    EXPECT_TRUE(Shown("Freight routes"));
+    Hud().CycleQualityLevel();
+    Hud().CycleQualityLevel();
     const bool high = gm->highQuality;
     Hud().ToggleHighQuality();
     EXPECT_NE(gm->highQuality, high);
+    // The detail button switches the world network, and says so.
+    EXPECT_TRUE(Shown(gm->highQuality ? "Network on" : "Network off"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::HighQuality, -1), gm->highQuality ? 1 : 0);
     gm->screens.hudLocked = true;
     Hud().CycleQualityLevel();
@@ -364,6 +370,13 @@ TEST_F(GameHudTest, MapButtonsCycleAndStoreTheirSettingsUnlessTheHudIsBusy) {
     gm->screens.hudLocked = false;
     Hud().ZoomOutStep();
     EXPECT_EQ(recorder->targets, (std::vector<float>{60}));
+
+    // As wide as the view goes, the zoom-out button is greyed; zoomed in, it is usable again.
+    for (const auto& [fov, usable] : {std::pair{60.0f, false}, std::pair{45.0f, true}, std::pair{60.4f, false}}) {
+        camera->SetFieldOfView(fov);
+        Step(1);
+        EXPECT_EQ(Hud().zoomOutButton->IsInteractable(), usable) << fov;
+    }
 }
 
 TEST_F(GameHudTest, TheTutorialLocksEveryButtonAndTheEndOfThePeriodTheMenusThatPlayOn) {
