@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "ui/PanelBase.h"
+#include "ui/Theme.h"
 
 // The 3D globe of the world scene and of the new-game setup scene: one marker
 // per airport slot placed on the sphere from the airport's longitude and
@@ -75,12 +76,16 @@ public:
     GlobeMap();
 
     // ---- arc colours and the line budget ----
-    engine::Color routeColourPassenger{1, 1, 1, 1};
-    engine::Color routeColourFreight{1, 1, 0, 1};
+    // The routes of a viewed rival; the player's own wear the livery (PlayerArcColour).
+    engine::Color routeColourRival = Theme::ArcViewedRival;
     engine::Color routeColourNew{0, 210.0f / 255.0f, 1, 1};
-    engine::Color networkColourPassenger{0.5f, 0.5f, 0.5f, 1};
-    engine::Color networkColourFreight{0.5f, 0.5f, 0, 1};
+    engine::Color networkColourPassenger = Theme::ArcNetwork;
+    engine::Color networkColourFreight = Theme::ArcNetworkFreight;
     int lineBudget = 4000;
+    // How high an arc rises halfway, in globe radii: a little for the shortest
+    // hop, and this much more for one halfway round the world.
+    static constexpr float ArcLiftMin = 0.02f;
+    static constexpr float ArcLiftPerHalfTurn = 0.2f;
 
     // ---- set by the scene ----
     std::array<std::shared_ptr<engine::Material>, 4> markerMaterials;
@@ -109,6 +114,18 @@ public:
     LineList routeLines, networkLines, focusRouteLines, focusNetworkLines, highlightLines;
     int routeLinesDrawn = 0;
     int networkLinesDrawn = 0;
+
+    // ---- the legend of the arcs (set by the scene: GlobePickPanel) ----
+    struct LegendRow {
+        engine::Handle<engine::GameObject> object;
+        engine::Handle<engine::Image> swatch;
+        engine::Handle<engine::Text> text;
+    };
+    enum LegendRowIndex { LegendRoutes = 0, LegendNew = 1, LegendNetwork = 2 };
+    engine::Handle<engine::GameObject> legend;
+    std::array<LegendRow, 3> legendRows;
+    static constexpr float LegendRowHeight = 28;
+    static constexpr float LegendPadding = 8;
 
     // ---- pick state (the selection on the globe) ----
     int pickA = -1, pickValueA = -1, pickB = -1, pickValueB = -1, pickC = -1, pickValueC = -1;
@@ -202,6 +219,17 @@ public:
     // Whether the network layer shows: the player's switch, or a usable first pick.
     bool NetworkShown() const;
     static float WidthOf(int kind);
+    // The points of an arc from `from` to `to` (world positions) about the
+    // globe's centre: along the great circle between them, rising with the
+    // angle they span, highest halfway, never below the lower of the two ends.
+    static void ArcPoints(engine::Vector3 centre, float radius, engine::Vector3 from, engine::Vector3 to,
+                          std::vector<engine::Vector3>& points);
+    // The colour of the viewed company's route arcs: the player's livery, or the viewed rival's highlight.
+    engine::Color RouteColour() const;
+    // The player's arcs: the livery's most colourful part, lifted so that it reads on sea and land.
+    engine::Color PlayerArcColour() const;
+    // Shows the legend's rows for the arcs on the globe now.
+    void RefreshLegend();
 
     // ---- selection and route picks ----
     void SelectAirport(int airport);

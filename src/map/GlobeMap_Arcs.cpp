@@ -3,11 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "engine/CanvasGroup.h"
+#include <algorithm>
+
 #include "engine/Application.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "map/GlobeMap.h"
 #include "state/GameManager.h"
+#include "ui/Livery.h"
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -48,6 +55,31 @@ void GlobeMap::SetContainersAlpha(const std::vector<engine::Handle<GameObject>>&
             if (auto* group = o->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
+void GlobeMap::ArcPoints(Vector3 centre, float radius, Vector3 from, Vector3 to, std::vector<Vector3>& points) {
+    if (points.size() < 2) points.resize(ArcPointCount);
+    const Vector3 e1 = from - centre, e2 = to - centre;
+    const float r1 = e1.magnitude(), r2 = e2.magnitude();
+    const float theta = Vector3::Angle(e1, e2);
+    // The plane of the great circle; for ends on opposite sides any plane through both will do.
+    Vector3 axis = Vector3::Cross(e1, e2);
+    if (axis.magnitude() < 1e-6f * r1 * r2) {
+        axis = Vector3::Cross(e1, Vector3::up());
+        if (axis.magnitude() < 1e-6f * r1) axis = Vector3::Cross(e1, Vector3{1, 0, 0});
+    }
+    const float lift = radius * (ArcLiftMin + ArcLiftPerHalfTurn * theta / 180.0f);
+    const Vector3 start = Vector3::Normalize(e1);
+    const size_t last = points.size() - 1;
+    for (size_t i = 0; i <= last; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(last);
+        const Vector3 direction = engine::Quaternion::AngleAxis(theta * t, axis) * start;
+        const float height = r1 + (r2 - r1) * t + lift * std::sin(180.0f * engine::math::kDeg2Rad * t);
+        points[i] = centre + direction * height;
+    }
+    // The ends exactly where they were asked for.
+    points.front() = from;
+    points.back() = to;
+}
+
 void GlobeMap::DrawArc(std::vector<Vector3>& points, LineList& list, int a, int b, const std::string& name, int kind,
                        engine::Color colour) {
     GameObject* markerA = Marker(a);
@@ -55,36 +87,18 @@ void GlobeMap::DrawArc(std::vector<Vector3>& points, LineList& list, int a, int 
     const auto positionA = MarkerPosition(a);
     const auto positionB = MarkerPosition(b);
     if (!markerA || !markerB || !positionA || !positionB) return;
-    if (points.size() < 2) points.resize(ArcPointCount);
     // The ends stand a little above the markers, along their outward axes.
     const Vector3 anchor1 = *positionA + markerA->transform().forward() * 0.01f;
     const Vector3 anchor2 = *positionB + markerB->transform().forward() * 0.01f;
-    points[0] = anchor1;
-    points[1] = anchor2;
+    ArcPoints(transform().position(), Radius() * transform().lossyScale().x, anchor1, anchor2, points);
 
     GameObject* object = GameObject::Create(name, &transform());
     auto* line = object->AddComponent<engine::Line3D>();
     line->SetPoints(points);
     line->SetWidth(WidthOf(kind));
-    list.push_back(line->handle<engine::Line3D>());
-
-    // The arc rises with the distance: its controls lie on the end directions
-    // turned a third of the way towards each other, L from the centre.
-    const float r = Radius();
-    const float theta = Vector3::Angle(anchor1, anchor2);
-    const float length = r * 3.0f * 1.7f + r * 3.0f * (-0.7f) * std::cos(theta * 0.017453292f / 2.1f);
-    const Vector3 centre = transform().position();
-    const Vector3 e1 = anchor1 - centre, e2 = anchor2 - centre;
-    const Vector3 axis = Vector3::Cross(e1, e2);
-    const Vector3 forward = engine::Quaternion::AngleAxis(theta / 3, axis) * e1;
-    const Vector3 backward = engine::Quaternion::AngleAxis(-theta / 3, axis) * e1;
-    const bool forwardNearer = (forward - e2).magnitude() < (backward - e2).magnitude();
-    const Vector3 d1 = Vector3::Normalize(forwardNearer ? forward : backward);
-    const Vector3 d2 = Vector3::Normalize(engine::Quaternion::AngleAxis(forwardNearer ? -theta / 3 : theta / 3, axis) * e2);
-
     line->SetColor(colour);
-    line->MakeCurve(anchor1, d1 * length, anchor2, d2 * length);
     line->Draw();
+    list.push_back(line->handle<engine::Line3D>());
 
     switch (kind) {
         case RouteArc:
@@ -108,10 +122,13 @@ void GlobeMap::DrawRoutes() {
     if (engine::SystemInfo::systemMemorySize() < SmallDeviceMemory) lineBudget = 2000;
     if (!manager) return;
     const int mode = DisplayMode();
-    if (mode > 1) return;
+    if (mode > 1) {
+        RefreshLegend();
+        return;
+    }
     const int viewed = ViewedCompany();
     const int count = manager->RouteTableSize(viewed);
-    const engine::Color base = mode == 0 ? routeColourPassenger : routeColourFreight;
+    const engine::Color base = RouteColour();
     for (int r = 0; r < count && routeLinesDrawn < RouteArcLimit; ++r) {
         const Route& route = manager->routes[static_cast<size_t>(viewed)][static_cast<size_t>(r)];
         if (route.kind != mode) continue;
@@ -122,6 +139,59 @@ void GlobeMap::DrawRoutes() {
     }
     if (NetworkShown()) DrawPairArcs(arcPoints, lineBudget);
     SetNetworkVisible();
+}
+
+// One row for each kind of arc the globe shows now: the viewed company's
+// routes, a rival's routes of last month, the world network.
+void GlobeMap::RefreshLegend() {
+    GameObject* plate = legend.get();
+    if (!plate) return;
+    const bool arcs = manager && DisplayMode() <= 1;
+    plate->SetActive(arcs);
+    if (!arcs) return;
+    const int viewed = ViewedCompany();
+    const bool rival = viewed != GameConstants::PlayerCompany;
+    const std::string owner = rival ? manager->companyNames[static_cast<size_t>(viewed)] : std::string("Your routes");
+    const std::pair<bool, std::pair<Color, std::string>> rows[3] = {
+        {true, {RouteColour(), owner}},
+        {rival, {routeColourNew, "Opened last month"}},
+        {NetworkShown(), {DisplayMode() == 0 ? networkColourPassenger : networkColourFreight, "World network"}}};
+    // The rows shown stack from the top; the plate fits them.
+    float y = -LegendPadding;
+    for (size_t i = 0; i < legendRows.size(); ++i) {
+        const LegendRow& row = legendRows[i];
+        if (GameObject* o = row.object.get()) {
+            o->SetActive(rows[i].first);
+            if (rows[i].first) {
+                o->rectTransform()->SetAnchoredPosition({o->rectTransform()->anchoredPosition().x, y});
+                y -= LegendRowHeight;
+            }
+        }
+        if (engine::Image* swatch = row.swatch.get()) swatch->SetColor(rows[i].second.first.WithAlpha(1));
+        if (engine::Text* text = row.text.get()) text->SetText(rows[i].second.second);
+    }
+    auto* rect = plate->rectTransform();
+    rect->SetSizeDelta({rect->sizeDelta().x, LegendPadding - y});
+}
+
+Color GlobeMap::RouteColour() const {
+    return ViewedCompany() == GameConstants::PlayerCompany ? PlayerArcColour() : routeColourRival;
+}
+
+Color GlobeMap::PlayerArcColour() const {
+    if (!manager) return Theme::Orange;
+    Color best = Theme::Orange;
+    float bestChroma = 0.15f;  // greys and near-greys leave the orange
+    for (int part = 0; part < Livery::PartCount; ++part) {
+        const Color c = Livery::PartColour(*manager, GameConstants::PlayerCompany, part);
+        const float chroma = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+        if (chroma > bestChroma) best = c, bestChroma = chroma;
+    }
+    // As bright as the colour goes, then a little towards white: a dark navy
+    // or a deep green would vanish into the sea or the land.
+    const float top = std::max({best.r, best.g, best.b});
+    const auto lift = [top](float v) { return std::clamp(v / top, 0.0f, 1.0f) * 0.75f + 0.25f; };
+    return {lift(best.r), lift(best.g), lift(best.b), 1};
 }
 
 // Every airport pair served by a route of the displayed kind, until route and
@@ -157,6 +227,7 @@ void GlobeMap::RefreshRoutes() {
 
 void GlobeMap::SetNetworkVisible() {
     if (!manager) return;
+    RefreshLegend();
     const bool shown = NetworkShown();
     if (focusMode == 1) {
         if (GameObject* c = focusNetworkContainer.get())
@@ -194,7 +265,7 @@ void GlobeMap::FocusAirport(int airport) {
         const Route& route = manager->routes[static_cast<size_t>(viewed)][static_cast<size_t>(r)];
         if (route.kind != mode || (route.airports[0] != airport && route.airports[1] != airport)) continue;
         DrawArc(arcPoints, focusRouteLines, route.airports[0], route.airports[1], std::to_string(drawn++), FocusRouteArc,
-                mode == 0 ? routeColourPassenger : routeColourFreight);
+                RouteColour());
     }
     const engine::Color colour = mode == 0 ? networkColourPassenger : networkColourFreight;
     drawn = 0;
@@ -238,7 +309,7 @@ void GlobeMap::StyleHighlightLine(int routeKind) {
     engine::Line3D* line = highlightLines.front().get();
     if (line) {
         line->SetWidth(WidthOf(RouteArc));
-        line->SetColor(routeKind == 1 ? routeColourFreight : routeColourPassenger);
+        line->SetColor(RouteColour());
         PlaceUnder(line->gameObject(), Container(routeContainers, 1));
         line->gameObject().SetName(std::to_string(routeLinesDrawn));
         routeLines.push_back(highlightLines.front());

@@ -2,8 +2,11 @@
 // are drawn with which colours, widths and containers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/CanvasGroup.h"
@@ -250,13 +253,13 @@ TEST_F(GlobeMapTest, ArcCountsAndColoursByDisplayModeAndBudget) {
     struct Case {
         int mode, memory;
         size_t routes, network;
-        Color route, net;
+        Color net;
     };
     const GlobeMap probe;
-    for (const Case& k : {Case{0, 0, 2000, 2000, probe.routeColourPassenger, probe.networkColourPassenger},
-                          Case{0, 512, 2000, 0, probe.routeColourPassenger, probe.networkColourPassenger},
-                          Case{1, 0, 30, 487, probe.routeColourFreight, probe.networkColourFreight},
-                          Case{2, 0, 0, 0, {}, {}}}) {
+    for (const Case& k : {Case{0, 0, 2000, 2000, probe.networkColourPassenger},
+                          Case{0, 512, 2000, 0, probe.networkColourPassenger},
+                          Case{1, 0, 30, 487, probe.networkColourFreight},
+                          Case{2, 0, 0, 0, {}}}) {
         SCOPED_TRACE(k.mode);
         engine::SystemInfo::SetSystemMemorySizeForTests(k.memory);
         gm->qualityLevel = k.mode;
@@ -265,8 +268,9 @@ TEST_F(GlobeMapTest, ArcCountsAndColoursByDisplayModeAndBudget) {
         ASSERT_EQ(map->routeLines.size(), k.routes);
         ASSERT_EQ(map->networkLines.size(), k.network);
         EXPECT_EQ(map->routeLinesDrawn, static_cast<int>(k.routes));
+        // The player's routes wear the player's colour, whichever kind shows.
         for (const auto& l : map->routeLines) {
-            EXPECT_EQ(l->color(), k.route);
+            EXPECT_EQ(l->color(), map->PlayerArcColour());
             EXPECT_EQ(l->width(), 2);
             EXPECT_EQ(l->points().size(), 15u);
         }
@@ -310,56 +314,130 @@ TEST_F(GlobeMapTest, ARivalsRouteOpenedLastMonthStandsOutButNeverThePlayers) {
     gm->highQuality = false;
     GlobeMap* map = MakeGlobe();
     ASSERT_EQ(map->routeLines.size(), 3u);
-    for (const auto& l : map->routeLines) EXPECT_EQ(l->color(), map->routeColourPassenger);
+    for (const auto& l : map->routeLines) EXPECT_EQ(l->color(), map->PlayerArcColour());
     gm->selection.viewedCompany = 1;
     map->RefreshRoutes();
     ASSERT_EQ(map->routeLines.size(), 4u);
     EXPECT_EQ(map->routeLines[0]->color(), map->routeColourNew);
     EXPECT_EQ(map->routeLines[1]->color(), map->routeColourNew);
-    EXPECT_EQ(map->routeLines[2]->color(), map->routeColourPassenger);
+    EXPECT_EQ(map->routeLines[2]->color(), map->routeColourRival);
 }
 
-TEST_F(GlobeMapTest, AnArcIsTheBezierCurveOfItsEndsAndTheirTurnedDirections) {
-    GiveRoutes(0, 1, 0);
-    gm->routes[0][0].airports = {403, 96};
-    gm->highQuality = false;
-    GlobeMap* map = MakeGlobe();
-    ASSERT_EQ(map->routeLines.size(), 1u);
-    const auto& points = map->routeLines[0]->points();
-    ASSERT_EQ(points.size(), 15u);
-    // The formula in doubles, with the turn of a third of the angle done by Rodrigues' rotation.
-    struct D {
-        double x, y, z;
+TEST_F(GlobeMapTest, ThePlayersArcsTakeTheLiverysMostColourfulPartMadeBrightEnoughToRead) {
+    struct Case {
+        const char* what;
+        int part;
+        std::array<int32_t, 3> rgb;
+        Color arc;
     };
-    auto d = [](Vector3 v) { return D{v.x, v.y, v.z}; };
-    auto add = [](D a, D b, double k) { return D{a.x + b.x * k, a.y + b.y * k, a.z + b.z * k}; };
-    auto dot = [](D a, D b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-    auto cross = [](D a, D b) { return D{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
-    auto norm = [&](D a) { return std::sqrt(dot(a, a)); };
-    const D a1 = d(*map->MarkerPosition(403) + map->markers[403]->transform().forward() * 0.01f);
-    const D a2 = d(*map->MarkerPosition(96) + map->markers[96]->transform().forward() * 0.01f);
-    const double theta = std::acos(dot(a1, a2) / (norm(a1) * norm(a2)));
-    const double r = 0.5;
-    const double length = r * 3 * 1.7 + r * 3 * -0.7 * std::cos(theta / 2.1);
-    D k = cross(a1, a2);
-    k = add(D{}, k, 1 / norm(k));
-    auto turn = [&](D v, double angle) {  // v cos + (k x v) sin + k (k . v)(1 - cos)
-        return add(add(add(D{}, v, std::cos(angle)), cross(k, v), std::sin(angle)), k, dot(k, v) * (1 - std::cos(angle)));
+    const auto lifted = [](Color c) {
+        const float top = std::max({c.r, c.g, c.b});
+        return Color{c.r / top * 0.75f + 0.25f, c.g / top * 0.75f + 0.25f, c.b / top * 0.75f + 0.25f, 1};
     };
-    const D d1 = turn(a1, theta / 3), d2 = turn(a2, -theta / 3);
-    const D c1 = add(D{}, d1, length / norm(d1)), c2 = add(D{}, d2, length / norm(d2));
-    for (int i = 0; i < 15; ++i) {
-        const double t = i / 14.0, u = 1 - t;
-        D expected = add(D{}, a1, u * u * u);
-        expected = add(expected, c1, 3 * u * u * t);
-        expected = add(expected, c2, 3 * u * t * t);
-        expected = add(expected, a2, t * t * t);
-        EXPECT_NEAR(points[static_cast<size_t>(i)].x, expected.x, 2e-5) << i;
-        EXPECT_NEAR(points[static_cast<size_t>(i)].y, expected.y, 2e-5) << i;
-        EXPECT_NEAR(points[static_cast<size_t>(i)].z, expected.z, 2e-5) << i;
+    for (const Case& k : {Case{"a navy cheat line", 2, {0, 0, 128}, {0.25f, 0.25f, 1, 1}},
+                          Case{"a red tail", 3, {200, 40, 40}, {1, 0.4f, 0.4f, 1}},
+                          Case{"nothing but greys", 0, {90, 90, 96}, lifted(Theme::Orange)}}) {
+        SCOPED_TRACE(k.what);
+        for (auto& part : gm->companyClassTable[0]) part = {240, 240, 240};
+        gm->companyClassTable[0][static_cast<size_t>(k.part)] = k.rgb;
+        GlobeMap map;
+        map.manager = gm;
+        const Color c = map.PlayerArcColour();
+        EXPECT_NEAR(c.r, k.arc.r, 1e-5f);
+        EXPECT_NEAR(c.g, k.arc.g, 1e-5f);
+        EXPECT_NEAR(c.b, k.arc.b, 1e-5f);
+        EXPECT_EQ(c.a, 1);
     }
-    // It stays above the globe (radius 1.5) all the way.
-    for (const Vector3& p : points) EXPECT_GT(p.magnitude(), 1.5f);
+}
+
+TEST_F(GlobeMapTest, TheLegendNamesTheArcsOnTheGlobe) {
+    GiveRoutes(0, 3, 0);
+    GiveRoutes(1, 3, 0, 239);
+    gm->companyNames[1] = "Highmoor Airlines";
+    GlobeMap* map = MakeGlobe();
+    ASSERT_TRUE(map->legend);
+    struct Case {
+        int viewed, mode;
+        bool network;
+        std::vector<std::string> rows;  // none: the legend is hidden
+    };
+    for (const Case& k : {Case{0, 0, true, {"Your routes", "", "World network"}},
+                          Case{0, 1, false, {"Your routes", "", ""}},
+                          Case{1, 0, true, {"Highmoor Airlines", "Opened last month", "World network"}},
+                          Case{0, 2, true, {}}}) {
+        SCOPED_TRACE(::testing::Message() << k.viewed << " " << k.mode << " " << k.network);
+        gm->selection.viewedCompany = k.viewed;
+        gm->qualityLevel = k.mode;
+        gm->highQuality = k.network;
+        map->RefreshRoutes();
+        ASSERT_EQ(map->legend->activeSelf(), !k.rows.empty());
+        for (size_t i = 0; i < k.rows.size(); ++i) {
+            const GlobeMap::LegendRow& row = map->legendRows[i];
+            EXPECT_EQ(row.object->activeSelf(), !k.rows[i].empty()) << i;
+            if (k.rows[i].empty()) continue;
+            EXPECT_EQ(row.text->text(), k.rows[i]);
+        }
+        if (!k.rows.empty()) {
+            EXPECT_EQ(map->legendRows[0].swatch->color(), map->RouteColour());
+        }
+    }
+}
+
+// Ends 0.01 above a globe of radius 1.5, `degrees` apart along the equator.
+TEST_F(GlobeMapTest, AnArcFollowsTheGreatCircleAboveTheSurfaceAndNeverSwingsOutIntoSpace) {
+    const float radius = 1.5f, end = radius + 0.01f;
+    for (const float degrees : {0.5f, 12.0f, 50.0f, 120.0f, 179.5f, 180.0f}) {
+        SCOPED_TRACE(degrees);
+        const Vector3 from{end, 0, 0};
+        const Vector3 to{end * std::cos(degrees * kDeg), 0, end * std::sin(degrees * kDeg)};
+        std::vector<Vector3> points(GlobeMap::ArcPointCount);
+        GlobeMap::ArcPoints({}, radius, from, to, points);
+        EXPECT_EQ(points.front(), from);
+        EXPECT_EQ(points.back(), to);
+        const float top = radius * (GlobeMap::ArcLiftMin + GlobeMap::ArcLiftPerHalfTurn * degrees / 180) + end;
+        float previousAngle = -1;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector3& p = points[i];
+            // Above the surface, and no higher than its lift over the ends.
+            EXPECT_GE(p.magnitude(), end - 1e-4f) << i;
+            EXPECT_LE(p.magnitude(), top + 1e-4f) << i;
+            // On the great circle of the two ends (the half-turn picks one), going one way.
+            if (degrees < 180) {
+                EXPECT_NEAR(p.y, 0, 1e-4f) << i;
+            }
+            const float angle = Vector3::Angle(from, p);
+            EXPECT_GT(angle, previousAngle) << i;
+            previousAngle = angle;
+            // The straight piece drawn to the next point stays above the surface too.
+            if (i + 1 < points.size()) {
+                EXPECT_GT(((p + points[i + 1]) * 0.5f).magnitude(), radius) << i;
+            }
+        }
+        EXPECT_NEAR(Vector3::Angle(from, points.back()), degrees, 0.05f);
+        // Highest halfway.
+        EXPECT_NEAR(points[7].magnitude(), top, 1e-3f);
+    }
+}
+
+// Every arc of a globe with routes and a network all round the world.
+TEST_F(GlobeMapTest, EveryArcOnTheGlobeRunsBetweenItsMarkersAboveTheSurface) {
+    GiveRoutes(0, 200, 0);
+    ServePairs(2, 0);
+    GlobeMap* map = MakeGlobe();
+    ASSERT_EQ(map->routeLines.size(), 200u);
+    ASSERT_GT(map->networkLines.size(), 900u);
+    for (const GlobeMap::LineList* list : {&map->routeLines, &map->networkLines})
+        for (const auto& line : *list) {
+            const auto& points = line->points();
+            ASSERT_EQ(points.size(), 15u);
+            for (const Vector3& p : points) ASSERT_GT(p.magnitude(), 1.5f);
+        }
+    const Route& route = gm->routes[0][0];
+    const auto& first = map->routeLines[0]->points();
+    EXPECT_EQ(first.front(), *map->MarkerPosition(route.airports[0]) +
+                                 map->markers[static_cast<size_t>(route.airports[0])]->transform().forward() * 0.01f);
+    EXPECT_EQ(first.back(), *map->MarkerPosition(route.airports[1]) +
+                                map->markers[static_cast<size_t>(route.airports[1])]->transform().forward() * 0.01f);
 }
 
 TEST_F(GlobeMapTest, FocusNetworkSwitchAndHighlightArcs) {
@@ -410,7 +488,7 @@ TEST_F(GlobeMapTest, FocusNetworkSwitchAndHighlightArcs) {
     EXPECT_EQ(map->highlightLines.size(), 1u);
     const engine::Line3D& styled = *map->routeLines.back();
     EXPECT_EQ(styled.width(), 2);
-    EXPECT_EQ(styled.color(), map->routeColourPassenger);
+    EXPECT_EQ(styled.color(), map->PlayerArcColour());
     EXPECT_EQ(&styled.transform().parent()->gameObject(), map->routeContainers[1].get());
     EXPECT_EQ(styled.gameObject().name(), std::to_string(routes));
     EXPECT_EQ(map->routeLinesDrawn, static_cast<int>(routes) + 1);
