@@ -98,6 +98,8 @@ void GlobeMap::Init() {
     if (engine::SystemInfo::systemMemorySize() < SmallDeviceMemory) GlobePrefabs::labelShadows = false;
 
     markers.assign(MarkerCount, {});
+    markerRest.assign(MarkerCount, {});
+    markerViewScale = 1;
     labels.assign(LabelCount, {});
     GameObject* labelRoot = labelParent.get();
     for (int i = 0; i < LabelCount && labelPrefab; ++i) {
@@ -120,8 +122,9 @@ void GlobeMap::Init() {
         t.SetLocalPosition(AirportToSphere(i));
         t.RotateAround({0, 0, 0}, Vector3::up(), 150);
         t.LookAt((t.position() - globePosition) * 2, Vector3::up());
-        t.TranslateSelf({0, 0, -0.0025f});  // a little into the globe
+        t.TranslateSelf({0, 0, -MarkerSink});  // a little into the globe
         markers[static_cast<size_t>(i)] = marker->handle();
+        markerRest[static_cast<size_t>(i)] = t.position();
         if (!setup) {
             if (i == manager->companyHomeAirport[GameConstants::PlayerCompany])
                 SetLook(i, HomeLook);
@@ -133,6 +136,23 @@ void GlobeMap::Init() {
     }
     FaceHomeAirport();
     if (!setup) DrawRoutes();
+}
+
+float GlobeMap::ViewScale(float fieldOfView) {
+    const float half = engine::math::kDeg2Rad * 0.5f;
+    return std::tan(fieldOfView * half) / std::tan(WidestView * half);
+}
+
+void GlobeMap::FitMarkersToView(float fieldOfView) {
+    const float scale = ViewScale(fieldOfView);
+    if (scale == markerViewScale) return;
+    markerViewScale = scale;
+    for (size_t i = 0; i < markers.size() && i < markerRest.size(); ++i)
+        if (GameObject* marker = markers[i].get()) {
+            engine::Transform& t = marker->transform();
+            t.SetLocalScale(markerScale * scale);
+            t.SetPosition(markerRest[i] + t.forward() * (MarkerSink * (1 - scale)));
+        }
 }
 
 // The camera rig looks at the globe from above the player's home airport.

@@ -108,6 +108,15 @@ public:
     std::vector<engine::Handle<engine::GameObject>> labels;
     engine::Vector3 markerScale{0.75f, 0.75f, 1.05f};
     std::vector<engine::Vector3> arcPoints;
+    // Markers keep their size on the screen whatever the zoom: they are drawn
+    // markerViewScale times markerScale, which follows the width of the view
+    // (1 at the widest). Each stands where markerRest says at scale 1, sunk
+    // MarkerSink into the globe, and sinks less as it shrinks, so that even
+    // the smallest stands out of the surface.
+    static constexpr float MarkerSink = 0.0025f;
+    static constexpr float WidestView = 60;
+    float markerViewScale = 1;
+    std::vector<engine::Vector3> markerRest;
 
     // ---- the five line lists ----
     using LineList = std::vector<engine::Handle<engine::Line3D>>;
@@ -193,7 +202,11 @@ public:
     engine::Vector3 AirportToSphere(int airport) const;
     // The world position of a marker; none (logged) for an index outside the markers.
     std::optional<engine::Vector3> MarkerPosition(int airport) const;
-    engine::Vector3 MarkerScale() const { return markerScale; }
+    // The markers' scale now (the marker pop grows from it).
+    engine::Vector3 MarkerScale() const { return markerScale * markerViewScale; }
+    // The markers' view scale for a field of view (degrees).
+    static float ViewScale(float fieldOfView);
+    void FitMarkersToView(float fieldOfView);
     int LabelPoolSize() const { return LabelCount; }
     engine::Transform& GlobeTransform() const { return transform(); }
     float Radius() const;

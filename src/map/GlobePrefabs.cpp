@@ -32,10 +32,11 @@ constexpr float kPi = 3.14159265358979323846f;
 const Quaternion kGlobeRotation = Quaternion::Euler(-90, 0, 0);
 
 // A marker's size in its own space: with the markers' scale and the globe's,
-// the plain one is about 0.011 across in the world and stands 0.0015 proud of
-// the surface (it sits 0.0025 deep).
-constexpr float kMarkerRadius = 0.00244f;
-constexpr float kMarkerHeight = 0.00127f;
+// at the widest view the plain one is about 0.015 across in the world (some
+// 7 canvas units on the screen, at every zoom) and stands 0.002 proud of the
+// surface (it sits 0.0025 deep).
+constexpr float kMarkerRadius = 0.0034f;
+constexpr float kMarkerHeight = 0.00143f;
 
 struct Looks {
     std::array<std::shared_ptr<Material>, 4> materials;
@@ -98,9 +99,9 @@ GameObject* BuildMarker() {
     auto* renderer = marker->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(MarkerLooks().meshes[GlobeMap::PlainLook]);
     renderer->SetSharedMaterial(MarkerLooks().materials[GlobeMap::PlainLook]);
-    // A tap target a little larger than the plain marker.
+    // A tap target well larger than the plain marker: a finger's width on the screen.
     auto* box = marker->AddComponent<engine::BoxCollider>();
-    box->size = {kMarkerRadius * 3, kMarkerRadius * 3, kMarkerHeight * 3};
+    box->size = {kMarkerRadius * 5, kMarkerRadius * 5, kMarkerHeight * 3};
     box->center = {0, 0, kMarkerHeight};
     return marker;
 }

@@ -284,10 +284,11 @@ void WorldMapCamera::SelectMarker(GameManager* gm, GameObject& marker, int airpo
 engine::Coroutine WorldMapCamera::MarkerPop(engine::Handle<GameObject> marker) {
     const GlobeMap* map = globe.get();
     const Vector3 base = map ? map->MarkerScale() : Vector3::one();
+    const float view = map ? map->markerViewScale : 1.0f;
     for (const float grow : {0.1f, 0.2f, 0.1f, 0.0f}) {
         GameObject* m = marker.get();
         if (!m) co_return;
-        m->transform().SetLocalScale(base + Vector3{grow, grow, grow});
+        m->transform().SetLocalScale(base + Vector3{grow, grow, grow} * view);
         if (grow != 0) co_await engine::NextFrame{};
     }
 }
@@ -339,6 +340,7 @@ void WorldMapCamera::Pinch(const GameManager* gm) {
 void WorldMapCamera::FieldOfViewChange() {
     const float fov = FieldOfView();
     if (fov != lastFov) {
+        if (GlobeMap* map = globe.get()) map->FitMarkersToView(fov);
         SwitchLabels();
         PlaceLabels(true);
     }

@@ -5,6 +5,7 @@
 // small scene of boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Input.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -311,11 +313,11 @@ TEST_F(WorldMapCameraTest, TapsSelectMarkersAndClearThePanelWithinTheirRadii) {
             EXPECT_EQ(probe->selected, row.selects ? std::vector<int>{airport} : std::vector<int>{});
             EXPECT_EQ(probe->panels, row.stepsBack ? std::vector<int>{0} : std::vector<int>{});
             if (row.selects) {
-                // The marker pops: larger by 0.1, 0.2, 0.1, then as it was.
+                // The marker pops: larger by 0.1, 0.2, 0.1 (at the view's scale), then as it was.
                 const Vector3 base = map->MarkerScale();
                 GameObject& marker = *map->markers[static_cast<size_t>(airport)];
                 for (const float grow : {0.1f, 0.2f, 0.1f, 0.0f}) {
-                    EXPECT_NEAR(marker.transform().localScale().x, base.x + grow, 1e-6) << grow;
+                    EXPECT_NEAR(marker.transform().localScale().x, base.x + grow * map->markerViewScale, 1e-6) << grow;
                     UiHarness::Step();
                 }
             }
@@ -494,6 +496,50 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
 // A turn to an airport brings its marker to the middle of the window with
 // the input held meanwhile; a second turn takes over and holds the input to
 // its own end; afterwards a drag carries on from where the turn left the rig.
+// A marker's radius on the screen, window pixels: its mesh's rim, as far out as the marker is scaled.
+float ScreenRadius(const engine::Camera& camera, const GameObject& marker) {
+    float rim = 0;
+    for (const Vector3& v : marker.GetComponent<engine::MeshRenderer>()->mesh()->vertices) rim = std::max(rim, std::hypot(v.x, v.y));
+    const Vector3 p = marker.transform().position();
+    const Vector3 side = camera.transform().right() * (rim * marker.transform().lossyScale().x);
+    const Vector3 a = camera.WorldToScreenPoint(p), b = camera.WorldToScreenPoint(p + side);
+    return Vector2(b.x - a.x, b.y - a.y).magnitude();
+}
+
+TEST_F(WorldMapCameraTest, MarkersKeepTheirSizeOnTheScreenAtEveryZoomAndCanBeHitJustBesideTheirRim) {
+    MakeGlobe();
+    const int home = gm->companyHomeAirport[0];
+    const int plain = LoneAirport();
+    ASSERT_NE(home, plain);
+    float homeAtWidest = 0, plainAtWidest = 0;
+    for (const float fov : {60.0f, 20.0f, 5.0f}) {
+        SCOPED_TRACE(fov);
+        for (const int airport : {home, plain}) {
+            Face(airport);
+            SetFov(fov);
+            const GameObject& marker = *map->markers[static_cast<size_t>(airport)];
+            const float radius = ScreenRadius(*camera, marker);
+            float& widest = airport == home ? homeAtWidest : plainAtWidest;
+            if (fov == 60) widest = radius;
+            EXPECT_NEAR(radius, widest, widest * 0.03f) << airport;
+            // It stands out of the globe's surface, however small its scale.
+            EXPECT_GT(Vector3::Dot(marker.transform().position(), marker.transform().forward()) +
+                          map->markerViewScale * 0.00143f * 1.05f * 3,
+                      1.5f)
+                << airport;
+            // A press a few units beside its rim still meets it.
+            const Vector2 beside = ScreenOf(airport) + Vector2{radius + 3, 0};
+            bool hit = false;
+            for (const auto& h : engine::Physics::RaycastAll(camera->ScreenPointToRay(beside)))
+                hit = hit || &h.transform->gameObject() == &marker;
+            EXPECT_TRUE(hit) << airport;
+        }
+    }
+    // Large enough to see and set apart: the home airport's marker the larger.
+    EXPECT_GT(plainAtWidest, 3);
+    EXPECT_GT(homeAtWidest, plainAtWidest * 1.3f);
+}
+
 TEST_F(WorldMapCameraTest, TurningToAnAirportCentresItAndHoldsTheInputUntilTheLastTurnEnds) {
     MakeGlobe();
     // The globe faced the home airport at start, and the camera's angles agree with the rig.
