@@ -493,9 +493,6 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
     }
 }
 
-// A turn to an airport brings its marker to the middle of the window with
-// the input held meanwhile; a second turn takes over and holds the input to
-// its own end; afterwards a drag carries on from where the turn left the rig.
 // A marker's radius on the screen, window pixels: its mesh's rim, as far out as the marker is scaled.
 float ScreenRadius(const engine::Camera& camera, const GameObject& marker) {
     float rim = 0;
@@ -540,6 +537,9 @@ TEST_F(WorldMapCameraTest, MarkersKeepTheirSizeOnTheScreenAtEveryZoomAndCanBeHit
     EXPECT_GT(homeAtWidest, plainAtWidest * 1.3f);
 }
 
+// A turn to an airport brings its marker to the middle of the window with
+// the input held meanwhile; a second turn takes over and holds the input to
+// its own end; afterwards a drag carries on from where the turn left the rig.
 TEST_F(WorldMapCameraTest, TurningToAnAirportCentresItAndHoldsTheInputUntilTheLastTurnEnds) {
     MakeGlobe();
     // The globe faced the home airport at start, and the camera's angles agree with the rig.
