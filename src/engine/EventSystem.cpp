@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Selectable.h"
+#include "engine/Text.h"
 #include "engine/UiTree.h"
 
 namespace engine {
@@ -82,6 +84,27 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
         if (it->graphic->raycastTarget() && it->blocksRaycasts && HitsGraphic(*it, p))
             hits.push_back(&it->graphic->gameObject());
     return hits;
+}
+
+std::vector<Rect> EventSystem::CoveredAreas() {
+    std::vector<Rect> areas;
+    for (const VisibleGraphic& g : CollectVisibleGraphics()) {
+        if (!g.drawn || g.alpha <= 0 || g.graphic->color().a <= 0) continue;
+        if (const auto* text = dynamic_cast<const Text*>(g.graphic); text && text->text().empty()) continue;
+        const auto* rect = g.graphic->gameObject().rectTransform();
+        if (!rect) continue;
+        const Rect r = rect->rect();
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (const Vector2 c : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+            const Vector2 p = g.origin + g.axisX * c.x + g.axisY * c.y;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        Rect area{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        if (g.clipped) area = Rect::Intersect(area, g.clip);
+        if (area.width > 0 && area.height > 0) areas.push_back(area);
+    }
+    return areas;
 }
 
 bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::mousePosition()).empty(); }

@@ -52,6 +52,9 @@ public:
     // Raycast targets under a window point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
     static bool IsPointerOverGameObject();
+    // The window rectangles (pixels) over which the interface draws now: the
+    // bounds of every graphic shown, within its clip. An empty text covers nothing.
+    static std::vector<Rect> CoveredAreas();
     static float pixelDragThreshold() { return dragThreshold_; }
     static void SetPixelDragThreshold(float pixels) { dragThreshold_ = pixels; }
 

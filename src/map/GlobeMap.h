@@ -85,7 +85,7 @@ public:
     // How high an arc rises halfway, in globe radii: a little for the shortest
     // hop, and this much more for one halfway round the world.
     static constexpr float ArcLiftMin = 0.02f;
-    static constexpr float ArcLiftPerHalfTurn = 0.2f;
+    static constexpr float ArcLiftPerHalfTurn = 0.12f;
 
     // ---- set by the scene ----
     std::array<std::shared_ptr<engine::Material>, 4> markerMaterials;

@@ -57,6 +57,9 @@ public:
     // Per frame while a key is held: an arrow's drag and a + or -'s pinch spread (canvas units).
     static constexpr float KeyDragStep = 24;
     static constexpr float KeyPinchStep = 20;
+    // Canvas units kept clear around each marker drawn, and between labels.
+    static constexpr float MarkerClearance = 7;
+    static constexpr float LabelSpacing = 3;
     // The player's home airport may be tapped up to this tutorial step; after it only the tutorial's target.
     static constexpr int TutorialHomeStep = 15;
 
@@ -66,7 +69,10 @@ public:
     engine::Handle<GlobeMap> globe;
 
     // ---- state ----
-    std::vector<int> visibleAirports;  // airports that get a label, ascending, at most LabelLimit
+    std::vector<int> visibleAirports;  // airports on the screen, ascending, at most LabelLimit
+    // The airports that have a label now, in the order they were placed: by
+    // priority, each where it meets no other label, marker or interface.
+    std::vector<int> labelledAirports;
     engine::Handle<engine::Camera> mapCamera;
     engine::Vector3 labelScalePerFov{0.00005f, 0.00005f, 0.00008f};
     // Window pixels: the previous drag sample (or pinch centre), the current touch.
@@ -142,10 +148,24 @@ private:
     void SetFieldOfView(float fov);
     void AnimateCursors() const;
     void PlaceLabel(const GameManager* gm, engine::GameObject& label, int airport) const;
+    // Moves a placed label to the first free place beside its marker; false when there is none.
+    bool FitLabel(engine::GameObject& label, engine::Vector2 marker, const std::vector<engine::Rect>& taken,
+                  engine::Rect& placed) const;
     engine::Coroutine ZoomRoutine(float speed, float third, float maxSpeed);
     engine::Coroutine TurnRoutine(engine::Vector3 euler, float seconds);
     engine::Coroutine MarkerPop(engine::Handle<engine::GameObject> marker);
 
+    // The view the labels were last laid out for.
+    struct PlacedView {
+        engine::Quaternion rotation;
+        float fieldOfView = 0;
+        std::vector<int> airports;
+        bool operator==(const PlacedView& o) const {
+            return rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+                   rotation.w == o.rotation.w && fieldOfView == o.fieldOfView && airports == o.airports;
+        }
+    };
+    std::optional<PlacedView> placedView_;
     engine::CoroutineId zoom_{};
     engine::CoroutineId turn_{};
     MapPointer::PinchGesture pinchGesture_;

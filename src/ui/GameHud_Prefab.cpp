@@ -116,6 +116,7 @@ GameObject* BuildHud() {
         return HudButton(*side, name, "", {0, 1}, {0, 1}, {0, -row * (ItemHeight + Theme::Gap)}, {SideWidth, ItemHeight});
     };
     hud->qualityButton = sideButton("RouteDisplay", 0);
+    UiKit::Caption(*hud->qualityButton)->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
     hud->highQualityButton = sideButton("Labels", 1);
     Button* zoom = sideButton("ZoomOut", 2);
     UiKit::Caption(*zoom)->SetText("Zoom out");

@@ -61,8 +61,8 @@ inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 
 // The globe's arcs: the routes of a rival being viewed stand out in this; the
 // world network stays muted and half seen through under every company's own.
 inline constexpr engine::Color ArcViewedRival{1.0f, 0.45f, 0.80f, 1.0f};
-inline constexpr engine::Color ArcNetwork{0.84f, 0.87f, 0.92f, 0.55f};
-inline constexpr engine::Color ArcNetworkFreight{0.96f, 0.88f, 0.50f, 0.55f};
+inline constexpr engine::Color ArcNetwork{0.80f, 0.84f, 0.90f, 0.42f};
+inline constexpr engine::Color ArcNetworkFreight{0.95f, 0.86f, 0.50f, 0.42f};
 // A good change on one line of a statement on a dark plate (its totals take Lime).
 inline constexpr engine::Color LineGain{0.0f, 0.6f, 0.0f, 1.0f};
 

@@ -55,7 +55,8 @@ Rgb At(const engine::Texture2D& t, float x, float y) {  // window pixels from th
     return {p[0], p[1], p[2]};
 }
 
-bool Grey(Rgb c) { return std::abs(c.r - c.g) < 14 && std::abs(c.g - c.b) < 14 && c.r > 95; }
+// The world network's muted ink over the sea or the land: paler than either.
+bool NetworkInk(Rgb c) { return c.r > 95 && c.g > 110 && c.b > 120 && std::abs(c.r - c.b) < 70; }
 bool Sea(Rgb c) { return c.b > c.r + 40 && c.b > c.g; }
 bool Land(Rgb c) { return c.g > c.b + 5 || (c.r > 150 && c.g > 150 && c.b > 150); }
 
@@ -77,7 +78,7 @@ protected:
         gm = GameManager::instance();
         ASSERT_NE(gm, nullptr);
         ASSERT_TRUE(GameFiles::LoadFromFile(*options.saveFile).ok());
-        // The rival with the most routes is viewed: its arcs in white, the network in grey.
+        // The rival with the most routes is viewed: its arcs in its highlight, the network muted.
         gm->selection.viewedCompany = 1;
         for (int c = 1; c < gm->CompanyLimit(); ++c)
             if (gm->CompanyActive(c) && gm->routeCount[static_cast<size_t>(c)] >
@@ -168,7 +169,7 @@ TEST_F(GlobeScreenshotTest, TheWholeGlobeShowsLandSeaAndArcsHiddenBehindIt) {
 
         // Arcs hidden where the globe stands between them and the camera: drawn
         // again with only the network arcs that lie wholly behind the globe or
-        // wholly in front of it, each point is checked for the arcs' grey.
+        // wholly in front of it, each point is checked for the network's ink.
         const float radius = 1.5f;
         const Vector3 eye = camera.transform().position();
         const Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
@@ -207,13 +208,13 @@ TEST_F(GlobeScreenshotTest, TheWholeGlobeShowsLandSeaAndArcsHiddenBehindIt) {
         for (GameObject* o : shownLines) o->SetActive(true);
         auto front = Shoot("globe-front-" + std::to_string(width) + ".png");
         ASSERT_TRUE(back && front);
-        int hiddenGrey = 0, shownGrey = 0;
-        for (const Vector3& s : hiddenPoints) hiddenGrey += Grey(At(*back, s.x, s.y));
-        for (const Vector3& s : shownPoints) shownGrey += Grey(At(*front, s.x, s.y));
+        int hiddenInk = 0, shownInk = 0;
+        for (const Vector3& s : hiddenPoints) hiddenInk += NetworkInk(At(*back, s.x, s.y));
+        for (const Vector3& s : shownPoints) shownInk += NetworkInk(At(*front, s.x, s.y));
         ASSERT_GT(hiddenPoints.size(), 100u);
         ASSERT_GT(shownPoints.size(), 100u);
-        EXPECT_LT(hiddenGrey * 50, static_cast<int>(hiddenPoints.size())) << hiddenGrey << " of " << hiddenPoints.size();
-        EXPECT_GT(shownGrey * 10, static_cast<int>(shownPoints.size()) * 8) << shownGrey << " of " << shownPoints.size();
+        EXPECT_LT(hiddenInk * 50, static_cast<int>(hiddenPoints.size())) << hiddenInk << " of " << hiddenPoints.size();
+        EXPECT_GT(shownInk * 10, static_cast<int>(shownPoints.size()) * 8) << shownInk << " of " << shownPoints.size();
     }
 }
 

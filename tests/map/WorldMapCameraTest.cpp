@@ -436,8 +436,8 @@ TEST_F(WorldMapCameraTest, DragsAndArrowKeysTurnTheGlobeWhichGlidesToAStop) {
 }
 
 // Labels show at fields of view up to 30 with at most 80 airports on the
-// screen, one for each in ascending airport index, in front of its marker
-// with its name and the viewed company's flights and slots there.
+// screen, for those airports, facing the camera with the name and the
+// viewed company's flights and slots there.
 TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScreen) {
     MakeGlobe();
     // Over central Europe, where more than 80 airports crowd a view of 30 degrees.
@@ -470,24 +470,28 @@ TEST_F(WorldMapCameraTest, LabelsShowOnlyZoomedInWithAtMostEightyAirportsOnScree
         const size_t shownCount = std::min(row.markers, onScreen.size());
         ASSERT_EQ(control->visibleAirports,
                   std::vector<int>(onScreen.begin(), onScreen.begin() + static_cast<long>(shownCount)));
+        // Labels for airports on the screen, the one the player holds slots at first; the rest of the pool idle.
+        const std::vector<int>& labelled = control->labelledAirports;
+        ASSERT_FALSE(labelled.empty());
+        EXPECT_EQ(labelled.front(), onScreen[3]);
         for (size_t c = 0; c < map->labels.size(); ++c) {
             GameObject& label = *map->labels[c];
             auto* texts = label.GetComponent<AirportLabel>();
-            if (c >= shownCount) {
+            if (c >= labelled.size()) {
                 EXPECT_EQ(label.name(), GlobeMap::IdleLabelName) << c;
                 EXPECT_EQ(texts->nameText->text(), "") << c;
                 continue;
             }
-            const int a = onScreen[c];
+            const int a = labelled[c];
+            EXPECT_NE(std::find(onScreen.begin(), onScreen.begin() + static_cast<long>(shownCount), a),
+                      onScreen.begin() + static_cast<long>(shownCount));
             EXPECT_EQ(label.name(), GlobeMap::MarkerName(a));
             EXPECT_EQ(texts->nameText->text(), gm->airports[static_cast<size_t>(a)].name);
             EXPECT_EQ(texts->nameText->fontSize(), 20);
-            EXPECT_EQ(texts->extraTexts[0]->text(), c == 3 ? "12/5" : "");
-            // In front of the marker, facing out of the globe, as large as the view is wide.
-            const engine::Transform& marker = map->markers[static_cast<size_t>(a)]->transform();
-            const Vector3 out = marker.forward();
-            EXPECT_NEAR(Vector3::Dot(label.transform().position() - marker.position(), out), 0.0082f, 1e-5);
-            EXPECT_NEAR(Vector3::Dot(label.transform().forward(), out), -1, 1e-4);
+            EXPECT_EQ(texts->extraTexts[0]->text(), a == onScreen[3] ? "12/5" : "");
+            // Facing the camera, upright, as large as the view is wide.
+            EXPECT_NEAR(Vector3::Dot(label.transform().forward(), camera->transform().forward()), 1, 1e-4);
+            EXPECT_NEAR(Vector3::Dot(label.transform().up(), camera->transform().up()), 1, 1e-4);
             EXPECT_NEAR(label.transform().localScale().x, 0.00005f * row.fov, 1e-7);
         }
     }

@@ -1,0 +1,123 @@
+// The globe's labels in the world scene with the HUD over it, headless: over
+// the crowded US north-east, London and the Canaries, at close and wider
+// zooms, no two labels overlap, none runs under the HUD's bars and buttons or
+// the map's panels, and the airports that matter to the player get theirs first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/WorldText.h"
+#include "map/AirportLabel.h"
+#include "map/GlobeMap.h"
+#include "map/GlobePickPanel.h"
+#include "map/WorldMapCamera.h"
+#include "state/GlobalRegistry.h"
+#include "ui/CompanyLevelPopup.h"
+#include "ui/WorldFixture.h"
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// The bounds on the window of the four projected corners of a world text.
+Rect OnScreen(const engine::Camera& camera, const engine::WorldText& text) {
+    const engine::Transform& t = text.transform();
+    const float scale = t.lossyScale().x;
+    const Vector3 across = t.right() * (text.preferredWidth() * scale * 0.5f);
+    const Vector3 up = t.up() * (static_cast<float>(text.fontSize()) * scale * 0.5f);
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const Vector3 corner : {across + up, across - up, up - across, Vector3{} - across - up}) {
+        const Vector3 s = camera.WorldToScreenPoint(t.position() + corner);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Every picture of the interface shown under `root`, as window rectangles.
+void Pictures(const engine::Transform& root, std::vector<Rect>& out) {
+    const GameObject& o = root.gameObject();
+    if (!o.activeInHierarchy()) return;
+    if (const auto* image = o.GetComponent<engine::Image>(); image && image->color().a > 0 && o.rectTransform()) {
+        const auto corners = o.rectTransform()->GetWorldCorners();
+        Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Vector3& c : corners) {
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+        }
+        out.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+    for (int i = 0; i < root.childCount(); ++i) Pictures(*root.GetChild(i), out);
+}
+
+class GlobeLabelsTest : public WorldTest {};
+
+TEST_F(GlobeLabelsTest, LabelsNeverOverlapStayClearOfTheInterfaceAndGoFirstToThePlayersAirports) {
+    GameManager& gm = NewStandardGame();
+    gm.tutorialActive = false;  // the tutorial holds the camera still
+    Step(2);
+    CompanyLevelPopup::instance()->ShowOrClose();  // the month's greeting over the middle of the globe goes
+    Step(2);
+    auto* control = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
+    auto* map = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(control && map && camera);
+    auto airport = [&gm](const std::string& code) {
+        for (int a = 0; a < GameConstants::AirportsInUse; ++a)
+            if (gm.airportStates[static_cast<size_t>(a)].textB == code) return a;
+        ADD_FAILURE() << code;
+        return 0;
+    };
+
+    struct Place {
+        const char* code;   // looked at from above it
+        const char* owned;  // an airport nearby where the player holds slots
+        float fov;
+    };
+    for (const Place& p : {Place{"EWR", "LGA", 5}, Place{"EWR", "BOS", 14}, Place{"LHR", "LCY", 5},
+                           Place{"LHR", "BRS", 12}, Place{"LPA", "TFN", 8}}) {
+        SCOPED_TRACE(std::string(p.code) + " at " + std::to_string(p.fov));
+        const int owned = airport(p.owned);
+        gm.companyAirports[0][static_cast<size_t>(owned)].slots = 4;
+        control->transform().SetRotation(engine::Quaternion::LookRotation(-*map->MarkerPosition(airport(p.code))));
+        camera->SetFieldOfView(p.fov);
+        Step(3);
+        ASSERT_TRUE(control->LabelsShown());
+
+        std::vector<Rect> labels;
+        for (const auto& handle : map->labels) {
+            const auto* texts = handle->GetComponent<AirportLabel>();
+            if (handle->name() != GlobeMap::IdleLabelName) labels.push_back(OnScreen(*camera, *texts->nameText));
+        }
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(Overlap(labels[i], labels[j])) << i << " " << j;
+
+        std::vector<Rect> interface;
+        Pictures(GameHud::instance()->transform(), interface);
+        Pictures(CompanyStatusBar::instance()->transform(), interface);
+        Pictures(engine::UiHarness::Find(std::string(GlobePickPanel::ObjectName))->transform(), interface);
+        ASSERT_GT(interface.size(), 10u);
+        for (const Rect& label : labels)
+            for (const Rect& picture : interface) EXPECT_FALSE(Overlap(label, picture));
+
+        // The airport the player holds slots at is labelled before any other.
+        ASSERT_FALSE(control->labelledAirports.empty());
+        EXPECT_EQ(control->labelledAirports.front(), owned);
+        gm.companyAirports[0][static_cast<size_t>(owned)].slots = 0;
+    }
+}
+
+}  // namespace
