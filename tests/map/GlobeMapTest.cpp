@@ -324,28 +324,21 @@ TEST_F(GlobeMapTest, ARivalsRouteOpenedLastMonthStandsOutButNeverThePlayers) {
 }
 
 TEST_F(GlobeMapTest, ThePlayersArcsTakeTheLiverysMostColourfulPartMadeBrightEnoughToRead) {
-    struct Case {
-        const char* what;
-        int part;
-        std::array<int32_t, 3> rgb;
-        Color arc;
-    };
-    const auto lifted = [](Color c) {
-        const float top = std::max({c.r, c.g, c.b});
-        return Color{c.r / top * 0.75f + 0.25f, c.g / top * 0.75f + 0.25f, c.b / top * 0.75f + 0.25f, 1};
-    };
-    for (const Case& k : {Case{"a navy cheat line", 2, {0, 0, 128}, {0.25f, 0.25f, 1, 1}},
-                          Case{"a red tail", 3, {200, 40, 40}, {1, 0.4f, 0.4f, 1}},
-                          Case{"nothing but greys", 0, {90, 90, 96}, lifted(Theme::Orange)}}) {
-        SCOPED_TRACE(k.what);
+    // A white livery with one part of colour: a navy cheat line, a red tail, a grey fin (the orange then).
+    const std::pair<std::pair<int, std::array<int32_t, 3>>, Color> liveries[] = {
+        {{2, {0, 0, 128}}, {0.25f, 0.25f, 1, 1}},
+        {{3, {200, 40, 40}}, {1, 0.4f, 0.4f, 1}},
+        {{0, {90, 90, 96}}, {1, 0.25f + 0.75f * 170.0f / 255.0f, 0.25f, 1}}};
+    for (const auto& [coloured, arc] : liveries) {
+        SCOPED_TRACE(coloured.first);
         for (auto& part : gm->companyClassTable[0]) part = {240, 240, 240};
-        gm->companyClassTable[0][static_cast<size_t>(k.part)] = k.rgb;
+        gm->companyClassTable[0][static_cast<size_t>(coloured.first)] = coloured.second;
         GlobeMap map;
         map.manager = gm;
         const Color c = map.PlayerArcColour();
-        EXPECT_NEAR(c.r, k.arc.r, 1e-5f);
-        EXPECT_NEAR(c.g, k.arc.g, 1e-5f);
-        EXPECT_NEAR(c.b, k.arc.b, 1e-5f);
+        EXPECT_NEAR(c.r, arc.r, 1e-5f);
+        EXPECT_NEAR(c.g, arc.g, 1e-5f);
+        EXPECT_NEAR(c.b, arc.b, 1e-5f);
         EXPECT_EQ(c.a, 1);
     }
 }
