@@ -133,8 +133,10 @@ public:
     enum LegendRowIndex { LegendRoutes = 0, LegendNew = 1, LegendNetwork = 2 };
     engine::Handle<engine::GameObject> legend;
     std::array<LegendRow, 3> legendRows;
-    static constexpr float LegendRowHeight = 28;
-    static constexpr float LegendPadding = 8;
+    // The legend's entries fill two columns, row by row.
+    static constexpr float LegendRowHeight = 24;
+    static constexpr float LegendColumnWidth = 196;
+    static constexpr float LegendPadding = 5;
 
     // ---- pick state (the selection on the globe) ----
     int pickA = -1, pickValueA = -1, pickB = -1, pickValueB = -1, pickC = -1, pickValueC = -1;

@@ -156,22 +156,23 @@ void GlobeMap::RefreshLegend() {
         {true, {RouteColour(), owner}},
         {rival, {routeColourNew, "Opened last month"}},
         {NetworkShown(), {DisplayMode() == 0 ? networkColourPassenger : networkColourFreight, "World network"}}};
-    // The rows shown stack from the top; the plate fits them.
-    float y = -LegendPadding;
+    // The entries shown fill two columns row by row; the plate fits them.
+    int shown = 0;
     for (size_t i = 0; i < legendRows.size(); ++i) {
         const LegendRow& row = legendRows[i];
         if (GameObject* o = row.object.get()) {
             o->SetActive(rows[i].first);
             if (rows[i].first) {
-                o->rectTransform()->SetAnchoredPosition({o->rectTransform()->anchoredPosition().x, y});
-                y -= LegendRowHeight;
+                o->rectTransform()->SetAnchoredPosition({LegendPadding + static_cast<float>(shown % 2) * LegendColumnWidth,
+                                                         -LegendPadding - static_cast<float>(shown / 2) * LegendRowHeight});
+                ++shown;
             }
         }
         if (engine::Image* swatch = row.swatch.get()) swatch->SetColor(rows[i].second.first.WithAlpha(1));
         if (engine::Text* text = row.text.get()) text->SetText(rows[i].second.second);
     }
     auto* rect = plate->rectTransform();
-    rect->SetSizeDelta({rect->sizeDelta().x, LegendPadding - y});
+    rect->SetSizeDelta({rect->sizeDelta().x, 2 * LegendPadding + static_cast<float>((shown + 1) / 2) * LegendRowHeight});
 }
 
 Color GlobeMap::RouteColour() const {

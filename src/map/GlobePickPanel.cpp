@@ -199,23 +199,24 @@ void BuildSearch(GameObject& root) {
     view->modeButtonGlyph = glyph->handle<Text>();
 }
 
-// The arcs' legend, lower right over the month's end: a swatch and a name a
-// row. It only reads; the pointer passes through it to the globe.
-constexpr Vector2 LegendSize{260, 100};
-constexpr float LegendBottom = 88;
+// The arcs' legend, upper right under the status bar and over the search:
+// a swatch and a name an entry, two entries a row, clear of the panels that
+// come and go below it. It only reads; the pointer passes through it.
+constexpr float LegendTop = 70;
 
 void BuildLegend(GameObject& root, GlobeMap& globe) {
-    GameObject* plate = Placed(root, "ArcLegend", {1, 0}, {1, 0}, {-RightInset, LegendBottom}, LegendSize);
+    const float width = 2 * GlobeMap::LegendColumnWidth + 2 * GlobeMap::LegendPadding;
+    GameObject* plate = Placed(root, "ArcLegend", {1, 1}, {1, 1}, {-RightInset, -LegendTop}, {width, 60});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusSmall);
     globe.legend = plate->handle();
     for (size_t i = 0; i < globe.legendRows.size(); ++i) {
-        GameObject* row = Placed(*plate, "Row" + std::to_string(i), {0, 1}, {0, 1}, {Theme::Gap, 0},
-                                 {LegendSize.x - 2 * Theme::Gap, GlobeMap::LegendRowHeight});
-        GameObject* swatch = Placed(*row, "Swatch", {0, 0.5f}, {0, 0.5f}, {0, 0}, {28, 6});
-        GameObject* name = Placed(*row, "Name", {0, 0.5f}, {0, 0.5f}, {40, 0},
-                                  {LegendSize.x - 2 * Theme::Gap - 40, GlobeMap::LegendRowHeight});
+        GameObject* row = Placed(*plate, "Row" + std::to_string(i), {0, 1}, {0, 1}, {0, 0},
+                                 {GlobeMap::LegendColumnWidth, GlobeMap::LegendRowHeight});
+        GameObject* swatch = Placed(*row, "Swatch", {0, 0.5f}, {0, 0.5f}, {4, 0}, {24, 6});
+        GameObject* name = Placed(*row, "Name", {0, 0.5f}, {0, 0.5f}, {34, 0},
+                                  {GlobeMap::LegendColumnWidth - 38, GlobeMap::LegendRowHeight});
         Text* text = UiKit::Label(*name, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
-        text->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+        text->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
         globe.legendRows[i] = {row->handle(), UiKit::Face(*swatch, Theme::White, 3)->handle<engine::Image>(),
                                text->handle<Text>()};
     }
