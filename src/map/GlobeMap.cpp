@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
+#include "map/EarthLines.h"
 #include "map/GlobePickPanel.h"
 #include "map/GlobePrefabs.h"
 #include "map/WorldMapCamera.h"
@@ -82,6 +83,7 @@ void GlobeMap::Start() {
     arcPoints.assign(ArcPointCount, Vector3{});
     ApplyGlobeMaterial();
     Init();
+    if (auto* lines = dynamic_cast<EarthLines*>(earthLines.get())) lines->Build(*this);
     // The world scene's globe brings the selection's panels; the setup scene has its own.
     if (manager && !InSetupScene() && !infoPanel) GlobePickPanel::Build(*this);
 }

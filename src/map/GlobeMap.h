@@ -100,6 +100,8 @@ public:
     std::array<engine::Handle<engine::GameObject>, 3> cursors;
     // The camera rig turned to face the player's home airport when no world-map camera is registered.
     engine::Handle<engine::GameObject> cameraPivot;
+    // The coastlines and borders drawn over the Earth up close (built when the globe starts).
+    engine::Handle<engine::Behaviour> earthLines;
     // The new-game setup's home-airport picker (it answers SelectFromGlobe with an airport index).
     engine::Handle<engine::Behaviour> homePicker;
 

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
+#include "map/EarthLines.h"
 #include "map/GlobeMap.h"
 #include "map/WorldMapCamera.h"
 #include "ui/Theme.h"
@@ -158,6 +159,11 @@ GameObject* BuildGlobeMap() {
     // Earth; a little inside its mesh, whose flat faces cut below the true sphere.
     camera->occluder = {globe->transform().position(), sphere->radius * GlobePrefabs::GlobeScale * 0.99f};
 
+    // The coastlines and borders, sharp over the textures once zoomed in.
+    GameObject* coasts = Child(*root, "EarthLines");
+    coasts->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    auto* earthLines = coasts->AddComponent<EarthLines>();
+
     GameObject* labels = Child(*root, "Labels");
     labels->AddComponent<engine::CanvasGroup>()->SetAlpha(0);  // shown by the camera once zoomed in
 
@@ -187,6 +193,7 @@ GameObject* BuildGlobeMap() {
     map->markerMeshes = MarkerLooks().meshes;
     map->globeMaterials = {EarthMaterial("textures/earth_plain", false), EarthMaterial("textures/earth_detail", true)};
     map->labelParent = labels->handle();
+    map->earthLines = earthLines->handle<engine::Behaviour>();
     map->cameraPivot = pivot->handle();
 
     auto* control = pivot->AddComponent<WorldMapCamera>();

@@ -63,6 +63,9 @@ inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 
 inline constexpr engine::Color ArcViewedRival{1.0f, 0.45f, 0.80f, 1.0f};
 inline constexpr engine::Color ArcNetwork{0.80f, 0.84f, 0.90f, 0.42f};
 inline constexpr engine::Color ArcNetworkFreight{0.95f, 0.86f, 0.50f, 0.42f};
+// The globe's coastlines and borders, drawn sharp over its textures up close.
+inline constexpr engine::Color EarthCoast{0.08f, 0.16f, 0.12f, 0.85f};
+inline constexpr engine::Color EarthBorder{0.95f, 0.90f, 0.72f, 0.80f};
 // A good change on one line of a statement on a dark plate (its totals take Lime).
 inline constexpr engine::Color LineGain{0.0f, 0.6f, 0.0f, 1.0f};
 

@@ -17,7 +17,11 @@
 #include "engine/SceneManager.h"
 #include "engine/UiHarness.h"
 #include "engine/WorldText.h"
+#include "engine/Camera.h"
+#include "engine/Line3D.h"
+#include "map/EarthLines.h"
 #include "map/GlobeMap.h"
+#include "map/GlobePlaces.h"
 #include "map/GlobePrefabs.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
@@ -506,6 +510,55 @@ TEST_F(GlobeMapTest, LabelsArePooledAndSmallDevicesGetThemWithoutShadows) {
         EXPECT_EQ(label->transform().Find("Name")->gameObject().GetComponent<engine::Shadow>(), nullptr);
     }
     EXPECT_EQ(map->LabelPoolSize(), 80);
+}
+
+TEST(EarthLinesTest, ReadsCoastsAndBordersAndLeavesOutLinesThatDoNotRead) {
+    const auto lines = EarthLines::Parse(
+        "# a comment\n"
+        "c -5.5,50.1 -5.0,50.3 -4.2,50.4\n"
+        "b 6.1,49.5 6.4,49.8\n"
+        "c 1.0,2.0\n"              // one point is no line
+        "b 1.0,2.0 3.0,95.0\n"     // a latitude past the pole
+        "c 1.0;2.0 3.0,4.0\n"      // no comma
+        "x 1.0,2.0 3.0,4.0\n"      // no such kind
+        "b 179.9,-16.1 -179.9,-16.2");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].border);
+    EXPECT_EQ(lines[0].lonLat.size(), 3u);
+    EXPECT_EQ(lines[0].lonLat[2], (engine::Vector2{-4.2f, 50.4f}));
+    EXPECT_TRUE(lines[1].border);
+    EXPECT_TRUE(lines[2].border);
+}
+
+TEST_F(GlobeMapTest, CoastlinesShowOnlyZoomedInAndOnlyWhereTheViewReaches) {
+    GlobeMap* map = MakeGlobe();
+    auto* lines = dynamic_cast<EarthLines*>(map->earthLines.get());
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GT(lines->pieces.size(), 1000u);
+    for (const auto& piece : lines->pieces)
+        for (const Vector3& p : piece.object->GetComponent<engine::Line3D>()->points()) ASSERT_GE(p.magnitude(), 1.5f);
+
+    // Over London: nothing in the whole view, a few pieces close up, none on the far side of the world.
+    engine::Camera* camera = engine::Camera::main();
+    const Vector3 london = *map->MarkerPosition(NearestAirport(*gm, -0.008f, 0.898f));
+    map->cameraPivot->transform().SetRotation(engine::Quaternion::LookRotation(-london));
+    const auto* group = lines->gameObject().GetComponent<engine::CanvasGroup>();
+    for (const float fov : {60.0f, 30.0f, 20.0f, 8.0f}) {
+        SCOPED_TRACE(fov);
+        camera->SetFieldOfView(fov);
+        engine::UiHarness::Step();
+        EXPECT_EQ(group->alpha() > 0, fov < EarthLines::FadeFieldOfView);
+        if (fov >= EarthLines::FadeFieldOfView) {
+            EXPECT_EQ(lines->piecesShown, 0);
+            continue;
+        }
+        EXPECT_GT(lines->piecesShown, 5);
+        EXPECT_LT(lines->piecesShown, static_cast<int>(lines->pieces.size()) / 10);
+        for (const auto& piece : lines->pieces)
+            if (piece.object->activeSelf()) {
+                EXPECT_LT(Vector3::Angle(piece.direction, london), 60);
+            }
+    }
 }
 
 }  // namespace

@@ -224,3 +224,37 @@ writeRaster('earth_detail.rgb', (i, lat) => {
     return mix(c, border, borders[i] * 0.7 * Math.min(1, l * 2));
 });
 console.log(`earth: ${W} x ${H}, land ${(land.reduce((s, v) => s + v, 0) / land.length * 100).toFixed(2)} % of the map`);
+
+// The coastlines and the country borders as lines, which the globe draws
+// sharp over the textures when it is zoomed in past what their pixels can
+// show. One polyline a line of text: its kind (c a coast, b a border), then
+// longitude,latitude pairs in degrees to a thousandth. A line is cut where it
+// jumps across the date line, and the closing edges along the south pole are
+// left out: neither is a coast or a border.
+function lineRecords(kind, lines) {
+    const records = [];
+    const flush = (run) => {
+        if (run.length >= 2) records.push(kind + ' ' + run.map(([lon, lat]) => `${lon.toFixed(3)},${lat.toFixed(3)}`).join(' '));
+    };
+    for (const line of lines) {
+        let run = [];
+        for (const [lon, lat] of line) {
+            const last = run[run.length - 1];
+            if (lat < -89.9 || (last && Math.abs(lon - last[0]) > 180)) {
+                flush(run);
+                run = lat < -89.9 ? [] : [[lon, lat]];
+                continue;
+            }
+            run.push([lon, lat]);
+        }
+        flush(run);
+    }
+    return records;
+}
+const coastRecords = lineRecords('c', topojson.mesh(landTopology, landTopology.objects.land).coordinates);
+const borderRecords = lineRecords('b', topojson.mesh(countryTopology, countryTopology.objects.countries, (a, b) => a !== b)
+                                           .coordinates);
+writeFileSync(join(out, 'earth_lines.txt'),
+              '# Coastlines (c) and country borders (b) of Natural Earth 1:50m, longitude,latitude in degrees;\n' +
+                  '# made by tools/earth/run.sh.\n' + [...coastRecords, ...borderRecords].join('\n') + '\n');
+console.log(`earth lines: ${coastRecords.length} coast and ${borderRecords.length} border lines`);

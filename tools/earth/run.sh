@@ -2,7 +2,8 @@
 # Rebuilds the Earth textures of the globe: installs the pinned shape packages
 # into a temporary folder (integrity-checked from package-lock.json, install
 # scripts disabled), rasterises them and writes the PNG files into
-# assets/textures, then removes the folder again. Run by hand only; the build
+# assets/textures with the coastlines and borders as lines beside them, then
+# removes the folder again. Run by hand only; the build
 # and the tests never call it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,3 +18,4 @@ mkdir -p "$repo/assets/textures"
 for name in earth_plain earth_detail; do
   "$tmp/write_png" 4096 2048 "$tmp/$name.rgb" "$repo/assets/textures/$name.png"
 done
+cp "$tmp/earth_lines.txt" "$repo/assets/textures/earth_lines.txt"
