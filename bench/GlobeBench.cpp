@@ -4,7 +4,8 @@
 // The frame: the grown world of the tests (the player with 2,600 routes),
 // whose arcs fill the line budget of 4,000 with 2,000 route and 2,000 network
 // arcs, the 487 markers and 80 labels standing on airports in view, zoomed
-// out as the game starts. Timed in real time from the frame's step to the
+// out as the game starts (argument 0), or up close over London with the
+// labels the camera places and the coastlines (argument 1). Timed in real time from the frame's step to the
 // swap, vsync off; the budget of a frame at 30 frames a second is 33.3 ms.
 // VELMORA_GL_SIZE=1920x1080 sizes the window (1280x720 by default), and
 // VELMORA_BENCH_SCREENSHOT=FILE saves the frame as timed, to be looked at.
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -38,6 +40,7 @@
 #include "engine/Runtime.h"
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
+#include "map/GlobePlaces.h"
 #include "map/GlobeMap.h"
 #include "map/GlobePrefabs.h"
 #include "map/WorldMapCamera.h"
@@ -187,6 +190,19 @@ void BM_GlobeFrame(benchmark::State& state) {
     }
     int placed = 0;
     GlobeMap* map = FrameWorld(placed);
+    if (state.range(0) == 1) {
+        // Up close over London, as the airport search leaves it: the camera
+        // places the labels, the coastlines and borders are drawn.
+        const std::optional<engine::Vector3> london = map->MarkerPosition(NearestAirport(*GameManager::instance(), -0.008f, 0.898f));
+        map->cameraPivot->transform().SetRotation(engine::Quaternion::LookRotation(-*london));
+        if (auto* control = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera)) {
+            const engine::Vector3 e = control->transform().eulerAngles();
+            control->WrapAngles(e.x, e.y);
+        }
+        engine::Camera::main()->SetFieldOfView(5);
+        for (int i = 0; i < 3; ++i) engine::Runtime::Step(1.0 / 30.0);
+        placed = static_cast<int>(GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera)->labelledAirports.size());
+    }
     for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
         engine::Runtime::Step(1.0 / 30.0);
         engine::Renderer::RenderFrame();
@@ -228,7 +244,8 @@ void BM_GlobeFrame(benchmark::State& state) {
     engine::Runtime::ResetForTests();
     engine::sdl::Window::Close();
 }
-BENCHMARK(BM_GlobeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Argument 0: the whole globe as the game starts; 1: up close over London.
+BENCHMARK(BM_GlobeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 #endif
 
 void BM_GlobeArcsRealWorld(benchmark::State& state) {
