@@ -18,16 +18,15 @@ class GlobeMap;
 // hundred segments, a wide one none.
 class EarthLines : public engine::Behaviour {
 public:
+    struct Polyline {
+        bool border = false;
+        std::vector<engine::Vector2> lonLat;  // degrees
+    };
     static constexpr std::string_view AssetName = "textures/earth_lines";
     // Shown at this field of view and closer, fading in from FadeFieldOfView.
     static constexpr float ShowFieldOfView = 12;
     static constexpr float FadeFieldOfView = 20;
     static constexpr int PiecePoints = 48;
-
-    struct Polyline {
-        bool border = false;
-        std::vector<engine::Vector2> lonLat;  // degrees
-    };
     // The lines of the asset's text; a line that does not read is left out.
     static std::vector<Polyline> Parse(std::string_view text);
 
