@@ -145,8 +145,12 @@ int RunCommandLine(int argc, char** argv) {
                    "  click \"TEXT\"  click-at X Y  click-path PATH  drag X1 Y1 X2 Y2  wheel N  type \"TEXT\"\n"
                    "  key NAME (Return, Escape, Left ...)  wait FRAMES  wait-seconds S  screenshot FILE\n"
                    "  expect-text \"TEXT\"  expect-no-text \"TEXT\"\n"
+                   "  click-row \"TEXT\" ... (a list's row by its cells)  hold \"TEXT\" SECONDS\n"
                    "  expect cash|value|month|routes|aircraft|rivals|home|passengers|news-badge|unread-events\n"
-                   "         ==|!=|<|<=|>|>= NUMBER\n"
+                   "         |income|profit|load ==|!=|<|<=|>|>= NUMBER\n"
+                   "  expect income|passengers|load \"AIRPORT\" \"AIRPORT\" OP NUMBER (the player's routes between them)\n"
+                   "  if-shown \"TEXT\" ... end (the lines between run only while TEXT is shown)\n"
+                   "  quit (the game quits as when its window closes: the continue slot and preferences written)\n"
                    "  remember NAME PATH  expect-same NAME PATH (the text at PATH, kept and compared later)\n"
                    "  dismiss \"TEXT\" ... (clicks the first shown, a second apart, until none is shown)\n"
                    "  walk-menus (every entry of the HUD's menus opened, checked, pictured and closed)\n"
@@ -156,10 +160,11 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--script-seed", scriptSeed,
                    "With --script: seed every random draw, so that a script plays the same game each time")
         ->needs("--script");
-    int scriptWindow = 0;
+    std::string scriptWindow = "1280x720";
     cli.add_option("--script-window", scriptWindow,
-                   "With --script: the window's size, 1280x720 (default) or 1920x1080, to see the screens at both")
-        ->transform(CliChecks::OneOf({{"1280x720", 0}, {"1920x1080", 1}}))
+                   "With --script: the window's size in points, 1280x720 by default (1920x1080, 1366x768 ...),\n"
+                   "to see the screens at any size")
+        ->check(CliChecks::WindowSize())
         ->needs("--script");
     int scriptDrawEvery = 0;
     cli.add_option("--script-draw-every", scriptDrawEvery,
@@ -191,9 +196,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (!script.empty()) {
         if (scriptSeed != 0) engine::Random::SeedForTests(static_cast<uint32_t>(scriptSeed));
-        const bool large = scriptWindow == 1;
-        return ScriptRunner::RunInWindow(script, large ? 1920 : 1280, large ? 1080 : 720, scriptDrawEvery, std::cout,
-                                         std::cerr);
+        const auto [width, height] = *CliChecks::ReadWindowSize(scriptWindow);
+        return ScriptRunner::RunInWindow(script, width, height, scriptDrawEvery, std::cout, std::cerr);
     }
     return RunWindow(screenshot, frames, demo);
 }

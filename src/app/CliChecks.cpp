@@ -34,3 +34,32 @@ CLI::Validator CliChecks::OneOf(const std::vector<std::pair<std::string, int>>& 
     };
     return CLI::Validator(check, "");
 }
+
+std::optional<std::pair<int, int>> CliChecks::ReadWindowSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto whole = [](std::string_view part) -> std::optional<int> {
+        int number = 0;
+        const char* end = part.data() + part.size();
+        const auto [at, error] = std::from_chars(part.data(), end, number);
+        if (part.empty() || error != std::errc() || at != end) return std::nullopt;
+        return number;
+    };
+    const auto width = whole(text.substr(0, x));
+    const auto height = whole(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+CLI::Validator CliChecks::WindowSize() {
+    auto check = [](std::string& value) -> std::string {
+        const auto size = ReadWindowSize(value);
+        if (!size) return fmt::format("{} is not a size (WIDTHxHEIGHT)", value);
+        if (size->first < MinWindow.first || size->second < MinWindow.second || size->first > MaxWindow.first ||
+            size->second > MaxWindow.second)
+            return fmt::format("{} is out of range ({}x{} to {}x{})", value, MinWindow.first, MinWindow.second,
+                               MaxWindow.first, MaxWindow.second);
+        return {};
+    };
+    return CLI::Validator(check, "WIDTHxHEIGHT");
+}

@@ -25,23 +25,77 @@ namespace {
 constexpr int FramesPerSecond = 30;
 }  // namespace
 
-const std::vector<std::string>& ScriptRunner::FigureNames() {
-    static const std::vector<std::string> names{"cash",  "value",      "month",         "routes",    "aircraft",
-                                                "rivals", "home",      "passengers",    "news-badge", "unread-events"};
-    return names;
+const std::vector<engine::UiScriptFigure>& ScriptRunner::Figures() {
+    static const std::vector<engine::UiScriptFigure> figures{
+        {"cash"},       {"value"},         {"month"},      {"routes"},      {"aircraft"}, {"rivals"},
+        {"home"},       {"passengers", 2}, {"news-badge"}, {"unread-events"}, {"income", 2}, {"profit"},
+        {"load", 2}};
+    return figures;
 }
 
-std::optional<double> ScriptRunner::Figure(std::string_view name) {
+namespace {
+
+// The player's passenger routes last month: all of them, or those between two
+// airports named (either way round); nothing when no route joins them.
+struct Traffic {
+    int64_t passengers = 0;
+    int64_t seats = 0;
+    int64_t result = 0;
+    int routes = 0;
+};
+
+std::optional<Traffic> PlayerTraffic(const GameManager& gm, const std::vector<std::string>& pair) {
+    constexpr int player = GameConstants::PlayerCompany;
+    const auto named = [&](int airport, const std::string& name) {
+        return airport >= 0 && static_cast<size_t>(airport) < gm.airports.size() &&
+               gm.airports[static_cast<size_t>(airport)].name == name;
+    };
+    Traffic t;
+    for (int r = 0; r < gm.RouteTableSize(player); ++r) {
+        const Route& route = gm.routes[player][r];
+        if (pair.size() == 2 && !(named(route.airports[0], pair[0]) && named(route.airports[1], pair[1])) &&
+            !(named(route.airports[0], pair[1]) && named(route.airports[1], pair[0])))
+            continue;
+        ++t.routes;
+        t.result += gm.routeDetails[player][r].resultHistory[0];
+        if (route.kind != 0) continue;
+        for (int k = 0; k < GameConstants::SeatClassCount; ++k) {
+            t.passengers += route.passengers[k];
+            t.seats += route.seatsOffered[k];
+        }
+    }
+    if (!pair.empty() && t.routes == 0) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+std::optional<double> ScriptRunner::Figure(std::string_view name, const std::vector<std::string>& words) {
     const GameManager* gm = GameManager::instance();
     if (!gm) return std::nullopt;
     constexpr int player = GameConstants::PlayerCompany;
+    const Company& company = gm->companies[player];
+    if (!words.empty() || name == "load") {
+        const auto traffic = PlayerTraffic(*gm, words);
+        if (!traffic) return std::nullopt;
+        if (name == "passengers") return static_cast<double>(traffic->passengers);
+        if (name == "income") return static_cast<double>(traffic->result);
+        if (name == "load")
+            return traffic->seats > 0 ? 100.0 * static_cast<double>(traffic->passengers) / static_cast<double>(traffic->seats)
+                                      : 0.0;
+        return std::nullopt;
+    }
+    if (name == "income")
+        return static_cast<double>(static_cast<int64_t>(company.passengerRouteIncome[0]) + company.freightRouteIncome[0] +
+                                   company.airportBusinessIncome[0] + company.ownedAirportIncome[0]);
+    if (name == "profit") return company.monthProfit;
     if (name == "cash") return static_cast<double>(gm->companyMoney[player]);
     if (name == "value") return static_cast<double>(gm->companyValue[player]);
     if (name == "month") return gm->currentMonth;
     if (name == "routes") return gm->routeCount[player];
     if (name == "aircraft") return gm->fleetCount[player];
     if (name == "home") return gm->companyHomeAirport[player];
-    if (name == "passengers") return gm->companies[player].passengersCarried;
+    if (name == "passengers") return company.passengersCarried;
     // The status bar's badge of unread company news: 1 while it is shown.
     if (name == "news-badge") {
         const CompanyStatusBar* bar = CompanyStatusBar::instance();
@@ -63,7 +117,7 @@ std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(
         err << "velmora: the script " << file << " cannot be read\n";
         return std::nullopt;
     }
-    auto parsed = engine::UiScript::Parse(*text, FigureNames(), games);
+    auto parsed = engine::UiScript::Parse(*text, Figures(), games);
     if (const auto* error = std::get_if<engine::UiScriptError>(&parsed)) {
         err << "velmora: " << file << ":" << error->line << ": " << error->message << "\n";
         return std::nullopt;
@@ -84,9 +138,16 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
         if (hooks.render) hooks.render();
         drawn = true;
     };
+    bool quit = false;  // the game quit as it does when its window closes
     for (long long frame = 1;; ++frame) {
         if (hooks.pumpEvents && !hooks.pumpEvents()) {
             closed = true;
+            break;
+        }
+        // A quit asked for by the script or by the game's own quit question.
+        if (engine::Runtime::quitRequested() && engine::Runtime::SendApplicationQuit()) {
+            quit = true;
+            player.GameQuit();
             break;
         }
         player.BeforeFrame();
@@ -109,7 +170,8 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
         if (hooks.present) hooks.present();
     }
     // Leaving the game as a player does when the window closes.
-    engine::Runtime::SendApplicationQuit();
+    if (!quit) engine::Runtime::SendApplicationQuit();
+    engine::Runtime::Shutdown();
     if (closed) {
         err << "velmora: " << file << ": the window was closed at line " << player.line() << "\n";
         return Failed;

@@ -9,6 +9,7 @@
 
 namespace engine {
 struct UiScriptCommand;
+struct UiScriptFigure;
 struct UiScriptGameCommand;
 }
 
@@ -26,9 +27,13 @@ public:
 
     // What an `expect` line may compare: company 0's cash, value, routes,
     // aircraft, home airport and passengers carried, the game month, and the
-    // rivals still in play.
-    static const std::vector<std::string>& FigureNames();
-    static std::optional<double> Figure(std::string_view name);
+    // rivals still in play; the last month's income, profit and passenger
+    // load factor in percent of the seats. Income, passengers and load take
+    // two airport names for the player's routes between them (either way
+    // round): the month's result the books count as their income, the
+    // passengers they flew and their load.
+    static const std::vector<engine::UiScriptFigure>& Figures();
+    static std::optional<double> Figure(std::string_view name, const std::vector<std::string>& words = {});
 
     // How the frames are run: the window's events (false once it was closed),
     // the drawing of a frame, the writing of the frame just drawn, and its
@@ -44,7 +49,9 @@ public:
     };
     // Boots the game and plays the script file frame by frame, at the game's
     // fixed frame rate and as fast as the frames go; the exit status, with the
-    // failing line or the parse error on `err`.
+    // failing line or the parse error on `err`. The game ends as when a player
+    // closes its window, at the script's end or when the game quits: the
+    // continue slot and the preferences are written.
     static int Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err);
 
     // Run in the game's window of that size in points (status 1 when there is

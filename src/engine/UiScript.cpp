@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -103,8 +104,10 @@ struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<CommandForm, 16> Commands{{
+constexpr std::array<CommandForm, 21> Commands{{
     {"click", Kind::Click},
+    {"click-row", Kind::ClickRow},
+    {"hold", Kind::Hold},
     {"click-at", Kind::ClickAt},
     {"click-path", Kind::ClickPath},
     {"drag", Kind::Drag},
@@ -120,7 +123,13 @@ constexpr std::array<CommandForm, 16> Commands{{
     {"remember", Kind::Remember},
     {"expect-same", Kind::ExpectSame},
     {"dismiss", Kind::Dismiss},
+    {"if-shown", Kind::IfShown},
+    {"end", Kind::End},
+    {"quit", Kind::Quit},
 }};
+
+// The longest a hold may last, in seconds of game time.
+constexpr double HoldSecondsLimit = 60;
 
 constexpr std::array<const char*, 6> Comparisons{"==", "!=", "<", "<=", ">", ">="};
 
@@ -147,7 +156,7 @@ std::optional<std::string> RestAsText(const std::vector<Token>& t, size_t first 
 }
 
 std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t,
-                                                     const std::vector<std::string>& figures,
+                                                     const std::vector<UiScriptFigure>& figures,
                                                      const std::vector<UiScriptGameCommand>& games) {
     UiScriptCommand c;
     const std::string name = t[0].quoted ? std::string() : Lower(t[0].text);
@@ -179,6 +188,7 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
         case Kind::Type:
         case Kind::ExpectText:
         case Kind::ExpectNoText:
+        case Kind::IfShown:
             if (args != 1 || !t[1].quoted) return fmt::format("{} takes one quoted text", form->name);
             c.text = t[1].text;
             if (c.kind != Kind::Type && Trim(c.text).empty()) return fmt::format("{} needs a text", form->name);
@@ -214,21 +224,53 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
             if (c.numbers[0] < 0 || c.numbers[0] > 1e5) return std::string("wait-seconds takes seconds, 0 or more");
             break;
         case Kind::Expect: {
-            if (args != 3) return std::string("expect takes a figure, a comparison and a number");
+            if (args < 3) return std::string("expect takes a figure, a comparison and a number");
             c.text = Lower(t[1].text);
-            if (t[1].quoted || std::find(figures.begin(), figures.end(), c.text) == figures.end()) {
+            const auto figure = std::find_if(figures.begin(), figures.end(),
+                                             [&](const UiScriptFigure& f) { return f.name == c.text; });
+            if (t[1].quoted || figure == figures.end()) {
                 std::string known;
-                for (const auto& f : figures) known += (known.empty() ? "" : ", ") + f;
+                for (const auto& f : figures) known += (known.empty() ? "" : ", ") + f.name;
                 return fmt::format("unknown figure \"{}\" (one of {})", t[1].text, known);
             }
-            c.op = t[2].text;
-            if (t[2].quoted || std::find(Comparisons.begin(), Comparisons.end(), c.op) == Comparisons.end())
-                return fmt::format("unknown comparison \"{}\" (one of == != < <= > >=)", t[2].text);
-            const auto n = Number(t[3]);
-            if (!n) return fmt::format("\"{}\" is not a number", t[3].text);
+            const size_t words = args - 3;
+            if (words != 0 && static_cast<int>(words) != figure->words) {
+                if (figure->words == 0)
+                    return fmt::format("expect takes a figure, a comparison and a number ({} takes no words)", c.text);
+                return fmt::format("{} takes {} words or none", c.text, figure->words);
+            }
+            for (size_t i = 2; i < 2 + words; ++i) c.words.push_back(t[i].text);
+            const Token& op = t[2 + words];
+            const Token& number = t[3 + words];
+            c.op = op.text;
+            if (op.quoted || std::find(Comparisons.begin(), Comparisons.end(), c.op) == Comparisons.end())
+                return fmt::format("unknown comparison \"{}\" (one of == != < <= > >=)", op.text);
+            const auto n = Number(number);
+            if (!n) return fmt::format("\"{}\" is not a number", number.text);
             c.numbers.push_back(*n);
             break;
         }
+        case Kind::ClickRow:
+            if (args == 0) return std::string("click-row takes one quoted text or more");
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (!t[i].quoted || Trim(t[i].text).empty()) return std::string("click-row takes quoted texts");
+                c.words.push_back(t[i].text);
+            }
+            break;
+        case Kind::Hold: {
+            if (args != 2 || !t[1].quoted || Trim(t[1].text).empty())
+                return std::string("hold takes one quoted text and seconds");
+            c.text = t[1].text;
+            const auto n = Number(t[2]);
+            if (!n || *n <= 0 || *n > HoldSecondsLimit)
+                return fmt::format("hold takes seconds above 0, up to {}", HoldSecondsLimit);
+            c.numbers.push_back(*n);
+            break;
+        }
+        case Kind::End:
+        case Kind::Quit:
+            if (args != 0) return fmt::format("{} takes nothing", form->name);
+            break;
         case Kind::Dismiss:
             if (args == 0) return std::string("dismiss takes one quoted text or more");
             for (size_t i = 1; i < t.size(); ++i) {
@@ -302,20 +344,21 @@ GameObject* FirstInteractable(const std::vector<std::string>& texts) {
     return nullptr;
 }
 
-// "A", "B" or "C".
-std::string Listed(const std::vector<std::string>& texts) {
+// "A", "B" or "C" (or "and").
+std::string Listed(const std::vector<std::string>& texts, std::string_view last = " or ") {
     std::string out;
     for (size_t i = 0; i < texts.size(); ++i)
-        out += fmt::format("{}\"{}\"", i == 0 ? "" : i + 1 == texts.size() ? " or " : ", ", texts[i]);
+        out += fmt::format("{}\"{}\"", i == 0 ? "" : i + 1 == texts.size() ? last : ", ", texts[i]);
     return out;
 }
 
 }  // namespace
 
 std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(
-    std::string_view script, const std::vector<std::string>& figures, const std::vector<UiScriptGameCommand>& games) {
+    std::string_view script, const std::vector<UiScriptFigure>& figures, const std::vector<UiScriptGameCommand>& games) {
     std::vector<UiScriptCommand> commands;
     std::vector<std::string> remembered;  // the names kept so far, for the lines that compare with them
+    std::vector<int> open;                // the lines of the if-shown still waiting for their end
     int number = 0;
     size_t start = 0;
     while (start < script.size()) {
@@ -337,10 +380,16 @@ std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(
         if (command.kind == Kind::ExpectSame &&
             std::find(remembered.begin(), remembered.end(), command.name) == remembered.end())
             return UiScriptError{number, fmt::format("nothing is remembered as \"{}\" before this line", command.name)};
+        if (command.kind == Kind::IfShown) open.push_back(number);
+        if (command.kind == Kind::End) {
+            if (open.empty()) return UiScriptError{number, "end without an if-shown before it"};
+            open.pop_back();
+        }
         command.line = number;
         command.source = std::move(source);
         commands.push_back(std::move(command));
     }
+    if (!open.empty()) return UiScriptError{open.back(), "if-shown without its end"};
     return commands;
 }
 
@@ -388,6 +437,41 @@ GameObject* UiScript::FindInteractableByText(std::string_view text) {
         found = &target->gameObject();  // later in drawing order is on top
     }
     return found;
+}
+
+GameObject* UiScript::FindInteractableByTexts(const std::vector<std::string>& texts) {
+    if (texts.empty()) return nullptr;
+    const std::vector<const Text*> labels = ShownLabels();
+    const auto shows = [&](const GameObject& row, std::string_view text) {
+        return std::any_of(labels.begin(), labels.end(), [&](const Text* l) {
+            return l->text().find(Trim(text)) != std::string::npos && IsUnder(l->gameObject(), row);
+        });
+    };
+    GameObject* found = nullptr;
+    for (const Text* label : labels) {
+        if (label->text().find(Trim(texts.front())) == std::string::npos) continue;
+        // The nearest object above the label that is interactable and holds every text.
+        for (Transform* t = &label->gameObject().transform(); t; t = t->parent()) {
+            auto* s = t->gameObject().GetComponent<Selectable>();
+            if (!s || !s->isActiveAndEnabled()) continue;
+            GameObject& row = s->gameObject();
+            if (!std::all_of(texts.begin() + 1, texts.end(), [&](const std::string& x) { return shows(row, x); }))
+                continue;
+            if (!s->started() || !s->IsInteractable() || !row.rectTransform()) break;
+            const auto hits = EventSystem::RaycastAll(UiHarness::CenterOf(row));
+            if (!hits.empty() && IsUnder(*hits.front(), row)) found = &row;  // later in drawing order is on top
+            break;
+        }
+    }
+    return found;
+}
+
+bool UiScript::ShownDisabled(std::string_view text) {
+    for (const Text* label : ShownLabels()) {
+        if (Trim(label->text()) != Trim(text)) continue;
+        if (const Selectable* s = SelectableAbove(label->gameObject()); s && !s->IsInteractable()) return true;
+    }
+    return false;
 }
 
 UiScriptPlayer::UiScriptPlayer(std::vector<UiScriptCommand> commands, Figures figures, Screenshot screenshot,
@@ -476,6 +560,50 @@ bool UiScriptPlayer::DismissOne(const UiScriptCommand& c, int clicksLeft) {
     return true;
 }
 
+void UiScriptPlayer::PressWhenShown(const UiScriptCommand& c, std::function<GameObject*()> find,
+                                    const std::vector<std::string>& texts, double holdSeconds) {
+    retrying_ = c;
+    const bool row = c.kind == Kind::ClickRow;
+    const std::string missing = fmt::format("no interactable object shows {}", Listed(texts, " and "));
+    retryFailure_ = missing;
+    retriesLeft_ = ClickWaitFrames;
+    retry_ = [this, find = std::move(find), missing, text = texts.front(), row, holdSeconds] {
+        GameObject* target = find();
+        if (!target) {
+            // A greyed button is a different fault from a missing one.
+            const bool disabled = !row && UiScript::ShownDisabled(text);
+            retryFailure_ = disabled ? fmt::format("\"{}\" is shown but disabled", text) : missing;
+            return false;
+        }
+        const Vector2 at = UiHarness::CenterOf(*target);
+        Press(at);
+        if (holdSeconds > 0) {
+            frames_.push_back([this, holdSeconds] { waitUntil_ = Time::timeAsDouble() + holdSeconds; });
+            then_ = [this, at] { Release(at); };
+        } else {
+            Release(at);
+        }
+        return true;
+    };
+}
+
+void UiScriptPlayer::SkipBlock() {
+    for (int depth = 1; next_ < commands_.size();) {
+        const Kind kind = commands_[next_++].kind;
+        if (kind == Kind::IfShown) ++depth;
+        if (kind == Kind::End && --depth == 0) return;
+    }
+}
+
+void UiScriptPlayer::GameQuit() {
+    if (done_) return;
+    if (next_ < commands_.size()) {
+        Fail(commands_[next_], "the game quit before this line");
+        return;
+    }
+    done_ = true;
+}
+
 void UiScriptPlayer::Expand(const UiScriptCommand& c) {
     const auto game =
         std::find_if(games_.begin(), games_.end(), [&](const UiScriptGameCommand& g) { return g.name == c.text; });
@@ -514,17 +642,27 @@ void UiScriptPlayer::BeforeFrame() {
 void UiScriptPlayer::Begin(const UiScriptCommand& c) {
     switch (c.kind) {
         case Kind::Click:
-            retrying_ = c;
-            retryFailure_ = fmt::format("no interactable object shows \"{}\"", c.text);
-            retriesLeft_ = ClickWaitFrames;
-            retry_ = [this, text = c.text] {
-                GameObject* target = UiScript::FindInteractableByText(text);
-                if (!target) return false;
-                const Vector2 at = UiHarness::CenterOf(*target);
-                Press(at);
-                Release(at);
-                return true;
-            };
+            PressWhenShown(c, [text = c.text] { return UiScript::FindInteractableByText(text); }, {c.text}, 0);
+            break;
+        case Kind::ClickRow:
+            PressWhenShown(c, [texts = c.words] { return UiScript::FindInteractableByTexts(texts); }, c.words, 0);
+            break;
+        case Kind::Hold:
+            PressWhenShown(c, [text = c.text] { return UiScript::FindInteractableByText(text); }, {c.text},
+                           c.numbers[0]);
+            break;
+        case Kind::IfShown: {
+            const auto texts = UiScript::ShownTexts();
+            const bool shown = std::any_of(texts.begin(), texts.end(),
+                                           [&](const std::string& t) { return t.find(c.text) != std::string::npos; });
+            if (!shown) SkipBlock();
+            break;
+        }
+        case Kind::End:
+            break;
+        case Kind::Quit:
+            // Its own frame, so that no line after it runs before the game has quit.
+            frames_.push_back([] { Runtime::Quit(); });
             break;
         case Kind::ClickAt: {
             const Vector2 at = CanvasToWindow(c.numbers[0], c.numbers[1]);
@@ -596,9 +734,11 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
             break;
         }
         case Kind::Expect: {
-            const std::optional<double> value = figures_ ? figures_(c.text) : std::nullopt;
+            const std::optional<double> value = figures_ ? figures_(c.text, c.words) : std::nullopt;
             if (!value) {
-                Fail(c, fmt::format("the figure {} is not available now", c.text));
+                std::string named = c.text;
+                for (const std::string& w : c.words) named += fmt::format(" \"{}\"", w);
+                Fail(c, fmt::format("the figure {} is not available now", named));
             } else if (!Compare(*value, c.op, c.numbers[0])) {
                 Fail(c, fmt::format("{} is {}", c.text, fmt::format("{:.15g}", *value)));
             }

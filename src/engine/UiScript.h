@@ -21,6 +21,11 @@ class GameObject;
 //
 //   click "TEXT"            the topmost interactable object showing that text
 //                           (waits up to 5 s of game time for it to appear)
+//   click-row "TEXT" ...    the topmost interactable object with labels that
+//                           contain each of these texts (a list's row by its
+//                           cells; waits as click does)
+//   hold "TEXT" SECONDS     presses the object click would, keeps it pressed
+//                           for that long in game time, then lets go
 //   click-at X Y            canvas units from the upper-left corner
 //   click-path PATH         an object's path, "Root/Child/Grandchild"
 //   drag X1 Y1 X2 Y2        press, move over 5 frames, release
@@ -33,6 +38,13 @@ class GameObject;
 //   expect-text "TEXT"      some text shown now contains TEXT
 //   expect-no-text "TEXT"   no text shown now contains TEXT
 //   expect FIGURE OP NUMBER a figure of the game compared: == != < <= > >=
+//   expect FIGURE WORD... OP NUMBER  a figure that takes words (a route by its
+//                           two airports), given all of them
+//   if-shown "TEXT"         the lines up to its `end` run only when some text
+//   ...                     shown now contains TEXT (a screen that comes only
+//   end                     some months); they nest
+//   quit                    the game is asked to quit, as when the player closes
+//                           the window; once it has, the script is over
 //   remember NAME PATH      keeps the text shown at an object's path under NAME
 //   expect-same NAME PATH   the text shown at the path now is the one kept as NAME
 //                           (the date and cash before a save and after its load)
@@ -41,6 +53,9 @@ class GameObject;
 //                           second of game time later, until none is shown
 //                           (waits up to 5 s for the first)
 //
+// A click, row click or hold whose text is shown only on an object that is not
+// interactable fails saying so (a greyed button), apart from one not shown.
+//
 // A game adds commands of its own (UiScriptGameCommand): each stands for
 // commands made when it is reached.
 //
@@ -48,6 +63,8 @@ class GameObject;
 struct UiScriptCommand {
     enum class Kind {
         Click,
+        ClickRow,
+        Hold,
         ClickAt,
         ClickPath,
         Drag,
@@ -63,6 +80,9 @@ struct UiScriptCommand {
         Remember,
         ExpectSame,
         Dismiss,
+        IfShown,
+        End,
+        Quit,
         Game
     };
     Kind kind = Kind::Wait;
@@ -72,8 +92,17 @@ struct UiScriptCommand {
     std::string name;         // what Remember keeps the text as, and ExpectSame compares with
     std::string op;           // the comparison of Expect
     std::vector<double> numbers;
-    std::vector<std::string> words;  // the texts of Dismiss; the words after a game command's name
+    // The texts of Dismiss and ClickRow; the words of an Expect's figure; the
+    // words after a game command's name.
+    std::vector<std::string> words;
     KeyCode key = KeyCode::None;
+};
+
+// A figure an Expect may compare, and how many words it takes after its name:
+// none, or (when `words` is above 0) none or exactly that many.
+struct UiScriptFigure {
+    std::string name;
+    int words = 0;
 };
 
 struct UiScriptError {
@@ -97,10 +126,10 @@ struct UiScriptGameCommand {
 class UiScript {
 public:
     UiScript() = delete;
-    // The commands, or the first line that does not parse. `figures` are the
-    // names an Expect may compare.
+    // The commands, or the first line that does not parse. `figures` are what
+    // an Expect may compare.
     static std::variant<std::vector<UiScriptCommand>, UiScriptError> Parse(
-        std::string_view script, const std::vector<std::string>& figures,
+        std::string_view script, const std::vector<UiScriptFigure>& figures,
         const std::vector<UiScriptGameCommand>& games = {});
     // A key by its SDL name (any letter case); KeyCode::None when the engine has no such key.
     static KeyCode KeyFromName(std::string_view name);
@@ -112,6 +141,12 @@ public:
     // or a label below it) that the pointer would reach at its centre; null
     // when none is shown, every one is covered, or it appeared only this frame.
     static GameObject* FindInteractableByText(std::string_view text);
+    // The topmost interactable object under which shown labels contain each
+    // of the texts, reached by the pointer at its centre; null when none is.
+    static GameObject* FindInteractableByTexts(const std::vector<std::string>& texts);
+    // Whether a shown label shows exactly `text` on an object that is not
+    // interactable now.
+    static bool ShownDisabled(std::string_view text);
 };
 
 // Plays a script against the running game, one frame at a time. Whoever runs
@@ -121,8 +156,10 @@ public:
 // a frame need only be drawn when a command looks at its picture.
 class UiScriptPlayer {
 public:
-    // The value of a named figure of the game (nullopt: not available now).
-    using Figures = std::function<std::optional<double>(std::string_view name)>;
+    // The value of a named figure of the game, given its words (nullopt: not
+    // available now).
+    using Figures =
+        std::function<std::optional<double>(std::string_view name, const std::vector<std::string>& words)>;
     // Writes the frame drawn last to the file; false when it cannot.
     using Screenshot = std::function<bool(const std::string& file)>;
 
@@ -147,6 +184,8 @@ public:
     const std::string& failure() const { return failure_; }
     // The line of the command running now (or of the failing one).
     int line() const { return line_; }
+    // The game has quit: the script is over, and failed when lines were left.
+    void GameQuit();
 
 private:
     void Begin(const UiScriptCommand& c);
@@ -155,6 +194,11 @@ private:
     void Release(Vector2 at);
     bool Busy();
     bool DismissOne(const UiScriptCommand& c, int clicksLeft);
+    // Waits, as click does, for `find` to give an object, then presses it and
+    // lets go after `holdSeconds` of game time (0: in the next frame).
+    void PressWhenShown(const UiScriptCommand& c, std::function<GameObject*()> find,
+                        const std::vector<std::string>& texts, double holdSeconds);
+    void SkipBlock();
     void Expand(const UiScriptCommand& c);
 
     std::vector<UiScriptCommand> commands_;

@@ -1,6 +1,8 @@
 // The UI script: what parses and what does not (with its line), and the
 // player on a small canvas: clicks land on what the player would reach, waits
-// count frames and seconds, expectations fail naming their line.
+// count frames and seconds, expectations fail naming their line, holds keep
+// the pointer down, a row is clicked by its cells, optional lines run only
+// while their text is shown, and quit asks the game to quit.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ using engine::UiScriptPlayer;
 
 namespace {
 
-const std::vector<std::string> Figures{"cash", "month"};
+const std::vector<engine::UiScriptFigure> Figures{{"cash"}, {"month"}, {"load", 2}};
 
 std::vector<UiScriptCommand> Commands(const std::string& text) {
     auto parsed = UiScript::Parse(text, Figures);
@@ -52,8 +54,14 @@ TEST(UiScriptParseTest, EveryCommandWithItsArgumentsCommentsAndBlankLines) {
         "expect-text \"$300,000\"\n"
         "expect-no-text \"Not available yet\"\n"
         "expect cash >= -5e3\n"
-        "dismiss \"OK\" \"Close\"\n");
-    ASSERT_EQ(commands.size(), 15u);
+        "dismiss \"OK\" \"Close\"\n"
+        "click-row \"Madrid\" \"Algiers\"\n"
+        "hold \"+\" 1.5\n"
+        "if-shown \"Month report\"\n"
+        "end\n"
+        "expect load \"New York\" London > 50\n"
+        "quit\n");
+    ASSERT_EQ(commands.size(), 21u);
     using K = UiScriptCommand::Kind;
     EXPECT_EQ(commands[0].kind, K::Click);
     EXPECT_EQ(commands[0].text, "New game");
@@ -75,6 +83,19 @@ TEST(UiScriptParseTest, EveryCommandWithItsArgumentsCommentsAndBlankLines) {
     EXPECT_EQ(commands[13].numbers[0], -5000);
     EXPECT_EQ(commands[13].line, 16);
     EXPECT_EQ(commands[14].words, (std::vector<std::string>{"OK", "Close"}));
+    EXPECT_EQ(commands[15].kind, K::ClickRow);
+    EXPECT_EQ(commands[15].words, (std::vector<std::string>{"Madrid", "Algiers"}));
+    EXPECT_EQ(commands[16].kind, K::Hold);
+    EXPECT_EQ(commands[16].text, "+");
+    EXPECT_EQ(commands[16].numbers[0], 1.5);
+    EXPECT_EQ(commands[17].kind, K::IfShown);
+    EXPECT_EQ(commands[17].text, "Month report");
+    EXPECT_EQ(commands[18].kind, K::End);
+    EXPECT_EQ(commands[19].text, "load");
+    EXPECT_EQ(commands[19].words, (std::vector<std::string>{"New York", "London"}));
+    EXPECT_EQ(commands[19].op, ">");
+    EXPECT_EQ(commands[19].numbers[0], 50);
+    EXPECT_EQ(commands[20].kind, K::Quit);
 }
 
 TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
@@ -97,7 +118,7 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"key Hyper\n", 1, "unknown key"},
         {"key\n", 1, "key name"},
         {"screenshot\n", 1, "file"},
-        {"expect money > 1\n", 1, "unknown figure \"money\" (one of cash, month)"},
+        {"expect money > 1\n", 1, "unknown figure \"money\" (one of cash, month, load)"},
         {"expect cash => 1\n", 1, "unknown comparison"},
         {"expect cash > lots\n", 1, "not a number"},
         {"expect cash >\n", 1, "a figure, a comparison and a number"},
@@ -109,6 +130,19 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"expect-same cash StatusBar/Cash\nremember cash StatusBar/Cash\n", 1, "nothing is remembered"},
         {"dismiss\n", 1, "one quoted text or more"},
         {"dismiss \"OK\" Close\n", 1, "quoted texts"},
+        {"click-row\n", 1, "one quoted text or more"},
+        {"click-row \"Madrid\" Algiers\n", 1, "quoted texts"},
+        {"hold \"+\"\n", 1, "one quoted text and seconds"},
+        {"hold + 1\n", 1, "one quoted text and seconds"},
+        {"hold \"+\" 0\n", 1, "above 0, up to 60"},
+        {"hold \"+\" 61\n", 1, "above 0, up to 60"},
+        {"wait 1\nend\n", 2, "end without an if-shown"},
+        {"if-shown \"A\"\nif-shown \"B\"\nend\n", 1, "if-shown without its end"},
+        {"if-shown \"A\"\nend\nif-shown \"B\"\n", 3, "if-shown without its end"},
+        {"if-shown A\nend\n", 1, "one quoted text"},
+        {"quit now\n", 1, "quit takes nothing"},
+        {"expect cash \"A\" \"B\" > 1\n", 1, "cash takes no words"},
+        {"expect load \"A\" > 1\n", 1, "load takes 2 words or none"},
     };
     for (const Case& c : cases) {
         auto parsed = UiScript::Parse(c.script, Figures);
@@ -136,7 +170,11 @@ protected:
     }
     UiScriptPlayer Player(const std::string& script, std::optional<double> cash = 100) {
         return UiScriptPlayer(
-            Commands(script), [cash](std::string_view name) { return name == "cash" ? cash : std::nullopt; },
+            Commands(script),
+            [cash](std::string_view name, const std::vector<std::string>& words) -> std::optional<double> {
+                if (name == "load" && words == std::vector<std::string>{"Madrid", "Algiers"}) return 80;
+                return name == "cash" && words.empty() ? cash : std::nullopt;
+            },
             [this](const std::string& file) {
                 shots.push_back(file);
                 return file != "unwritable.png";
@@ -188,6 +226,8 @@ TEST_F(UiScriptPlayerTest, ExpectationsAndScreenshotsFailNamingTheirLine) {
         {"expect-no-text \"Cash\"\n", 1, "the text is shown"},
         {"expect cash > 100\n", 1, "line 1: expect cash > 100: cash is 100"},
         {"expect month == 1\n", 1, "the figure month is not available now"},
+        {"expect load \"Madrid\" \"Algiers\" == 80\n", 0, ""},
+        {"expect load \"Madrid\" \"Boston\" > 0\n", 1, "the figure load \"Madrid\" \"Boston\" is not available now"},
         {"click \"Nowhere\"\n", 1, "no interactable object shows \"Nowhere\""},
         {"click-path Canvas/Missing\n", 1, "no object at"},
         {"screenshot a.png\nscreenshot unwritable.png\nwait 1\n", 2, "could not be written to unwritable.png"},
@@ -325,6 +365,120 @@ TEST_F(UiScriptPlayerTest, AGameCommandRunsTheCommandsItMakesWhenTheScriptReache
         EXPECT_EQ(player.failure(), c.failure);
     }
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(UiScriptPlayerTest, AGreyedButtonFailsOtherwiseThanAMissingOne) {
+    auto* canvas = uitest::MakeCanvas();
+    int clicks = 0;
+    uitest::MakeButton(canvas, "Deliver now", {0, 0}, {200, 60}, &clicks)->SetInteractable(false);
+    engine::Runtime::Step(1.0 / 30.0);
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"click \"Deliver now\"\n", "line 1: click \"Deliver now\": \"Deliver now\" is shown but disabled"},
+        {"hold \"Deliver now\" 1\n", "\"Deliver now\" is shown but disabled"},
+        {"click \"Deliver later\"\n", "no interactable object shows \"Deliver later\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        UiScriptPlayer player = Player(c.script);
+        Play(player);
+        EXPECT_NE(player.failure().find(c.failure), std::string::npos) << player.failure();
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiScriptPlayerTest, AHoldKeepsThePointerDownOnItsButtonForItsGameTime) {
+    auto* canvas = uitest::MakeCanvas();
+    int clicks = 0;
+    uitest::MakeButton(canvas, "+", {0, 0}, {80, 60}, &clicks);
+    engine::Runtime::Step(1.0 / 30.0);
+    UiScriptPlayer player = Player("hold \"+\" 1\n");
+    int heldFrames = 0;
+    int clicksWhileHeld = 0;
+    for (int frame = 0; frame < 100 && !player.done(); ++frame) {
+        player.BeforeFrame();
+        if (player.done()) break;
+        engine::Runtime::Step(1.0 / 30.0);
+        if (engine::Input::GetMouseButton(0)) {
+            ++heldFrames;
+            clicksWhileHeld = clicks;
+        }
+        player.AfterFrame();
+    }
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_GE(heldFrames, 30) << "a second of game time at 30 frames a second";
+    EXPECT_LE(heldFrames, 33);
+    EXPECT_EQ(clicksWhileHeld, 0) << "nothing is released while held";
+    EXPECT_EQ(clicks, 1) << "let go over the button";
+}
+
+TEST_F(UiScriptPlayerTest, ARowIsClickedByTheTextsOfItsCells) {
+    auto* canvas = uitest::MakeCanvas();
+    // Two rows of a route list, each with its two airports in labels of their own.
+    int algiers = 0, boston = 0;
+    const auto row = [&](const char* from, const char* to, float y, int* clicks) {
+        engine::Button* r = uitest::MakeButton(canvas, from, {0, y}, {600, 50}, clicks);
+        engine::GameObject* cell = engine::GameObject::CreateUI("Destination", &r->transform());
+        cell->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {150, 0}, {200, 40});
+        cell->AddComponent<engine::Text>()->SetText(to);
+    };
+    row("Madrid \xe2\x80\x93", " Algiers", 100, &algiers);
+    row("Madrid \xe2\x80\x93", " Boston", 0, &boston);
+    engine::Runtime::Step(1.0 / 30.0);
+    UiScriptPlayer player = Player("click-row \"Madrid\" \"Boston\"\nwait 2\n");
+    Play(player);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(boston, 1);
+    EXPECT_EQ(algiers, 0);
+    UiScriptPlayer none = Player("click-row \"Algiers\" \"Boston\"\n");
+    Play(none);
+    EXPECT_NE(none.failure().find("no interactable object shows \"Algiers\" and \"Boston\""), std::string::npos)
+        << none.failure();
+}
+
+TEST_F(UiScriptPlayerTest, AnOptionalStepRunsOnlyWhileItsTextIsShown) {
+    auto* canvas = uitest::MakeCanvas();
+    int closes = 0;
+    uitest::MakeButton(canvas, "Month report", {0, 100});
+    uitest::MakeButton(canvas, "Close", {0, 0}, {200, 60}, &closes);
+    engine::Runtime::Step(1.0 / 30.0);
+    UiScriptPlayer player = Player(
+        "if-shown \"report\"\n"
+        "  click \"Close\"\n"
+        "  if-shown \"Not shown\"\n"
+        "    click \"Nowhere\"\n"
+        "  end\n"
+        "end\n"
+        "if-shown \"Fuel tanks\"\n"
+        "  click \"Nowhere\"\n"
+        "end\n"
+        "wait 2\n");
+    Play(player);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(UiScriptPlayerTest, QuitAsksTheGameToQuitAndNoLineAfterItRunsFirst) {
+    UiScriptPlayer last = Player("wait 1\nquit\n");
+    for (int frame = 0; frame < 5 && !engine::Runtime::quitRequested(); ++frame) {
+        last.BeforeFrame();
+        engine::Runtime::Step(1.0 / 30.0);
+    }
+    ASSERT_TRUE(engine::Runtime::quitRequested());
+    EXPECT_TRUE(engine::Runtime::SendApplicationQuit());
+    last.GameQuit();
+    EXPECT_TRUE(last.done());
+    EXPECT_FALSE(last.failed());
+
+    UiScriptPlayer early = Player("quit\nexpect cash == 0\n");
+    early.BeforeFrame();
+    EXPECT_FALSE(early.failed()) << "the expect waits for the quit: " << early.failure();
+    ASSERT_TRUE(engine::Runtime::quitRequested());
+    engine::Runtime::SendApplicationQuit();
+    early.GameQuit();
+    EXPECT_EQ(early.failure(), "line 2: expect cash == 0: the game quit before this line");
 }
 
 TEST_F(UiScriptPlayerTest, KeysAndTextReachTheGame) {
