@@ -250,13 +250,6 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
             c.numbers.push_back(*n);
             break;
         }
-        case Kind::ClickRow:
-            if (args == 0) return std::string("click-row takes one quoted text or more");
-            for (size_t i = 1; i < t.size(); ++i) {
-                if (!t[i].quoted || Trim(t[i].text).empty()) return std::string("click-row takes quoted texts");
-                c.words.push_back(t[i].text);
-            }
-            break;
         case Kind::Hold: {
             if (args != 2 || !t[1].quoted || Trim(t[1].text).empty())
                 return std::string("hold takes one quoted text and seconds");
@@ -272,9 +265,10 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
             if (args != 0) return fmt::format("{} takes nothing", form->name);
             break;
         case Kind::Dismiss:
-            if (args == 0) return std::string("dismiss takes one quoted text or more");
+        case Kind::ClickRow:
+            if (args == 0) return fmt::format("{} takes one quoted text or more", form->name);
             for (size_t i = 1; i < t.size(); ++i) {
-                if (!t[i].quoted || Trim(t[i].text).empty()) return std::string("dismiss takes quoted texts");
+                if (!t[i].quoted || Trim(t[i].text).empty()) return fmt::format("{} takes quoted texts", form->name);
                 c.words.push_back(t[i].text);
             }
             break;
