@@ -27,9 +27,23 @@ public:
     int runningCount() const override { return 0; }
 };
 
+struct Received {
+    std::string bytes;
+    size_t limit = 0;
+    bool tooLarge = false;
+};
+
+// Refusing a piece (returning less than it holds) ends the transfer at once,
+// so a reply past its limit is never held whole.
 size_t AppendReceived(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* received = static_cast<Received*>(target);
+    const size_t n = size * count;
+    if (n > received->limit - received->bytes.size()) {
+        received->tooLarge = true;
+        return 0;
+    }
+    received->bytes.append(data, n);
+    return n;
 }
 
 // libcurl's multi interface: every transfer is an easy handle of one multi
@@ -82,7 +96,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.requestBody().size()));
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, r->headers);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendReceived);
+        r->received.limit = transfer.maxReplyBytes();
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->received);
+        // A declared length past the limit is refused before its body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxReplyBytes()));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->error);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
         if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
@@ -115,12 +132,14 @@ public:
             std::string error;
             if (message->data.result == CURLE_OK) {
                 curl_easy_getinfo(r->easy, CURLINFO_RESPONSE_CODE, &status);
-                if (status >= 400) error = fmt::format("HTTP {}", status);
+                if (status < 200 || status > 299) error = fmt::format("HTTP {}", status);
+            } else if (r->received.tooLarge || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+                error = std::string(Http::TooLargeError);
             } else {
                 error = r->error[0] ? std::string(r->error) : std::string(curl_easy_strerror(message->data.result));
             }
             HttpTransfer* transfer = r->transfer;
-            std::string received = std::move(r->received);
+            std::string received = error.empty() ? std::move(r->received.bytes) : std::string();
             Release(*r);
             running_.erase(it);
             transfer->Finish(status, std::move(received), std::move(error));
@@ -139,7 +158,7 @@ private:
         HttpTransfer* transfer = nullptr;
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
-        std::string received;
+        Received received;
         char error[CURL_ERROR_SIZE] = {};
     };
 
@@ -160,8 +179,8 @@ private:
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string url, std::vector<HttpHeader> headers, std::string body)
-    : url_(std::move(url)), headers_(std::move(headers)), requestBody_(std::move(body)) {}
+HttpTransfer::HttpTransfer(std::string url, std::vector<HttpHeader> headers, std::string body, size_t maxReplyBytes)
+    : url_(std::move(url)), headers_(std::move(headers)), requestBody_(std::move(body)), maxReplyBytes_(maxReplyBytes) {}
 
 HttpTransfer::~HttpTransfer() {
     if (backend_) backend_->Cancel(*this);
@@ -175,10 +194,11 @@ void HttpTransfer::Finish(long status, std::string body, std::string error) {
     error_ = std::move(error);
 }
 
-std::unique_ptr<HttpTransfer> Http::Post(std::string url, std::vector<HttpHeader> headers, std::string body) {
+std::unique_ptr<HttpTransfer> Http::Post(std::string url, std::vector<HttpHeader> headers, std::string body,
+                                        size_t maxReplyBytes) {
     auto& backend = Backend();
     if (!backend) backend = MakeCurlBackend();
-    auto transfer = std::make_unique<HttpTransfer>(std::move(url), std::move(headers), std::move(body));
+    auto transfer = std::make_unique<HttpTransfer>(std::move(url), std::move(headers), std::move(body), maxReplyBytes);
     transfer->backend_ = backend.get();
     backend->Start(*transfer);
     return transfer;

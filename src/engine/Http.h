@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,7 +20,7 @@ struct HttpHeader {
 // before it is done abandons it (the connection is closed).
 class HttpTransfer {
 public:
-    HttpTransfer(std::string url, std::vector<HttpHeader> headers, std::string body);
+    HttpTransfer(std::string url, std::vector<HttpHeader> headers, std::string body, size_t maxReplyBytes);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -26,10 +28,14 @@ public:
     const std::string& url() const { return url_; }
     const std::vector<HttpHeader>& headers() const { return headers_; }
     const std::string& requestBody() const { return requestBody_; }
+    // The most bytes the reply may have: the transfer is cut the moment it
+    // passes them and fails with TooLargeError.
+    size_t maxReplyBytes() const { return maxReplyBytes_; }
 
     bool isDone() const { return done_; }
-    // Empty when a reply came with a status below 400; otherwise what went
-    // wrong: the transport's own text, or "HTTP <status>".
+    // Empty when a reply came with a 2xx status; otherwise what went wrong:
+    // the transport's own text, TooLargeError, or "HTTP <status>" (a redirect
+    // or any other status is a failure too: its body is not the reply).
     const std::string& error() const { return error_; }
     long status() const { return status_; }
     // The reply's bytes as they came.
@@ -43,6 +49,7 @@ private:
     std::string url_;
     std::vector<HttpHeader> headers_;
     std::string requestBody_;
+    size_t maxReplyBytes_ = 0;
     bool done_ = false;
     long status_ = 0;
     std::string body_;
@@ -70,9 +77,13 @@ public:
 // calls once at the start of every frame.
 class Http {
 public:
+    static constexpr std::string_view TooLargeError = "the reply was larger than the game takes";
+
     // Starts a POST of `body` to `url` (http and https only; certificates are
-    // verified and redirects are not followed).
-    static std::unique_ptr<HttpTransfer> Post(std::string url, std::vector<HttpHeader> headers, std::string body);
+    // verified and redirects are not followed). A reply longer than
+    // `maxReplyBytes` is never held: the transfer fails as soon as it passes them.
+    static std::unique_ptr<HttpTransfer> Post(std::string url, std::vector<HttpHeader> headers, std::string body,
+                                              size_t maxReplyBytes);
     static void Poll();
     // Waits for network activity of the running transfers, at most this long.
     // Never called by the game's frame: for tests and tools that must let a

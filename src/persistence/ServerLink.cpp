@@ -54,17 +54,18 @@ void ServerLink::SendRequest(ServerRequestOwner& owner, const OutgoingRequest& r
     Debug::Log(fmt::format("server request: {}", request.path));
     std::string post = std::string(ServerProtocol::BodyPrefix) + GameFiles::EncodeText(*text);
     const auto id = owner.RequestRunner().StartCoroutine(
-        ServerRequest(&owner, request.path, base + request.path, std::move(post)), "ServerRequest");
+        ServerRequest(&owner, request.path, base + request.path, std::move(post), request.read ? MaxAttempts : 1),
+        "ServerRequest");
     if (!id && showWaiting) HideWaiting(owner);
 }
 
 engine::Coroutine ServerLink::ServerRequest(ServerRequestOwner* owner, std::string path, std::string url,
-                                            std::string post) {
+                                            std::string post, int attempts) {
     AbandonGuard guard{owner->WaitingPopup()};
     const auto headers = Headers(ServerProtocol::GameClient);
     std::unique_ptr<engine::HttpTransfer> transfer;
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        transfer = engine::Http::Post(url, headers, post);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        transfer = engine::Http::Post(url, headers, post, ServerProtocol::MaxReplyBytes);
         const double start = engine::Time::unscaledTimeAsDouble();
         while (!transfer->isDone() && engine::Time::unscaledTimeAsDouble() - start <= AttemptSeconds)
             co_await engine::NextFrame{};

@@ -35,8 +35,11 @@ protected:
 
 // Requests to the game server. A request is polled once a frame and never
 // blocks it: each attempt is given 5 s of real time (so a paused game, at time
-// scale 0, still gives up), and a silent server gets five attempts; a
-// transport error or an error status ends the request at once. The reply goes
+// scale 0, still gives up). A silent server gets five attempts of a read and
+// one of anything else: a request that changes something on the server is
+// never sent twice, since the first copy may have arrived. A transport error,
+// a status other than 2xx or a reply past ServerProtocol::MaxReplyBytes ends
+// the request at once. The reply goes
 // to the owner's OnReply; a failure sets the dialog argument and shows
 // MessageId::ServerUnreachable. The log names the path, the shortened reply or the error; never the
 // body, which carries the player's account.
@@ -70,6 +73,6 @@ public:
 
 private:
     static engine::Coroutine ServerRequest(ServerRequestOwner* owner, std::string path, std::string url,
-                                           std::string post);
+                                           std::string post, int attempts);
     static void Fail(ServerRequestOwner& owner, std::string_view path, std::string_view error);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "state/GameConstants.h"
@@ -25,6 +26,12 @@ inline constexpr std::string_view ClientHeader = "X-Velmora-Client";
 inline constexpr std::string_view GameClient = "velmora-game";
 inline constexpr std::string_view ImageClient = "velmora-pictures";
 inline constexpr std::string_view BodyPrefix = "v1=";
+
+// ---- what the game takes ----
+// A transfer is cut the moment its reply passes its limit.
+inline constexpr size_t MaxReplyBytes = size_t{1} << 20;    // a game-server reply, and the picture list
+inline constexpr size_t MaxPictureBytes = size_t{4} << 20;  // one picture file
+inline constexpr int MaxPictureSide = 2048;                 // pixels, either side
 
 // ---- the game server: paths and success words ----
 // The HUD's leave request: its fields are the leading field, then the account.

@@ -19,14 +19,20 @@ OutgoingRequest ServerRequests::Leave(const GameManager& gm) {
 
 OutgoingRequest ServerRequests::Charge(const GameManager& gm) { return WithAccount(ServerProtocol::ChargeRequestPath, gm); }
 
-OutgoingRequest ServerRequests::EntryList(const GameManager& gm) { return WithAccount(ServerProtocol::EntryListPath, gm); }
+OutgoingRequest ServerRequests::EntryList(const GameManager& gm) {
+    OutgoingRequest request = WithAccount(ServerProtocol::EntryListPath, gm);
+    request.read = true;
+    return request;
+}
 
 OutgoingRequest ServerRequests::Join(int32_t entryId, const GameManager& gm) {
     return {std::string(ServerProtocol::JoinPath), {std::to_string(entryId), gm.onlineIdPrimary, gm.onlineIdSecondary}};
 }
 
 OutgoingRequest ServerRequests::AirportState(const GameManager& gm) {
-    return WithAccount(ServerProtocol::AirportStatePath, gm);
+    OutgoingRequest request = WithAccount(ServerProtocol::AirportStatePath, gm);
+    request.read = true;
+    return request;
 }
 
 OutgoingRequest ServerRequests::AcquireAirport(int32_t airport, const std::string& name, const std::string& code,

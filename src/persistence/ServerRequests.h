@@ -11,6 +11,9 @@ class GameManager;
 struct OutgoingRequest {
     std::string path;
     std::vector<std::string> fields;
+    // A read changes nothing on the server, so a silent server may be asked
+    // again; any other request is sent once, whatever happens to it.
+    bool read = false;
 };
 
 // Every request the game sends to the game server. The account is the two

@@ -200,12 +200,16 @@ engine::Coroutine ShopPanel::ReceiptPost(std::string path, std::string body, Sen
     std::string error;
     std::string reply;
     bool answered = false;
-    for (int attempt = 0; attempt < MaxAttempts && !answered; ++attempt) {
+    // A registration or a receipt may have reached the server even when no
+    // answer came: it is posted once. The check and the account only read.
+    const bool changes = sent.state == ShopState::Register || sent.state == ShopState::Receipt;
+    const int attempts = changes ? 1 : MaxAttempts;
+    for (int attempt = 0; attempt < attempts && !answered; ++attempt) {
         if (attempt > 0) {
             const double pause = engine::Time::unscaledTimeAsDouble();
             while (engine::Time::unscaledTimeAsDouble() - pause < RetryPauseSeconds) co_await engine::NextFrame{};
         }
-        auto transfer = engine::Http::Post(url, headers, post);
+        auto transfer = engine::Http::Post(url, headers, post, ServerProtocol::MaxReplyBytes);
         const double start = engine::Time::unscaledTimeAsDouble();
         // The time-out is read at every check: a receipt post waits longer.
         while (!transfer->isDone() && engine::Time::unscaledTimeAsDouble() - start <= timeoutSeconds)

@@ -167,6 +167,105 @@ TEST_F(ServerLinkTest, ATransportFailureEndsTheRequestAtOnceWithMessage69) {
     engine::Http::SetBackend(engine::Http::MakeCurlBackend());
 }
 
+// Only a 2xx status is a reply: a redirect's body (here the success word of
+// the request) is never taken as the server's answer.
+TEST_F(ServerLinkTest, AStatusOutsideTwoHundredsIsAFailureWhateverItsBodySays) {
+    struct Case {
+        OutgoingRequest request;
+        int status;
+        std::string_view body;
+    };
+    const Case cases[] = {
+        {ServerRequests::Join(1001, *gm), 302, ServerProtocol::JoinOk},
+        {ServerRequests::AcquireAirport(7, "Harbour", "HRB", *gm), 301, ServerProtocol::AcquireOk},
+        {ServerRequests::Charge(*gm), 399, ServerProtocol::ChargeOkReply},
+        {ServerRequests::AirportState(*gm), 300, ServerProtocol::AirportStateOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.path);
+        server.Set("game/" + c.request.path, {LoopbackServer::Kind::Status, std::string(c.body), c.status});
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(c.request);
+        ASSERT_TRUE(PumpUntil([] { return Window() != nullptr; }));
+        UiHarness::Step();
+        EXPECT_EQ(Window()->messageId, 69);
+        EXPECT_NE(gm->dialogArgument.find("HTTP " + std::to_string(c.status)), std::string::npos) << gm->dialogArgument;
+        EXPECT_TRUE(screen->replies->empty());
+        screen->CloseDialog();
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+}
+
+// A request that changes something on the server may have arrived even when
+// no answer came: it is sent once, and the player is told the server did not
+// answer. (Reads keep their five attempts, above.)
+TEST_F(ServerLinkTest, ARequestThatChangesStateIsSentOnceToASilentServer) {
+    const OutgoingRequest requests[] = {
+        ServerRequests::Leave(*gm),       ServerRequests::Charge(*gm), ServerRequests::Join(1001, *gm),
+        ServerRequests::AcquireAirport(7, "Harbour", "HRB", *gm), ServerRequests::Menu(*gm),
+        ServerRequests::Slot(*gm),
+    };
+    for (const OutgoingRequest& request : requests) {
+        SCOPED_TRACE(request.path);
+        EXPECT_FALSE(request.read);
+        const std::string path = "game/" + request.path;
+        server.Silence(path);
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(request);
+        ASSERT_TRUE(PumpUntil([&] { return server.Count(path) == 1; }));
+        UiHarness::Step(40, 1.0);  // long past five attempts
+        EXPECT_EQ(server.Count(path), 1u);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->messageId, 69);
+        EXPECT_EQ(gm->dialogArgument, "\"The server did not answer.\"");
+        EXPECT_EQ(engine::Http::runningCount(), 0);
+        screen->CloseDialog();
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+}
+
+// A reply is held only up to its limit: one that declares more, or a stream
+// that never ends, is cut as it passes the limit (no game time passes here, so
+// no time-out can be what ends it), and the reply at the limit still comes.
+TEST_F(ServerLinkTest, AReplyPastItsLimitIsCutAtTheLimitAndOneAtTheLimitComes) {
+    const size_t limit = ServerProtocol::MaxReplyBytes;
+    struct Case {
+        const char* name;
+        LoopbackServer::Script script;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"at the limit", {LoopbackServer::Kind::Answer, std::string(limit, 'x'), 200}, true},
+        {"one byte more", {LoopbackServer::Kind::Answer, std::string(limit + 1, 'x'), 200}, false},
+        {"endless", {LoopbackServer::Kind::Endless, {}, 200}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Set("game/entries", c.script);
+        const size_t before = server.Count("game/entries");
+        ReplyScreen* screen = NewReplyScreen();
+        screen->SendRequest(ServerRequests::EntryList(*gm));
+        ASSERT_TRUE(PumpUntil([&] { return Window() != nullptr || !screen->replies->empty(); }, 20000));
+        UiHarness::Step();
+        if (c.delivered) {
+            ASSERT_EQ(screen->replies->size(), 1u);
+            EXPECT_EQ(screen->replies->front().size(), limit);
+        } else {
+            ASSERT_NE(Window(), nullptr);
+            EXPECT_EQ(Window()->messageId, 69);
+            EXPECT_NE(gm->dialogArgument.find(engine::Http::TooLargeError), std::string::npos) << gm->dialogArgument;
+            EXPECT_TRUE(screen->replies->empty());
+            EXPECT_EQ(server.Count("game/entries") - before, 1u);
+            screen->CloseDialog();
+        }
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+        server.Answer("game/entries", LoopbackServer::EntryListReply(0));
+    }
+}
+
 TEST_F(ServerLinkTest, AnOwnerDestroyedWhileItsRequestRunsGetsNothingAndLeavesNoPopup) {
     server.Silence("game/entries");
     ReplyScreen* screen = NewReplyScreen();

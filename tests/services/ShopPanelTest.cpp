@@ -120,7 +120,8 @@ protected:
 };
 
 // Pack 1 bought with 1,000 in cash: registered, its receipt posted, and only
-// the server's OK credits 800,000 to cash and company value and writes the
+// the server's OK (here at the next visit, the first post having gone
+// unanswered) credits 800,000 to cash and company value and writes the
 // autosave slot. The receipt is on disk from the payment until the credit,
 // and never in the log.
 TEST_F(ShopPanelTest, ABoughtPackIsCreditedOnTheServersOkAndSavedIntoTheAutosaveSlot) {
@@ -142,8 +143,14 @@ TEST_F(ShopPanelTest, ABoughtPackIsCreditedOnTheServersOkAndSavedIntoTheAutosave
     onDisk << std::ifstream(PendingReceipts::FilePath()).rdbuf();
     EXPECT_EQ(onDisk.str(), "1 " + receipt + "\n");
 
+    // Unanswered, it is not posted again in this visit; the next visit posts it.
+    ASSERT_NE(WaitForWindow(69, 1.0), nullptr);
+    EXPECT_EQ(gm->companyMoney[0], 1000);
+    CloseAll();
     server.Answer(Receipt, std::string(ServerProtocol::OkReply));
+    ASSERT_NE(OpenShop(), nullptr);
     ASSERT_TRUE(Pump([&] { return gm->companyMoney[0] != 1000; }, 1.0, 30000));
+    EXPECT_EQ(server.Count(Receipt), 2u);
     EXPECT_EQ(gm->companyMoney[0], 801000);
     EXPECT_EQ(gm->companyValue[0], 850000);
     EXPECT_TRUE(fs::exists(GameFiles::SlotPath(5)));
@@ -253,22 +260,38 @@ TEST_F(ShopPanelTest, TheServerCheckFailsOverToTheSecondAddressAndBackWhenBothFa
     }
 }
 
-// A receipt post that is never answered: five attempts of 15 s with short
-// pauses, then message 69 with the no-answer text; the buttons stay off,
+// A registration or a receipt post that is never answered may still have
+// reached the server: it is posted once, then the shop says so (the retry
+// question, or message 69 with the no-answer text); the buttons stay off,
 // nothing is credited and the receipt stays kept.
-TEST_F(ShopPanelTest, AnUnansweredReceiptPostGivesUpAfterFiveAttemptsAndKeepsTheReceipt) {
-    gm->companyMoney[0] = 0;
-    server.Silence(Receipt);
-    OpenToPrices();
-    BuyAndAnswer(0, true);
-    ASSERT_TRUE(Pump([&] { return server.Count(Receipt) == 1; }));
-    ASSERT_NE(WaitForWindow(69, 1.0), nullptr);
-    EXPECT_EQ(server.Count(Receipt), 5u);
-    EXPECT_NE(Window()->messageText->text().find(ShopPanel::NoAnswerText), std::string::npos);
-    EXPECT_FALSE(ButtonsOn());
-    ExpectBusyMatchesButtons();
-    EXPECT_EQ(gm->companyMoney[0], 0);
-    EXPECT_EQ(PendingReceipts::All().size(), 1u);
+TEST_F(ShopPanelTest, AnUnansweredRegistrationOrReceiptIsPostedOnceAndTheReceiptIsKept) {
+    struct Case {
+        const std::string& path;
+        int window;
+    };
+    for (const Case c : {Case{Register, 208}, Case{Receipt, 69}}) {
+        SCOPED_TRACE(c.path);
+        gm->companyMoney[0] = 0;
+        PendingReceipts::ResetForTests();
+        fs::remove(PendingReceipts::FilePath());
+        server.Silence(c.path);
+        const size_t before = server.Count(c.path);
+        OpenToPrices();
+        BuyAndAnswer(0, true);
+        ASSERT_TRUE(Pump([&] { return server.Count(c.path) == before + 1; }));
+        ASSERT_NE(WaitForWindow(c.window, 1.0), nullptr);
+        UiHarness::Step(60, 1.0);
+        EXPECT_EQ(server.Count(c.path) - before, 1u);
+        if (c.window == 69) {
+            EXPECT_NE(Window()->messageText->text().find(ShopPanel::NoAnswerText), std::string::npos);
+        }
+        EXPECT_FALSE(ButtonsOn());
+        ExpectBusyMatchesButtons();
+        EXPECT_EQ(gm->companyMoney[0], 0);
+        EXPECT_EQ(PendingReceipts::All().size(), 1u);
+        CloseAll();
+        server.Answer(c.path, std::string(c.window == 69 ? ServerProtocol::OkReply : ServerProtocol::ShopRegisterOk));
+    }
 }
 
 // A purchase whose receipt was not yet credited when the game stopped is

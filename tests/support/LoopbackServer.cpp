@@ -113,6 +113,17 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
             case Kind::Reset:
                 ResetNow(port_, req.remote_port);
                 break;
+            case Kind::Endless:
+                // Pieces until the client hangs up or the server stops.
+                res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        if (stopping_) return false;
+                    }
+                    const std::string piece(64 * 1024, '7');
+                    return sink.write(piece.data(), piece.size());
+                });
+                break;
             case Kind::Silent: {
                 std::unique_lock lock(mutex_);
                 released_.wait_for(lock, SilentLimit, [this] { return stopping_; });

@@ -27,6 +27,7 @@ public:
         Status,  // the status with a short body
         Reset,   // the connection is reset, no reply
         Silent,  // the request is taken and never answered
+        Endless, // status 200 and a chunked body that never ends
     };
     struct Script {
         Kind kind = Kind::Answer;
@@ -55,6 +56,7 @@ public:
     void Fail(const std::string& path, int status) { Set(path, {Kind::Status, "error", status}); }
     void Reset(const std::string& path) { Set(path, {Kind::Reset, {}, 0}); }
     void Silence(const std::string& path) { Set(path, {Kind::Silent, {}, 0}); }
+    void Endless(const std::string& path) { Set(path, {Kind::Endless, {}, 200}); }
     // The next requests to `path` get these answers in turn; then its script again.
     void Queue(const std::string& path, std::vector<Script> answers);
     // A picture served as these bytes.
