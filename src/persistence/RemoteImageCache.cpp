@@ -134,8 +134,9 @@ void RemoteImageCache::StartDownload(std::string name, std::string body, int kin
 }
 
 engine::Coroutine RemoteImageCache::Download(std::string name, std::string body, int kind, int index) {
+    const size_t limit = kind == 0 ? ServerProtocol::MaxReplyBytes : ServerProtocol::MaxPictureBytes;
     auto transfer = engine::Http::Post(imageServerBase_ + name, ServerLink::Headers(ServerProtocol::ImageClient),
-                                       std::string(ServerProtocol::BodyPrefix) + body);
+                                       std::string(ServerProtocol::BodyPrefix) + body, limit);
     const double start = engine::Time::unscaledTimeAsDouble();
     while (!transfer->isDone() && engine::Time::unscaledTimeAsDouble() - start <= DownloadSeconds)
         co_await engine::NextFrame{};
@@ -148,6 +149,10 @@ engine::Coroutine RemoteImageCache::Download(std::string name, std::string body,
     }
     if (!transfer->error().empty()) {
         Debug::LogWarning(fmt::format("{}{} failed: {}", LogPrefix, name, ServerReplies::Shorten(transfer->error())));
+        // Nor does a failed one (in the next frame: a pass of failures never nests).
+        if (kind == 0) co_return;
+        co_await engine::NextFrame{};
+        Continue(kind - 1);
         co_return;
     }
     if (kind == 0) {
@@ -206,9 +211,11 @@ bool RemoteImageCache::DownloadMissing(int list) {
 
 void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, int kind, int index) {
     const int list = kind - 1;
-    if (!texture || (list != 0 && list != 1) || index < 0 ||
-        static_cast<size_t>(index) >= remoteLists[list].size()) {
-        Debug::LogWarning(fmt::format("{}a download brought no picture", LogPrefix));
+    if ((list != 0 && list != 1) || index < 0 || static_cast<size_t>(index) >= remoteLists[list].size()) return;
+    if (!texture) {
+        Debug::LogWarning(fmt::format("{}{} brought no picture", LogPrefix,
+                                      remoteLists[list][static_cast<size_t>(index)].fileName));
+        Continue(list);
         return;
     }
     const RemoteImageEntry& entry = remoteLists[list][static_cast<size_t>(index)];
@@ -217,6 +224,7 @@ void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, 
     texture.reset();
     if (png.empty() || !engine::File::WriteAllTextAtomic(CachedPath(entry.fileName), png)) {
         Debug::LogWarning(fmt::format("{}{} could not be written", LogPrefix, entry.fileName));
+        Continue(list);
         return;
     }
     bool found = false;

@@ -26,11 +26,13 @@ struct Sprite;
 //
 // Every file name from the server is a safe base name before it touches the
 // disk or an address (ServerReplies::IsSafeImageName); entries with any other
-// name are left out and logged. Each download is given 15 s of real time: a
-// picture that does not come in time is skipped and the next one fetched. A
-// picture is kept only when it is a PNG of 32 to 2048 pixels a side: what a
-// server sends in any other form is dropped unread, and a cached file that is
-// not one is deleted when it is next loaded.
+// name are left out and logged. Each download is given 15 s of real time and
+// ServerProtocol::MaxPictureBytes (the list MaxReplyBytes): a picture that
+// does not come in time, fails, is too large or is not one is skipped and the
+// next one fetched, and the pass always ends by writing its list. A picture is
+// kept only when it is a PNG of 32 to 2048 pixels a side: what a server sends
+// in any other form is dropped unread, and a cached file that is not one is
+// deleted when it is next loaded.
 class RemoteImageCache : public engine::Behaviour {
 public:
     static constexpr std::string_view ObjectName = "RemoteImageCache";

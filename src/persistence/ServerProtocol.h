@@ -31,7 +31,6 @@ inline constexpr std::string_view BodyPrefix = "v1=";
 // A transfer is cut the moment its reply passes its limit.
 inline constexpr size_t MaxReplyBytes = size_t{1} << 20;    // a game-server reply, and the picture list
 inline constexpr size_t MaxPictureBytes = size_t{4} << 20;  // one picture file
-inline constexpr int MaxPictureSide = 2048;                 // pixels, either side
 
 // ---- the game server: paths and success words ----
 // The HUD's leave request: its fields are the leading field, then the account.

@@ -214,4 +214,27 @@ TEST_F(RemoteImageCacheTest, OnlyAPngOfAtMost2048PixelsASideIsKept) {
     EXPECT_FALSE(engine::File::Exists(RemoteImageCache::CachedPath("old.png")));
 }
 
+// A picture that fails in any way is skipped: the pass goes on with the next
+// and still writes its list. A picture's bytes are cut as they pass their limit.
+TEST_F(RemoteImageCacheTest, AFailedPictureIsSkippedAndThePassGoesOnAndWritesItsList) {
+    server.Answer("pictures/list",
+                  "6`8`err.png`0`b`a`2`gone.png`0`b`a`3`reset.png`0`b`a`4`text.png`0`b`a`"
+                  "6`heavy.png`0`b`a`7`fine.png`0`b`a`1`9`last.png`b`a`LIST");
+    server.Fail("pictures/err.png", 500);  // gone.png is not on the server: 404
+    server.Reset("pictures/reset.png");
+    server.Picture("text.png", "not a picture at all");
+    server.Picture("heavy.png", std::string(ServerProtocol::MaxPictureBytes + 1, '\x89'));
+    server.Picture("fine.png", LoopbackServer::PngOf(32, 32));
+    server.Picture("last.png", LoopbackServer::PngOf(32, 32));
+
+    RemoteImageCache* cache = RunCache();
+    for (const char* name : {"err.png", "gone.png", "reset.png", "text.png", "heavy.png", "fine.png", "last.png"})
+        EXPECT_EQ(server.Count(std::string("pictures/") + name), 1u) << name;
+    for (const char* name : {"err.png", "gone.png", "reset.png", "text.png", "heavy.png"})
+        EXPECT_FALSE(engine::File::Exists(RemoteImageCache::CachedPath(name))) << name;
+    EXPECT_EQ(Ids(cache->GetList(0)), (std::vector<int>{7}));
+    EXPECT_EQ(CachedListText(0), "1`7`fine.png`0`b`a");
+    EXPECT_EQ(CachedListText(1), "1`9`last.png`b`a");
+}
+
 }  // namespace
