@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <string>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -63,6 +65,18 @@ bool NativeLinks::OpenStoreUrl(std::string_view url, std::string_view url7) {
 int NativeLinks::GetReachability() {
     if (const Probe& probe = InstalledProbe()) return probe();
     return ServerAnswers(GameManager::serverBaseUrl, ConnectMilliseconds) ? ReachableWifi : NotReachable;
+}
+
+std::shared_ptr<const std::atomic<int>> NativeLinks::StartReachabilityCheck() {
+    auto answer = std::make_shared<std::atomic<int>>(Pending);
+    // The worker takes copies of what it reads, and the answer is shared, so
+    // it may outlive whoever asked.
+    const std::string base = GameManager::serverBaseUrl;
+    const Probe probe = InstalledProbe();
+    std::thread([answer, base, probe] {
+        answer->store(probe ? probe() : ServerAnswers(base, ConnectMilliseconds) ? ReachableWifi : NotReachable);
+    }).detach();
+    return answer;
 }
 
 void NativeLinks::SetReachabilityProbe(Probe probe) { InstalledProbe() = std::move(probe); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,12 @@ public:
 
     // ReachableWifi when the configured game server takes a connection within
     // ConnectMilliseconds, else NotReachable (also with no server configured).
+    // It waits for the network: never call it on the main thread.
     static int GetReachability();
+    // The same check on a worker thread, for the main thread: the answer reads
+    // Pending until the worker has it (a frame polls it).
+    static constexpr int Pending = -1;
+    static std::shared_ptr<const std::atomic<int>> StartReachabilityCheck();
     // What GetReachability asks instead (tests); an empty function: the server again.
     using Probe = std::function<int()>;
     static void SetReachabilityProbe(Probe probe);

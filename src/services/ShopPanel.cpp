@@ -47,6 +47,8 @@ void ShopPanel::Awake() {
 }
 
 void ShopPanel::OnDestroy() {
+    // The second address serves the visit that failed over to it, no longer.
+    if (!firstServerUrl_.empty()) GameManager::serverBaseUrl = firstServerUrl_;
     HideWaitPanel();
     HideRequestWaitPanel();
     ClearBusy();
@@ -59,10 +61,20 @@ void ShopPanel::Open() {
             label->SetText(fmt::format("+{} cash", NumberFormat::FormatInt(packAmounts[static_cast<size_t>(i)])));
     SetButtonsEnabled(false);
     // No shop server configured: the shop stays closed as when offline.
-    const bool reachable = !GameManager::serverBaseUrl.empty() && NativeLinks::GetReachability() != NativeLinks::NotReachable;
-    if (!reachable) {
+    if (GameManager::serverBaseUrl.empty()) {
         ShowMessage(2, MessageId::NoNetwork);
         return;
+    }
+    // A server that never takes the connection holds the check for a while:
+    // it runs on a worker, and the frames go on meanwhile.
+    StartCoroutine(AwaitReachability(NativeLinks::StartReachabilityCheck()), "AwaitReachability");
+}
+
+engine::Coroutine ShopPanel::AwaitReachability(std::shared_ptr<const std::atomic<int>> answer) {
+    while (answer->load() == NativeLinks::Pending) co_await engine::NextFrame{};
+    if (answer->load() == NativeLinks::NotReachable) {
+        ShowMessage(2, MessageId::NoNetwork);
+        co_return;
     }
     StartCheck();
 }
@@ -285,6 +297,7 @@ void ShopPanel::OnRequestFailed(const Sent& sent, const std::string& error) {
             return;
         case ShopState::CheckSecond:
             GameManager::serverBaseUrl = firstServerUrl_;
+            firstServerUrl_.clear();
             if (manager) manager->dialogArgument = ServerReplies::ErrorArgument(error);
             ShowMessage(2, MessageId::ServerUnreachable);
             return;

@@ -102,6 +102,7 @@ private:
         std::string receipt;
     };
     void StartCheck();
+    engine::Coroutine AwaitReachability(std::shared_ptr<const std::atomic<int>> answer);
     void StartRequest(std::string_view path, const std::vector<std::string>& fields, bool showWaiting);
     engine::Coroutine ReceiptPost(std::string path, std::string body, Sent sent);
     void OnPurchaseResult(const Sent& sent, const std::string& reply);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <future>
+#include <thread>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -221,8 +223,8 @@ TEST_F(ShopPanelTest, ARefusedRegistrationIsRetriedOnYesAndKeptOnNo) {
 }
 
 // The server check: a refusal closes the shop (15); a first address that does
-// not answer hands over to the second one, which then serves the rest of the
-// run; both failing restores the first and tells the player (69).
+// not answer hands over to the second one, which then serves the rest of that
+// visit; both failing restores the first and tells the player (69).
 TEST_F(ShopPanelTest, TheServerCheckFailsOverToTheSecondAddressAndBackWhenBothFail) {
     struct Case {
         const char* name;
@@ -257,7 +259,33 @@ TEST_F(ShopPanelTest, TheServerCheckFailsOverToTheSecondAddressAndBackWhenBothFa
         ExpectBusyMatchesButtons();
         EXPECT_EQ(GameManager::serverBaseUrl, c.secondUp ? second : first);
         CloseAll();
+        EXPECT_EQ(GameManager::serverBaseUrl, first) << "the second address outlived the visit";
     }
+
+    // Closed while the second address is being checked: the first is back.
+    const std::string first = LoopbackServer::RefusedBase();
+    GameManager::serverBaseUrl = first;
+    engine::PlayerPrefs::SetString(PrefKey::SecondServerUrl, server.GameBase());
+    server.Silence(Check);
+    const size_t checks = server.Count(Check);
+    ASSERT_NE(OpenShop(), nullptr);
+    ASSERT_TRUE(Pump([&] { return server.Count(Check) == checks + 1; }));
+    CloseAll();
+    EXPECT_EQ(GameManager::serverBaseUrl, first);
+}
+
+// The network check may wait on a server that never takes the connection: it
+// is asked on a worker thread, and the shop goes on when the answer comes.
+TEST_F(ShopPanelTest, TheNetworkCheckRunsOffTheMainThread) {
+    auto asked = std::make_shared<std::promise<std::thread::id>>();
+    auto answer = asked->get_future();
+    NativeLinks::SetReachabilityProbe([asked] {
+        asked->set_value(std::this_thread::get_id());
+        return NativeLinks::ReachableWifi;
+    });
+    OpenToPrices();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_NE(answer.get(), std::this_thread::get_id());
 }
 
 // A registration or a receipt post that is never answered may still have
