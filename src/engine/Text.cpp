@@ -39,7 +39,23 @@ void Place(TextLine& line, const Measure& m) {
     line.width = end == 0 ? 0 : m.Width(std::u32string_view(line.glyphs).substr(0, end));
 }
 
-// Greedy wrapping of one paragraph at `maxWidth` pixels (negative: no wrapping).
+// The width of `text` followed by `more`, from the width of `text` alone: the
+// same sum, in the same order, as measuring the whole anew.
+float Extended(float width, std::u32string_view text, std::u32string_view more, const Measure& m) {
+    char32_t last = text.empty() ? 0 : text.back();
+    bool first = text.empty();
+    for (const char32_t c : more) {
+        if (!first) width += static_cast<float>(Fonts::Kerning(m.style, m.px, last, c));
+        width += static_cast<float>(Fonts::Advance(m.style, m.px, c));
+        last = c;
+        first = false;
+    }
+    return width;
+}
+
+// Greedy wrapping of one paragraph at `maxWidth` pixels (negative: no
+// wrapping). Every glyph is measured a bounded number of times, so a long
+// paragraph or one unbroken word costs in proportion to its length.
 void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, std::vector<TextLine>& out) {
     if (maxWidth < 0 || para.empty()) {
         TextLine line;
@@ -48,13 +64,16 @@ void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, s
         out.push_back(std::move(line));
         return;
     }
+    const float limit = maxWidth + 0.01f;
     std::u32string current;
+    float currentWidth = 0;
     auto flush = [&] {
         TextLine line;
         line.glyphs = current;
         Place(line, m);
         out.push_back(std::move(line));
         current.clear();
+        currentWidth = 0;
     };
     size_t i = 0;
     bool any = false;
@@ -66,22 +85,28 @@ void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, s
         const std::u32string_view gap = para.substr(i, spaces - i);
         std::u32string_view word = para.substr(spaces, end - spaces);
         i = end;
-        const std::u32string candidate = current + std::u32string(gap) + std::u32string(word);
-        if (m.Width(candidate) <= maxWidth + 0.01f || (current.empty() && word.empty())) {
-            current = candidate;
+        const std::u32string_view joined = para.substr(spaces - gap.size(), gap.size() + word.size());
+        const float candidate = Extended(currentWidth, current, joined, m);
+        if (candidate <= limit || (current.empty() && word.empty())) {
+            current.append(joined);
+            currentWidth = candidate;
             any = true;
             continue;
         }
         if (any && !current.empty()) flush();
-        // The word starts a line of its own; break inside it only when it alone is too wide.
+        // The word starts a line of its own; break inside it only when it alone
+        // is too wide, after the most glyphs that fit (at least one a line).
         while (!word.empty()) {
-            size_t fit = word.size();
-            while (fit > 1 && m.Width(word.substr(0, fit)) > maxWidth + 0.01f) --fit;
-            if (fit == word.size()) {
-                current = std::u32string(word);
-                break;
+            float width = Extended(0, {}, word.substr(0, 1), m);
+            size_t fit = 1;
+            for (; fit < word.size(); ++fit) {
+                const float next = Extended(width, word.substr(fit - 1, 1), word.substr(fit, 1), m);
+                if (next > limit) break;
+                width = next;
             }
             current = std::u32string(word.substr(0, fit));
+            currentWidth = width;
+            if (fit == word.size()) break;
             flush();
             word = word.substr(fit);
         }

@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "persistence/NativeBridge.h"
+#include "persistence/ServerReplies.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -506,7 +507,7 @@ void GameHud::OnReply(const std::string& reply) {
             manager->screens.chargeAccepted = true;
             OpenPanel(pendingPanelKind);
         } else {
-            manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
+            manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {ServerReplies::Shorten(reply)});
             ShowMessage(2, MessageId::ServerRefused);
         }
         return;
@@ -517,7 +518,7 @@ void GameHud::OnReply(const std::string& reply) {
         ScreenBase::StartNamedCoroutine(
             1, manager->periodOver ? MessageId::PeriodOverLeftOnline : MessageId::LeftOnlineGame, 1);
     } else {
-        manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply});
+        manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {ServerReplies::Shorten(reply)});
         StartDelayedCall(2, MessageId::ServerRefused);
     }
 }

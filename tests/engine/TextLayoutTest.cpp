@@ -50,6 +50,22 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyWordsTooWideForALine) {
     EXPECT_FLOAT_EQ(t->preferredWidth(), 144);
 }
 
+// However long, an unbroken word is broken at the box's width, each line with
+// as many letters as fit (the cost grows with the length, not its square).
+TEST_F(TextLayoutTest, AnUnbrokenWordOfSixteenThousandLettersBreaksAtTheBoxWidth) {
+    const std::string word(16 * 1024, 'a');
+    Text* t = MakeLabel(word, {110, 200});  // nine letters (108) a line
+    const TextLayout l = t->Layout(1);
+    ASSERT_EQ(l.lines.size(), (word.size() + 8) / 9);
+    std::string joined;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        EXPECT_EQ(l.lines[i].glyphs.size(), i + 1 < l.lines.size() ? 9u : word.size() % 9) << i;
+        EXPECT_LE(l.lines[i].width, 110) << i;
+        joined += Line(l, i);
+    }
+    EXPECT_EQ(joined, word);
+}
+
 TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsAndTruncateDropsLines) {
     Text* t = MakeLabel("aaaa aaaa aaaa aaaa", {240, 60});
     t->SetBestFit(true, 8, 40);

@@ -15,6 +15,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Selectable.h"
 #include "engine/Time.h"
+#include "persistence/ServerReplies.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "support/LoopbackServer.h"
@@ -430,6 +431,15 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     EXPECT_EQ(gm->secondBalance, 3);
     EXPECT_EQ(gm->dialogMessageId, 15);
     EXPECT_EQ(gm->dialogArgument, "refused");
+    Hud().CloseDialog();
+
+    // A long refusal is shortened for its window, as every other screen does.
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    const std::string long_(16 * 1024, 'R');
+    Hud().OnReply(long_);
+    EXPECT_EQ(gm->dialogArgument, ServerReplies::Shorten(long_));
+    Step();
     Hud().CloseDialog();
 
     // A reply that comes after the HUD stopped waiting is not taken.
