@@ -8,6 +8,7 @@
 
 #include "persistence/ServerProtocol.h"
 #include "state/GameConstants.h"
+#include "state/ValueLimits.h"
 
 using Fields = std::vector<std::string_view>;
 
@@ -19,8 +20,11 @@ constexpr int AirportFields = 5;
 constexpr int EntryFields = 4;
 // Fields per picture entry, by list: list 0 also carries the flag.
 constexpr int ImageFields[2] = {5, 4};
-// Below 2^31, so that the figures shown as whole numbers stay ints.
-constexpr float ScaledDemandLimit = 2147483648.0f;
+// Within what the world's own airports reach: a reply cannot make an
+// airport busier than any the month turn grows.
+constexpr float ScaledDemandLimit = GameConstants::AirportDemandCap;
+// An online game has at most as many companies as a world holds.
+constexpr int32_t EntryCountLimit = GameConstants::CompanyCapacity;
 constexpr int32_t NeverTakenId = 1;
 
 // Reads `count` picture entries of list `list` from fields[at...]; false when
@@ -114,13 +118,18 @@ std::optional<std::vector<OnlineEntry>> ServerReplies::ParseEntryList(std::strin
     int64_t n = 0;
     if (!ReadCount(f[0], f.size() - 2, EntryFields, n)) return std::nullopt;
     if (static_cast<size_t>(n) * EntryFields + 2 != f.size()) return std::nullopt;
-    std::vector<OnlineEntry> entries(static_cast<size_t>(n));
-    for (size_t k = 0; k < entries.size(); ++k) {
-        OnlineEntry& e = entries[k];
+    // Every entry is checked; only as many as the list holds are kept.
+    std::vector<OnlineEntry> entries;
+    entries.reserve(static_cast<size_t>(std::min<int64_t>(n, EntryListLimit)));
+    for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+        OnlineEntry e;
         const size_t i = 1 + k * EntryFields;
         if (!ParseInt(f[i], e.entryId) || !ParseInt(f[i + 1], e.count) || !ParseInt(f[i + 2], e.month) ||
             !ParseInt(f[i + 3], e.extra))
             return std::nullopt;
+        if (e.month < 0 || e.month > ValueLimits::LastMonth || e.count < 0 || e.count > EntryCountLimit)
+            return std::nullopt;
+        if (entries.size() < static_cast<size_t>(EntryListLimit)) entries.push_back(e);
     }
     return entries;
 }
@@ -128,7 +137,7 @@ std::optional<std::vector<OnlineEntry>> ServerReplies::ParseEntryList(std::strin
 std::optional<std::vector<AirportStateRow>> ServerReplies::ParseAirportStates(std::string_view reply) {
     const Fields f = Split(reply);
     constexpr size_t complete = 2 + static_cast<size_t>(GameConstants::AirportSlots) * AirportFields;
-    if (f.size() < complete || f.back() != ServerProtocol::AirportStateOk) return std::nullopt;
+    if (f.size() != complete || f.back() != ServerProtocol::AirportStateOk) return std::nullopt;
     std::vector<AirportStateRow> rows(static_cast<size_t>(GameConstants::AirportSlots));
     for (size_t a = 0; a < rows.size(); ++a) {
         AirportStateRow& row = rows[a];
@@ -140,8 +149,9 @@ std::optional<std::vector<AirportStateRow>> ServerReplies::ParseAirportStates(st
         if (demandA < 0 || demandB < 0 || scale < 0) return std::nullopt;
         row.demandAScaled = std::trunc(demandA * scale);
         row.demandBScaled = std::trunc(demandB * scale);
-        if (!(row.demandAScaled < ScaledDemandLimit) || !(row.demandBScaled < ScaledDemandLimit)) return std::nullopt;
-        if (!ParseInt(f[i + 4], row.onlineValue)) return std::nullopt;
+        if (!(row.demandAScaled <= ScaledDemandLimit) || !(row.demandBScaled <= ScaledDemandLimit)) return std::nullopt;
+        if (!ParseInt(f[i + 4], row.onlineValue) || row.onlineValue < 0 || row.onlineValue > OnlineFigureLimit)
+            return std::nullopt;
     }
     return rows;
 }

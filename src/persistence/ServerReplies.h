@@ -34,13 +34,21 @@ public:
     static std::vector<std::string_view> Split(std::string_view reply);
     static bool LastFieldIs(std::string_view reply, std::string_view word);
 
-    // n, then n groups of entry id, count, month and extra, then the word.
+    // The most entries the entry list holds and shows.
+    static constexpr int32_t EntryListLimit = 200;
+    // The largest online figure an airport shows.
+    static constexpr int32_t OnlineFigureLimit = 999'999'999;
+
+    // n, then n groups of entry id, count (0 to the companies a world holds),
+    // month (a game month, 0 to ValueLimits::LastMonth) and extra, then the
+    // word. The first EntryListLimit entries are kept.
     static std::optional<std::vector<OnlineEntry>> ParseEntryList(std::string_view reply);
 
     // A first field that is not read, one group per airport slot (open state
-    // 0 or 1, demand A, demand B, scale, online figure), then the word. The
-    // scaled demands are demand times scale, truncated; reals must be finite
-    // and not negative, and the scaled demands must stay below 2^31.
+    // 0 or 1, demand A, demand B, scale, online figure), then the word, and
+    // nothing after it. The scaled demands are demand times scale, truncated;
+    // reals must be finite and not negative, the scaled demands at most
+    // GameConstants::AirportDemandCap, the online figure 0 to OnlineFigureLimit.
     static std::optional<std::vector<AirportStateRow>> ParseAirportStates(std::string_view reply);
 
     // The answer to an airport acquisition: the whole reply is one word.

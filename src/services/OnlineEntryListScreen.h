@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view PrefabPath = ScreenPaths::OnlineEntryList;
     // The screen's own string table: this prefix and the language index.
     static constexpr std::string_view TablePrefix = "OnlineEntryList";
-    static constexpr int Capacity = 200;
+    static constexpr int Capacity = ServerReplies::EntryListLimit;
     static constexpr int RowsPerPage = 10;
 
     struct Row {

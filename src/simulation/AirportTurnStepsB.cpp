@@ -23,7 +23,7 @@ constexpr int WorldEventKindMin = 1;
 constexpr int WorldEventKindMax = 5;
 // Scheduled events are announced this many months ahead.
 constexpr int NoticeLeadMonths = 8;
-constexpr float DemandCap = 999.0f;
+constexpr float DemandCap = GameConstants::AirportDemandCap;
 
 // Visits the airports from a random one onward, wrapping after the last, and
 // hands the first that `pick` accepts to `act`.

@@ -69,6 +69,9 @@ inline constexpr int32_t EmblemCount = 199;
 
 // What a blank world gives the player and every company.
 inline constexpr int32_t DefaultHomeAirport = 403;
+// An airport's demand never grows past this, and its scale is at most 1, so
+// neither scaled demand of an airport exceeds it.
+inline constexpr float AirportDemandCap = 999.0f;
 inline constexpr int32_t NoLogo = -1;
 inline constexpr int32_t DefaultStaffLevel = 3;
 

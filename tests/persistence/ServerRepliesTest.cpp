@@ -18,11 +18,14 @@ std::string Join(const std::vector<std::string>& fields) {
 }
 
 TEST(ServerRepliesTest, AnEntryListIsReadWholeOrRefused) {
-    const auto two = ServerReplies::ParseEntryList("2`11`3`0`9`12`4`131`-1`ENTRIES");
+    const auto two = ServerReplies::ParseEntryList("2`11`3`0`9`12`25`96479`-1`ENTRIES");
     ASSERT_TRUE(two);
-    EXPECT_EQ(*two, (std::vector<OnlineEntry>{{11, 3, 0, 9}, {12, 4, 131, -1}}));
+    EXPECT_EQ(*two, (std::vector<OnlineEntry>{{11, 3, 0, 9}, {12, 25, 96479, -1}}));  // the last month, 9999-12
     EXPECT_EQ(ServerReplies::ParseEntryList("0`ENTRIES")->size(), 0u);
-    EXPECT_EQ(ServerReplies::ParseEntryList(LoopbackServer::EntryListReply(250))->size(), 250u);
+    // Only as many as the list shows are kept.
+    const auto many = ServerReplies::ParseEntryList(LoopbackServer::EntryListReply(250));
+    ASSERT_EQ(many->size(), static_cast<size_t>(ServerReplies::EntryListLimit));
+    EXPECT_EQ(many->back().entryId, 1000 + ServerReplies::EntryListLimit - 1);
 
     for (const char* refused : {
              "ENTRIES",                         // no count
@@ -38,6 +41,10 @@ TEST(ServerRepliesTest, AnEntryListIsReadWholeOrRefused) {
              "1`11``0`9`ENTRIES",               // an empty field
              "1`+11`3`0`9`ENTRIES",             // a sign the decimal form has not
              "1` 11`3`0`9`ENTRIES",             // blanks
+             "1`11`3`-1`9`ENTRIES",             // a month before the first
+             "1`11`3`2147483647`9`ENTRIES",     // a month past the calendar
+             "1`11`-7`0`9`ENTRIES",             // a negative count
+             "1`11`26`0`9`ENTRIES",             // more companies than a world holds
          })
         EXPECT_FALSE(ServerReplies::ParseEntryList(refused)) << refused;
 }
@@ -63,6 +70,8 @@ TEST(ServerRepliesTest, TheAirportStateReplyFillsEverySlotOrNone) {
     for (const Case c : {Case{group, "2"}, Case{group, "x"}, Case{group + 1, "nan"}, Case{group + 1, "inf"},
                          Case{group + 1, "1,5"},
                          Case{group + 2, "-1"}, Case{group + 3, "1e30"}, Case{group + 4, "1.5"},
+                         Case{group + 1, "1000"},  // 1000 x 2: busier than any airport grows
+                         Case{group + 1, "21474835"}, Case{group + 4, "-2147483648"}, Case{group + 4, "1000000000"},
                          Case{fields.size() - 1, "NO_ACCOUNT"}}) {
         std::vector<std::string> spoilt = fields;
         spoilt[c.at] = c.value;
@@ -71,6 +80,18 @@ TEST(ServerRepliesTest, TheAirportStateReplyFillsEverySlotOrNone) {
     std::vector<std::string> short486(fields.begin(), fields.end() - 6);
     short486.push_back(fields.back());
     EXPECT_FALSE(ServerReplies::ParseAirportStates(Join(short486)));
+    // Nothing may follow the groups.
+    std::vector<std::string> trailing = fields;
+    trailing.insert(trailing.end() - 1, "7");
+    EXPECT_FALSE(ServerReplies::ParseAirportStates(Join(trailing)));
+    // The edges of the ranges are taken.
+    std::vector<std::string> edges = fields;
+    edges[group + 1] = "499.5";
+    edges[group + 4] = std::to_string(ServerReplies::OnlineFigureLimit);
+    const auto edge = ServerReplies::ParseAirportStates(Join(edges));
+    ASSERT_TRUE(edge);
+    EXPECT_EQ((*edge)[200].demandAScaled, 999.0f);
+    EXPECT_EQ((*edge)[200].onlineValue, ServerReplies::OnlineFigureLimit);
 }
 
 TEST(ServerRepliesTest, ThePictureListDropsId1AndUnsafeNamesAndRefusesBadCounts) {
