@@ -361,7 +361,19 @@ void HomeAirportPicker::OnReply(const std::string& reply) {
         ShowMessage(2, MessageId::ServerRefused);
         return;
     }
+    // A reply that leaves no airport to choose would leave the new game
+    // stuck: the airports stay as the game's own data has them.
+    std::vector<AirportStateRow> own;
+    own.reserve(manager->airports.size());
+    for (const Airport& a : manager->airports) own.push_back({a.state, a.demandAScaled, a.demandBScaled, a.onlineValue});
     actions::Perform(*manager, UpdateAirportFigures{*parsed});
+    bool any = false;
+    for (int a = 0; a < HomeAirportLists::Airports && !any; ++a) any = HomeAirportLists::Selectable(*manager, a);
+    if (!any) {
+        actions::Perform(*manager, UpdateAirportFigures{std::move(own)});
+        manager->dialogArgument = table.Get("server_none");
+        ShowMessage(2, MessageId::ArgumentOnly);
+    }
     Recount();
     GlobalRegistry::Send(GlobalRegistry::globeMap, "HideUnopenedMarkers");
 }

@@ -15,6 +15,7 @@
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "persistence/ServerProtocol.h"
 #include "support/LoopbackServer.h"
 #include "ui/RepeatStepper.h"
 #include "ui/TouchScroller.h"
@@ -214,6 +215,33 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyIsAppliedWholeOrNotAtAll) {
     EXPECT_EQ(gm.airports[3].demandAScaled, 201.0f);
     EXPECT_EQ(picker->selection[0], picker->lists.FirstRegion());
     EXPECT_EQ(gm.companyHomeAirport[0], picker->lists.AirportAt(gm, picker->selection[1], 0));
+}
+
+// A reply with every airport closed would leave nothing to choose and the
+// new game stuck: the game's own airports stay, with a notice, and Next works.
+TEST_F(NewGameScreensTest, AnAirportStateReplyThatClosesEveryAirportLeavesTheGamesOwnAirports) {
+    GameManager& gm = ToSetupPanel();
+    HomeAirportPicker* picker = ToPicker();
+    ASSERT_NE(picker, nullptr);
+    std::string allClosed("0");
+    for (int a = 0; a < GameConstants::AirportSlots; ++a) allClosed.append("`0`100.5`50.25`2`").append(std::to_string(a));
+    allClosed.append("`").append(ServerProtocol::AirportStateOk);
+    std::vector<int> states;
+    for (const Airport& a : gm.airports) states.push_back(a.state);
+    const float demandBefore = gm.airports[3].demandAScaled;
+
+    picker->OnReply(allClosed);
+    Step();
+    EXPECT_EQ(gm.dialogMessageId, MessageId::ArgumentOnly);
+    EXPECT_NE(gm.dialogArgument.find("own airport data"), std::string::npos) << gm.dialogArgument;
+    std::vector<int> after;
+    for (const Airport& a : gm.airports) after.push_back(a.state);
+    EXPECT_EQ(after, states);
+    EXPECT_EQ(gm.airports[3].demandAScaled, demandBefore);
+    picker->CloseDialog();
+    Step();
+    EXPECT_TRUE(HomeAirportLists::Selectable(gm, gm.companyHomeAirport[0]));
+    EXPECT_TRUE(picker->nextButton->interactable());
 }
 
 TEST_F(NewGameScreensTest, TheAirlineSetupRefusesANameOrAMissingEmblemAndPaintsTheSelectedParts) {
