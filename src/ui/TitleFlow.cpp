@@ -92,10 +92,8 @@ void TitleFlow::OnApplicationQuit() {
     if (!kept_ || !manager) return;
     const std::string scene = SceneNames::Active();
     if (scene != SceneNames::World && scene != SceneNames::Airport) return;
-    if (manager->purchaseBusy) {
-        engine::Debug::LogWarning("quit: a purchase is running; the continue slot is not written");
-        return;
-    }
+    // Written during a purchase too: its receipt waits on disk for the next
+    // visit of the shop, and the game played up to now is not lost.
     FileResult saved = GameFiles::Save(ContinueSlot);
     if (saved) {
         manager->continueSaved = true;

@@ -397,6 +397,20 @@ TEST_F(TitleFlowTest, ContinueSaveOnPauseOnlyInTheWorldOncePerGameAndNeverDuring
     EXPECT_FALSE(gm.continueSaved);
 }
 
+// Quitting saves the continue slot even while a purchase runs (its receipt
+// is kept on disk apart from the game).
+TEST_F(TitleFlowTest, QuittingInTheWorldSavesTheContinueSlotAlsoDuringAPurchase) {
+    GameManager& gm = BootToTitle();
+    SceneManager::LoadScene(SceneNames::World);
+    UiHarness::Step(1);
+    gm.purchaseBusy = true;
+    ASSERT_FALSE(GameFiles::SlotExists(6));
+    TitleFlow::instance()->OnApplicationQuit();
+    EXPECT_TRUE(GameFiles::SlotExists(6));
+    EXPECT_TRUE(gm.continueSaved);
+    gm.purchaseBusy = false;
+}
+
 TEST_F(TitleFlowTest, TitleModeMessages) {
     GameManager& gm = BootToTitle();
     TitleFlow* flow = TitleFlow::instance();
