@@ -233,7 +233,9 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
         subMenuAnimators[static_cast<size_t>(index)]->SetTrigger(SubMenuCollapseTrigger);
     if (manager) manager->PlaySound(SoundId::Select);
     if (index == MonthReportSubItem) {
-        OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, MonthReportSubItem));
+        // One report at a time: an open one (from here or at the month's start) stays the only one.
+        const std::string_view path = ScreenOf(HudMenu::Opener::SubMenuItem, MonthReportSubItem);
+        if (!GameObject::Find(std::string(path.substr(path.rfind('/') + 1)))) OpenScreen(path);
     } else if (index == HelpSubItem) {
         if (manager) manager->PauseMusic();
         // Without the page to look at, the music goes on.

@@ -141,6 +141,21 @@ TEST_F(CompanyStatusBarTest, EveryEntryOfTheMenuTableIsAButtonOfTheMenuThatOpens
     }
 }
 
+TEST_F(CompanyStatusBarTest, MonthReportOpensOneReportAndNeverASecondOverIt) {
+    auto reports = [] {
+        size_t n = 0;
+        for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+            n += o->name() == "MonthReportScreen" && !o->isDestroyed() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(reports(), 0u);
+    for (int press = 0; press < 2; ++press) {
+        Bar().OpenSubMenuItem(CompanyStatusBar::MonthReportSubItem);
+        Step(1);
+        EXPECT_EQ(reports(), 1u) << press;
+    }
+}
+
 TEST_F(CompanyStatusBarTest, TheNewsBadgeFollowsTheUnreadNews) {
     gm->newsUnread = false;
     Bar().SetPanelActive();
