@@ -72,7 +72,21 @@ void Runtime::Step(double seconds) {
     ForEachBehaviour([](Behaviour& b) { b.ResumeCoroutines(true); });
     ObjectStore::FlushDestroyed();
     SceneManager::ApplyPendingLoads();
+    SaveChangedPreferences();
     inFrame_ = false;
+}
+
+void Runtime::SaveChangedPreferences() {
+    // Written (atomically) in the frame they changed in, so that a crash or a
+    // kill loses none; a failure is logged once until a write succeeds again.
+    static bool failing = false;
+    if (!PlayerPrefs::HasUnsavedChanges()) return;
+    if (PlayerPrefs::Save()) {
+        failing = false;
+    } else if (!failing) {
+        failing = true;
+        Debug::LogWarning(fmt::format("the preferences could not be written to {}", PlayerPrefs::path()));
+    }
 }
 
 void Runtime::StepFrames(int frames, double seconds) {

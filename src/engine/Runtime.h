@@ -34,6 +34,8 @@ public:
     // The application ends: every behaviour hears OnApplicationPause(true),
     // then the preferences changed while it ran are written to disk.
     static void Shutdown();
+    // The preferences, written when a frame changed them.
+    static void SaveChangedPreferences();
 
     // Sends OnApplicationQuit to every behaviour; false when one of them
     // cancelled the quit (the request is then forgotten).

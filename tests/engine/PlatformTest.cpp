@@ -39,6 +39,17 @@ protected:
     std::string path_;
 };
 
+// A value set during a frame is on disk when the frame ends: a crash or a
+// kill after it loses nothing.
+TEST_F(PrefsFile, AValueChangedInAFrameIsOnDiskWhenTheFrameEnds) {
+    PlayerPrefs::SetInt("language", 5);
+    Runtime::Step(0.0);
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    const auto text = File::ReadAllText(path_);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"language\": 5"), std::string::npos) << *text;
+}
+
 TEST_F(PrefsFile, ValuesSurviveASaveAndKeepTheirKind) {
     PlayerPrefs::SetInt("language", 3);
     PlayerPrefs::SetFloat("musicVolume", 0.35f);
