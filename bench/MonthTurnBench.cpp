@@ -46,7 +46,7 @@ namespace {
 
 // The real world: `velmora sim --months 240 --rivals 24 --difficulty 2
 // --seed 2`. Most rivals stay in business at every setting, but difficulty 2
-// grows the largest networks (seed 2: about 10,800 rival routes in 1980,
+// grows the largest networks (seed 2: about 7,600 rival routes in 1980,
 // against 8,300 at difficulty 1 and 5,600 at 0), and seed 2 grows one of the
 // largest worlds of the seeds tried, with 22 of its rivals still flying; the
 // counters say how many.
