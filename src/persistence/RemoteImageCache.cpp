@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
@@ -89,8 +92,11 @@ std::shared_ptr<engine::Sprite> RemoteImageCache::LoadCachedSprite(std::string_v
     if (!engine::File::Exists(path)) return nullptr;
     const auto bytes = engine::File::ReadAllText(path);
     auto texture = bytes ? DecodePicture(*bytes, fileName) : nullptr;
-    if (texture && texture->width() >= MinimumPictureSize && texture->height() >= MinimumPictureSize)
+    if (texture && texture->width() >= MinimumPictureSize && texture->height() >= MinimumPictureSize) {
+        std::error_code ignored;
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
         return engine::Sprite::FromTexture(std::string(fileName), std::move(texture));
+    }
     Debug::LogWarning(fmt::format("{}{} is not a picture of {} to {} pixels a side; deleted", LogPrefix, fileName,
                                   MinimumPictureSize, MaximumPictureSize));
     engine::File::Delete(path);
@@ -170,6 +176,8 @@ void RemoteImageCache::OnListReply(const std::string& reply) {
     }
     LogRefusedNames(parsed->refusedNames);
     remoteLists = std::move(parsed->lists);
+    for (auto& list : remoteLists)
+        if (list.size() > static_cast<size_t>(MostPicturesShown)) list.resize(static_cast<size_t>(MostPicturesShown));
     BeginPass(0);
     Continue(0);
 }
@@ -235,6 +243,7 @@ void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, 
             break;
         }
     if (!found) cachedLists[list].push_back(RemoteImageEntry{entry.id, false, entry.fileName, {}, {}});
+    KeepWithinDiskBudget(entry.fileName);
     Continue(list);
 }
 
@@ -246,6 +255,40 @@ void RemoteImageCache::WriteCachedList(int list) {
             remote.erase(remote.begin() + static_cast<std::ptrdiff_t>(i));
     if (!engine::File::WriteAllTextAtomic(listFilePaths[list], ServerReplies::FormatCachedImageList(remote, list)))
         Debug::LogWarning(fmt::format("{}the cached list {} could not be written", LogPrefix, listFilePaths[list]));
+}
+
+void RemoteImageCache::KeepWithinDiskBudget(std::string_view kept) {
+    struct Held {
+        std::string name;
+        std::uintmax_t bytes;
+        std::filesystem::file_time_type used;
+    };
+    std::vector<Held> held;
+    std::uintmax_t total = 0;
+    for (const auto& list : cachedLists)
+        for (const RemoteImageEntry& e : list) {
+            if (std::any_of(held.begin(), held.end(), [&](const Held& h) { return h.name == e.fileName; })) continue;
+            std::error_code error;
+            const std::string path = CachedPath(e.fileName);
+            const auto bytes = std::filesystem::file_size(path, error);
+            if (error) continue;
+            const auto used = std::filesystem::last_write_time(path, error);
+            if (error) continue;
+            held.push_back({e.fileName, bytes, used});
+            total += bytes;
+        }
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.used < b.used; });
+    for (const Held& h : held) {
+        if (total <= diskBudgetBytes) break;
+        if (h.name == kept) continue;
+        engine::File::Delete(CachedPath(h.name));
+        total -= h.bytes;
+        for (auto& list : cachedLists)
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const RemoteImageEntry& e) { return e.fileName == h.name; }),
+                       list.end());
+        Debug::Log(fmt::format("{}{} deleted: the cached pictures are kept within {} bytes", LogPrefix, h.name,
+                               diskBudgetBytes));
+    }
 }
 
 const engine::MessageTable& RemoteImageCache::Messages() const {

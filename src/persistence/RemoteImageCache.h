@@ -45,8 +45,12 @@ public:
     static constexpr double DownloadSeconds = 15.0;
     static constexpr int MinimumPictureSize = 32;
     static constexpr int MaximumPictureSize = 2048;
-    // The picture panels show at most this many pictures of a list.
+    // The picture panels show at most this many pictures of a list, and only
+    // these are fetched.
     static constexpr int MostPicturesShown = 20;
+    // The cached pictures of both lists stay within this many bytes on disk:
+    // past it, the least recently used go first.
+    static constexpr std::uintmax_t DiskBudgetBytes = std::uintmax_t{64} << 20;
 
     static inline int32_t instanceCounter = 0;
 
@@ -58,6 +62,7 @@ public:
     // Picture downloads started in the current pass over a list.
     int32_t downloadsStarted = 0;
     int32_t instanceNumber = 0;
+    std::uintmax_t diskBudgetBytes = DiskBudgetBytes;
 
     static RemoteImageCache* CreateSceneObject();
 
@@ -69,8 +74,9 @@ public:
     // cached; nullptr for a number other than 0 and 1.
     const std::vector<RemoteImageEntry>* GetList(int list) const;
     // The picture of that name: the one shipped with the game, else the
-    // cached file. A cached file that does not read as a picture of at least
-    // 32 x 32 pixels is deleted. nullptr when there is none.
+    // cached file (which counts as used now). A cached file that does not
+    // read as a picture of at least 32 x 32 pixels is deleted. nullptr when
+    // there is none.
     static std::shared_ptr<engine::Sprite> LoadCachedSprite(std::string_view fileName);
 
     void ReadCachedLists();
@@ -78,6 +84,10 @@ public:
     // is left (the cached list is then written).
     bool DownloadMissing(int list);
     void WriteCachedList(int list);
+    // Deletes the least recently used cached pictures of both lists (by the
+    // time each was written or last loaded) until the rest fit the budget;
+    // `kept` is never deleted. The deleted leave the cached lists.
+    void KeepWithinDiskBudget(std::string_view kept);
     void StartDownload(std::string name, std::string body, int kind, int index);
     void OnListReply(const std::string& reply);
     // kind 1: list 0, kind 2: list 1.

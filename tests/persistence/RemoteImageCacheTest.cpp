@@ -3,6 +3,7 @@
 // downloads and the offline fallback to the cached lists.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -235,6 +236,52 @@ TEST_F(RemoteImageCacheTest, AFailedPictureIsSkippedAndThePassGoesOnAndWritesIts
     EXPECT_EQ(Ids(cache->GetList(0)), (std::vector<int>{7}));
     EXPECT_EQ(CachedListText(0), "1`7`fine.png`0`b`a");
     EXPECT_EQ(CachedListText(1), "1`9`last.png`b`a");
+}
+
+// The pictures of both lists stay within the disk budget: the least recently
+// used go first, and looking at a picture counts as using it.
+TEST_F(RemoteImageCacheTest, TheCachedPicturesStayWithinTheDiskBudgetAndTheLeastRecentlyUsedGoFirst) {
+    const std::string png = LoopbackServer::PngOf(64, 64);
+    WriteCachedList(0, {{2, false, "old.png", "", ""}, {3, false, "used.png", "", ""}});
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"old.png", "used.png"}) {
+        const std::string path = RemoteImageCache::CachedPath(name);
+        ASSERT_TRUE(engine::File::WriteAllTextAtomic(path, png));
+        std::filesystem::last_write_time(path, anHourAgo);
+    }
+    ASSERT_TRUE(RemoteImageCache::LoadCachedSprite("used.png"));
+    server.Answer("pictures/list", "3`2`old.png`0`b`a`3`used.png`0`b`a`4`new.png`0`b`a`0`LIST");
+    server.Picture("new.png", png);
+
+    RemoteImageCache* cache = RemoteImageCache::CreateSceneObject();
+    cache->diskBudgetBytes = png.size() * 5 / 2;  // room for two
+    UiHarness::Step(2, 1.0);
+    ASSERT_TRUE(PumpUntil([&] { return engine::Http::runningCount() == 0 && cache->runningCoroutineCount() == 0; }));
+    EXPECT_FALSE(engine::File::Exists(RemoteImageCache::CachedPath("old.png")));
+    EXPECT_TRUE(engine::File::Exists(RemoteImageCache::CachedPath("used.png")));
+    EXPECT_TRUE(engine::File::Exists(RemoteImageCache::CachedPath("new.png")));
+    EXPECT_EQ(CachedListText(0), "2`3`used.png`0`b`a`4`new.png`0`b`a");
+}
+
+// However long a list the server sends, only the pictures the panels show are fetched.
+TEST_F(RemoteImageCacheTest, OnlyThePicturesThePanelsShowAreFetched) {
+    const int sent = RemoteImageCache::MostPicturesShown + 5;
+    auto name = [](int i) {
+        std::string n("p");
+        n.append(std::to_string(i)).append(".png");
+        return n;
+    };
+    std::string list = std::to_string(sent);
+    for (int i = 0; i < sent; ++i) {
+        list.append("`").append(std::to_string(10 + i)).append("`").append(name(i)).append("`0`b`a");
+        server.Picture(name(i), LoopbackServer::PngOf(32, 32));
+    }
+    list.append("`0`LIST");
+    server.Answer("pictures/list", list);
+    RemoteImageCache* cache = RunCache();
+    EXPECT_EQ(server.Total(), 1u + RemoteImageCache::MostPicturesShown);
+    EXPECT_EQ(server.Count(std::string("pictures/").append(name(sent - 1))), 0u);
+    EXPECT_EQ(cache->GetList(0)->size(), static_cast<size_t>(RemoteImageCache::MostPicturesShown));
 }
 
 }  // namespace
