@@ -15,7 +15,6 @@
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
-#include "persistence/ServerProtocol.h"
 #include "support/LoopbackServer.h"
 #include "ui/RepeatStepper.h"
 #include "ui/TouchScroller.h"
@@ -223,9 +222,7 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyThatClosesEveryAirportLeavesTheGam
     GameManager& gm = ToSetupPanel();
     HomeAirportPicker* picker = ToPicker();
     ASSERT_NE(picker, nullptr);
-    std::string allClosed("0");
-    for (int a = 0; a < GameConstants::AirportSlots; ++a) allClosed.append("`0`100.5`50.25`2`").append(std::to_string(a));
-    allClosed.append("`").append(ServerProtocol::AirportStateOk);
+    const std::string allClosed = LoopbackServer::AirportStateReply(true);
     std::vector<int> states;
     for (const Airport& a : gm.airports) states.push_back(a.state);
     const float demandBefore = gm.airports[3].demandAScaled;

@@ -242,11 +242,11 @@ std::string LoopbackServer::EntryListReply(int count, int firstId) {
     return reply + sep + std::string(ServerProtocol::EntryListOk);
 }
 
-std::string LoopbackServer::AirportStateReply() {
+std::string LoopbackServer::AirportStateReply(bool allClosed) {
     const std::string sep(GameConstants::NetSeparator);
     std::string reply = "0";
     for (int a = 0; a < GameConstants::AirportSlots; ++a)
-        reply += sep + std::to_string(a % 2) + sep + "100.5" + sep + "50.25" + sep + "2" + sep + std::to_string(a);
+        reply += sep + std::to_string(allClosed ? 0 : a % 2) + sep + "100.5" + sep + "50.25" + sep + "2" + sep + std::to_string(a);
     return reply + sep + std::string(ServerProtocol::AirportStateOk);
 }
 

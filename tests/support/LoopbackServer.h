@@ -71,7 +71,8 @@ public:
 
     // The reply texts of the protocol.
     static std::string EntryListReply(int count, int firstId = 1000);
-    static std::string AirportStateReply();
+    // Every other airport open, or (allClosed) none.
+    static std::string AirportStateReply(bool allClosed = false);
     static std::string PngOf(int width, int height);
 
 private:
