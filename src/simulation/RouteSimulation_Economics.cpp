@@ -6,6 +6,7 @@
 #include "simulation/RouteSimulation.h"
 #include "simulation/RouteSimulationDetail.h"
 #include "state/ConstantData.h"
+#include "state/RouteOps.h"
 #include "state/Saturating.h"
 
 using namespace route_sim_detail;
@@ -21,15 +22,7 @@ void ShiftBack(History& history) {
     std::copy_backward(history.begin(), history.end() - 1, history.end());
 }
 
-// The packed traffic value with its low (carried) or high (load factor) part
-// replaced; 32-bit like the stored value.
-int32_t WithLow(int32_t old, int32_t value) {
-    return static_cast<int32_t>(static_cast<int64_t>(value) + old - old % PackUnit);
-}
 int32_t Low(int32_t packed) { return packed % PackUnit; }
-int32_t WithHigh(int32_t old, int32_t value) {
-    return static_cast<int32_t>(static_cast<int64_t>(old % PackUnit) + static_cast<int64_t>(value) * PackUnit);
-}
 
 int32_t Percent(int32_t part, int32_t whole) {
     return static_cast<int32_t>(static_cast<float>(part) / static_cast<float>(whole) * 100.0f + 0.5f);
@@ -52,10 +45,10 @@ void PackRoute(Company& company, Route& route, RouteDetail& detail) {
         seats += route.seatsOffered[k];
     }
     int32_t& cell = detail.trafficHistory[0];
-    cell = WithLow(cell, pax);
+    cell = RouteOps::WithPackedPart(cell, false, pax);
     const int32_t carried = Low(cell);
     const int32_t lf = seats == 0 ? 0 : Percent(carried, seats);
-    cell = WithHigh(cell, lf);
+    cell = RouteOps::WithPackedPart(cell, true, lf);
     // Summed over the whole route table.
     if (route.kind == 0)
         Saturating::Add(company.passengersCarried, pax);

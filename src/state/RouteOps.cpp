@@ -135,12 +135,16 @@ void RouteOps::PackRouteCell(GameManager& gm, bool high, int company, int routeI
         return;
     }
     int32_t& cell = gm.routeDetails[company][routeIndex].trafficHistory[slot];
-    const int64_t old = cell;
-    // In 64 bits and wrapped back: a part that spills over is the caller's, as
-    // in any packed value, but it must not be undefined arithmetic.
-    const int64_t packed = high ? old % PackedHigh + static_cast<int64_t>(value) * PackedHigh
-                                : static_cast<int64_t>(value) + old - old % PackedHigh;
-    cell = static_cast<int32_t>(packed);
+    cell = WithPackedPart(cell, high, value);
+}
+
+int32_t RouteOps::WithPackedPart(int32_t old, bool high, int32_t value) {
+    const int64_t previous = old;
+    // In 64 bits and wrapped back: a high part too large for 32 bits is the
+    // caller's, as in any packed value, but it must not be undefined arithmetic.
+    const int64_t packed = high ? previous % PackedHigh + static_cast<int64_t>(value) * PackedHigh
+                                : static_cast<int64_t>(std::min(value, PackedHigh - 1)) + previous - previous % PackedHigh;
+    return static_cast<int32_t>(packed);
 }
 
 int32_t RouteOps::BaseDemand(const GameManager& gm, int kind, int a, int b, int distance) {

@@ -18,6 +18,10 @@ public:
     // Writes the high (load factor) or low (carried) half of
     // routeDetails[company][routeIndex].trafficHistory[slot], keeping the other half.
     static void PackRouteCell(GameManager& gm, bool high, int company, int routeIndex, int slot, int32_t value);
+    // A packed monthly value with its high or low part replaced. The low part
+    // holds at most 999,999: a larger count is kept as that, never spilt into
+    // the high part.
+    static int32_t WithPackedPart(int32_t old, bool high, int32_t value);
     // Base demand of the pair a-b at that distance: kind 0 passenger, any other freight.
     static int32_t BaseDemand(const GameManager& gm, int kind, int a, int b, int distance);
 

@@ -275,10 +275,10 @@ TEST_F(RouteSimulationTest, LoadFactorsRoundHalfUpAndTheTrafficHistoryShifts) {
     EXPECT_EQ(d0.trafficHistory[1], 77'000'123);
     EXPECT_EQ(d0.trafficHistory[2], 5);
     EXPECT_EQ(d0.trafficHistory[12], 0);
-    // Only the remainder modulo 1,000,000 is kept, and the load factor of the
-    // history entry is taken from what is kept.
+    // A count of a million or more is kept as 999,999, never spilt into the
+    // load factor, and the load factor of the history entry is taken from what is kept.
     EXPECT_EQ(RouteAt(1, 1).loadFactor[0], 50);
-    EXPECT_EQ(DetailAt(1, 1).trafficHistory[0], 5);
+    EXPECT_EQ(DetailAt(1, 1).trafficHistory[0], 50'999'999);
     EXPECT_EQ(DetailAt(1, 2).trafficHistory[0], 75'000'300);
     EXPECT_EQ(RouteAt(1, 2).loadFactor[1], 0);  // a freight route has class 0 only
     EXPECT_EQ(gm->companies[1].passengersCarried, 52 + 1'000'005);

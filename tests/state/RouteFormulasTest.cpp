@@ -99,6 +99,9 @@ TEST_F(RouteFormulasTest, MilesAndPackedValues) {
     EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[12], 90'001'234);
     RouteOps::PackRouteCell(*gm, false, 2, 7, 12, 5);
     EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[12], 90'000'005);
+    // A low part of a million or more stays the most it holds; the high part is untouched.
+    for (const int32_t carried : {999'999, 1'000'000, 7'654'321})
+        EXPECT_EQ(RouteOps::WithPackedPart(90'000'005, false, carried), 90'999'999) << carried;
     EXPECT_EQ(gm->routeDetails[2][7].trafficHistory[11], 0);
 
     // A cell outside the tables is refused, not written.
