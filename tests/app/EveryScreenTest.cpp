@@ -14,27 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "actions/airports/AirportTerms.h"
-#include "actions/airports/BuyAirport.h"
+#include "app/EveryScreenWorld.h"
 #include "app/GameScenes.h"
-#include "company/AirportSlotRules.h"
-#include "company/HomeAirportPicker.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/UiHarness.h"
-#include "map/CompanyPickerList.h"
-#include "persistence/ServerTestFixture.h"
-#include "services/OnlineEntryListScreen.h"
-#include "support/CachedPictures.h"
-#include "state/GameConstants.h"
-#include "state/SceneNames.h"
-#include "support/FirstMove.h"
-#include "support/LoopbackServer.h"
 #include "support/ScreenProbe.h"
-#include "ui/ScreenPaths.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -52,15 +39,6 @@ using Case = std::tuple<std::string, WindowSize>;
 // Long enough for a screen's first coroutines and its slide-in to finish.
 constexpr int SettleFrames = 15;
 
-// Prefabs that are parts of a screen rather than screens: each is built
-// inside the screen that uses it, and checked there.
-const struct {
-    std::string_view path;
-    const char* why;
-} Parts[] = {
-    {CompanyPickerList::RowPrefabPath, "a row stays hidden until the company picker places it"},
-};
-
 class EveryScreenTest : public UiTest, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
@@ -68,83 +46,24 @@ protected:
         const WindowSize size = std::get<1>(GetParam());
         engine::Screen::SetSize(size.width, size.height);
         velmora::app::GameScenes::RegisterAll();
-        // From London a first move finds a destination and a type to fly there.
-        int home = 0;
-        while (home < GameConstants::AirportsInUse && gm->airportStates[home].textB != "LHR") ++home;
-        ASSERT_LT(home, GameConstants::AirportsInUse);
-        const first_move::Move move = first_move::StartAndMove(*gm, home, 0, 10, 7);
-        ASSERT_GE(move.destination, 0);
-        ASSERT_GT(gm->fleetCount[0], 0);
-        // The airport bought is the one with the longest name in play, so that
-        // every screen showing it shows the longest name a player meets.
-        int owned = move.destination;
-        for (int a = 0; a < GameConstants::AirportsInUse; ++a)
-            if (gm->airportFlag[a] == 1 && gm->airports[a].state == 1 &&
-                gm->airportStates[a].textA.size() > gm->airportStates[owned].textA.size())
-                owned = a;
-        gm->companyMoney[0] += AirportTerms::AirportPrice(*gm, owned);
-        ASSERT_TRUE(actions::Perform(*gm, BuyAirport{owned}).ok());
-        gm->selection.airport = owned;
-        gm->selection.aircraft = 0;
-        gm->selection.aircraftType = move.type;
-        UiHarness::Step();
+        everyscreen::FirstMonthWithTheLongestName(*gm);
     }
 
-    // What a screen needs beyond the game, as the screen that opens it leaves the world.
-    void Prepare(std::string_view path) {
-        const struct {
-            std::string_view path;
-            std::function<void()> apply;
-        } needs[] = {
-            // The airport view opens these on one of its facilities or switches.
-            {ScreenPaths::AirportFacility, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindA; }},
-            {ScreenPaths::AirportToggle, [this] { gm->selection.airportDialogKind = AirportSlotRules::KindCargo; }},
-            // The company list with every rival open to a take-over.
-            {ScreenPaths::CompanyList,
-             [this] {
-                 for (int c = gm->FirstRival(); c < gm->CompanyLimit(); ++c) gm->companies[c].takeoverMark = -1;
-             }},
-            // Only the new-game setup opens the home airport picker.
-            {HomeAirportPicker::PrefabPath,
-             [] {
-                 engine::SceneManager::LoadScene(SceneNames::NewGame);
-                 UiHarness::Step();
-             }},
-            // The picture viewer shows the pictures the cache holds, three at least.
-            {ScreenPaths::PictureViewer,
-             [this] {
-                 pictures = std::make_unique<CachedPictures>();
-                 pictures->AddPictures(4);
-                 pictures->Start();
-             }},
-            // The entry list asks the game server for a page of entries as it opens.
-            {OnlineEntryListScreen::PrefabPath,
-             [this] {
-                 server = std::make_unique<LoopbackServer>();
-                 server->Answer("game/entries", LoopbackServer::EntryListReply(12));
-                 ConnectToLoopback(*gm, *server);
-             }},
-        };
-        for (const auto& need : needs)
-            if (need.path == path) need.apply();
-    }
-
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<CachedPictures> pictures;
+    everyscreen::Kept held;
 };
 
 TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
     const std::string& path = std::get<0>(GetParam());
-    for (const auto& part : Parts)
+    for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
-    Prepare(path);
+    everyscreen::Prepare(*gm, path, held);
 
     engine::LogCapture log;
     GameObject* root = UiHarness::Open(path);
     ASSERT_NE(root, nullptr) << path << " builds no object";
     const engine::Handle<GameObject> kept = root->handle();
     UiHarness::Step(SettleFrames);
-    if (server) {
+    if (held.server) {
         ASSERT_TRUE(PumpUntil([] { return GameObject::Find("WaitingPopup") == nullptr; })) << "no reply";
         UiHarness::Step();
     }

@@ -74,12 +74,16 @@ protected:
         open_ = false;
     }
 
+    // Where the pictures are kept: $VELMORA_SCREENSHOT_DIR, else the data folder.
+    static std::string Folder() {
+        const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
+        return dir && *dir ? dir : engine::Application::persistentDataPath();
+    }
+
     // Steps and draws a few frames and writes the last; the picture read back.
     static std::shared_ptr<engine::Texture2D> Shoot(const std::string& name, int frames = 4) {
-        const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR");
-        const std::string folder = dir && *dir ? dir : engine::Application::persistentDataPath();
-        std::filesystem::create_directories(folder);
-        const std::string file = folder + "/" + name;
+        const std::string file = Folder() + "/" + name;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
         for (int i = 0; i < frames; ++i) {
             engine::sdl::Window::PumpEvents();
             engine::Runtime::Step(1.0 / 30.0);
