@@ -70,6 +70,7 @@ GameObject* Build() {
         sheet, "AcquireButton", {SheetSize.x - Theme::Margin - 260, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
         {260, Theme::ButtonHeight}, Theme::Teal);
     d->acquireButton->onClick.AddListener(*d, [d] { d->OnAcquireButton(); });
+    DialogFrame::Answers(sheet, {d->acquireButton}, {});
     d->closeButton->onClick.AddListener(*d, [d] { d->Close(); });
     d->nameInput->onEndEdit.AddListener(*d, [d](const std::string& t) { d->ValidateNameField(t); });
     d->codeInput->onEndEdit.AddListener(*d, [d](const std::string& t) { d->ValidateCodeField(t); });

@@ -32,6 +32,7 @@ AirportDialogKit::Window AirportDialogKit::Open(const std::string& name, engine:
     w.closeButton = DialogFrame::Action(*w.frame.sheet, "CloseButton",
                                         {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
                                         {200, Theme::ButtonHeight}, Theme::DarkGray);
+    DialogFrame::Answers(*w.frame.root, {}, {w.closeButton});
     return w;
 }
 

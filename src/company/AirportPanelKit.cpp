@@ -48,14 +48,20 @@ engine::Text* AirportPanelKit::Mark(GameObject& sheet, const std::string& name, 
 }
 
 engine::Button* AirportPanelKit::CloseButton(GameObject& sheet, Vector2 sheetSize) {
-    return DialogFrame::Action(sheet, "CloseButton", {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                               {ActionWidth, Theme::ButtonHeight}, Theme::DarkGray);
+    engine::Button* b =
+        DialogFrame::Action(sheet, "CloseButton", {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
+                            {ActionWidth, Theme::ButtonHeight}, Theme::DarkGray);
+    DialogFrame::Answers(sheet, {}, {b});
+    return b;
 }
 
 engine::Button* AirportPanelKit::ConfirmButton(GameObject& sheet, Vector2 sheetSize) {
-    return DialogFrame::Action(sheet, "ConfirmButton",
-                               {sheetSize.x - Theme::Margin - ActionWidth, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                               {ActionWidth, Theme::ButtonHeight}, Theme::Teal);
+    engine::Button* b = DialogFrame::Action(
+        sheet, "ConfirmButton",
+        {sheetSize.x - Theme::Margin - ActionWidth, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
+        {ActionWidth, Theme::ButtonHeight}, Theme::Teal);
+    DialogFrame::Answers(sheet, {b}, {});
+    return b;
 }
 
 int AirportPanelKit::SelectedAirport(const GameManager& gm) {

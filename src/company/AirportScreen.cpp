@@ -148,6 +148,7 @@ GameObject* Build() {
     s->renameButton->onClick.AddListener(*s, [s] { s->OnRenameButton(); });
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });
     s->renameConfirmButton->onClick.AddListener(*s, [s] { s->OnRenameConfirm(); });
+    DialogFrame::Answers(sheet, {s->renameConfirmButton}, {});
     s->renameCancelButton->onClick.AddListener(*s, [s] { s->OnRenameCancel(); });
     s->nameInput->onEndEdit.AddListener(*s, [s](const std::string& t) { s->ValidateNameField(t); });
     s->codeInput->onEndEdit.AddListener(*s, [s](const std::string& t) { s->ValidateCodeField(t); });

@@ -42,6 +42,7 @@ engine::GameObject* Build() {
         sheet, "UpgradeButton", {SheetSize.x - Theme::Margin - 240, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
         {240, Theme::ButtonHeight}, Theme::Teal);
     d->actionButton->onClick.AddListener(*d, [d] { d->OnUpgradeButton(); });
+    DialogFrame::Answers(sheet, {d->actionButton}, {});
     d->closeButton->onClick.AddListener(*d, [d] { d->Close(); });
     return w.frame.root;
 }

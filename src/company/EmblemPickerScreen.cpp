@@ -46,6 +46,7 @@ GameObject* Build() {
                                                 {240, Theme::ButtonHeight}, Theme::DarkGray);
     UiKit::Caption(*close)->SetText("Close");
     close->onClick.AddListener(*picker, [picker] { picker->OnCloseButton(); });
+    DialogFrame::Answers(*frame.root, {}, {close});
     return frame.root;
 }
 

@@ -86,6 +86,7 @@ GameObject* BuildScreen() {
     s->closeButton = DialogFrame::Action(*f.sheet, "CloseButton", {SheetSize.x - Theme::Margin - 220, FooterY},
                                          {220, Theme::ButtonHeight}, Theme::DarkGray);
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });
+    DialogFrame::Answers(*f.root, {}, {s->closeButton});
     return f.root;
 }
 

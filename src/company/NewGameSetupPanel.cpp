@@ -94,6 +94,7 @@ GameObject* Build() {
     panel->labels[6] = UiKit::Caption(*next);
     back->onClick.AddListener(*panel, [panel] { panel->OnBack(); });
     next->onClick.AddListener(*panel, [panel] { panel->OnNext(); });
+    DialogFrame::Answers(sheet, {next}, {back});
     panel->labels[7] = UiKit::Caption(*back);
     return frame.root;
 }

@@ -152,6 +152,7 @@ GameObject* BuildScreen() {
     s->costsButton->onClick.AddListener(*s, [s] { s->OpenCostItems(); });
     s->helpButton->onClick.AddListener(*s, [s] { s->OnHelpButton(); });
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });
+    DialogFrame::Answers(sheet, {}, {s->closeButton});
     return f.root;
 }
 

@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
 #include "ui/PooledRows.h"
@@ -44,6 +45,7 @@ FleetLayout::Frame FleetLayout::ScreenFrame(const std::string& name, const std::
     f.sheet = Sheet(*f.root);
     f.heading = Heading(*f.sheet, "");
     f.close = CornerButton(*f.sheet, closeName, "\u00d7", 0);
+    DialogFrame::Answers(*f.sheet, {}, {f.close});
     f.help = CornerButton(*f.sheet, "HelpButton", "?", 1);
     return f;
 }

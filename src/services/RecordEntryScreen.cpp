@@ -62,6 +62,7 @@ GameObject* BuildScreen() {
     screen->toggleButton->onClick.AddListener(*screen, [screen] { screen->OnTogglePressed(); });
     screen->submitButton->onClick.AddListener(*screen, [screen] { screen->OnSubmitPressed(); });
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    DialogFrame::Answers(*f.root, {screen->submitButton}, {close});
     return f.root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
+#include "ui/ModalKeys.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -36,6 +37,16 @@ DialogFrame::Key DialogFrame::KeyPressed(const engine::Component& window) {
     const auto roots = engine::Canvas::RootsInDrawOrder();
     if (roots.empty() || &roots.back()->transform() != root) return Key::None;
     return confirm ? Key::Confirm : Key::Cancel;
+}
+
+void DialogFrame::Answers(GameObject& part, const std::vector<engine::Button*>& confirm,
+                          const std::vector<engine::Button*>& cancel) {
+    engine::Transform* root = &part.transform();
+    while (root->parent()) root = root->parent();
+    auto* keys = root->gameObject().GetComponent<ModalKeys>();
+    if (!keys) keys = root->gameObject().AddComponent<ModalKeys>();
+    keys->confirm.insert(keys->confirm.end(), confirm.begin(), confirm.end());
+    keys->cancel.insert(keys->cancel.end(), cancel.begin(), cancel.end());
 }
 
 DialogFrame::Frame DialogFrame::Window(const std::string& name, Vector2 sheetSize) {

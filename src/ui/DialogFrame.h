@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -34,6 +35,12 @@ public:
     // opened over another (or a message window over it) takes the keys.
     enum class Key { None, Confirm, Cancel };
     static Key KeyPressed(const engine::Component& window);
+
+    // The keys of the window `part` is in: Return presses the first shown,
+    // usable button of `confirm`, Escape the first of `cancel` (ModalKeys);
+    // later calls add to the lists.
+    static void Answers(engine::GameObject& part, const std::vector<engine::Button*>& confirm,
+                        const std::vector<engine::Button*>& cancel);
 
     struct Frame {
         engine::GameObject* root = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -52,6 +53,7 @@ ListKit::TopBar ListKit::Top(GameObject& sheet, const std::string& helpName, eng
     bar.close = CornerButton(sheet, "CloseButton", "", Theme::SkyBlue, {-Theme::Margin, y}, closeSize);
     bar.help = CornerButton(sheet, helpName, "?", Theme::Teal, {-Theme::Margin - closeSize.x - Theme::Gap, y},
                             {closeSize.y + 8, closeSize.y});
+    DialogFrame::Answers(sheet, {}, {bar.close});
     return bar;
 }
 

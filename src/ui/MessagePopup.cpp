@@ -7,6 +7,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -91,6 +92,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, Vector2 position
 GameObject* BuildPopup() {
     GameObject* root = GameObject::CreateUI("MessagePopup");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(1000);
+    // What lies under the window is dimmed and takes no clicks while it is open.
+    UiKit::Face(*UiKit::Node(*root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
 
     GameObject* window = Child(root, "Window");
     window->rectTransform()->Stretch();
@@ -144,6 +147,8 @@ GameObject* BuildPopup() {
     // The buttons a screen does not wire close the window.
     for (Button* b : {popup->okButton, popup->yesButton, popup->noButton})
         b->onClick.AddListener(*popup, [popup] { popup->Close(); });
+    // Return answers Yes or OK, Escape No or OK, as those buttons are wired.
+    DialogFrame::Answers(*root, {popup->yesButton, popup->okButton}, {popup->noButton, popup->okButton});
     return root;
 }
 

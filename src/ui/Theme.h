@@ -27,9 +27,10 @@ inline constexpr engine::Color Paper{0.97f, 0.98f, 1.0f, 1.0f};
 inline constexpr engine::Color Ink = DarkGray;
 // Text on the sky, the teal and the dark plates.
 inline constexpr engine::Color OnDark = White;
-// The dark plates of dialogs and bars.
-inline constexpr engine::Color Plate{0.11f, 0.15f, 0.21f, 0.97f};
-inline constexpr engine::Color ErrorPlate{0.36f, 0.08f, 0.07f, 0.97f};
+// The dark plates of dialogs, panels and bars: opaque, so that nothing behind
+// them reads through their text.
+inline constexpr engine::Color Plate{0.11f, 0.15f, 0.21f, 1.0f};
+inline constexpr engine::Color ErrorPlate{0.36f, 0.08f, 0.07f, 1.0f};
 // A translucent panel over the sky, and the dimming behind a modal window.
 inline constexpr engine::Color Glass{1.0f, 1.0f, 1.0f, 0.18f};
 inline constexpr engine::Color Shade{0.0f, 0.0f, 0.0f, 0.45f};

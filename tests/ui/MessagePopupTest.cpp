@@ -1,12 +1,17 @@
 // The message window: layout by kind and id, the texts with their argument,
-// the font size by language and the tutorial step on close.
+// the font size by language, its keys and the tutorial step on close.
 #include <gtest/gtest.h>
 
 #include "engine/Behaviour.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Selectable.h"
 #include "engine/UiHarness.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "ui/UiFixture.h"
+#include "ui/UiKit.h"
 
 using engine::GameObject;
 using engine::UiHarness;
@@ -127,6 +132,48 @@ TEST_F(MessagePopupTest, LanguagesWithLongWordsGetTheLargerFont) {
         EXPECT_EQ(p->messageText->fontSize(), size) << "language " << language;
         EXPECT_EQ(UiHarness::TextOf("MessagePopup/Window/Plate/Ok"), "OK");
         screen->CloseDialog();
+        UiHarness::Step();
+    }
+}
+
+TEST_F(MessagePopupTest, ReturnAnswersYesOrOkEscapeNoOrOkAndTheWindowDimsAndHoldsWhatIsUnder) {
+    struct Case {
+        int kind, id;
+        engine::KeyCode key;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {3, 8, engine::KeyCode::Return, "yes"},
+        {3, 8, engine::KeyCode::Escape, nullptr},  // No, which only closes this question
+        {3, MessageId::AskTryAgain, engine::KeyCode::Escape, "extra"},
+        {1, 4, engine::KeyCode::Return, nullptr},
+        {2, 44, engine::KeyCode::Escape, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " key " << static_cast<int>(c.key));
+        ASSERT_NE(Open(c.kind, c.id), nullptr);
+        // A click beside the plate, meant for the screen under the window, lands on the shade.
+        GameObject* screenUnder = GameObject::CreateUI("Under");
+        screenUnder->AddComponent<engine::Canvas>();
+        engine::Button* under = UiKit::Button(*screenUnder, "Button", "Under");
+        int pressed = 0;
+        under->onClick.AddListener(*under, [&pressed] { ++pressed; });
+        UiHarness::ClickAt({10, 10});
+        EXPECT_EQ(pressed, 0);
+        EXPECT_NE(UiHarness::Find("MessagePopup/Shade"), nullptr);
+
+        UiHarness::PressKey(c.key);
+        UiHarness::Step();
+        EXPECT_EQ(UiHarness::Find("MessagePopup"), nullptr);
+        if (c.answer) {
+            ASSERT_EQ(screen->answers.size(), 1u);
+            EXPECT_EQ(screen->answers[0].first, c.answer);
+            EXPECT_EQ(screen->answers[0].second, c.id);
+        } else {
+            EXPECT_TRUE(screen->answers.empty());
+        }
+        GameObject::Destroy(screenUnder);
+        GameObject::Destroy(&screen->gameObject());
         UiHarness::Step();
     }
 }
