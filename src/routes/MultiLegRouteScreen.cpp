@@ -19,6 +19,7 @@
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
@@ -157,6 +158,7 @@ GameObject* BuildScreen() {
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->OnCancelButton(); });
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->OnNextButton(); });
     screen->applyButton->onClick.AddListener(*screen, [screen] { screen->ApplyChanges(); });
+    DialogFrame::Answers(*sheet, {screen->nextButton, screen->applyButton}, {screen->cancelButton});
 
     // The catalogue over the screen, one page at a time.
     GameObject* cat = UiKit::Node(*sheet, "Catalogue");
@@ -235,8 +237,7 @@ void MultiLegRouteScreen::Start() {
     if (!planning()) {
         ButtonLook::Disable(nextButton);
         nextButton->gameObject().SetActive(false);
-        cancelButton->gameObject().SetActive(false);
-        // Apply alone takes the place of next.
+        // Apply takes the place of next; cancel leaves the service as it was.
         applyButton->gameObject().rectTransform()->SetAnchoredPosition(
             nextButton->gameObject().rectTransform()->anchoredPosition());
     }
@@ -464,6 +465,12 @@ void MultiLegRouteScreen::OnNextButton() {
 
 void MultiLegRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
+    if (!planning()) {
+        // An existing route's service: back to the route, nothing applied.
+        manager->PlaySound(SoundId::Close);
+        OpenRouteInfo();
+        return;
+    }
     manager->routePlan.leg = 0;
     manager->routePlan.stepsDone.fill(false);
     ShowMessage(DialogKind::Question, MessageId::AskDiscardPlan);

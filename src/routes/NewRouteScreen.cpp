@@ -19,6 +19,7 @@
 #include "state/ScreenPoint.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
 #include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
@@ -144,6 +145,7 @@ GameObject* BuildScreen() {
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->OnNextButton(); });
     screen->applyButton->onClick.AddListener(*screen, [screen] { screen->Confirm(); });
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
+    DialogFrame::Answers(*sheet, {screen->nextButton, screen->applyButton}, {screen->cancelButton});
     return root;
 }
 
@@ -322,6 +324,12 @@ void NewRouteScreen::OnBackButton() {
 
 void NewRouteScreen::OnCancelButton() {
     if (!manager || manager->tutorialActive) return;
+    if (editMode()) {
+        // An existing route's aircraft: back to the route, its aircraft as they were.
+        manager->PlaySound(SoundId::Close);
+        OpenRouteInfo();
+        return;
+    }
     manager->routePlan.stepsDone.fill(false);
     ShowMessage(DialogKind::Question, MessageId::AskDiscardPlan);
 }

@@ -166,6 +166,7 @@ GameObject* BuildScreen() {
     screen->nextButton = DialogFrame::Action(*sheet, "NextButton", {SheetWidth - Theme::Margin - 200, bottom},
                                              {200, Theme::ButtonHeight}, Theme::Teal);
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->Next(); });
+    DialogFrame::Answers(*sheet, {screen->nextButton, screen->backButton}, {screen->cancelButton});
     for (engine::Button* b : {screen->cancelButton, screen->backButton, screen->nextButton})
         static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusMedium);
     return root;
@@ -344,7 +345,6 @@ void RouteSetupScreen::FillHeader() {
     const bool plan = gm.routePlan.planning;
     if (!plan) {
         SetShown(nextButton ? &nextButton->gameObject() : nullptr, false);
-        SetShown(cancelButton ? &cancelButton->gameObject() : nullptr, false);
     }
     auto name = [&](int i) {
         const int32_t a = gm.routePlan.airports[i];
@@ -480,6 +480,12 @@ void RouteSetupScreen::CreateRoute() {
 
 void RouteSetupScreen::Cancel() {
     if (!manager || manager->tutorialActive) return;
+    if (!manager->routePlan.planning) {
+        // An existing route's flights and fares: back to the route, nothing written.
+        manager->PlaySound(SoundId::Close);
+        if (!RouteScreenKit::LeaveTo(*this, ScreenPaths::RouteInfo)) GameObject::Destroy(&gameObject());
+        return;
+    }
     // The plan is kept until the player confirms that it goes.
     ShowDialog(3, MessageId::AskDiscardPlan, 0);
 }

@@ -1,7 +1,8 @@
 // The route information screen and its chart driven headless: the route the
 // list position names, stepping, what the figures read, that showing a route
 // writes nothing, a rival's route read-only, a route that is gone, closing a
-// route through its question and the chart's three rows.
+// route through its question, the chart's three rows, and the way back from
+// the screens it opens on the route.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,13 +10,17 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "routes/RouteChartScreen.h"
 #include "routes/RouteInfoScreen.h"
+#include "routes/MultiLegRouteScreen.h"
+#include "routes/NewRouteScreen.h"
 #include "routes/RouteListScreen.h"
+#include "routes/RouteSetupScreen.h"
 #include "simulation/RouteSimulation.h"
 #include "ui/MessagePopup.h"
 #include "ui/Theme.h"
@@ -217,6 +222,60 @@ TEST_F(RouteInfoScreenTest, ClosingARouteAsksThenUpdatesTheWorldAndReturnsToTheL
     UiHarness::Step(2);
     EXPECT_EQ(UiHarness::Find("RouteInfoScreen"), nullptr);
     EXPECT_NE(UiHarness::Find("RouteListScreen"), nullptr);
+}
+
+// Cancel or Escape on the route's flights and fares, its aircraft and its
+// service goes back to the route without a question, the route as it was.
+TEST_F(RouteInfoScreenTest, TheScreensOpenedOnARouteGoBackToItUnchanged) {
+    RouteSetupScreen::RegisterPrefab();
+    NewRouteScreen::RegisterPrefab();
+    MultiLegRouteScreen::RegisterPrefab();
+    Add(0, 10, 11);
+    gm->lists.routes.positions[0] = 0;
+    gm->fleets[0][1] = gm->fleets[0][0];
+    gm->fleets[0][1].id = 2;
+    gm->fleets[0][1].routeSerial = 0;
+    gm->fleetCount[0] = 2;
+    const Route before = gm->routes[0][0];
+    struct Case {
+        engine::Button* RouteInfoScreen::*opener;
+        const char* screen;
+        bool escape;
+    };
+    const Case cases[] = {
+        {&RouteInfoScreen::setupButton, "RouteSetupScreen", false},
+        {&RouteInfoScreen::setupButton, "RouteSetupScreen", true},
+        {&RouteInfoScreen::assignButton, "NewRouteScreen", false},
+        {&RouteInfoScreen::assignButton, "NewRouteScreen", true},
+        {&RouteInfoScreen::optionsButton, "MultiLegRouteScreen", false},
+        {&RouteInfoScreen::optionsButton, "MultiLegRouteScreen", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen << (c.escape ? " by Escape" : " by Cancel"));
+        RouteInfoScreen* s = OpenFromList(0, 1);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(UiHarness::Click((s->*c.opener)->gameObject()));
+        UiHarness::Step(15);
+        GameObject* opened = UiHarness::Find(c.screen);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(UiHarness::Find("RouteInfoScreen"), nullptr);
+        if (c.escape) {
+            UiHarness::PressKey(engine::KeyCode::Escape);
+        } else {
+            engine::Transform* cancel = opened->transform().FindDeep("CancelButton");
+            ASSERT_NE(cancel, nullptr);
+            ASSERT_TRUE(UiHarness::Click(cancel->gameObject()));
+        }
+        UiHarness::Step(15);
+        EXPECT_TRUE(OpenWindows().empty()) << "no question";
+        EXPECT_EQ(UiHarness::Find(c.screen), nullptr);
+        GameObject* info = UiHarness::Find("RouteInfoScreen");
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(gm->routes[0][0].weeklyFlights, before.weeklyFlights);
+        EXPECT_EQ(gm->routes[0][0].aircraftIds, before.aircraftIds);
+        GameObject::Destroy(info);
+        UiHarness::Step();
+    }
 }
 
 TEST_F(RouteInfoScreenTest, TheChartFillsThreeRowsThisMonthLastAndScalesTheLoadFactorTo100) {

@@ -274,7 +274,7 @@ TEST_F(RouteServiceScreenTest, ARoutesPaidOptionIsPaidWhenTheServiceIsApplied) {
     gm->selection.route = 0;
     ASSERT_TRUE(Open<MultiLegRouteScreen>());
     EXPECT_FALSE(Shown("NextButton"));
-    EXPECT_FALSE(Shown("CancelButton"));
+    EXPECT_TRUE(Shown("CancelButton"));  // the way back to the route
     Click("PaidOption");
     EXPECT_EQ(MessageShown(), MessageId::AskBuyPaidOption);
     Click("MessagePopup/Window/Plate/Yes");

@@ -218,7 +218,7 @@ TEST_F(RouteSetupScreenTest, AcceptingAnExistingRouteWritesOnlyWhatChanged) {
         RouteSetupScreen* screen = OpenSetup();
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(Shown("RouteSetupScreen/Window/NextButton"));
-        EXPECT_FALSE(Shown("RouteSetupScreen/Window/CancelButton"));
+        EXPECT_TRUE(Shown("RouteSetupScreen/Window/CancelButton"));  // the way back to the route
         EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Frequency/Value"), "6");
         if (change) {
             UiHarness::Click(screen->stepButtons[3]->gameObject());
