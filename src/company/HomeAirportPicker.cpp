@@ -100,7 +100,7 @@ GameObject* Build() {
     picker->fetchButton->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin},
                                                               {buttonWidth, Theme::ButtonHeight});
     picker->fetchButton->onClick.AddListener(*picker, [picker] { picker->RequestAirportState(); });
-    picker->nextButton = UiKit::ColouredButton(*card, "NextButton", "", Theme::ButtonSize, Theme::SkyBlue);
+    picker->nextButton = UiKit::Primary(*card, "NextButton", "");
     picker->nextButton->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin},
                                                              {buttonWidth, Theme::ButtonHeight});
     picker->nextButton->onClick.AddListener(*picker, [picker] { picker->OnNext(); });

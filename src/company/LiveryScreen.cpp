@@ -100,7 +100,7 @@ void LiveryScreen::BuildControls(GameObject& sheet, LiveryScreen& screen) {
 
     engine::Button* action = DialogFrame::Action(sheet, "ActionButton",
                                                  {SheetSize.x - Theme::Margin - 280, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                                                 {280, Theme::ButtonHeight}, Theme::SkyBlue);
+                                                 {280, Theme::ButtonHeight}, Theme::PrimaryFace);
     screen.actionCaption = UiKit::Caption(*action);
 }
 

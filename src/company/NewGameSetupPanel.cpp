@@ -90,7 +90,7 @@ GameObject* Build() {
     engine::Button* back = DialogFrame::Action(sheet, "BackButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight},
                                                Theme::DarkGray);
     engine::Button* next = DialogFrame::Action(sheet, "NextButton", {SheetSize.x - Theme::Margin - 240, buttonY},
-                                               {240, Theme::ButtonHeight}, Theme::SkyBlue);
+                                               {240, Theme::ButtonHeight}, Theme::PrimaryFace);
     panel->labels[6] = UiKit::Caption(*next);
     back->onClick.AddListener(*panel, [panel] { panel->OnBack(); });
     next->onClick.AddListener(*panel, [panel] { panel->OnNext(); });

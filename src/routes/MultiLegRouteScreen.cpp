@@ -151,7 +151,7 @@ GameObject* BuildScreen() {
     screen->itemCountText = Kit::TextAt(*sheet, "ItemCount", {Theme::Margin + Inner / 2, -530}, {Inner / 2, 30},
                                         Theme::BodySize, Theme::Ink, TextAnchor::MiddleRight);
 
-    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 200, Theme::SkyBlue, 0);
+    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 200, Theme::SecondaryFace, 0);
     screen->nextButton = Kit::BottomButton(*sheet, "NextButton", -Theme::Margin, 220, Theme::Teal, 1);
     screen->applyButton =
         Kit::BottomButton(*sheet, "ApplyButton", -Theme::Margin - 220 - Theme::Gap, 220, Theme::Teal, 1);

@@ -129,7 +129,7 @@ GameObject* BuildScreen() {
                                       Theme::SmallSize, Theme::Ink, TextAnchor::MiddleLeft);
 
     // The buttons along the bottom.
-    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 170, Theme::SkyBlue, 0);
+    screen->cancelButton = Kit::BottomButton(*sheet, "CancelButton", Theme::Margin, 170, Theme::SecondaryFace, 0);
     screen->helpButton = Kit::BottomButton(*sheet, "HelpButton", Theme::Margin + 170 + Theme::Gap, 64, Theme::Teal, 0);
     UiKit::Caption(*screen->helpButton)->SetText("?");
     screen->detailsButton =
@@ -137,7 +137,7 @@ GameObject* BuildScreen() {
     screen->nextButton = Kit::BottomButton(*sheet, "NextButton", -Theme::Margin, 200, Theme::Teal, 1);
     screen->applyButton = Kit::BottomButton(*sheet, "ApplyButton", -Theme::Margin, 200, Theme::Teal, 1);
     screen->backButton =
-        Kit::BottomButton(*sheet, "BackButton", -Theme::Margin - 200 - Theme::Gap, 200, Theme::SkyBlue, 1);
+        Kit::BottomButton(*sheet, "BackButton", -Theme::Margin - 200 - Theme::Gap, 200, Theme::SecondaryFace, 1);
 
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->OnCancelButton(); });
     screen->helpButton->onClick.AddListener(*screen, [screen] { screen->OnHelpButton(); });

@@ -61,7 +61,7 @@ GameObject* BuildScreen() {
     GameObject* sheet = ListKit::Sheet(*holder, SheetWidth, 60);
     screen->titleText = ListKit::Heading(*sheet, 52, 240);
     screen->backButton =
-        ListKit::CornerButton(*sheet, "BackButton", "", Theme::SkyBlue, {-Theme::Margin, -14}, {180, 48});
+        ListKit::CornerButton(*sheet, "BackButton", "", Theme::SecondaryFace, {-Theme::Margin, -14}, {180, 48});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
     screen->kindLabel = Kit::TextAt(*sheet, "KindLabel", {Left, -68}, {600, 32}, Theme::BodySize, Theme::DarkGray);
 

@@ -17,6 +17,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -126,7 +127,8 @@ GameObject* BuildChartScreen() {
         }
     }
 
-    engine::Button* close = UiKit::ColouredButton(*card, "CloseButton", "", Theme::ButtonSize, Theme::SkyBlue);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "");
+    DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Gap}, {280, Theme::ButtonHeight});
     s->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*s, [s] { s->Close(); });

@@ -158,7 +158,7 @@ GameObject* BuildScreen() {
     // The way on, back and out.
     const float bottom = FrequencyTop + 90;
     screen->cancelButton = DialogFrame::Action(*sheet, "CancelButton", {Theme::Margin, bottom}, {200, Theme::ButtonHeight},
-                                               Theme::Bad);
+                                               Theme::SecondaryFace);
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->Cancel(); });
     screen->backButton = DialogFrame::Action(*sheet, "BackButton", {SheetWidth - 2 * Theme::Margin - 400 - Theme::Gap, bottom},
                                              {200, Theme::ButtonHeight}, Theme::Teal);

@@ -13,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -80,7 +81,8 @@ GameObject* BuildScreen() {
     screen->emptyLabel = UiKit::Label(*empty, "Text", "No company value has been reported yet.", Theme::BodySize,
                                       Theme::Ink);
 
-    engine::Button* close = UiKit::Button(*card, "CloseButton", "Close", Theme::ButtonSize);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize);
+    DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {240, Theme::ButtonHeight});
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     return root;

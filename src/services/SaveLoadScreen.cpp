@@ -19,6 +19,7 @@
 #include "state/MessageIds.h"
 #include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -103,17 +104,18 @@ GameObject* BuildScreen() {
     }
 
     const Vector2 bottomSize{260, Theme::ButtonHeight};
-    screen->modeButton = Placed(UiKit::Button(*card, "ModeButton", "Send a bug report", Theme::BodySize), {0, 0},
+    screen->modeButton = Placed(UiKit::Secondary(*card, "ModeButton", "Send a bug report", Theme::BodySize), {0, 0},
                                 {Theme::Margin, Theme::Margin}, bottomSize);
     screen->modeButton->onClick.AddListener(*screen, [screen] { screen->OnToggleActionMode(); });
     screen->hiddenAfterLoad = &screen->modeButton->gameObject();
     screen->enterGameButton =
-        Placed(UiKit::ColouredButton(*card, "EnterGameButton", "Play", Theme::ButtonSize, Theme::Teal), {1, 0},
+        Placed(UiKit::Primary(*card, "EnterGameButton", "Play", Theme::ButtonSize), {1, 0},
                {-2 * Theme::Margin - bottomSize.x, Theme::Margin}, bottomSize);
     screen->enterGameButton->onClick.AddListener(*screen, [screen] { screen->EnterGame(); });
-    screen->closeButton = Placed(UiKit::Button(*card, "CloseButton", "Close", Theme::ButtonSize), {1, 0},
+    screen->closeButton = Placed(UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize), {1, 0},
                                  {-Theme::Margin, Theme::Margin}, bottomSize);
     screen->closeButton->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    DialogFrame::Answers(*root, {}, {screen->closeButton});
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "services/SandboxPaymentSheet.h"
 #include "services/ShopPanel.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -69,7 +70,8 @@ GameObject* BuildShop() {
         ->SetFontStyle(engine::FontStyle::Bold);
     for (int pack = 0; pack < ShopPanel::PackCount; ++pack) PackRow(*card, *shop, pack);
 
-    engine::Button* close = UiKit::Button(*card, "CloseButton", "Close", Theme::ButtonSize);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize);
+    DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {240, Theme::ButtonHeight});
     close->onClick.AddListener(*shop, [shop] { shop->Close(); });
     return root;

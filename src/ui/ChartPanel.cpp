@@ -17,6 +17,7 @@
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -55,7 +56,8 @@ GameObject* BuildChartPanel() {
     frame->rectTransform()->SetOffsetMax({-Theme::Margin, -84});
     panel->frame = UiKit::Face(*frame, Theme::Plate.WithAlpha(1), Theme::RadiusMedium);
 
-    engine::Button* close = UiKit::ColouredButton(*card, "CloseButton", "", Theme::ButtonSize, Theme::SkyBlue);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "");
+    DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Gap + 4}, {280, Theme::ButtonHeight});
     panel->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*panel, [panel] { panel->Close(); });

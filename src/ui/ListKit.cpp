@@ -50,7 +50,7 @@ ListKit::TopBar ListKit::Top(GameObject& sheet, const std::string& helpName, eng
                              float headingHeight, float headingRightInset) {
     TopBar bar{};
     bar.heading = Heading(sheet, headingHeight, headingRightInset);
-    bar.close = CornerButton(sheet, "CloseButton", "", Theme::SkyBlue, {-Theme::Margin, y}, closeSize);
+    bar.close = CornerButton(sheet, "CloseButton", "", Theme::SecondaryFace, {-Theme::Margin, y}, closeSize);
     bar.help = CornerButton(sheet, helpName, "?", Theme::Teal, {-Theme::Margin - closeSize.x - Theme::Gap, y},
                             {closeSize.y + 8, closeSize.y});
     DialogFrame::Answers(sheet, {}, {bar.close});

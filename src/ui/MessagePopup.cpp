@@ -137,9 +137,9 @@ GameObject* BuildPopup() {
     popup->messageText->SetColor(Theme::OnDark);
     popup->messageText->SetRaycastTarget(false);
 
-    popup->okButton = MakeButton(plate, "Ok", {0, 16}, Theme::SkyBlue, &popup->okLabel);
-    popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, Theme::SkyBlue, &popup->yesLabel);
-    popup->noButton = MakeButton(plate, "No", {140, 18}, Theme::DarkGray, &popup->noLabel);
+    popup->okButton = MakeButton(plate, "Ok", {0, 16}, Theme::PrimaryFace, &popup->okLabel);
+    popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, Theme::PrimaryFace, &popup->yesLabel);
+    popup->noButton = MakeButton(plate, "No", {140, 18}, Theme::SecondaryFace, &popup->noLabel);
     popup->okLabel->SetText("OK");
     popup->yesLabel->SetText("Yes");
     popup->noLabel->SetText("No");

@@ -53,6 +53,14 @@ inline constexpr engine::Color BackdropBottom{0.86f, 0.90f, 0.95f, 1.0f};
 inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
 inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};
 inline constexpr engine::Color Watch{0.60f, 0.40f, 0.0f, 1.0f};
+// The faces of the button language, each with a white caption: the primary
+// face for the one action a window is for (OK, Yes, Apply, Buy), the
+// secondary for the ways back (Close, Cancel, No, Back), never white on a
+// light sheet, the destructive for what gives something up (Sell, Delete).
+// Toggles and tabs are choices: the well's face, the teal one while chosen.
+inline constexpr engine::Color PrimaryFace = Teal;
+inline constexpr engine::Color SecondaryFace = DarkGray;
+inline constexpr engine::Color DestructiveFace = Bad;
 // The five colour tags a player can put on a route: yellow, red, blue, green, magenta.
 inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 1},
                                                  {240 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1},

@@ -52,6 +52,19 @@ engine::Button* UiKit::ColouredButton(GameObject& parent, const std::string& nam
     return button;
 }
 
+engine::Button* UiKit::Primary(GameObject& parent, const std::string& name, const std::string& caption, int size) {
+    return ColouredButton(parent, name, caption, size, Theme::PrimaryFace);
+}
+
+engine::Button* UiKit::Secondary(GameObject& parent, const std::string& name, const std::string& caption, int size) {
+    return ColouredButton(parent, name, caption, size, Theme::SecondaryFace);
+}
+
+engine::Button* UiKit::Destructive(GameObject& parent, const std::string& name, const std::string& caption,
+                                   int size) {
+    return ColouredButton(parent, name, caption, size, Theme::DestructiveFace);
+}
+
 engine::Text* UiKit::Caption(engine::Button& button) {
     engine::Transform* label = button.gameObject().transform().Find("Label");
     return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;

@@ -31,6 +31,14 @@ public:
     // The same with a face of that colour and a white caption.
     static engine::Button* ColouredButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, int size, engine::Color face);
+    // The buttons of the language, placed by the caller: a primary,
+    // secondary or destructive face (Theme) with a white caption.
+    static engine::Button* Primary(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                                   int size = 30);
+    static engine::Button* Secondary(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                                     int size = 30);
+    static engine::Button* Destructive(engine::GameObject& parent, const std::string& name,
+                                       const std::string& caption, int size = 30);
     // The caption of a button made by Button.
     static engine::Text* Caption(engine::Button& button);
 };
