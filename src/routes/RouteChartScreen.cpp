@@ -239,6 +239,7 @@ void RouteChartScreen::BuildChart() {
         graph->pointCount = Months;
         graph->pointsPerTick = 2;
         graph->fixedTop = g == 1 ? 100 : 0;
+        graph->moneyAxis = g == 0;  // the result, in thousandths of a dollar
         graph->seriesColor = colours[g];
         graph->lineWidth = 2.5f;
         graph->axisColor = engine::Color::white();

@@ -144,6 +144,9 @@ void ChartPanel::AddGraph(int count) {
     graph->axisEndText.clear();
     graph->cornerText.clear();
     graph->fixedTop = 0;
+    // The company's value and the fuel price are charted in thousandths of a dollar.
+    const int series = manager->screens.chartSeries;
+    graph->moneyAxis = series == 0 || series < 0 || series > 3;
     graph->seriesColor = Theme::Of(manager->colorYellow);
     graph->lineWidth = 2.5f;
     graph->axisColor = engine::Color::white();

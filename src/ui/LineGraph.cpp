@@ -68,6 +68,18 @@ int64_t LineGraph::AutoTop(int64_t largest) {
 }
 
 std::string LineGraph::FormatAxisValue(int64_t value) const {
+    if (!moneyAxis) return InUnits(axisTop, value);
+    constexpr int64_t PerDollar = 1000;
+    const std::string sign = value < 0 ? "-" : "";
+    const int64_t magnitude = value < 0 ? -(value / PerDollar) : value / PerDollar;
+    if (axisTop / PerDollar < 10) {
+        const int64_t cents = (value < 0 ? -(value % PerDollar) : value % PerDollar) / 10;
+        return fmt::format("{}${}.{:02}", sign, magnitude, cents);
+    }
+    return fmt::format("{}${}", sign, InUnits(axisTop / PerDollar, magnitude));
+}
+
+std::string LineGraph::InUnits(int64_t top, int64_t value) {
     struct Unit {
         int64_t size;
         std::string_view suffix;
@@ -77,7 +89,7 @@ std::string LineGraph::FormatAxisValue(int64_t value) const {
                                      {1'000'000, MillionsSuffix},
                                      {1'000, ThousandsSuffix}};
     for (const Unit& u : units) {
-        if (axisTop < u.size) continue;
+        if (top < u.size) continue;
         const int64_t whole = value / u.size;
         const int64_t tenths = (value % u.size) / (u.size / 10);
         if (tenths == 0) return fmt::format("{}{}", whole, u.suffix);

@@ -55,6 +55,10 @@ public:
     float axisWidth = 1;  // before scaling
     std::string axisEndText;
     std::string cornerText;
+    // The rows hold money in thousandths of a dollar (so that a fuel price's
+    // cents still draw): the value labels show it in dollars, with the sign
+    // before the currency ("-$2.5K", "$0.35").
+    bool moneyAxis = false;
 
     // ---- set by the constructor ----
     // Window pixels per reference unit of a 1280 x 960 screen: line widths are scaled by it.
@@ -82,7 +86,8 @@ public:
     // An axis value in the unit the top of the axis calls for: trillions,
     // billions, millions or thousands with their suffix, one decimal where the
     // figure is not whole in that unit (500 on a 1,000 axis is 0.5K), or the
-    // plain figure below 1,000.
+    // plain figure below 1,000. On a money axis the same in dollars, or with
+    // cents while the top is below ten dollars.
     std::string FormatAxisValue(int64_t value) const;
 
     // The value at the top of the axis for data whose largest value is
@@ -95,6 +100,7 @@ public:
     engine::GameObject* canvas() const;
 
 private:
+    static std::string InUnits(int64_t top, int64_t value);
     void MakeLabels(engine::GameObject& canvas);
     engine::Line2D* AddLine(const char* name, engine::Vector2 from, engine::Vector2 to, engine::Color colour,
                             float width);

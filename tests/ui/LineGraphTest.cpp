@@ -228,6 +228,17 @@ TEST(LineGraphFigures, AutoTopAndAxisValues) {
         g.axisTop = c.top;
         EXPECT_EQ(g.FormatAxisValue(c.value), c.text) << c.top << " " << c.value;
     }
+
+    // Money is charted in thousandths: a company worth $197,760 reads near
+    // $200K, never 200M; a fuel price has its cents.
+    g.moneyAxis = true;
+    for (const Case c : {Case{200'000'000, 200'000'000, "$200K"}, Case{200'000'000, 100'000'000, "$100K"},
+                         Case{200'000'000, -100'000'000, "-$100K"}, Case{4'000'000, 2'613'000, "$2.6K"},
+                         Case{3'000'000'000'000, 1'500'000'000'000, "$1.5B"}, Case{400, 350, "$0.35"},
+                         Case{2'000, -1'500, "-$1.50"}, Case{200'000, 100'000, "$100"}}) {
+        g.axisTop = c.top;
+        EXPECT_EQ(g.FormatAxisValue(c.value), c.text) << c.top << " " << c.value;
+    }
 }
 
 // ---- the chart panel ----
