@@ -94,7 +94,7 @@ void AirportTradeScreen::ShowItems() {
         p.face->SetColor(held ? Theme::Selected : Theme::Well);
         // Marks drawn from the font: a plain ring, up, level and down.
         static constexpr const char* Marks[] = {"\u25CB", "\u25B2", "\u25A0", "\u25BC"};
-        static const engine::Color Colours[] = {Theme::Rim, Theme::Good, Theme::DarkGray, Theme::Bad};
+        static const engine::Color Colours[] = {Theme::DisabledCaption, Theme::Good, Theme::DarkGray, Theme::Bad};
         p.status->SetText(Marks[static_cast<int>(status)]);
         p.status->SetColor(Colours[static_cast<int>(status)]);
         if (held) {

@@ -160,7 +160,7 @@ GameObject* BuildScreen() {
 
 void StaffCostScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
-engine::Color StaffCostScreen::RowInk(bool dimmed) { return dimmed ? Theme::Ink.WithAlpha(0.55f) : Theme::Ink; }
+engine::Color StaffCostScreen::RowInk(bool dimmed) { return dimmed ? Theme::Ink.WithAlpha(0.7f) : Theme::Ink; }
 
 engine::Color StaffCostScreen::IconColour(int region, bool dimmed) {
     const engine::Color c = RegionColours[std::clamp(region, 0, Regions - 1)];

@@ -105,7 +105,8 @@ void AircraftOptionsScreen::RegisterPrefab() {
 
 void AircraftOptionRow::Awake() {
     FindManager();
-    colours = {engine::Color{1, 1, 1, 0.5f}, engine::Color{1, 1, 1, 1}};
+    // A row not chosen dims its icon, no further than its white glyph still reads.
+    colours = {engine::Color{1, 1, 1, 0.75f}, engine::Color{1, 1, 1, 1}};
     faces = {Theme::ButtonFace, Theme::Selected};
 }
 

@@ -80,7 +80,7 @@ engine::Button* TypeCardKit::FlipButton(GameObject& face) {
     if (image) image->SetRaycastTarget(true);
     auto* button = face.AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
-    FleetLayout::Label(face, "FlipHint", {116, 124}, {32, 32}, 22, Theme::Teal)->SetText("\u21bb");
+    FleetLayout::Label(face, "FlipHint", {116, 124}, {32, 32}, Theme::BodySize, Theme::Teal)->SetText("\u21bb");
     return button;
 }
 

@@ -69,7 +69,7 @@ GameObject* BuildScreen() {
     screen->faresLabel = Kit::TextAt(*sheet, "FaresLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->faresLabel->SetFontStyle(engine::FontStyle::Bold);
     screen->fareUnitButton = Kit::ButtonAt(*sheet, "FareUnit", "", {SheetWidth - Theme::Margin - 220, y}, {220, 40},
-                                           Theme::SkyBlue, Theme::SmallSize);
+                                           Theme::PrimaryFace, Theme::SmallSize);
     screen->fareUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFareUnit(); });
     y -= 44;
     for (int c = 0; c < 3; ++c, y -= RowHeight) {
@@ -82,7 +82,7 @@ GameObject* BuildScreen() {
         for (int l = 0; l < 3; ++l) {
             engine::Button* b = Kit::ButtonAt(*row, fmt::format("Level{}", l), "",
                                               {LevelX + (LevelWidth + Theme::Gap) * static_cast<float>(l), 0},
-                                              {LevelWidth, 44}, Theme::SkyBlue, Theme::SmallSize);
+                                              {LevelWidth, 44}, Theme::PrimaryFace, Theme::SmallSize);
             const int value = c * 3 + l;
             b->onClick.AddListener(*screen, [screen, value] { screen->ChooseFareLevel(value); });
             screen->levelButtons[static_cast<size_t>(c)][static_cast<size_t>(l)] = b;
@@ -93,7 +93,7 @@ GameObject* BuildScreen() {
     screen->flightsLabel = Kit::TextAt(*sheet, "FlightsLabel", {Left, y}, {500, 36}, Theme::BodySize, Theme::Ink);
     screen->flightsLabel->SetFontStyle(engine::FontStyle::Bold);
     screen->flightsUnitButton = Kit::ButtonAt(*sheet, "FlightsUnit", "", {SheetWidth - Theme::Margin - 220, y},
-                                              {220, 40}, Theme::SkyBlue, Theme::SmallSize);
+                                              {220, 40}, Theme::PrimaryFace, Theme::SmallSize);
     screen->flightsUnitButton->onClick.AddListener(*screen, [screen] { screen->ToggleFlightsUnit(); });
     y -= 44;
     screen->flightsValue = StepperRow(*sheet, *screen, "Flights", Left + 200 + 8, y, 10, 11);

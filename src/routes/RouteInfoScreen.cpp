@@ -187,7 +187,7 @@ GameObject* BuildScreen() {
         s->airportPlaces[end] = PlacedText(*block, "Place", 12, ColumnWidth - 120, Theme::SmallSize - 2, Theme::DarkGray, TextAnchor::MiddleLeft);
         s->airportPlaces[end]->rectTransform()->SetAnchors({0, 0}, {0, 0.5f});
         s->airportPlaces[end]->rectTransform()->SetSizeDelta({ColumnWidth - 120, 0});
-        s->airportButtons[end] = SmallButton(*block, "MapButton", "", {1, 0.5f}, {-92, 0}, {84, 40}, Theme::SkyBlue);
+        s->airportButtons[end] = SmallButton(*block, "MapButton", "", {1, 0.5f}, {-92, 0}, {84, 40}, Theme::PrimaryFace);
         s->airportButtons[end]->gameObject().rectTransform()->SetPivot({0, 0.5f});
         s->airportButtons[end]->onClick.AddListener(*s, [s, end] { end == 0 ? s->ShowAirportOnMap() : s->ShowDestinationOnMap(); });
     }
@@ -300,7 +300,7 @@ GameObject* BuildScreen() {
     s->assignButton->onClick.AddListener(*s, [s] { s->AssignAircraft(); });
     s->optionsButton = ActionButton(*bar, "OptionsButton", 3, n, Theme::Teal);
     s->optionsButton->onClick.AddListener(*s, [s] { s->OpenOptions(); });
-    s->reverseButton = ActionButton(*bar, "ReverseButton", 4, n, Theme::Orange);
+    s->reverseButton = ActionButton(*bar, "ReverseButton", 4, n, Theme::Watch);
     s->reverseButton->onClick.AddListener(*s, [s] { s->ReverseRoute(); });
     s->deleteButton = ActionButton(*bar, "DeleteButton", 5, n, Theme::Red);
     s->deleteButton->onClick.AddListener(*s, [s] { s->AskDelete(); });

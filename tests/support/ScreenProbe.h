@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Render.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "ui/MessagePopup.h"
+#include "ui/Theme.h"
 
 // What the headless screen tests ask of the object tree: is it shown, press
 // it, do its texts fit their boxes, which message window is open.
@@ -49,6 +55,87 @@ inline void ExpectTextInsideBoxes(const engine::GameObject& root) {
     }
     for (int i = 0; i < root.transform().childCount(); ++i)
         ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
+}
+
+namespace detail {
+
+inline float GroupAlpha(const engine::GameObject& o) {
+    float alpha = 1;
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (const auto* g = t->gameObject().GetComponent<engine::CanvasGroup>(); g && g->enabled()) alpha *= g->alpha();
+    return alpha;
+}
+
+// A text on a canvas nested in the screen (a chart's labels) is placed in
+// that canvas's own units.
+inline bool OnCanvasOfItsOwn(const engine::GameObject& o, const engine::GameObject& root) {
+    for (const engine::Transform* t = o.transform().parent(); t && t != &root.transform(); t = t->parent())
+        if (t->gameObject().GetComponent<engine::Canvas>()) return true;
+    return false;
+}
+
+inline bool Covers(const engine::GameObject& o, engine::Vector3 point) {
+    const auto corners = o.rectTransform()->GetWorldCorners();
+    return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y && point.y <= corners[2].y;
+}
+
+inline engine::Color Over(engine::Color top, engine::Color under) {
+    const float a = top.a;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+}  // namespace detail
+
+// Every text shown under the root reads against the faces drawn under its
+// middle: a contrast of at least 4.5 (3 for large type: 24 units, or 19 in
+// bold), measured from the colours of the theme the faces and the text were
+// given. A text over something that is not a plain face (the world, a
+// picture, a gradient) is not measured, nor one drawn fully transparent.
+inline void ExpectReadableText(const engine::GameObject& root) {
+    std::vector<const engine::GameObject*> order;
+    auto collect = [&order](auto&& self, const engine::GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        order.push_back(&o);
+        for (int i = 0; i < o.transform().childCount(); ++i) self(self, o.transform().GetChild(i)->gameObject());
+    };
+    collect(collect, root);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto* text = order[i]->GetComponent<engine::Text>();
+        if (!text || !text->enabled() || text->text().empty()) continue;
+        engine::Color ink = text->color();
+        ink.a *= detail::GroupAlpha(*order[i]);
+        if (ink.a < 0.05f || detail::OnCanvasOfItsOwn(*order[i], root)) continue;
+        const auto corners = order[i]->rectTransform()->GetWorldCorners();
+        const engine::Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+        std::optional<engine::Color> face;
+        for (size_t j = 0; j < i; ++j) {
+            const engine::GameObject& o = *order[j];
+            const auto* graphic = o.GetComponent<engine::Graphic>();
+            if (!graphic || !graphic->enabled() || dynamic_cast<const engine::Text*>(graphic)) continue;
+            if (!detail::Covers(o, middle)) continue;
+            engine::Color c = graphic->color() * graphic->stateTint();
+            c.a *= detail::GroupAlpha(o);
+            const auto* image = dynamic_cast<const engine::Image*>(graphic);
+            const bool plain = image && !image->hasGradient() && image->type() == engine::Image::Type::Simple &&
+                               (!image->sprite() || (image->sprite()->texture && image->sprite()->texture->width() == 1 &&
+                                                     image->sprite()->texture->height() == 1));
+            if (image && image->sprite() && plain) c = c * image->sprite()->texture->GetPixel(0, 0);
+            if (c.a <= 0.01f) continue;
+            if (!plain) {
+                face.reset();
+            } else if (c.a >= 0.99f) {
+                face = c.WithAlpha(1);
+            } else if (face) {
+                face = detail::Over(c, *face);
+            }
+        }
+        if (!face) continue;
+        const engine::Color seen = detail::Over(ink, *face);
+        const bool bold = text->fontStyle() == engine::FontStyle::Bold;
+        const bool large = text->fontSize() >= 24 || (bold && text->fontSize() >= 19);
+        EXPECT_GE(Theme::Contrast(seen, *face), large ? 3.0f : 4.5f)
+            << order[i]->name() << " \"" << text->text() << "\" (size " << text->fontSize() << ")";
+    }
 }
 
 // The id of the message window open now (the first opened), or -1.
