@@ -256,7 +256,7 @@ void AirportFilterScreen::Refresh() {
     const bool enough = manager->gameSetupC >= MinimumInPlay;
     if (confirmObject) confirmObject->SetActive(enough);
     if (labels[7]) labels[7]->gameObject().SetActive(!enough);
-    if (countText) countText->SetText(fmt::format("{}{}", manager->gameSetupC, table.Get("count_suffix")));
+    if (countText) countText->SetText(ScreenTexts::Counted(table, manager->gameSetupC, "count_suffix"));
     list.FillRows();
 }
 

@@ -367,7 +367,7 @@ void RouteListScreen::RefreshHeader() {
     if (!manager) return;
     const int filter = manager->lists.routes.filter;
     if (filterCaption) filterCaption->SetText(table.Get(fmt::format("filter_{}", filter)));
-    if (countText) countText->SetText(fmt::format("{}{}", listedCount(), table.Get("count_suffix")));
+    if (countText) countText->SetText(ScreenTexts::Counted(table, listedCount(), "count_suffix"));
     ButtonLook::Set(batchEditButton,
                     listedCount() > 0 && manager->selection.viewedCompany == 0 && !manager->periodOver);
     for (int i = 0; i < SortButtonCount; ++i) {

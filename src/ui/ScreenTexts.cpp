@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "state/NumberFormat.h"
 
 TextTable ScreenTexts::Load(std::string_view prefix, int language) {
     for (const int candidate : {language, 0}) {
@@ -15,4 +16,9 @@ TextTable ScreenTexts::Load(std::string_view prefix, int language) {
         }
     }
     return TextTable();
+}
+
+std::string ScreenTexts::Counted(const TextTable& table, int64_t count, std::string_view key) {
+    const std::string& one = count == 1 ? table.Get(fmt::format("{}_one", key)) : std::string();
+    return NumberFormat::FormatLong(count) + (one.empty() ? table.Get(key) : one);
 }

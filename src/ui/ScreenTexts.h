@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "state/TextTable.h"
@@ -13,4 +15,9 @@ public:
     static constexpr std::string_view Asset = "strings/texts";
 
     static TextTable Load(std::string_view prefix, int language);
+
+    // A count in groups of three digits and the table's text of `key` after
+    // it (" routes"), or of `key` + "_one" (" route") for exactly one when the
+    // table has that key.
+    static std::string Counted(const TextTable& table, int64_t count, std::string_view key);
 };

@@ -157,7 +157,8 @@ TEST_F(RouteListScreenTest, FiltersByKindCompetitionLegsTagsAndAirport) {
         for (const GameObject* row : list->list.rows) active += row->activeSelf() ? 1 : 0;
         EXPECT_EQ(active, static_cast<int>(c.listed.size()));
         EXPECT_EQ(UiHarness::TextOf("RouteListScreen/Window/Bar/Count"),
-                  std::to_string(c.listed.size()) + list->table.Get("count_suffix"));
+                  std::to_string(c.listed.size()) +
+                      list->table.Get(c.listed.size() == 1 ? "count_suffix_one" : "count_suffix"));
         EXPECT_EQ(list->batchEditButton->enabled(), c.viewed == 0 && !c.listed.empty());
         EXPECT_EQ(list->batchEditButton->gameObject().activeSelf(), c.airport < 0);
         CloseList(list);
