@@ -175,7 +175,13 @@ void PooledListView::TabLooks() {
 void PooledListView::LoadTexts() {
     if (!manager) return;
     table = ScreenTexts::Load(TablePrefix, manager->language);
-    if (titleLabel) titleLabel->SetText(table.Get("title"));
+    // A rival's airports are not the player's: their title names the rival.
+    const int viewed = manager->selection.viewedCompany;
+    if (titleLabel)
+        titleLabel->SetText(viewed > 0 && viewed < GameConstants::CompanyCapacity
+                                ? TextTable::Insert(table.Get("title_rival"),
+                                                    {manager->companyNames[static_cast<size_t>(viewed)]})
+                                : table.Get("title"));
     if (closeLabel) closeLabel->SetText(table.Get("close"));
     static constexpr std::string_view headers[] = {"city", "slots", "free", "further", "check_in", "handling"};
     for (int i = 0; i < 6; ++i)

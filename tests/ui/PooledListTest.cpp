@@ -161,6 +161,18 @@ TEST_F(PooledListTest, EveryTabClickFlipsTheDirectionAndTheSortIsKeptForNextTime
     EXPECT_EQ(again->list.shownCount, 3);
 }
 
+TEST_F(PooledListTest, TheTitleNamesTheRivalWhoseAirportsAreListed) {
+    gm->companyNames[2] = "Northwind";
+    for (const auto& [viewed, title] : {std::pair{0, "Your airports"}, {2, "Airports of Northwind"}}) {
+        gm->selection.viewedCompany = viewed;
+        PooledListView* view = Open();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->titleLabel->text(), title);
+        view->Close();
+        UiHarness::Step();
+    }
+}
+
 TEST_F(PooledListTest, FourteenRowsShowAnyNumberOfAirports) {
     for (const int count : {0, 13, 14, 487}) {
         SCOPED_TRACE(count);
