@@ -138,7 +138,14 @@ std::string TitleFlow::PreRunProgressText(const GameManager& gm, const TextTable
     return fmt::format(fmt::runtime(texts.Get("progress")), done, asked);
 }
 
-// A long pre-run shows how far it is, so the waiting panel never looks hung.
+float TitleFlow::PreRunShare(const GameManager& gm) {
+    const int months = std::max(gm.preRunYears, 0) * 12;
+    if (months == 0) return 1;
+    return static_cast<float>(std::clamp(gm.currentMonth - gm.startMonth, 0, months)) / static_cast<float>(months);
+}
+
+// A long pre-run shows how far it is, so the waiting panel never looks hung:
+// the years done in words, and a bar that fills month by month.
 void TitleFlow::ShowPreRunProgress() {
     engine::GameObject* panel = waitPanel.get();
     if (!manager || !panel || manager->preRunYears <= 0) return;
@@ -147,9 +154,22 @@ void TitleFlow::ShowPreRunProgress() {
     engine::Transform* label = card ? card->Find("Label") : nullptr;
     auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!text) return;
-    card->gameObject().rectTransform()->SetSizeDelta({PreRunCardWidth, 90});
+    card->gameObject().rectTransform()->SetSizeDelta({PreRunCardWidth, 120});
+    text->rectTransform()->SetOffsetMin({0, 40});
     text->SetFontSize(Theme::BodySize);
     text->SetText(PreRunProgressText(*manager, *preRunTexts_));
+    engine::Transform* bar = card->Find("Bar");
+    if (!bar) {
+        engine::GameObject* track = UiKit::Node(card->gameObject(), "Bar");
+        track->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 24}, {PreRunCardWidth - 2 * Theme::Margin, 16});
+        UiKit::Face(*track, Theme::Rim, 8);
+        engine::Image* fill = UiKit::Face(*UiKit::Node(*track, "Fill"), Theme::Teal, 8);
+        fill->SetType(engine::Image::Type::Filled);
+        fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        bar = &track->transform();
+    }
+    if (engine::Transform* fill = bar->Find("Fill"))
+        fill->gameObject().GetComponent<engine::Image>()->SetFillAmount(PreRunShare(*manager));
 }
 
 void TitleFlow::ReturnToTitle() { StartCoroutine(ResetAndLoadTitle(), "ResetAndLoadTitle"); }

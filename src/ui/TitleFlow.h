@@ -63,6 +63,8 @@ public:
     static constexpr float PreRunCardWidth = 860;
     // "n of m years done" of the pre-run, by the table's format.
     static std::string PreRunProgressText(const GameManager& gm, const TextTable& texts);
+    // The share of the pre-run's months played, 0 to 1: the waiting panel's bar.
+    static float PreRunShare(const GameManager& gm);
     void FindWorldReceiver();
     void ForwardMessage(const std::string& method);
     // By GameManager::titleMode: 0 the question 14, 1 the error 75, 2 the error 196, else nothing.

@@ -154,7 +154,15 @@ TEST_F(NewGameScreensTest, APreRunShowsItsProgressBehindTheWaitingPanel) {
     ASSERT_TRUE(UiHarness::Click("AirlineSetupScreen/Sheet/ConfirmButton"));
     Step();
     EXPECT_EQ(UiHarness::TextOf("TitleFlowWaitPanel/Card/Label"), "The world plays the years before your start: 0 of 2 done");
-    Step(13);
+    auto bar = [] {
+        const GameObject* fill = UiHarness::Find("TitleFlowWaitPanel/Card/Bar/Fill");
+        return fill ? fill->GetComponent<engine::Image>()->fillAmount() : -1.0f;
+    };
+    const float first = bar();
+    Step(6);
+    EXPECT_FLOAT_EQ(bar(), static_cast<float>(gm.currentMonth - gm.startMonth) / 24) << "month by month";
+    EXPECT_GT(bar(), first);
+    Step(7);
     EXPECT_EQ(UiHarness::TextOf("TitleFlowWaitPanel/Card/Label"), "The world plays the years before your start: 1 of 2 done");
     EXPECT_FALSE(engine::SceneManager::IsLoaded(SceneNames::World));
     Step(16);
