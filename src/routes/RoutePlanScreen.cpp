@@ -158,6 +158,9 @@ GameObject* BuildScreen(const char* name, int airports) {
                                                 {300, Theme::ButtonHeight}, Theme::Teal);
     static_cast<engine::Image*>(screen->confirmButton->targetGraphic())->SetCornerRadius(Theme::RadiusMedium);
     screen->confirmButton->onClick.AddListener(*screen, [screen] { screen->AssignAircraft(); });
+    screen->blockedLabel = DialogFrame::Label(*sheet, "Blocked", {Theme::Margin, aircraftTop + 84},
+                                              {SheetWidth - 2 * Theme::Margin - 300 - Theme::Gap, Theme::ButtonHeight},
+                                              Theme::SmallSize, Failed);
     return root;
 }
 
@@ -290,10 +293,22 @@ void RoutePlanScreen::Refresh() {
     }
     if (pairCountLabelA && pairCountLabelB) {
         const bool served = check.pairRoutes[0] >= 1;
-        pairCountLabelA->SetText(served ? fmt::format("{}{}", check.pairRoutes[0], strings.Get("pair_routes")) : "");
-        pairCountLabelB->SetText(served ? fmt::format("{}{}", check.pairFlights[0], strings.Get("pair_flights")) : "");
+        pairCountLabelA->SetText(served ? ScreenTexts::Counted(strings, check.pairRoutes[0], "pair_routes") : "");
+        pairCountLabelB->SetText(served ? ScreenTexts::Counted(strings, check.pairFlights[0], "pair_flights") : "");
     }
     ButtonLook::Set(confirmButton, ready);
+    if (blockedLabel) {
+        const std::string_view why = BlockedKey(check);
+        blockedLabel->SetText(why.empty() ? std::string() : strings.Get(why));
+    }
+}
+
+std::string_view RoutePlanScreen::BlockedKey(const PlanCheck& check) {
+    if (check.ready) return {};
+    if (check.aircraftCount < 1) return "blocked_aircraft";
+    for (int i = 0; i < check.airportCount && i < static_cast<int>(check.airports.size()); ++i)
+        if (!check.airports[static_cast<size_t>(i)].slotsOk) return "blocked_slots";
+    return "blocked_facilities";
 }
 
 void RoutePlanScreen::OpenAirport(int row) {

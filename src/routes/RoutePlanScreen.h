@@ -53,6 +53,8 @@ public:
     engine::Text* aircraftCaption = nullptr;
     engine::Text* aircraftListLabel = nullptr;
     engine::Text* rangeWarningLabel = nullptr;
+    // Beside the greyed assign button, why it is greyed.
+    engine::Text* blockedLabel = nullptr;
     engine::Text* pairCountLabelA = nullptr;
     engine::Text* pairCountLabelB = nullptr;
     std::array<Row, 3> rows{};
@@ -78,6 +80,11 @@ public:
     void ShowNotice();
     virtual void Close();
     virtual bool WithStop() const { return false; }
+
+    // Why the aircraft cannot be assigned yet, as a key of the screen's
+    // texts: no idle aircraft to fly it, an airport without a free slot, or
+    // one without the facilities; empty once the plan is ready.
+    static std::string_view BlockedKey(const PlanCheck& check);
 
     static void RegisterPrefab();
     const engine::MessageTable& Messages() const override;

@@ -1,11 +1,12 @@
 // The route set-up screen and the planning screens driven headless: the
 // press-and-hold steps, the bounds and disabled buttons, the hand-over of a
 // plan, the freight route's confirmation, the discard question, an existing
-// route accepted with and without changes; the planners' red values and
-// their confirm button.
+// route accepted with and without changes; the planners' red values, their
+// confirm button and the line that says why it is greyed.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,36 @@ TEST_F(RouteSetupScreenTest, TheSecondLegOfAStopRouteTakesItsFrequencyFromTheFir
 
 class RoutePlanScreenTest : public RouteSetupScreenTest {};
 
+TEST(RoutePlanBlocked, TheFirstUnmetNeedIsNamed) {
+    PlanCheck fine;
+    fine.ready = true;
+    fine.aircraftCount = 1;
+    for (PlanAirport& a : fine.airports) a = {.freeSlots = 1, .slotsOk = true, .facilityOk = true, .facilityBOk = true};
+    struct Case {
+        const char* what;
+        std::function<void(PlanCheck&)> change;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        {"ready", [](PlanCheck&) {}, ""},
+        {"no aircraft", [](PlanCheck& p) { p.aircraftCount = 0; }, "blocked_aircraft"},
+        {"no aircraft and no slot", [](PlanCheck& p) { p.aircraftCount = 0, p.airports[1].slotsOk = false; },
+         "blocked_aircraft"},
+        {"no slot at the second", [](PlanCheck& p) { p.airports[1].slotsOk = false; }, "blocked_slots"},
+        {"no check-in", [](PlanCheck& p) { p.airports[0].facilityOk = false; }, "blocked_facilities"},
+        {"no handling", [](PlanCheck& p) { p.airports[1].facilityBOk = false; }, "blocked_facilities"},
+        // The third airport counts only on a route with a stop.
+        {"stop without a slot", [](PlanCheck& p) { p.airportCount = 3, p.airports[2].slotsOk = false; },
+         "blocked_slots"},
+    };
+    for (const Case& c : cases) {
+        PlanCheck p = fine;
+        c.change(p);
+        p.ready = c.key.empty();  // the rules' verdict on the plan
+        EXPECT_EQ(RoutePlanScreen::BlockedKey(p), c.key) << c.what;
+    }
+}
+
 TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
     gm->routePlan.planning = true;
     gm->routePlan.kind = 0;
@@ -273,6 +304,7 @@ TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
     auto* s = root->GetComponent<RoutePlanScreen>();
     EXPECT_TRUE(s->ready);
     EXPECT_TRUE(s->confirmButton->enabled());
+    EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/Blocked"), "");
     EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/AircraftList"), "Comet, Brio and more");
     EXPECT_FALSE(Shown("RoutePlanScreen/Window/AircraftButton"));
     const int km = gm->GetDistance(A, B);
@@ -290,6 +322,7 @@ TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
     s = root->GetComponent<RoutePlanScreen>();
     EXPECT_FALSE(s->ready);
     EXPECT_FALSE(s->confirmButton->enabled());
+    EXPECT_EQ(UiHarness::TextOf("RoutePlanScreen/Window/Blocked"), s->strings.Get("blocked_slots")) << "it says why";
     EXPECT_EQ(s->rows[1].facilityALabel->text(), "Full");
     EXPECT_EQ(s->rows[1].facilityALabel->color(), Theme::Bad);
     EXPECT_TRUE(s->rows[1].facilityAButton->gameObject().activeSelf());
