@@ -85,7 +85,7 @@ TEST_F(PopupScreenshotTest, EachKindShowsItsPlateButtonsAndText) {
         const Rgb button =
             At(*png, UiHarness::CenterOf(*UiHarness::Find(std::string("MessagePopup/Window/Plate/") + c.button)) +
                          Vector2{-80, 0});
-        EXPECT_GT(button.b, 200) << "sky-blue button";
+        EXPECT_GT(button.b, button.r + 100) << "the primary teal button";
         EXPECT_GT(InkIn(*png, *UiHarness::Find("MessagePopup/Window/Plate/Message")), 200) << "the message is drawn";
         EXPECT_GT(InkIn(*png, *UiHarness::Find("MessagePopup/Window/Plate/Icon")), 20) << "the icon glyph is drawn";
 
