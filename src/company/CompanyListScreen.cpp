@@ -89,7 +89,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     r->priceText->SetFontStyle(engine::FontStyle::Bold);
     r->priceText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
     RowButton(*row, CompanyListScreen::TakeOverButtonName, TakeOverColumn, Theme::Teal);
-    RowButton(*row, CompanyListScreen::ViewButtonName, ViewColumn, Theme::SkyBlue);
+    RowButton(*row, CompanyListScreen::ViewButtonName, ViewColumn, Theme::PrimaryFace);
     return row;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/GameHud.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -89,7 +90,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     // The mark that a tap on the row views the rival; the press is the row's.
     GameObject* select = UiKit::Node(*row, "SelectButton");
     select->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ViewColumn.x, 0}, {ViewColumn.width, RowFaceHeight - 10});
-    UiKit::Face(*select, Theme::SkyBlue, Theme::RadiusSmall / 2);
+    UiKit::Face(*select, Theme::PrimaryFace, Theme::RadiusSmall / 2);
     r->selectLabel = UiKit::Label(*select, "Label", "", Theme::SmallSize - 2, Theme::OnDark);
     r->selectLabel->SetFontStyle(engine::FontStyle::Bold);
     r->selectLabel->SetBestFit(true, Theme::SmallSize - 8, Theme::SmallSize - 2);
@@ -114,7 +115,8 @@ GameObject* BuildScreen() {
     screen->music = root->AddComponent<engine::AudioSource>();
     screen->captionTexts[0] = ReportLayout::Heading(*sheet, "Title", Theme::Gap);
 
-    engine::Button* close = UiKit::ColouredButton(*sheet, "CloseButton", "", Theme::BodySize, Theme::SkyBlue);
+    engine::Button* close = UiKit::Secondary(*sheet, "CloseButton", "", Theme::BodySize);
+    DialogFrame::Answers(*sheet, {}, {close});
     close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -Theme::Gap - 4}, {150, 48});
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     screen->closeLabel = UiKit::Caption(*close);
