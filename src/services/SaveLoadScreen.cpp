@@ -37,7 +37,8 @@ constexpr float ActionWidth = 110;
 constexpr float SlotWidth = ColumnWidth - Theme::Gap - ActionWidth;
 
 constexpr const char* EmptySlotText = "Empty slot";
-constexpr std::array<const char*, 3> DifficultyNames{"Easy game", "Normal game", "Hard game"};
+// The rivals' strength the game was started with, in the new-game setup's words.
+constexpr std::array<const char*, 3> DifficultyNames{"Modest rivals", "Strong rivals", "Fierce rivals"};
 // Per action mode: the action buttons' caption and face.
 constexpr std::array<const char*, 2> ActionCaptions{"Delete", "Mail"};
 constexpr std::array<engine::Color, 2> ActionFaces{Theme::Red, Theme::SkyBlue};

@@ -51,6 +51,20 @@ protected:
     static bool Usable(const engine::Button* button) { return button->enabled(); }
 };
 
+TEST_F(SaveLoadScreenTest, ASlotNamesTheRivalsStrengthInTheSetupsWords) {
+    const struct {
+        int choice;
+        const char* says;
+    } cases[] = {{0, "Modest rivals, saved "}, {1, "Strong rivals, saved "}, {2, "Fierce rivals, saved "}};
+    for (const auto& c : cases) {
+        gm->scenarioChoice = c.choice;
+        ASSERT_TRUE(Done(GameFiles::Save(0)));
+        SaveLoadScreen* screen = Open(1);
+        EXPECT_EQ(screen->detailLines[0]->text().rfind(c.says, 0), 0u) << screen->detailLines[0]->text();
+        Close(screen);
+    }
+}
+
 TEST_F(SaveLoadScreenTest, EmptySlotsLoadNothingAndTheAutosaveIsNeverSavedOver) {
     gm->currentMonth = 26;
     gm->companyNames[0] = "Kestrel Air";
