@@ -42,7 +42,7 @@ GlobalRegistry::Slot* GlobalRegistry::ByNumber(int number) {
 }
 
 void GlobalRegistry::ClearGameSlots() {
-    for (int n = 0; n <= 13; ++n)
+    for (int n = 0; n <= 12; ++n)
         if (n != 8) ByNumber(n)->reset();
 }
 

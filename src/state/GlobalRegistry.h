@@ -49,8 +49,11 @@ public:
     // nothing when the slot is empty. How a lower layer reaches a screen.
     static void Send(const Slot& slot, std::string_view method, const engine::MessageArg& arg = {});
 
-    // Empties the slots of the game scenes (0 to 7 and 9 to 13) for a new game;
-    // the world state, the image cache and the title flow keep theirs.
+    // Empties the slots of the game scenes (0 to 7 and 9 to 12) for a new game;
+    // the world state, the game-service link, the image cache and the title
+    // flow keep theirs: they live on the title flow's object across games
+    // (the link signs in once, at the title, and every month's level window
+    // reports the score through it).
     static void ClearGameSlots();
     // Empties every slot.
     static void ClearAll();

@@ -277,7 +277,9 @@ TEST_F(NewGameResetTest, TheGameScenesRegistrySlotsAreEmptiedAndNoSlotDangles) {
     for (int n = 0; n < GlobalRegistry::SlotCount; ++n) {
         GlobalRegistry::Slot* slot = GlobalRegistry::ByNumber(n);
         if (!slot) continue;
-        const bool kept = n == 8 || n == 15 || n == 16;
+        // The game-service link lives on the title flow's object and signs in once:
+        // emptied, no later month would report its score.
+        const bool kept = n == 8 || n == 13 || n == 15 || n == 16;
         EXPECT_EQ(static_cast<bool>(*slot), kept) << "slot " << n;
     }
     EXPECT_EQ(GlobalRegistry::Get<GameManager>(GlobalRegistry::gameManager), gm);

@@ -19,7 +19,9 @@
 #include "map/MapViewController.h"
 #include "map/MapViewRoot.h"
 #include "state/GlobalRegistry.h"
+#include "persistence/GameCenterLink.h"
 #include "persistence/GameFiles.h"
+#include "persistence/LocalLeaderboard.h"
 #include "support/FileResultAssert.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/WorldFixture.h"
@@ -114,6 +116,26 @@ TEST_F(WorldFlowTest, EndingAMonthShowsTheWaitFirstThenTurnsRefreshesCountsUpAnd
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
     EXPECT_FALSE(gm.screens.mapInputLock);
     engine::Runtime::SetKeepResponsive(nullptr);
+}
+
+TEST_F(WorldFlowTest, EachMonthsLevelWindowReportsTheCompanyValueToTheLeaderboard) {
+    fs::remove(LocalLeaderboard::FilePath());
+    GameManager& gm = NewStandardGame();
+    const auto best = [&] {
+        const auto entries = LocalLeaderboard::Read(GameCenterLink::LeaderboardId);
+        return entries.empty() ? int64_t{-1} : entries.front().score;
+    };
+    EXPECT_EQ(best(), gm.companyValue[0]) << "reported when the game is entered";
+    gm.companyMoney[0] += 1'000'000;  // a company worth more than at the start
+    ASSERT_TRUE(EndTheMonth());
+    auto* window = engine::UiHarness::Find("MapViewController")->GetComponent<MapViewController>();
+    window->FinishMonthView();
+    Step(20);
+    window->FinishMonthView();
+    Step(2);
+    ASSERT_NE(CompanyLevelPopup::instance(), nullptr);
+    EXPECT_GT(gm.companyValue[0], 1'000'000);
+    EXPECT_EQ(best(), gm.companyValue[0]);
 }
 
 TEST_F(WorldFlowTest, AMonthEndPutsAwayTheSummaryOfTheRouteJustOpened) {
