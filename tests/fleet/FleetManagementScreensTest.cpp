@@ -121,6 +121,18 @@ TEST_F(FleetManagementScreensTest, FromTheTypesToAnAircraftAndBackEachListIsWher
     EXPECT_EQ(types->list.RankOf(*types->list.tappedRow.get()), 0);
 }
 
+TEST_F(FleetManagementScreensTest, TheCabinsComfortRatingIsNamedForWhatItIsNotTheAircraftsCondition) {
+    AddAircraft(1);
+    At(0).condition = 653;  // a new aircraft: the comfort of the cabin it was ordered with
+    FleetListScreen* list = OpenList(20);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->headerLabels[5]->text(), "Comfort");
+    EXPECT_EQ(UiHarness::TextOf(ListRow(0) + "/Condition"), "65%");
+    OpenDetail(20, 0);
+    EXPECT_EQ(UiHarness::TextOf(Detail + "InfoPanel/Condition/Caption"), "Cabin comfort");
+    EXPECT_EQ(UiHarness::TextOf(Detail + "InfoPanel/Condition/Value"), "65%");
+}
+
 TEST_F(FleetManagementScreensTest, TheHeadsSortAndTheRowsShowWhereEachAircraftStands) {
     AddAircraft(4);
     At(1).bookValue = 0;           // leased
