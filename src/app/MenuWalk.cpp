@@ -143,8 +143,8 @@ MenuWalk::Lines MenuWalk::Walk() const {
         if (!menuOpen) reach = {Click(statusBar->menuSprites[0]), slide};
         reach.push_back(Click(entry.caption));
         Entry(out, reach, entry.caption, entry.screen, bar.size());
-        // A sub-menu entry collapses the menu as it opens; the others leave it open.
-        menuOpen = entry.opener != HudMenu::Opener::SubMenuItem;
+        // Every entry closes the menu as it opens its screen (a sub-menu entry collapses it).
+        menuOpen = false;
     }
     if (menuOpen) out += Click(statusBar->menuSprites[1]) + "\n" + slide + "\n";
     return lines;

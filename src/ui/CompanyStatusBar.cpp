@@ -218,6 +218,8 @@ void CompanyStatusBar::CloseMenu() {
 
 void CompanyStatusBar::OpenMenuItem(int item) {
     if (manager) manager->PlaySound(SoundId::Select);
+    // The bar draws above the screens: what the entry opens must not come up under the menu.
+    CloseMenu();
     const HudMenu::Entry* entry = HudMenu::FindEntry(HudMenu::Opener::MenuItem, item);
     // An item without a screen of its own, whatever its number, asks to quit to the title.
     if (!entry || entry->screen.empty()) {
@@ -256,11 +258,13 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
 
 void CompanyStatusBar::OpenShop() {
     if (manager) manager->PlaySound(SoundId::Select);
+    CloseMenu();
     OpenScreen(ScreenOf(HudMenu::Opener::Shop));
 }
 
 void CompanyStatusBar::OpenRecordEntry() {
     if (!manager) return;
+    CloseMenu();
     GameObject* screen = OpenScreen(ScreenOf(HudMenu::Opener::RecordEntry));
     if (!screen) return;
     screen->SendMessage(RecordEntryFieldMessage, engine::MessageArg(1), engine::SendMessageOptions::DontRequireReceiver);

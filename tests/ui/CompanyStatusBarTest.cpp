@@ -94,7 +94,9 @@ TEST_F(CompanyStatusBarTest, TheMenuSlidesInAndItsEntriesOpenTheirScreensOrAskTo
         gm->saveListMode = -1;
         gm->dialogMessageId = -1;
         engine::LogCapture log;
+        if (!Bar().IsMenuOpen()) Bar().OpenMenuPanel();
         Bar().OpenMenuItem(c.item);
+        EXPECT_FALSE(Bar().IsMenuOpen()) << "what the entry opens is not drawn under the menu";
         if (c.screen.empty()) {
             EXPECT_EQ(gm->dialogMessageId, 180) << "any other entry asks to quit to the title";
             Bar().CloseDialog();
