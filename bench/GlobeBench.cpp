@@ -20,14 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "app/SimRunner.h"
 #include "engine/Camera.h"
@@ -47,9 +45,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "support/GrownWorld.h"
-#ifdef VELMORA_HAS_SDL
-#include "engine/sdl/SdlPlatform.h"
-#endif
+#include "WindowFrames.h"
 
 namespace {
 
@@ -65,12 +61,6 @@ GlobeMap* MakeGlobe() {
     engine::GameObject* root = engine::Instantiate(*engine::Resources::LoadPrefab(GlobeMap::PrefabPath));
     engine::Runtime::Step(1.0 / 30.0);
     return root->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
-}
-
-double WallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // CPU time of all the process's threads.
@@ -163,17 +153,6 @@ void BM_GlobeCameraTurning(benchmark::State& state) {
 BENCHMARK(BM_GlobeCameraTurning)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
-// An X server started just before (Xvfb on a loaded machine) may not take
-// connections yet: SDL then finds no X11 and no window opens. The display is
-// asked again for a while before the frame is given up.
-bool OpenWindow(const engine::sdl::WindowOptions& options) {
-    for (int attempt = 0;; ++attempt) {
-        if (engine::sdl::Window::Open(options)) return true;
-        if (attempt == 20) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-}
-
 void BM_GlobeFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -184,7 +163,7 @@ void BM_GlobeFrame(benchmark::State& state) {
     window.vsync = false;
     if (const char* size = std::getenv("VELMORA_GL_SIZE"))
         std::sscanf(size, "%dx%d", &window.width, &window.height);
-    if (!OpenWindow(window)) {
+    if (!bench_window::OpenWindow(window)) {
         state.SkipWithError("the window could not be opened");
         return;
     }
@@ -209,22 +188,8 @@ void BM_GlobeFrame(benchmark::State& state) {
         engine::sdl::Window::Present();
     }
     const double cpuBefore = ProcessCpuSeconds();
-    // Where the frame's wall time goes: the step, the draw calls, and the
-    // swap, which waits for a software renderer's threads to finish the
-    // picture before it copies it to the window.
-    double stepping = 0, drawing = 0, presenting = 0;
-    for (auto _ : state) {
-        const double start = WallSeconds();
-        engine::sdl::Window::PumpEvents();
-        engine::Runtime::Step(1.0 / 30.0);
-        const double stepped = WallSeconds();
-        engine::Renderer::RenderFrame();
-        const double drawn = WallSeconds();
-        engine::sdl::Window::Present();
-        stepping += stepped - start;
-        drawing += drawn - stepped;
-        presenting += WallSeconds() - drawn;
-    }
+    bench_window::FrameTimes times;
+    for (auto _ : state) times.DrawOne();
     const double cpuAfter = ProcessCpuSeconds();  // the screenshot's frame below is not one of the timed ones
     if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
         engine::Runtime::Step(1.0 / 30.0);
@@ -235,9 +200,7 @@ void BM_GlobeFrame(benchmark::State& state) {
     // game's: what a frame costs the machine, apart from how long it waits.
     const double perFrame = 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["process_cpu_ms"] = (cpuAfter - cpuBefore) * perFrame;
-    state.counters["step_ms"] = stepping * perFrame;
-    state.counters["draw_ms"] = drawing * perFrame;
-    state.counters["present_ms"] = presenting * perFrame;
+    times.Report(state);
     Count(state, *map);
     state.counters["labels"] = placed;
     state.counters["budget_ms"] = 1000.0 / 30.0;
