@@ -50,8 +50,13 @@ public:
     // that fails later decodes as one magenta pixel per pixel, with a log line.
     static std::shared_ptr<Texture2D> LoadPngDeferred(const std::string& path);
     bool WritePng(const std::string& path) const;
-    // False while a deferred PNG has not been decoded.
+    // False while a deferred PNG has not been decoded (or is to be decoded again).
     bool loaded() const { return !pending_; }
+    // A renderer that holds its own copy of the pixels lets go of the ones
+    // decoded from a deferred PNG (the globe's Earth is 32 MB of them): they
+    // are decoded again from the file when asked for. Pixels asked for to be
+    // changed are the texture's own from then on and stay.
+    void DropDecodedPixels() const;
     // The PNG file's bytes; empty when it cannot be encoded.
     std::string EncodePng() const;
 
@@ -64,6 +69,8 @@ private:
     int width_, height_;
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::unique_ptr<std::string> pending_;  // the file still to decode
+    std::string file_;                              // the deferred PNG's file
+    mutable bool fileCopy_ = false;                 // the pixels are the file's, unchanged
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -195,11 +195,14 @@ void Texture2D::Resize(int width, int height) {
     height_ = height > 0 ? height : 1;
     pixels_.clear();
     pending_.reset();
+    file_.clear();
+    fileCopy_ = false;
     ++version_;
 }
 
 std::vector<std::uint8_t>& Texture2D::pixels() {
     Decode();
+    fileCopy_ = false;
     return pixels_;
 }
 
@@ -216,7 +219,15 @@ std::shared_ptr<Texture2D> Texture2D::LoadPngDeferred(const std::string& path) {
     t->width_ = w;
     t->height_ = h;
     t->pending_ = std::make_unique<std::string>(path);
+    t->file_ = path;
     return t;
+}
+
+void Texture2D::DropDecodedPixels() const {
+    if (!fileCopy_) return;
+    std::vector<std::uint8_t>().swap(pixels_);  // the memory too, not only the size
+    pending_ = std::make_unique<std::string>(file_);
+    fileCopy_ = false;
 }
 
 void Texture2D::Decode() const {
@@ -226,13 +237,16 @@ void Texture2D::Decode() const {
     }
     const std::string path = std::move(*pending_);
     pending_.reset();
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    // Decoded straight into its place: a large picture is held once, not
+    // once more beside the decoder's.
     auto decoded = LoadPng(path);
     if (decoded && decoded->width() == width_ && decoded->height() == height_) {
         pixels_ = std::move(decoded->pixels_);
+        fileCopy_ = true;
         return;
     }
     Debug::LogError("texture " + path + " could not be decoded");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 2] = pixels_[i + 3] = 255;
 }
 
@@ -282,7 +296,7 @@ std::shared_ptr<Texture2D> Texture2D::FromPngBytes(const std::vector<std::uint8_
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return nullptr;
     auto t = std::make_shared<Texture2D>(w, h);
-    std::memcpy(t->pixels().data(), data, static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    t->pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(data);
     return t;
 }

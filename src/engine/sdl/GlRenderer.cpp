@@ -889,6 +889,7 @@ private:
                          t.pixels().data());
             if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
             g.version = t.version();
+            t.DropDecodedPixels();  // the driver holds them now
         }
         return g.name;
     }
