@@ -97,7 +97,7 @@ public:
             for (int lane = 0; lane < 4; ++lane) Mix(lane, Word(p + 8 * lane));
         for (; n >= 8; n -= 8, p += 8) Mix(0, Word(p));
         std::uint64_t rest = 0;
-        std::memcpy(&rest, p, n);
+        if (n > 0) std::memcpy(&rest, p, n);  // an empty list may have no data at all
         Mix(1, rest ^ (static_cast<std::uint64_t>(size) << 40));
     }
     template <class T>
