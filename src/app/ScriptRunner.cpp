@@ -6,6 +6,8 @@
 
 #include "app/GameScenes.h"
 #include "app/MenuWalk.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/File.h"
 #include "engine/Http.h"
 #include "engine/Render.h"
@@ -131,6 +133,11 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
     auto commands = Load(file, games, err);
     if (!commands) return Unparsable;
     engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot, std::move(games));
+    // A script plays unattended: a page the game opens is logged, not shown in a browser.
+    engine::Application::SetUrlLauncher([](const std::string& url) {
+        engine::Debug::Log("script: the browser is given " + url);
+        return true;
+    });
     GameScenes::Boot();
     bool closed = false;
     bool drawn = false;  // the frame stepped last

@@ -11,6 +11,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -35,7 +36,10 @@ GameObject* BuildNotice() {
     inset->rectTransform()->SetOffsetMax({-2 * Theme::Margin, 0});
     notice->bodyLabel = UiKit::Label(*inset, "Text", "", Theme::BodySize, Theme::OnDark, engine::TextAnchor::MiddleLeft);
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* page = ReportLayout::FooterButton(*sheet, "PageButton", -140, 240);
+    notice->pageLabel = UiKit::Caption(*page);
+    page->onClick.AddListener(*notice, [notice] { notice->OpenPage(); });
+    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 140, 240);
     notice->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*notice, [notice] { notice->Close(); });
     return root;
@@ -54,6 +58,7 @@ void AutoSizeNotice::Start() {
     texts = ScreenTexts::Load(TablePrefix, manager->language);
     if (titleLabel) titleLabel->SetText(texts.Get("title"));
     if (closeLabel) closeLabel->SetText(texts.Get("close"));
+    if (pageLabel) pageLabel->SetText(texts.Get("page"));
     if (bodyLabel) bodyLabel->SetText({});
     StartCoroutine(ResizeAfterLayout(), "ResizeAfterLayout");
 }
@@ -80,8 +85,16 @@ void AutoSizeNotice::Close() {
     GameObject::Destroy(&gameObject());
 }
 
+void AutoSizeNotice::OpenPage() {
+    if (!manager) return;
+    manager->screens.helpPageTopic = topic;
+    Close();
+    ScreenBase::OpenScreenIfBuilt(ScreenPaths::HelpPage);
+}
+
 const engine::MessageTable& AutoSizeNotice::Messages() const {
     static const engine::MessageTable table =
-        engine::MessageTable::For<AutoSizeNotice>().Include(Behaviour::Messages()).On("Close", &AutoSizeNotice::Close);
+        engine::MessageTable::For<AutoSizeNotice>().Include(Behaviour::Messages()).On("Close", &AutoSizeNotice::Close)
+                                                  .On("OpenPage", &AutoSizeNotice::OpenPage);
     return table;
 }

@@ -17,6 +17,7 @@ class GameManager;
 // The help window of the screens: a title and the text of a help topic
 // (GameManager::screens.helpTopic when it opens), in a box whose height follows the
 // text. Topic 0, the airport view's, holds the orbit camera still while open.
+// Its page button leaves it for the topic's help page.
 class AutoSizeNotice : public engine::Behaviour {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::HelpNotice;
@@ -36,6 +37,7 @@ public:
     // The body label's own rectangle, sized with the box.
     engine::RectTransform* bodyRect = nullptr;
     engine::Text* closeLabel = nullptr;
+    engine::Text* pageLabel = nullptr;
     // The topic the notice opened with; -1 before its start.
     int topic = -1;
 
@@ -43,6 +45,8 @@ public:
     // Fills the body and sizes the box to it, a frame after the start when the text has its width.
     void FitToText();
     void Close();
+    // The help page of the notice's topic, in place of the notice.
+    void OpenPage();
 
     static void RegisterPrefab();
     const engine::MessageTable& Messages() const override;

@@ -32,6 +32,8 @@ struct ScreenFlags {
     bool routeInfoFromAircraft = false;
     bool routeInfoFromGlobe = false;
     int32_t helpTopic = 0;  // the topic the help notice opens on; also known as panelKind
+    // The topic whose help page the help page screen opens; -1 its contents page.
+    int32_t helpPageTopic = -1;
     // A screen plays its own music (the ranking): the scene's music waits
     // until it closes. Also known as screenMusicActive.
     bool ownMusicPlaying = false;

@@ -239,9 +239,13 @@ void CompanyStatusBar::OpenSubMenuItem(int index) {
         const std::string_view path = ScreenOf(HudMenu::Opener::SubMenuItem, MonthReportSubItem);
         if (!GameObject::Find(std::string(path.substr(path.rfind('/') + 1)))) OpenScreen(path);
     } else if (index == HelpSubItem) {
-        if (manager) manager->PauseMusic();
+        const HudMenu::Entry* entry = HudMenu::FindEntry(HudMenu::Opener::SubMenuItem, HelpSubItem);
+        if (manager) {
+            if (entry && entry->before) entry->before(*manager);
+            manager->PauseMusic();
+        }
         // Without the page to look at, the music goes on.
-        if (!OpenScreen(ScreenOf(HudMenu::Opener::SubMenuItem, HelpSubItem)) && manager) manager->PlayMusic();
+        if (!OpenScreen(entry ? entry->screen : std::string_view()) && manager) manager->PlayMusic();
     } else {
         engine::Behaviour* root = GlobalRegistry::hudRoot.get();
         if (root && !root->gameObject().activeSelf()) {

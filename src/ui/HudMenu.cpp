@@ -9,6 +9,7 @@
 #include "state/MessageIds.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
+#include "ui/HelpPages.h"
 #include "ui/ScreenPaths.h"
 
 namespace HudMenu {
@@ -44,6 +45,7 @@ actions::Verdict BelowTheFleetLimit(const GameManager& gm) {
 }
 
 void SaveList(GameManager& gm) { gm.saveListMode = 0; }
+void HelpContents(GameManager& gm) { gm.screens.helpPageTopic = HelpPages::Contents; }
 void LoadList(GameManager& gm) { gm.saveListMode = 1; }
 
 }  // namespace
@@ -122,7 +124,7 @@ const std::vector<Entry>& StatusBarMenu() {
         {.caption = "Regions", .opener = Opener::SubMenuItem, .number = CompanyStatusBar::RegionsSubItem,
          .screen = RegionalOverview},
         {.caption = "Help", .opener = Opener::SubMenuItem, .number = CompanyStatusBar::HelpSubItem,
-         .screen = HelpPage},
+         .screen = HelpPage, .before = HelpContents},
         {.caption = "Quit to title", .opener = Opener::MenuItem, .number = 5},
     };
     return menu;

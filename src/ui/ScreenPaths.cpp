@@ -7,7 +7,7 @@ namespace ScreenPaths {
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
         PeriodEnd,
-        Tutorial, HelpPage,
+        Tutorial,
     };
     return paths;
 }

@@ -8,6 +8,7 @@
 #include "ui/GameHud.h"
 #include "ui/InfoPopup.h"
 #include "ui/LanguagePicker.h"
+#include "ui/LocalHelpPage.h"
 #include "ui/LookAtHelper.h"
 #include "ui/MessagePopup.h"
 #include "ui/OptionsPanel.h"
@@ -36,4 +37,5 @@ void UiScreens::Register() {
     CompanyNameDialog::RegisterPrefab();
     QuitDialog::RegisterPrefab();
     InfoPopup::RegisterPrefab();
+    LocalHelpPage::RegisterPrefab();
 }

@@ -30,7 +30,7 @@ TEST_F(AutoSizeNoticeTest, TheBoxIsTheTextsHeightAndTwoHundredAndMovesByHalfItsG
         EXPECT_EQ(notice->bodyLabel->text(), "") << "the body waits a frame for its layout";
         engine::UiHarness::Step();
         const float text = notice->bodyLabel->preferredHeight();
-        EXPECT_EQ(notice->bodyLabel->text().empty(), topic == 3) << "topic 3 has no text";
+        EXPECT_FALSE(notice->bodyLabel->text().empty());
         EXPECT_FLOAT_EQ(notice->box->sizeDelta().y, text + AutoSizeNotice::Padding);
         EXPECT_FLOAT_EQ(notice->box->anchoredPosition().y, -(notice->box->sizeDelta().y - h0) / 2);
         EXPECT_FLOAT_EQ(notice->bodyRect->sizeDelta().y, text + AutoSizeNotice::Padding);
