@@ -1,6 +1,7 @@
 #include "reports/ReportScreens.h"
 
 #include "reports/AutoSizeNotice.h"
+#include "reports/CompanyProfilePanel.h"
 #include "reports/CompanyReportScreen.h"
 #include "reports/CompanyRoutesPanel.h"
 #include "reports/CostItemPanel.h"
@@ -30,4 +31,5 @@ void ReportScreens::Register() {
     NewsCarousel::RegisterPrefab();
     RecordListScreen::RegisterPrefab();
     RemoteImageCarousel::RegisterPrefab();
+    CompanyProfilePanel::RegisterPrefab();
 }

@@ -6,7 +6,6 @@ namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
     static const std::vector<std::string_view> paths{
-        PeriodEnd,
         Tutorial,
     };
     return paths;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/CanvasGroup.h"
-#include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "state/GlobalRegistry.h"
 #include "ui/CompanyLevelPopup.h"
@@ -89,10 +88,11 @@ TEST_F(CompanyLevelPopupTest, TheSlotIsEmptyTheMomentTheWindowGoesWhicheverWayIt
         gm->companies[0].level = c.level;
         gm->companyValue[0] = c.value;
         CompanyLevelPopup& window = Open();
-        engine::LogCapture log;
         window.ShowOrClose();
         EXPECT_FALSE(GlobalRegistry::smallWindow) << "empty in the same frame, before the window is destroyed";
-        EXPECT_EQ(log.Contains(std::string(ScreenPaths::PeriodEnd)), c.periodOver);
+        Step(1);
+        EXPECT_EQ(engine::UiHarness::Find("PeriodEndPanel") != nullptr, c.periodOver) << "the period's end follows";
+        if (engine::GameObject* end = engine::UiHarness::Find("PeriodEndPanel")) engine::GameObject::Destroy(end);
         EXPECT_EQ(gm->companies[0].level, c.periodOver || c.value < 500'000 ? 1 : 2) << "no rise once the period is over";
         Step(1);
     }
