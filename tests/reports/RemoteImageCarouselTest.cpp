@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Handle.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/UiHarness.h"
@@ -78,9 +79,11 @@ TEST_F(RemoteImageCarouselTest, TooFewPicturesAndMissingOnesLeaveNoViewer) {
         for (int i = 0; i < c.without; ++i)
             folder.Add(0, {50 + i, false, "gone" + std::to_string(i) + ".png", "", ""}, 0);
         folder.Start();
-        engine::GameObject* root = UiHarness::Open(RemoteImageCarousel::PrefabPath);
+        // The viewer removes itself, so hold it by a handle that expires with it.
+        engine::GameObject* opened = UiHarness::Open(RemoteImageCarousel::PrefabPath);
+        const engine::Handle<engine::GameObject> root = opened ? opened->handle() : nullptr;
         UiHarness::Step(2);
-        EXPECT_FALSE(Alive(root));
+        EXPECT_FALSE(root && !root->isDestroyed());
     }
 }
 
