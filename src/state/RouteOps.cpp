@@ -55,10 +55,12 @@ void TakeSlots(GameManager& gm, int company, int airport, int kind, int32_t week
     CompanyAirport& cell = gm.companyAirports[company][airport];
     if (cell.facilityB == 0) cell.facilityB = 1;
     if (kind == 0 && cell.facilityA == 0) cell.facilityA = 1;
-    const int32_t change = (weekly + cell.weeklyFlights - cell.slots) * times;
-    cell.slots += change;
+    // Saturating: a loaded game may hold figures at the ends of their ranges.
+    const int32_t change =
+        Saturating::ToInt32((int64_t{weekly} + cell.weeklyFlights - int64_t{cell.slots}) * times);
+    Saturating::Add(cell.slots, change);
     cell.weeklyFlights = cell.slots;
-    gm.airportStates[airport].slotsHeld += change;
+    Saturating::Add(gm.airportStates[airport].slotsHeld, change);
 }
 
 // Clears the next route entry, gives it the next serial and counts it. Nothing

@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,15 @@ TEST_F(RouteOpsTest, OpeningARouteTakesSlotsAndSetsOpeningFares) {
     EXPECT_EQ(r.openMonth, 130);
     EXPECT_EQ(r.passengers, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(gm->routeDetails[1][0].trafficHistory[3], 0);
+}
+
+// A loaded game may hold the slot figures at the ends of their ranges; opening
+// a route there stops at the limit rather than wrapping into the wrong sign.
+TEST_F(RouteOpsTest, SlotsAtTheEndOfTheirRangeStopAtTheLimit) {
+    Buy(1, 1);
+    for (int a : {0, 1}) gm->airportStates[a].slotsHeld = std::numeric_limits<int32_t>::max();
+    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 1, 0, {0, 1}, 0));
+    for (int a : {0, 1}) EXPECT_EQ(gm->airportStates[a].slotsHeld, std::numeric_limits<int32_t>::max());
 }
 
 // The entry past the count still holds a closed route's figures; a save keeps
