@@ -6,13 +6,6 @@ namespace engine {
 
 namespace {
 
-float Wrap360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 360.0f) d -= 360.0f;
-    return d;
-}
-
 // Rows of the rotation matrix of a unit quaternion.
 struct Matrix3 {
     float m[3][3];
@@ -83,7 +76,7 @@ Vector3 Quaternion::eulerAngles() const {
         ay = std::atan2(-m[2][0], m[0][0]);
         az = 0;
     }
-    return {Wrap360(ax * math::kRad2Deg), Wrap360(ay * math::kRad2Deg), Wrap360(az * math::kRad2Deg)};
+    return {math::Wrap360(ax * math::kRad2Deg), math::Wrap360(ay * math::kRad2Deg), math::Wrap360(az * math::kRad2Deg)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -173,6 +166,74 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
             for (int k = 0; k < 4; ++k) sum += a.at(r, k) * b.at(k, c);
             out.at(r, c) = sum;
         }
+    return out;
+}
+
+Vector4 operator*(const Matrix4x4& m, Vector4 v) {
+    return {Vector4::Dot(m.Row(0), v), Vector4::Dot(m.Row(1), v), Vector4::Dot(m.Row(2), v), Vector4::Dot(m.Row(3), v)};
+}
+
+Matrix4x4 Matrix4x4::Reflection(Vector4 p) {
+    Matrix4x4 r;
+    r.SetRow(0, {1 - 2 * p.x * p.x, -2 * p.x * p.y, -2 * p.x * p.z, -2 * p.x * p.w});
+    r.SetRow(1, {-2 * p.y * p.x, 1 - 2 * p.y * p.y, -2 * p.y * p.z, -2 * p.y * p.w});
+    r.SetRow(2, {-2 * p.z * p.x, -2 * p.z * p.y, 1 - 2 * p.z * p.z, -2 * p.z * p.w});
+    r.SetRow(3, {0, 0, 0, 1});
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Oblique(const Matrix4x4& projection, Vector4 c) {
+    // The frustum's corner farthest behind the plane, back in view space.
+    const Vector4 q = projection.Inverse() * Vector4{math::Sign(c.x), math::Sign(c.y), 1, 1};
+    const float d = Vector4::Dot(c, q);
+    if (d == 0) return projection;
+    const Vector4 scaled = c * (2.0f / d);
+    const Vector4 last = projection.Row(3);
+    Matrix4x4 out = projection;
+    out.SetRow(2, {scaled.x - last.x, scaled.y - last.y, scaled.z - last.z, scaled.w - last.w});
+    return out;
+}
+
+Matrix4x4 Matrix4x4::Inverse() const {
+    // Cofactors over the determinant (the adjugate's expansion of a 4 x 4 matrix).
+    const float* a = m;
+    float inv[16];
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
+             a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
+             a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
+             a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
+              a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
+             a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
+             a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
+             a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
+              a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
+             a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
+              a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
+              a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
+             a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    Matrix4x4 out;
+    if (det == 0) return out;
+    for (int i = 0; i < 16; ++i) out.m[i] = inv[i] / det;
     return out;
 }
 

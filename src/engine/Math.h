@@ -64,6 +64,18 @@ struct Vector3 {
     static Vector3 Normalize(Vector3 v);
 };
 
+// Four components: a plane (a, b, c, d) holds the points where
+// a x + b y + c z + d = 0, a point of homogeneous space has w.
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4(Vector3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    friend constexpr Vector4 operator*(Vector4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
+    friend constexpr bool operator==(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+    static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+};
+
 // A rotation. Euler angles are in degrees, applied about z, then x, then y.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
@@ -97,7 +109,24 @@ struct Matrix4x4 {
     // (a left-handed space, as the engine's), onto OpenGL's clip space: depth
     // `near` maps to -1, `far` to +1. `fovY` is the vertical field in degrees.
     static Matrix4x4 Perspective(float fovY, float aspect, float near, float far);
+    // The reflection of points in the plane a x + b y + c z + d = 0 (a, b, c of length 1).
+    static Matrix4x4 Reflection(Vector4 plane);
+    // The projection with its near plane moved onto `clipPlane` (a plane of
+    // the view space the projection takes, the kept side positive and the eye
+    // on the other), the far plane turned to keep the frustum's far corner:
+    // what a mirrored view needs so that nothing below the mirror is drawn.
+    static Matrix4x4 Oblique(const Matrix4x4& projection, Vector4 clipPlane);
+    // The inverse; the identity when there is none.
+    Matrix4x4 Inverse() const;
+    Vector4 Row(int row) const { return {at(row, 0), at(row, 1), at(row, 2), at(row, 3)}; }
+    void SetRow(int row, Vector4 v) {
+        at(row, 0) = v.x;
+        at(row, 1) = v.y;
+        at(row, 2) = v.z;
+        at(row, 3) = v.w;
+    }
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+    friend Vector4 operator*(const Matrix4x4& m, Vector4 v);
     // The point with w = 1, divided by the resulting w.
     Vector3 MultiplyPoint(Vector3 p) const;
     // The point with w = 1, without the division (affine matrices).
@@ -162,9 +191,18 @@ namespace math {
 constexpr float kDeg2Rad = 3.14159265358979323846f / 180.0f;
 constexpr float kRad2Deg = 180.0f / 3.14159265358979323846f;
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// 1 above 0, -1 below, 0 at 0.
+inline float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+// An angle in degrees brought into [0, 360).
+inline float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0) d += 360.0f;
+    if (d >= 360.0f) d -= 360.0f;  // a tiny negative angle rounds up to 360
+    return d;
+}
 // The turn from one angle to another the short way round, in degrees (-180..180).
 inline float ShortAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);

@@ -37,7 +37,10 @@ void Transform::SetLocalRotation(Quaternion q) {
     eulerHintValid_ = false;
 }
 
-Vector3 Transform::localEulerAngles() const { return eulerHintValid_ ? eulerHint_ : localRotation_.eulerAngles(); }
+Vector3 Transform::localEulerAngles() const {
+    if (!eulerHintValid_) return localRotation_.eulerAngles();
+    return {math::Wrap360(eulerHint_.x), math::Wrap360(eulerHint_.y), math::Wrap360(eulerHint_.z)};
+}
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::Euler(degrees);

@@ -36,7 +36,10 @@ public:
     virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
-    // Degrees; reads back what was set, as long as the rotation was set through Euler angles.
+    // Degrees in [0, 360): what was set, brought into that range, as long as
+    // the rotation was set through Euler angles (-10 reads back as 350), else
+    // the rotation's own angles. A heading turned past 0 therefore reads just
+    // below 360, as a turn that tests its heading against a window expects.
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     virtual Vector3 localScale() const { return localScale_; }
