@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -26,6 +27,9 @@ struct Core {
     std::function<void(float)> apply;
     std::function<void()> complete;
     float elapsed = 0;
+    int loops = 1;  // -1: without end
+    LoopType loopType = LoopType::Restart;
+    bool relative = false;
     bool started = false, done = false, killed = false, nested = false;
 
     struct Item {
@@ -33,13 +37,19 @@ struct Core {
         std::shared_ptr<Core> tween;
         std::function<void()> callback;
         bool fired = false;
+        // Where the part was last put, so that a part standing still is not set again.
+        bool placed = false;
+        float placedFraction = 0;
+        int placedPass = 0;
     };
     bool isSequence = false;
     std::vector<Item> items;
     float lastStart = 0;
+    int pass = 0;  // of a sequence: the pass its parts were last put for
 
     bool alive() const { return !killed && (!hasLife || !life.expired()); }
-    float total() const { return delay + duration; }
+    // The time it takes on a timeline: the delay and every pass (one, when it has no end).
+    float span() const { return delay + duration * static_cast<float>(loops < 0 ? 1 : loops); }
 };
 
 }  // namespace tween_detail
@@ -67,9 +77,25 @@ std::shared_ptr<Core> NewCore(float seconds, const Component* target) {
     return c;
 }
 
-float Fraction(const Core& c, float local) {
-    if (c.duration <= 0) return 1;
-    return math::Clamp01((local - c.delay) / c.duration);
+// Where a tween stands `t` seconds after its delay: the fraction of its way
+// (before the ease; running back on the odd passes of a yoyo), the pass, and
+// whether every pass has been played.
+struct Position {
+    float fraction = 0;
+    int pass = 0;
+    bool finished = false;
+};
+
+Position Locate(const Core& c, float t) {
+    const bool yoyo = c.loopType == LoopType::Yoyo;
+    if (c.duration <= 0) return {1, 0, true};
+    const int pass = static_cast<int>(std::floor(std::max(0.0f, t) / c.duration));
+    if (c.loops >= 0 && pass >= c.loops) {
+        const int last = c.loops - 1;
+        return {yoyo && last % 2 == 1 ? 0.0f : 1.0f, last, true};
+    }
+    const float within = math::Clamp01((t - static_cast<float>(pass) * c.duration) / c.duration);
+    return {yoyo && pass % 2 == 1 ? 1 - within : within, pass, false};
 }
 
 void Finish(Core& c) {
@@ -81,25 +107,56 @@ void Finish(Core& c) {
     }
 }
 
-void Advance(Core& c, float local);
+void Place(Core& c, const Position& p);
 
-void AdvanceSequence(Core& seq, float pos) {
+// A part of a sequence at `local` seconds after its place on the timeline. A
+// part that has started is put where that time says, before its start too,
+// so that a sequence going round again (or back) takes its parts with it.
+void PlacePart(Core::Item& item, float local) {
+    Core& part = *item.tween;
+    if (!part.alive()) return;
+    if (!part.started) {
+        if (local < part.delay) return;
+        part.started = true;
+        if (part.begin) part.begin();
+        if (!part.alive()) return;
+    }
+    const Position p = Locate(part, local - part.delay);
+    if (!item.placed || p.fraction != item.placedFraction || p.pass != item.placedPass || part.isSequence) {
+        Place(part, p);
+        item.placed = true;
+        item.placedFraction = p.fraction;
+        item.placedPass = p.pass;
+    }
+    if (p.finished && part.alive()) Finish(part);
+}
+
+void PlaceSequence(Core& seq, const Position& p) {
+    const float at = p.fraction * seq.duration;
+    const bool backwards = seq.loopType == LoopType::Yoyo && p.pass % 2 == 1;
+    if (p.pass != seq.pass) {
+        seq.pass = p.pass;
+        for (auto& item : seq.items) item.fired = false;
+    }
     for (size_t i = 0; i < seq.items.size(); ++i) {
         auto& item = seq.items[i];
         if (item.callback) {
-            if (!item.fired && pos >= item.at) {
+            if (!backwards && !item.fired && at >= item.at) {
                 item.fired = true;
                 auto cb = item.callback;
                 cb();
             }
             continue;
         }
-        Core& child = *item.tween;
-        if (child.done || !child.alive()) continue;
-        const float local = pos - item.at;
-        if (local < child.delay) continue;
-        Advance(child, local);
+        PlacePart(item, at - item.at);
     }
+}
+
+void Place(Core& c, const Position& p) {
+    if (c.isSequence)
+        PlaceSequence(c, p);
+    else if (c.apply)
+        c.apply(EvaluateEase(c.ease, p.fraction));
 }
 
 // Brings a tween to `local` seconds after its start (delay included).
@@ -111,11 +168,9 @@ void Advance(Core& c, float local) {
         if (c.begin) c.begin();
         if (!c.alive()) return;
     }
-    if (c.isSequence)
-        AdvanceSequence(c, local - c.delay);
-    else if (c.apply)
-        c.apply(EvaluateEase(c.ease, Fraction(c, local)));
-    if (local >= c.total() && c.alive()) Finish(c);
+    const Position p = Locate(c, local - c.delay);
+    Place(c, p);
+    if (p.finished && c.alive()) Finish(c);
 }
 
 void Take(const Tweener& t) {
@@ -226,6 +281,19 @@ Tweener& Tweener::SetUpdate(bool unscaledTime) {
     return *this;
 }
 
+Tweener& Tweener::SetLoops(int loops, LoopType type) {
+    if (core_) {
+        core_->loops = loops < 0 ? -1 : std::max(loops, 1);
+        core_->loopType = type;
+    }
+    return *this;
+}
+
+Tweener& Tweener::SetRelative(bool relative) {
+    if (core_) core_->relative = relative;
+    return *this;
+}
+
 Tweener& Tweener::OnComplete(std::function<void()> callback) {
     if (core_) core_->complete = std::move(callback);
     return *this;
@@ -233,8 +301,21 @@ Tweener& Tweener::OnComplete(std::function<void()> callback) {
 
 void Tweener::Kill(bool complete) {
     if (!core_ || core_->done || core_->killed) return;
-    if (complete && core_->alive())
-        Advance(*core_, core_->total() + (core_->isSequence ? 1e-4f : 0));
+    if (complete && core_->alive()) {
+        if (core_->loops >= 0) {
+            Advance(*core_, core_->span());
+        } else {
+            // One without end completes where a pass ends.
+            if (!core_->started) {
+                core_->started = true;
+                if (core_->begin) core_->begin();
+            }
+            if (core_->alive()) {
+                Place(*core_, {1, 0, true});
+                Finish(*core_);
+            }
+        }
+    }
     core_->killed = true;
 }
 
@@ -242,11 +323,16 @@ bool Tweener::IsActive() const { return core_ && !core_->done && core_->alive();
 
 float Tweener::Duration() const { return core_ ? core_->duration : 0; }
 
+float Tweener::FullDuration() const {
+    if (!core_) return 0;
+    return core_->loops < 0 ? -1 : core_->span();
+}
+
 Sequence& Sequence::Insert(float at, const Tweener& t) {
     if (!core() || !t.core()) return *this;
     Take(t);
     core()->items.push_back({at, t.core(), {}, false});
-    core()->duration = std::max(core()->duration, at + t.core()->total());
+    core()->duration = std::max(core()->duration, at + t.core()->span());
     core()->lastStart = at;
     return *this;
 }
@@ -275,22 +361,49 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 
 // ---- the kit ----
 
+namespace {
+
+// A tween between the value `get` reads when it starts and the target (an
+// offset from that value when the tween is relative).
+template <class T>
+Tweener Between(std::shared_ptr<Core> c, std::function<T()> get, std::function<void(T)> set, T target) {
+    auto ends = std::make_shared<std::array<T, 2>>();
+    Core* core = c.get();  // the core owns these, so it outlives them
+    c->begin = [get = std::move(get), ends, target, core] {
+        (*ends)[0] = get();
+        (*ends)[1] = core->relative ? (*ends)[0] + target : target;
+    };
+    c->apply = [set = std::move(set), ends](float e) { set((*ends)[0] + ((*ends)[1] - (*ends)[0]) * e); };
+    return Tweener(std::move(c));
+}
+
+float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+}  // namespace
+
 Tweener Tween::Move(Transform& t, Vector3 target, float seconds) {
-    auto c = NewCore(seconds, &t);
-    auto start = std::make_shared<Vector3>();
     Transform* tr = &t;
-    c->begin = [tr, start] { *start = tr->position(); };
-    c->apply = [tr, start, target](float e) { tr->SetPosition(Vector3::Lerp(*start, target, e)); };
-    return Tweener(c);
+    return Between<Vector3>(NewCore(seconds, &t), [tr] { return tr->position(); },
+                            [tr](Vector3 v) { tr->SetPosition(v); }, target);
 }
 
 Tweener Tween::MoveLocal(Transform& t, Vector3 target, float seconds) {
-    auto c = NewCore(seconds, &t);
-    auto start = std::make_shared<Vector3>();
     Transform* tr = &t;
-    c->begin = [tr, start] { *start = tr->localPosition(); };
-    c->apply = [tr, start, target](float e) { tr->SetLocalPosition(Vector3::Lerp(*start, target, e)); };
-    return Tweener(c);
+    return Between<Vector3>(NewCore(seconds, &t), [tr] { return tr->localPosition(); },
+                            [tr](Vector3 v) { tr->SetLocalPosition(v); }, target);
+}
+
+Tweener Tween::MoveAxis(Transform& t, int axis, float target, float seconds) {
+    Transform* tr = &t;
+    axis = std::clamp(axis, 0, 2);
+    return Between<float>(
+        NewCore(seconds, &t), [tr, axis] { Vector3 p = tr->position(); return AxisOf(p, axis); },
+        [tr, axis](float v) {
+            Vector3 p = tr->position();
+            AxisOf(p, axis) = v;
+            tr->SetPosition(p);
+        },
+        target);
 }
 
 Tweener Tween::AnchorPos(RectTransform& t, Vector2 target, float seconds) {
@@ -303,12 +416,22 @@ Tweener Tween::AnchorPos(RectTransform& t, Vector2 target, float seconds) {
 }
 
 Tweener Tween::Scale(Transform& t, Vector3 target, float seconds) {
-    auto c = NewCore(seconds, &t);
-    auto start = std::make_shared<Vector3>();
     Transform* tr = &t;
-    c->begin = [tr, start] { *start = tr->localScale(); };
-    c->apply = [tr, start, target](float e) { tr->SetLocalScale(Vector3::Lerp(*start, target, e)); };
-    return Tweener(c);
+    return Between<Vector3>(NewCore(seconds, &t), [tr] { return tr->localScale(); },
+                            [tr](Vector3 v) { tr->SetLocalScale(v); }, target);
+}
+
+Tweener Tween::ScaleAxis(Transform& t, int axis, float target, float seconds) {
+    Transform* tr = &t;
+    axis = std::clamp(axis, 0, 2);
+    return Between<float>(
+        NewCore(seconds, &t), [tr, axis] { Vector3 s = tr->localScale(); return AxisOf(s, axis); },
+        [tr, axis](float v) {
+            Vector3 s = tr->localScale();
+            AxisOf(s, axis) = v;
+            tr->SetLocalScale(s);
+        },
+        target);
 }
 
 Tweener Tween::Rotate(Transform& t, Vector3 target, float seconds) {
@@ -325,6 +448,16 @@ Tweener Tween::Rotate(Transform& t, Vector3 target, float seconds) {
         tr->SetLocalEulerAngles({s.x + math::ShortAngle(s.x, target.x) * e, s.y + math::ShortAngle(s.y, target.y) * e,
                                  s.z + math::ShortAngle(s.z, target.z) * e});
     };
+    return Tweener(c);
+}
+
+Tweener Tween::RotateWorld(Transform& t, Vector3 target, float seconds) {
+    auto c = NewCore(seconds, &t);
+    auto start = std::make_shared<Quaternion>();
+    Transform* tr = &t;
+    const Quaternion end = Quaternion::Euler(target);
+    c->begin = [tr, start] { *start = tr->rotation(); };
+    c->apply = [tr, start, end](float e) { tr->SetRotation(e >= 1 ? end : Quaternion::Slerp(*start, end, e)); };
     return Tweener(c);
 }
 
@@ -361,6 +494,12 @@ Tweener Tween::Value(float from, float to, float seconds, std::function<void(flo
         if (setter) setter(math::Lerp(from, to, e));
     };
     return Tweener(c);
+}
+
+Tweener Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 target, float seconds,
+                   Component* life) {
+    if (!getter || !setter) return Tweener(NewCore(seconds, life));
+    return Between<Vector3>(NewCore(seconds, life), std::move(getter), std::move(setter), target);
 }
 
 Tweener Tween::Custom(float seconds, Component* life, std::function<void()> begin, std::function<void(float)> apply) {

@@ -38,6 +38,10 @@ namespace tween_detail {
 struct Core;
 }
 
+// How a tween that plays more than once goes round: each pass from its start
+// to its end, or forth and back (its odd passes play backwards).
+enum class LoopType { Restart, Yoyo };
+
 // A running tween or sequence. Configure it right after creating it; it
 // starts on the next frame's tween update, reading its start value then. Its
 // completion callback runs once, when it has reached its end value. A tween
@@ -49,10 +53,17 @@ public:
     Tweener& SetEase(Ease ease);
     Tweener& SetDelay(float seconds);
     Tweener& SetUpdate(bool unscaledTime);  // true: runs on real time, also while the time scale is 0
+    // Plays `loops` passes (-1: without end, so it never completes); the delay comes once, before the first.
+    Tweener& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The end value is an offset from the start value it reads when it starts.
+    Tweener& SetRelative(bool relative = true);
     Tweener& OnComplete(std::function<void()> callback);
     void Kill(bool complete = false);  // complete: jump to the end and run the callback
     bool IsActive() const;             // not yet completed or killed
+    // One pass; a sequence's is its timeline's length.
     float Duration() const;
+    // Every pass, delay included; negative without end.
+    float FullDuration() const;
     const std::shared_ptr<tween_detail::Core>& core() const { return core_; }
 
 private:
@@ -77,16 +88,25 @@ class Tween {
 public:
     static Tweener Move(Transform& t, Vector3 worldTarget, float seconds);
     static Tweener MoveLocal(Transform& t, Vector3 localTarget, float seconds);
+    // One coordinate (0 x, 1 y, 2 z) of the world position; the others are left as they are.
+    static Tweener MoveAxis(Transform& t, int axis, float worldTarget, float seconds);
     static Tweener AnchorPos(RectTransform& t, Vector2 target, float seconds);
     static Tweener Scale(Transform& t, Vector3 target, float seconds);
+    // One axis (0 x, 1 y, 2 z) of the local scale.
+    static Tweener ScaleAxis(Transform& t, int axis, float target, float seconds);
     // Local Euler angles, each the short way round.
     static Tweener Rotate(Transform& t, Vector3 eulerTarget, float seconds);
+    // The world rotation of these Euler angles, along the shortest arc.
+    static Tweener RotateWorld(Transform& t, Vector3 eulerTarget, float seconds);
     static Tweener Color(Graphic& g, engine::Color target, float seconds);
     static Tweener Fade(Graphic& g, float alpha, float seconds);
     static Tweener Fade(CanvasGroup& g, float alpha, float seconds);
     // Any float through a setter; `life` (when given) stops it when that component goes.
     static Tweener Value(float from, float to, float seconds, std::function<void(float)> setter,
                          Component* life = nullptr);
+    // Any vector through a getter, read when the tween starts, and a setter.
+    static Tweener To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 target,
+                      float seconds, Component* life = nullptr);
     // A tween of anything: `begin` reads the start state, `apply` sets the state at an eased fraction.
     static Tweener Custom(float seconds, Component* life, std::function<void()> begin, std::function<void(float)> apply);
     static Sequence NewSequence();

@@ -107,6 +107,86 @@ TEST_F(TweenTest, SequencePlaysItsPartsInOrderFromTheirOwnStartValues) {
     EXPECT_EQ(log, (std::vector<std::string>{"moved x=100", "done"}));
 }
 
+TEST_F(TweenTest, LoopsGoRoundOrForthAndBackAndOnlyFinitePassesComplete) {
+    struct Case {
+        int loops;
+        LoopType type;
+        float atHalf, atOneAndHalf, atTwoAndHalf;  // x after 0.5, 1.5 and 2.5 passes
+        bool completed;                            // after 3.5 passes
+        float atEnd;
+    } cases[] = {
+        {1, LoopType::Restart, 5, 10, 10, true, 10},
+        {3, LoopType::Restart, 5, 5, 5, true, 10},
+        {2, LoopType::Yoyo, 5, 5, 0, true, 0},   // an even number of passes ends where it began
+        {3, LoopType::Yoyo, 5, 5, 5, true, 10},
+        {-1, LoopType::Yoyo, 5, 5, 5, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loops * 10 + static_cast<int>(c.type));
+        GameObject* o = GameObject::Create("Mover");
+        bool completed = false;
+        // One pass takes 30 frames; x is read at a quarter of it into the passes named.
+        Tween::MoveLocal(o->transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+            completed = true;
+        });
+        UiHarness::Step(15);
+        EXPECT_NEAR(o->transform().localPosition().x, c.atHalf, 1e-3);
+        UiHarness::Step(30);
+        EXPECT_NEAR(o->transform().localPosition().x, c.atOneAndHalf, 1e-3);
+        UiHarness::Step(30);
+        EXPECT_NEAR(o->transform().localPosition().x, c.atTwoAndHalf, 1e-3);
+        UiHarness::Step(30);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_NEAR(o->transform().localPosition().x, c.atEnd, 1e-3);
+        GameObject::Destroy(o);
+        UiHarness::Step();
+    }
+    EXPECT_EQ(Tween::activeCount(), 0) << "a tween without end goes with its target";
+}
+
+TEST_F(TweenTest, ARelativeMoveGoesByItsValueFromWhereItStarts) {
+    GameObject* o = GameObject::Create("Mover");
+    o->transform().SetPosition({1, 1, 0});
+    Tween::Move(o->transform(), {-2, 2, 0}, 1.0f).SetRelative().SetLoops(-1, LoopType::Yoyo);
+    o->transform().SetPosition({3, 0, 0});  // moved before the tween starts: it starts from here
+    UiHarness::Step(30);
+    EXPECT_NEAR((o->transform().position() - Vector3(1, 2, 0)).magnitude(), 0, 1e-3);
+    UiHarness::Step(30);
+    EXPECT_NEAR((o->transform().position() - Vector3(3, 0, 0)).magnitude(), 0, 1e-3) << "and back";
+
+    // A generic vector tween through a getter and a setter, relative too.
+    Vector3 value{5, 5, 5};
+    Tween::To([&] { return value; }, [&](Vector3 v) { value = v; }, {1, 0, -1}, 0.5f).SetRelative().SetEase(Ease::Linear);
+    UiHarness::Step(16);
+    EXPECT_EQ(value, Vector3(6, 5, 4));
+}
+
+TEST_F(TweenTest, ASequenceGoingForthAndBackTakesEveryPartWithIt) {
+    GameObject* o = GameObject::Create("Beacon");
+    Sequence s = Tween::NewSequence();
+    s.Append(Tween::MoveAxis(o->transform(), 1, 2, 1.0f).SetEase(Ease::Linear))
+        .Append(Tween::ScaleAxis(o->transform(), 1, 0.2f, 1.0f).SetEase(Ease::Linear))
+        .Insert(0, Tween::MoveAxis(o->transform(), 0, 4, s.Duration()).SetRelative().SetEase(Ease::Linear));
+    s.SetLoops(2, LoopType::Yoyo);
+    bool done = false;
+    s.OnComplete([&] { done = true; });
+    EXPECT_FLOAT_EQ(s.FullDuration(), 4);
+    UiHarness::Step(15);
+    EXPECT_NEAR(o->transform().position().y, 1, 1e-3);
+    EXPECT_NEAR(o->transform().position().x, 1, 1e-3);
+    UiHarness::Step(45);  // 2 s: the end of the first pass
+    EXPECT_NEAR(o->transform().position().x, 4, 1e-3);
+    EXPECT_NEAR(o->transform().localScale().y, 0.2f, 1e-3);
+    UiHarness::Step(45);  // 3.5 s: on the way back, the scale back first
+    EXPECT_NEAR(o->transform().localScale().y, 1, 1e-3);
+    EXPECT_NEAR(o->transform().position().y, 1, 1e-3);
+    EXPECT_FALSE(done);
+    UiHarness::Step(16);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(o->transform().position(), Vector3(0, 0, 0));
+    EXPECT_EQ(o->transform().localScale(), Vector3(1, 1, 1));
+}
+
 TEST_F(TweenTest, ArgumentTableMoveSendsItsCompletionMethodOnceAndRemovesItself) {
     GameObject* canvas = uitest::MakeCanvas();
     Image* menu = uitest::MakePanel(canvas, "Menu", {0, 0}, {100, 100});
