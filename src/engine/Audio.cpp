@@ -11,7 +11,7 @@ namespace {
 
 class NullAudioBackend : public AudioBackend {
 public:
-    int Play(const std::shared_ptr<AudioClip>&, float, float, bool) override { return 0; }
+    int Play(const std::shared_ptr<AudioClip>&, float, float, bool, float) override { return 0; }
     void Stop(int) override {}
     void Pause(int) override {}
     void Resume(int) override {}
@@ -23,6 +23,7 @@ struct AudioState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     bool device = false;
     std::vector<std::weak_ptr<Component>> sources;
+    std::vector<std::weak_ptr<Component>> listeners;
 };
 
 AudioState& A() {
@@ -61,12 +62,54 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float v) {
     volume_ = math::Clamp01(v);
-    if (voice_) Audio::backend().SetVolume(voice_, volume_);
+    if (voice_) {
+        voiceVolume_ = effectiveVolume();
+        Audio::backend().SetVolume(voice_, voiceVolume_);
+    }
+}
+
+void AudioSource::SetPitch(float p) {
+    pitch_ = math::Clamp(std::isfinite(p) ? p : 1.0f, MinPitch, MaxPitch);
+    if (!voice_ || pitch_ == voicePitch_) return;
+    if (Audio::backend().SetPitch(voice_, pitch_))
+        voicePitch_ = pitch_;
+    else if (playing_ && !paused_)
+        StartVoice();
+}
+
+float AudioSource::Rolloff(AudioRolloffMode mode, float distance, float near, float far) {
+    near = std::max(near, 1e-3f);
+    far = std::max(far, near);
+    if (!(distance > near)) return 1;
+    if (mode == AudioRolloffMode::Linear) return far > near ? math::Clamp01((far - distance) / (far - near)) : 0;
+    return near / std::min(distance, far);
+}
+
+float AudioSource::effectiveVolume() const {
+    const float blend = math::Clamp01(spatialBlend);
+    const AudioListener* listener = blend > 0 ? AudioListener::main() : nullptr;
+    if (!listener) return volume_;
+    const float d = (transform().position() - listener->transform().position()).magnitude();
+    return volume_ * math::Lerp(1, Rolloff(rolloffMode, d, minDistance, maxDistance), blend);
+}
+
+void AudioListener::OnAttached() { A().listeners.push_back(weak_from_this()); }
+
+AudioListener* AudioListener::main() {
+    auto& list = A().listeners;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
+    for (const auto& w : list)
+        if (auto c = w.lock())
+            if (auto* l = static_cast<AudioListener*>(c.get()); l->isActiveAndEnabled() && !l->gameObject().isDestroyed())
+                return l;
+    return nullptr;
 }
 
 void AudioSource::StartVoice() {
     StopVoice();
-    if (clip_) voice_ = Audio::backend().Play(clip_, time_, volume_, loop_);
+    voiceVolume_ = effectiveVolume();
+    voicePitch_ = pitch_;
+    if (clip_) voice_ = Audio::backend().Play(clip_, time_, voiceVolume_, loop_, pitch_);
     // Registered once it plays, so that its time runs.
     auto& list = A().sources;
     const auto self = weak_from_this();
@@ -116,8 +159,8 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
-    const int v = Audio::backend().Play(clip, 0, math::Clamp01(volume_ * volumeScale), false);
-    oneShots_.push_back({v, clip->length()});
+    const int v = Audio::backend().Play(clip, 0, math::Clamp01(effectiveVolume() * volumeScale), false, pitch_);
+    oneShots_.push_back({v, clip->length() / pitch_});
     auto& list = A().sources;
     const auto self = weak_from_this();
     if (std::none_of(list.begin(), list.end(), [&](const auto& w) { return !w.owner_before(self) && !self.owner_before(w); }))
@@ -130,7 +173,7 @@ void AudioSource::Advance(float dt) {
                     oneShots_.end());
     if (!playing_ || paused_ || !clip_) return;
     const float len = clip_->length();
-    time_ += dt;
+    time_ += dt * pitch_;
     if (time_ >= len) {
         if (!loop_ || len <= 0) {
             Stop();
@@ -142,6 +185,14 @@ void AudioSource::Advance(float dt) {
     if (loop_ && voice_ && !Audio::backend().IsPlaying(voice_)) {
         time_ = 0;
         StartVoice();
+    }
+    // Nearer or farther from the listener than last frame.
+    if (voice_ && spatialBlend > 0) {
+        const float v = effectiveVolume();
+        if (std::fabs(v - voiceVolume_) > 1e-3f) {
+            voiceVolume_ = v;
+            Audio::backend().SetVolume(voice_, v);
+        }
     }
 }
 

@@ -31,27 +31,68 @@ private:
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Starts playing; returns a voice id (0: nothing plays).
-    virtual int Play(const std::shared_ptr<AudioClip>& clip, float fromSeconds, float volume, bool loop) = 0;
+    // Starts playing at `pitch` times the clip's speed (and pitch); returns a
+    // voice id (0: nothing plays).
+    virtual int Play(const std::shared_ptr<AudioClip>& clip, float fromSeconds, float volume, bool loop,
+                     float pitch) = 0;
     virtual void Stop(int voice) = 0;
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // A new speed for a voice that plays; false when the device cannot change
+    // it while it plays (the source then starts the voice again at its time).
+    virtual bool SetPitch(int voice, float pitch) {
+        (void)voice, (void)pitch;
+        return false;
+    }
     virtual bool IsPlaying(int voice) = 0;  // false once a voice has ended
+};
+
+// How a sound in the scene fades with its distance from the listener.
+enum class AudioRolloffMode {
+    Logarithmic,  // full inside the near distance, then near / distance, held from the far distance on
+    Linear,       // full inside the near distance, down to silence at the far distance
+};
+
+// Where a scene's sounds are heard from: the first active one (on the
+// camera). Without one, sounds of the scene play at their own volume.
+class AudioListener : public Behaviour {
+public:
+    static AudioListener* main();
+    void OnAttached() override;
 };
 
 // A player of clips on an object: one clip with play, pause, resume, stop,
 // time and loop, and one-shots that overlap it (effects do not stop music).
 // Its playing time runs on real time, so it keeps going while the game's time
 // scale is 0, and is the same with or without a sound device.
+//
+// A sound of the scene (spatialBlend 1) fades with its distance from the
+// listener by its roll-off; its pitch plays the clip faster and higher (2:
+// an octave up, twice as fast) or slower and lower.
 class AudioSource : public Behaviour {
 public:
+    static constexpr float MinPitch = 0.05f, MaxPitch = 3.0f;
+
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     void SetClip(std::shared_ptr<AudioClip> clip);  // stops what plays
     float volume() const { return volume_; }
     void SetVolume(float v);
     bool loop() const { return loop_; }
     void SetLoop(bool on) { loop_ = on; }
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    // 0: heard alike everywhere; 1: a sound of the scene, by its distance.
+    float spatialBlend = 0;
+    float minDistance = 1;
+    float maxDistance = 500;
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    // How much its pitch would bend as it passes; kept, the mixer bends none.
+    float dopplerLevel = 1;
+    // The volume it plays at now: its own, faded by the distance to the listener.
+    float effectiveVolume() const;
+    // The fade at `distance` (1 inside the near distance).
+    static float Rolloff(AudioRolloffMode mode, float distance, float minDistance, float maxDistance);
     bool isPlaying() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
     // Seconds into the clip.
@@ -68,7 +109,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Engine internals: advances the playing time.
+    // Engine internals: advances the playing time, and follows the listener.
     void Advance(float seconds);
 
 private:
@@ -77,6 +118,9 @@ private:
 
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;
+    float voiceVolume_ = -1;  // what the voice was last given
+    float pitch_ = 1;
+    float voicePitch_ = 1;
     bool loop_ = false;
     bool playing_ = false, paused_ = false;
     float time_ = 0;

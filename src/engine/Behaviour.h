@@ -67,6 +67,12 @@ public:
     // The application is about to quit (the window closed, or Application::Quit);
     // a behaviour that must not let it go yet calls Runtime::CancelQuit.
     virtual void OnApplicationQuit() {}
+    // A camera is about to draw a renderer of this object (Camera::current
+    // says which): heard once per camera and frame by behaviours that listen
+    // (ListenToRendering), while the frame is built and before that camera's
+    // view, so that they can draw helper views for it first.
+    virtual void OnWillRenderObject() {}
+    bool listensToRendering() const { return listensToRendering_; }
     virtual const MessageTable& Messages() const;
 
     bool enabled() const { return enabled_; }
@@ -94,6 +100,8 @@ public:
 
 protected:
     explicit Behaviour(Kind kind) : Component(this, kind) {}
+    // Asks for OnWillRenderObject (in the constructor).
+    void ListenToRendering() { listensToRendering_ = true; }
 
 private:
     friend class ObjectStore;
@@ -111,6 +119,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool listensToRendering_ = false;
     int iterating_ = 0;
     std::vector<std::unique_ptr<Running>> coroutines_;
 };

@@ -29,10 +29,26 @@ int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() :
 int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 
 float Camera::aspect() const {
+    if (aspectOverride_ > 0) return aspectOverride_;
     return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
 }
 
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& m) {
+    view_ = m;
+    viewOverridden_ = true;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& m) {
+    projection_ = m;
+    projectionOverridden_ = true;
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+    return Matrix4x4::Oblique(projectionMatrix(), clipPlane);
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (viewOverridden_) return view_;
     // The inverse of the camera's rotation and position; its scale does not count.
     const Quaternion inverse = Quaternion::Inverse(transform().rotation());
     const Matrix4x4 rotation = Matrix4x4::TRS({}, inverse, Vector3::one());
@@ -45,6 +61,7 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (projectionOverridden_) return projection_;
     return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane, farClipPlane);
 }
 

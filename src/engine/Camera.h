@@ -49,13 +49,41 @@ public:
     // Drawn into this texture instead of the window, when set.
     std::shared_ptr<RenderTexture> targetTexture;
 
+    // The textures a camera can be asked to make beside its picture; our
+    // renderer makes none, so the flags are kept for those who add and read them.
+    enum DepthTextureMode : std::uint32_t { DepthTextureNone = 0, DepthTextureDepth = 1 };
+    std::uint32_t depthTextureMode = DepthTextureNone;
+
     // The size of what it draws onto: the target texture's, else the window's.
     int pixelWidth() const;
     int pixelHeight() const;
-    // Its width over its height.
+    // Its width over its height, or the one set until reset (a helper that
+    // draws a window's view into a square texture keeps the window's).
     float aspect() const;
+    void SetAspect(float aspect) { aspectOverride_ = aspect > 0 ? aspect : 0; }
+    void ResetAspect() { aspectOverride_ = 0; }
+    // World to view space (the camera looking along +z, +y up) as its place
+    // gives it, or the one set until reset: a mirrored view, for a reflection.
     Matrix4x4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& m);
+    void ResetWorldToCameraMatrix() { viewOverridden_ = false; }
+    // View to OpenGL's clip space as its field of view and clip planes give
+    // it, or the one set until reset: an oblique one, for a reflection.
     Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& m);
+    void ResetProjectionMatrix() { projectionOverridden_ = false; }
+    // Its projection with the near plane on `clipPlane`, a plane of its view
+    // space (see Matrix4x4::Oblique).
+    Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+
+    // Draws the camera's view once, now, into its target, before the camera
+    // that is about to draw (what a behaviour asked about that camera does
+    // with a helper camera, which is disabled so that it draws only then).
+    // Only while a frame is built; otherwise it is logged and nothing is drawn.
+    void Render();
+    // The camera whose view is being built: set while a behaviour hears that
+    // its object is about to be drawn (Behaviour::OnWillRenderObject).
+    static Camera* current();
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // The ray from the near plane through a window pixel (z of the point is ignored).
@@ -70,6 +98,9 @@ public:
 
 private:
     float fieldOfView_ = 60;
+    float aspectOverride_ = 0;
+    bool viewOverridden_ = false, projectionOverridden_ = false;
+    Matrix4x4 view_, projection_;
     unsigned long long sequence_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Debug.h"
@@ -21,18 +22,80 @@ Material::Material(std::string name_) : name(std::move(name_)), id_(++nextMateri
 
 Material::Material(const Material& other)
     : name(other.name), color(other.color), mainTexture(other.mainTexture), lit(other.lit),
-      transparent(other.transparent), cullBackFaces(other.cullBackFaces), id_(++nextMaterialId) {}
+      transparent(other.transparent), cullBackFaces(other.cullBackFaces), shading(other.shading),
+      maximumLOD(other.maximumLOD), id_(++nextMaterialId), textures_(other.textures_), offsets_(other.offsets_),
+      colors_(other.colors_), floats_(other.floats_), tags_(other.tags_) {}
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
-    if (property != MainTextureProperty) {
-        Debug::LogWarning(fmt::format("material {}: no texture property {}", name, property));
-        return;
-    }
-    mainTexture = std::move(texture);
+    if (property == MainTextureProperty)
+        mainTexture = std::move(texture);
+    else
+        textures_[std::string(property)] = std::move(texture);
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
-    return property == MainTextureProperty ? mainTexture : nullptr;
+    if (property == MainTextureProperty) return mainTexture;
+    const auto it = textures_.find(property);
+    return it != textures_.end() ? it->second : nullptr;
+}
+
+bool Material::HasProperty(std::string_view property) const {
+    return property == MainTextureProperty || textures_.count(property) || colors_.count(property) ||
+           floats_.count(property);
+}
+
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) { offsets_[std::string(property)] = offset; }
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+    const auto it = offsets_.find(property);
+    return it != offsets_.end() ? it->second : Vector2{};
+}
+
+void Material::SetColor(std::string_view property, Color value) { colors_[std::string(property)] = value; }
+
+Color Material::GetColor(std::string_view property) const {
+    const auto it = colors_.find(property);
+    return it != colors_.end() ? it->second : Color::white();
+}
+
+void Material::SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+
+float Material::GetFloat(std::string_view property) const {
+    const auto it = floats_.find(property);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+void Material::SetTag(std::string_view tag, std::string value) { tags_[std::string(tag)] = std::move(value); }
+
+std::string Material::GetTag(std::string_view tag) const {
+    const auto it = tags_.find(tag);
+    return it != tags_.end() ? it->second : std::string();
+}
+
+namespace {
+std::vector<std::string>& Keywords() {
+    static std::vector<std::string> on;
+    return on;
+}
+}  // namespace
+
+void Shader::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) Keywords().emplace_back(keyword);
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    auto& on = Keywords();
+    on.erase(std::remove(on.begin(), on.end(), keyword), on.end());
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    const auto& on = Keywords();
+    return std::find(on.begin(), on.end(), keyword) != on.end();
+}
+
+void Shader::ResetForTests() {
+    Keywords().clear();
+    QualitySettings::pixelLightCount = 4;
 }
 
 SubMesh Mesh::GetSubMesh(int index) const {

@@ -32,6 +32,7 @@ public:
     std::uint64_t version() const { return version_; }
     bool smooth = true;    // bilinear filtering; false: nearest
     bool mipmaps = false;  // smaller copies for drawing it far smaller than its size (a globe zoomed out)
+    bool repeat = false;   // coordinates past 0..1 wrap round (a tiled or scrolled picture); false: edges stretch
 
     // A 1 x 1 white texture, the one solid and rounded images draw with.
     static const std::shared_ptr<Texture2D>& White();
@@ -141,6 +142,9 @@ struct CameraPass {
     Vector3 towardsLight{0, 0, -1};  // world direction to the light
     Color lightColor = Color::white();
     Color ambient;
+    Vector3 eye;  // the camera's place
+    // Drawn mirrored (a reflection): the faces that show turn the other way.
+    bool invertCulling = false;
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     std::size_t firstBatch = 0;
@@ -224,6 +228,10 @@ public:
     // Writes the last drawn frame as a PNG; false when the backend has no pixels or the file cannot be written.
     static bool SaveScreenshot(const std::string& path);
     static void SetClearColor(Color c);
+    // Whether the views built from now on are mirrored (Camera::Render of a
+    // reflection sets it around its helper's view).
+    static void SetInvertCulling(bool on);
+    static bool invertCulling();
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/Mesh.h"
 #include "engine/ObjectStore.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -155,6 +157,8 @@ void Runtime::ResetForTests() {
     Tween::Reset();
     EventSystem::Reset();
     Screen::ResetForTests();
+    Shader::ResetForTests();
+    Renderer::SetInvertCulling(false);
     quitRequested_ = false;
     quitCancelled_ = false;
     inFrame_ = false;

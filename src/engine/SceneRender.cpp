@@ -12,6 +12,7 @@
 
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Line3D.h"
 #include "engine/LineKit.h"
@@ -31,6 +32,9 @@ namespace {
 // canvas groups above each line and text.
 struct SceneItems {
     std::vector<MeshRenderer*> renderers;
+    // The behaviours that listen to their renderer's drawing, by renderer (a
+    // renderer's are next to each other, in the order of `renderers`).
+    std::vector<std::pair<MeshRenderer*, Behaviour*>> listeners;
     std::vector<std::pair<Line3D*, float>> lines;
     std::vector<std::pair<WorldText*, float>> texts;
     std::vector<std::pair<ParticleEmitter*, float>> particles;
@@ -50,8 +54,12 @@ void Visit(Transform& t, float alpha, SceneItems& items) {
         if (component->isDestroyRequested()) continue;
         switch (component->kind()) {
             case Component::Kind::MeshRenderer:
-                if (auto* r = static_cast<MeshRenderer*>(component); r->enabled() && r->mesh() && !r->sharedMaterials().empty())
+                if (auto* r = static_cast<MeshRenderer*>(component); r->enabled() && r->mesh() && !r->sharedMaterials().empty()) {
                     items.renderers.push_back(r);
+                    for (const auto& other : go.components())
+                        if (Behaviour* b = other->asBehaviour(); b && b->listensToRendering() && !other->isDestroyRequested())
+                            items.listeners.emplace_back(r, b);
+                }
                 break;
             case Component::Kind::Line3D:
                 if (auto* line = static_cast<Line3D*>(component); line->drawn() && alpha > 0) items.lines.emplace_back(line, alpha);
@@ -511,73 +519,128 @@ void AddMeshes(std::vector<MeshDraw>& draws, const std::vector<PartDraw>& parts)
 
 }  // namespace
 
+namespace {
+
+// The frame being built: what Camera::Render adds its view to.
+struct Building {
+    DrawList* list = nullptr;
+    const SceneItems* items = nullptr;
+    LineScratch* scratch = nullptr;
+    std::vector<PlacedGlyph>* glyphs = nullptr;
+    Camera* current = nullptr;
+    int depth = 0;  // views built inside views
+};
+Building building;
+bool mirrored = false;
+
+// One camera's view, appended to the list: first its listeners hear that the
+// camera will draw their renderers (and may draw helper views, which go in
+// before this one), then its meshes, lines and texts.
+void BuildPass(DrawList& list, Camera& camera, const SceneItems& items, LineScratch& scratch,
+               std::vector<PlacedGlyph>& glyphs) {
+    const Projector projector(camera);
+    std::vector<MeshRenderer*> seen;
+    for (MeshRenderer* r : items.renderers) {
+        if (!InMask(camera, r->gameObject())) continue;
+        const Matrix4x4 model = r->transform().localToWorldMatrix();
+        float scale = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            scale = std::fmax(scale, Vector3{model.at(0, axis), model.at(1, axis), model.at(2, axis)}.magnitude());
+        if (projector.Hides(projector.ToView(model.MultiplyPoint3x4({0, 0, 0})), r->mesh()->boundingRadius() * scale))
+            continue;
+        seen.push_back(r);
+    }
+    if (!items.listeners.empty() && building.depth < 4) {
+        Camera* const outer = building.current;
+        ++building.depth;
+        for (const auto& [renderer, listener] : items.listeners) {
+            if (!listener->isActiveAndEnabled() || std::find(seen.begin(), seen.end(), renderer) == seen.end()) continue;
+            building.current = &camera;
+            listener->OnWillRenderObject();
+        }
+        building.current = outer;
+        --building.depth;
+    }
+
+    CameraPass pass;
+    pass.target = camera.targetTexture;
+    pass.width = camera.pixelWidth();
+    pass.height = camera.pixelHeight();
+    pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    pass.clearColor = camera.clearFlags == Camera::ClearFlags::SolidColor;
+    pass.clearDepth = camera.clearFlags != Camera::ClearFlags::Nothing;
+    pass.background = camera.backgroundColor;
+    pass.invertCulling = mirrored;
+    pass.eye = camera.transform().position();
+    const Transform& eye = camera.transform();
+    if (items.light) {
+        pass.towardsLight = -items.light->transform().forward();
+        const float k = items.light->intensity;
+        pass.lightColor = {items.light->color.r * k, items.light->color.g * k, items.light->color.b * k, 1};
+    } else {
+        pass.towardsLight = Vector3::Normalize(eye.TransformDirection({-0.5f, 0.6f, -1}));
+    }
+    pass.ambient = Light::ambientLight();
+
+    std::vector<PartDraw> opaque, transparent;
+    for (MeshRenderer* r : seen) {
+        const int parts = std::min(r->mesh()->subMeshCount(), static_cast<int>(r->sharedMaterials().size()));
+        for (int k = 0; k < parts; ++k) {
+            const PartDraw p{r, k};
+            if (!p.material() || r->mesh()->GetSubMesh(k).indexCount == 0) continue;
+            (p.material()->transparent ? transparent : opaque).push_back(p);
+        }
+    }
+    AddMeshes(pass.opaque, opaque);
+    // Far to near, one draw per part, so that nearer glass covers farther.
+    std::stable_sort(transparent.begin(), transparent.end(), [&](const PartDraw& a, const PartDraw& b) {
+        return projector.ToView(a.renderer->transform().position()).z >
+               projector.ToView(b.renderer->transform().position()).z;
+    });
+    for (const PartDraw& p : transparent) {
+        pass.transparent.push_back(p.Draw());
+        pass.transparent.back().instances.push_back(p.Instance());
+    }
+
+    pass.firstBatch = list.batches.size();
+    std::vector<std::pair<Line3D*, float>> lines;  // those of the camera's layers
+    for (const auto& item : items.lines)
+        if (InMask(camera, item.first->gameObject())) lines.push_back(item);
+    AddLines(list, pass.firstBatch, projector, lines, scratch);
+    for (const auto& [text, alpha] : items.texts)
+        if (InMask(camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha, glyphs);
+    for (const auto& [emitter, alpha] : items.particles)
+        if (InMask(camera, emitter->gameObject())) AddParticles(list, pass.firstBatch, projector, *emitter, alpha);
+    pass.batchCount = list.batches.size() - pass.firstBatch;
+    list.passes.push_back(std::move(pass));
+}
+
+}  // namespace
+
 void BuildCameraPasses(DrawList& list) {
     std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return;
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
     const SceneItems items = CollectScene();
     LineScratch scratch;
-    std::vector<std::pair<Line3D*, float>> seen;  // the lines of a camera's layers
-    std::vector<PlacedGlyph> glyphs;              // of one text
-    for (Camera* camera : cameras) {
-        CameraPass pass;
-        pass.target = camera->targetTexture;
-        pass.width = camera->pixelWidth();
-        pass.height = camera->pixelHeight();
-        pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-        pass.clearColor = camera->clearFlags == Camera::ClearFlags::SolidColor;
-        pass.clearDepth = camera->clearFlags != Camera::ClearFlags::Nothing;
-        pass.background = camera->backgroundColor;
-        const Transform& eye = camera->transform();
-        if (items.light) {
-            pass.towardsLight = -items.light->transform().forward();
-            const float k = items.light->intensity;
-            pass.lightColor = {items.light->color.r * k, items.light->color.g * k, items.light->color.b * k, 1};
-        } else {
-            pass.towardsLight = Vector3::Normalize(eye.TransformDirection({-0.5f, 0.6f, -1}));
-        }
-        pass.ambient = Light::ambientLight();
-
-        const Projector projector(*camera);
-        std::vector<PartDraw> opaque, transparent;
-        for (MeshRenderer* r : items.renderers) {
-            if (!InMask(*camera, r->gameObject())) continue;
-            const Matrix4x4 model = r->transform().localToWorldMatrix();
-            float scale = 0;
-            for (int axis = 0; axis < 3; ++axis)
-                scale = std::fmax(scale, Vector3{model.at(0, axis), model.at(1, axis), model.at(2, axis)}.magnitude());
-            if (projector.Hides(projector.ToView(model.MultiplyPoint3x4({0, 0, 0})), r->mesh()->boundingRadius() * scale))
-                continue;
-            const int parts = std::min(r->mesh()->subMeshCount(), static_cast<int>(r->sharedMaterials().size()));
-            for (int k = 0; k < parts; ++k) {
-                const PartDraw p{r, k};
-                if (!p.material() || r->mesh()->GetSubMesh(k).indexCount == 0) continue;
-                (p.material()->transparent ? transparent : opaque).push_back(p);
-            }
-        }
-        AddMeshes(pass.opaque, opaque);
-        // Far to near, one draw per part, so that nearer glass covers farther.
-        std::stable_sort(transparent.begin(), transparent.end(), [&](const PartDraw& a, const PartDraw& b) {
-            return projector.ToView(a.renderer->transform().position()).z >
-                   projector.ToView(b.renderer->transform().position()).z;
-        });
-        for (const PartDraw& p : transparent) {
-            pass.transparent.push_back(p.Draw());
-            pass.transparent.back().instances.push_back(p.Instance());
-        }
-
-        pass.firstBatch = list.batches.size();
-        seen.clear();
-        for (const auto& item : items.lines)
-            if (InMask(*camera, item.first->gameObject())) seen.push_back(item);
-        AddLines(list, pass.firstBatch, projector, seen, scratch);
-        for (const auto& [text, alpha] : items.texts)
-            if (InMask(*camera, text->gameObject())) AddText(list, pass.firstBatch, projector, *text, alpha, glyphs);
-        for (const auto& [emitter, alpha] : items.particles)
-            if (InMask(*camera, emitter->gameObject())) AddParticles(list, pass.firstBatch, projector, *emitter, alpha);
-        pass.batchCount = list.batches.size() - pass.firstBatch;
-        list.passes.push_back(std::move(pass));
-    }
+    std::vector<PlacedGlyph> glyphs;  // of one text
+    building = {&list, &items, &scratch, &glyphs, nullptr, 0};
+    for (Camera* camera : cameras) BuildPass(list, *camera, items, scratch, glyphs);
+    building = {};
 }
+
+void Camera::Render() {
+    if (!building.list) {
+        Debug::LogWarning(fmt::format("camera {}: drawn only while a frame is built", gameObject().name()));
+        return;
+    }
+    BuildPass(*building.list, *this, *building.items, *building.scratch, *building.glyphs);
+}
+
+Camera* Camera::current() { return building.current; }
+
+void Renderer::SetInvertCulling(bool on) { mirrored = on; }
+
+bool Renderer::invertCulling() { return mirrored; }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -19,15 +22,19 @@ class RecordingBackend : public AudioBackend {
 public:
     std::vector<std::string>* log;
     explicit RecordingBackend(std::vector<std::string>* l) : log(l) {}
-    int Play(const std::shared_ptr<AudioClip>& c, float from, float volume, bool loop) override {
+    int Play(const std::shared_ptr<AudioClip>& c, float from, float volume, bool loop, float pitch) override {
         log->push_back("play " + c->name() + " from " + std::to_string(static_cast<int>(from * 10)) + " vol " +
-                       std::to_string(static_cast<int>(volume * 10)) + (loop ? " loop" : ""));
+                       std::to_string(static_cast<int>(volume * 10)) + (loop ? " loop" : "") +
+                       (pitch != 1 ? " pitch " + std::to_string(static_cast<int>(std::lround(pitch * 10))) : ""));
         return ++next;
     }
     void Stop(int v) override { log->push_back("stop " + std::to_string(v)); }
     void Pause(int v) override { log->push_back("pause " + std::to_string(v)); }
     void Resume(int v) override { log->push_back("resume " + std::to_string(v)); }
-    void SetVolume(int, float) override {}
+    void SetVolume(int v, float volume) override {
+        volumes.emplace_back(v, volume);
+    }
+    std::vector<std::pair<int, float>> volumes;
     bool IsPlaying(int) override { return true; }
     int next = 0;
 };
@@ -91,6 +98,65 @@ TEST_F(AudioTest, OneShotsOverlapTheClipAtTheirOwnVolume) {
     GameObject::Destroy(o);
     UiHarness::Step();
     EXPECT_EQ(log.back(), "stop 1");
+}
+
+TEST_F(AudioTest, ASoundOfTheSceneFadesWithItsDistanceFromTheListener) {
+    struct Case {
+        AudioRolloffMode mode;
+        float distance, gain;
+    } cases[] = {
+        {AudioRolloffMode::Logarithmic, 5, 1},    {AudioRolloffMode::Logarithmic, 10, 1},
+        {AudioRolloffMode::Logarithmic, 20, 0.5f}, {AudioRolloffMode::Logarithmic, 1000, 0.1f},  // held from 100 on
+        {AudioRolloffMode::Linear, 10, 1},         {AudioRolloffMode::Linear, 55, 0.5f},
+        {AudioRolloffMode::Linear, 100, 0},        {AudioRolloffMode::Linear, 400, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(AudioSource::Rolloff(c.mode, c.distance, 10, 100), c.gain, 1e-5) << c.distance;
+
+    std::vector<std::string> log;
+    auto backend = std::make_unique<RecordingBackend>(&log);
+    RecordingBackend* device = backend.get();
+    Audio::SetBackend(std::move(backend));
+    GameObject* ear = GameObject::Create("Camera");
+    ear->AddComponent<AudioListener>();
+    GameObject* engineSound = GameObject::Create("Aircraft");
+    engineSound->transform().SetPosition({0, 0, 100});
+    auto* source = engineSound->AddComponent<AudioSource>();
+    source->spatialBlend = 1;
+    source->minDistance = 50;
+    source->maxDistance = 1000;
+    source->SetVolume(0.8f);
+    source->SetLoop(true);
+    source->SetClip(Clip("engine", 1));
+    source->Play();
+    EXPECT_EQ(log.back(), "play engine from 0 vol 4 loop") << "at twice the near distance, half as loud";
+    engineSound->transform().SetPosition({0, 0, 400});
+    UiHarness::Step();
+    ASSERT_FALSE(device->volumes.empty());
+    EXPECT_NEAR(device->volumes.back().second, 0.1f, 1e-4) << "farther away, fainter";
+    source->spatialBlend = 0;
+    EXPECT_FLOAT_EQ(source->effectiveVolume(), 0.8f) << "a sound heard alike everywhere keeps its volume";
+    Audio::SetBackend(nullptr);  // before the log goes
+}
+
+TEST_F(AudioTest, APitchPlaysTheClipFasterAndAChangeMidwayGoesOnFromTheSameTime) {
+    std::vector<std::string> log;
+    Audio::SetBackend(std::make_unique<RecordingBackend>(&log));
+    GameObject* o = GameObject::Create("Engine");
+    auto* source = o->AddComponent<AudioSource>();
+    source->SetClip(Clip("engine", 4));
+    source->SetPitch(2);
+    source->Play();
+    UiHarness::Step(10, 0.05);  // half a second at twice the speed
+    EXPECT_NEAR(source->time(), 1.0f, 1e-4);
+    source->SetPitch(0.5f);  // the device cannot bend a voice: it starts again where the clip is
+    UiHarness::Step(10, 0.05);
+    EXPECT_NEAR(source->time(), 1.25f, 1e-4);
+    EXPECT_EQ(log, (std::vector<std::string>{"play engine from 0 vol 10 pitch 20", "stop 1",
+                                             "play engine from 10 vol 10 pitch 5"}));
+    source->SetPitch(100);
+    EXPECT_FLOAT_EQ(source->pitch(), AudioSource::MaxPitch);
+    Audio::SetBackend(nullptr);  // before the log goes
 }
 
 TEST_F(AudioTest, ClipsAndSpritesLoadFromRegisteredBuildersOnce) {

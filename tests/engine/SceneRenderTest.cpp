@@ -270,6 +270,64 @@ TEST_F(SceneRenderTest, ACameraWithATargetTextureDrawsIntoItFirstWithTheTextures
     EXPECT_FLOAT_EQ(view->aspect(), 2);
 }
 
+// Hears each camera that is about to draw its object, and draws a mirrored
+// helper view for it first.
+class MirrorListener : public Behaviour {
+public:
+    MirrorListener() { ListenToRendering(); }
+    Camera* helper = nullptr;
+    std::vector<Camera*> heard;
+    void OnWillRenderObject() override {
+        heard.push_back(Camera::current());
+        if (!helper || Camera::current() == helper) return;
+        helper->SetWorldToCameraMatrix(Camera::current()->worldToCameraMatrix() *
+                                       Matrix4x4::Reflection({0, 1, 0, 0}));
+        Renderer::SetInvertCulling(true);
+        helper->Render();
+        Renderer::SetInvertCulling(false);
+    }
+};
+
+TEST_F(SceneRenderTest, AListenerHearsEachCameraBeforeItsViewAndAHelperViewGoesInFirstMirrored) {
+    Camera* main = MakeCamera({0, 5, -10});
+    GameObject* other = GameObject::Create("MapCamera");
+    auto* map = other->AddComponent<Camera>();
+    map->cullingMask = 1u << 9;  // does not see the water
+    GameObject* helperObject = GameObject::Create("Helper");
+    auto* helper = helperObject->AddComponent<Camera>();
+    helper->SetEnabled(false);  // draws only when asked
+    helper->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    helper->SetAspect(main->aspect());
+    helper->SetProjectionMatrix(main->CalculateObliqueMatrix({0, 0, -1, 2}));
+
+    GameObject* water = GameObject::Create("Water");
+    auto* r = water->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Cylinder(1, 0.1f, 8));
+    r->SetSharedMaterial(std::make_shared<Material>());
+    auto* listener = water->AddComponent<MirrorListener>();
+    listener->helper = helper;
+
+    const DrawList& list = Renderer::BuildFrame();
+    EXPECT_EQ(listener->heard, (std::vector<Camera*>{main, helper})) << "the map camera does not see it";
+    EXPECT_EQ(Camera::current(), nullptr);
+    ASSERT_EQ(list.passes.size(), 3u);
+    const CameraPass& mirrored = list.passes[0];
+    EXPECT_EQ(mirrored.target, helper->targetTexture) << "the helper's view comes before the camera it was drawn for";
+    EXPECT_TRUE(mirrored.invertCulling);
+    EXPECT_FLOAT_EQ(helper->aspect(), main->aspect()) << "the window's shape in a square texture";
+    const Matrix4x4 expected = main->CalculateObliqueMatrix({0, 0, -1, 2}) * main->worldToCameraMatrix() *
+                               Matrix4x4::Reflection({0, 1, 0, 0});
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(mirrored.viewProjection.m[i], expected.m[i], 1e-4) << i;
+    EXPECT_FALSE(list.passes[1].invertCulling);
+    EXPECT_EQ(list.passes[2].target, nullptr);
+
+    helper->ResetWorldToCameraMatrix();
+    helper->ResetProjectionMatrix();
+    helper->ResetAspect();
+    EXPECT_FLOAT_EQ(helper->aspect(), 1) << "back to its own view and shape";
+    helper->Render();  // outside a frame: logged, nothing drawn
+}
+
 TEST_F(SceneRenderTest, LinesKeepTheirPixelWidthAndFadeWithTheirContainer) {
     MakeCamera();
     GameObject* container = GameObject::Create("Routes");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Math.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
 #include "engine/sdl/SdlBackends.h"
@@ -71,6 +72,7 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform float uFlipY;
+uniform vec2 uUvOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -79,8 +81,74 @@ void main() {
     gl_Position = uViewProjection * (model * vec4(aPos, 1.0));
     gl_Position.y *= uFlipY;
     vNormal = mat3(model) * aNormal;
-    vUv = aUv;
+    vUv = aUv + uUvOffset;
     vColor = aColor;
+}
+)";
+
+// Water: two scrolled samples of the waves' pattern bend the surface's
+// normal; the mirrored view (and, in the highest mode, the view through the
+// surface) is looked up where the point lands on the window, moved a little
+// by the waves, and mixed with the water's colour by how flat the view is;
+// the sun adds a glint. Mode 0 draws the colour alone.
+const char* kWaterVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform float uFlipY;
+out vec3 vWorld;
+out vec4 vClip;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vClip = uViewProjection * world;
+    gl_Position = vClip;
+    gl_Position.y *= uFlipY;
+    vColor = aColor;
+}
+)";
+
+const char* kWaterFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec4 vClip;
+in vec4 vColor;
+uniform sampler2D uWaves;
+uniform sampler2D uReflection;
+uniform sampler2D uRefraction;
+uniform vec4 uWaveScale4;
+uniform vec4 uWaveOffset;
+uniform vec3 uSun;
+uniform vec3 uEye;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+    vec2 a = texture(uWaves, vWorld.xz * uWaveScale4.xy + uWaveOffset.xy).rg;
+    vec2 b = texture(uWaves, vWorld.xz * uWaveScale4.zw + uWaveOffset.zw).rg;
+    vec2 bump = a + b - 1.0;
+    vec3 n = normalize(vec3(bump.x * 0.3, 1.0, bump.y * 0.3));
+    vec3 toEye = normalize(uEye - vWorld);
+    float facing = max(dot(n, toEye), 0.0);
+    float fresnel = 0.12 + 0.78 * pow(1.0 - facing, 3.0);
+    vec3 water = vColor.rgb * (uAmbient + uLightColor * max(dot(n, -uSun), 0.0) * 0.6);
+    vec3 c = water;
+    if (uMode > 0) {
+        vec2 screen = vClip.xy / vClip.w * 0.5 + 0.5;
+        vec2 at = vec2(screen.x, 1.0 - screen.y) + bump * 0.025;
+        vec3 mirrored = texture(uReflection, at).rgb;
+        vec3 below = uMode > 1 ? mix(texture(uRefraction, at).rgb, vColor.rgb, 0.55) : water;
+        c = mix(below, mirrored, fresnel);
+    }
+    vec3 h = normalize(toEye - uSun);
+    c += uLightColor * pow(max(dot(n, h), 0.0), 120.0) * 0.8;
+    fragColor = vec4(c, vColor.a);
 }
 )";
 
@@ -261,9 +329,15 @@ public:
         glyphProgram_ = Link({kCornerInputs, kGlyphVertexShader}, {kGlyphFragmentShader});
         solidProgram_ = Link({kCornerInputs, kSolidVertexShader}, {kRoundedCut, kSolidFragmentShader});
         meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
-        if (!program_ || !lineProgram_ || !glyphProgram_ || !solidProgram_ || !meshProgram_) return false;
+        waterProgram_ = Link({kWaterVertexShader}, {kWaterFragmentShader});
+        if (!program_ || !lineProgram_ || !glyphProgram_ || !solidProgram_ || !meshProgram_ || !waterProgram_)
+            return false;
         solidScreenUniform_ = glGetUniformLocation(solidProgram_, "uScreen");
         solidFlipUniform_ = glGetUniformLocation(solidProgram_, "uFlipY");
+        uvOffsetUniform_ = glGetUniformLocation(meshProgram_, "uUvOffset");
+        for (const char* name : {"uViewProjection", "uFlipY", "uWaves", "uReflection", "uRefraction", "uWaveScale4",
+                                 "uWaveOffset", "uSun", "uEye", "uLightColor", "uAmbient", "uMode"})
+            waterUniforms_[name] = glGetUniformLocation(waterProgram_, name);
         lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
         lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
         glyphScreenUniform_ = glGetUniformLocation(glyphProgram_, "uScreen");
@@ -310,6 +384,7 @@ public:
         for (auto& [id, t] : targets_) DeleteTarget(t);
         if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
+        if (waterProgram_) glDeleteProgram(waterProgram_);
         if (lineProgram_) glDeleteProgram(lineProgram_);
         if (glyphProgram_) glDeleteProgram(glyphProgram_);
         if (solidProgram_) glDeleteProgram(solidProgram_);
@@ -708,32 +783,104 @@ private:
         return &g;
     }
 
-    void DrawMeshDraws(const std::vector<MeshDraw>& draws) {
+    void DrawMeshDraws(const CameraPass& pass, const std::vector<MeshDraw>& draws) {
         for (const MeshDraw& d : draws) {
             if (!d.mesh || !d.material || d.instances.empty()) continue;
             GlMesh* g = MeshFor(d.mesh);
             if (!g) continue;
-            glUniform1i(litUniform_, d.material->lit ? 1 : 0);
-            if (d.material->cullBackFaces) {
+            if (d.indexCount == 0 || d.firstIndex > static_cast<std::uint32_t>(g->indexCount) ||
+                d.indexCount > static_cast<std::uint32_t>(g->indexCount) - d.firstIndex)
+                continue;
+            const Material& m = *d.material;
+            if (m.shading == Material::Shading::Water) {
+                UseWater(pass, m);
+            } else {
+                UseMesh(pass);
+                glUniform1i(litUniform_, m.lit ? 1 : 0);
+                const Vector2 offset = m.mainTextureOffset();
+                glUniform2f(uvOffsetUniform_, offset.x, offset.y);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, TextureFor(m.mainTexture ? *m.mainTexture : *Texture2D::White()));
+            }
+            if (m.cullBackFaces) {
                 glEnable(GL_CULL_FACE);
-                // Drawn upside down into a render texture, the front faces turn the other way.
-                glFrontFace(flip_ < 0 ? GL_CCW : GL_CW);
+                // Drawn upside down into a render texture, or mirrored, the front faces turn the other way.
+                glFrontFace((flip_ < 0) != pass.invertCulling ? GL_CCW : GL_CW);
             } else {
                 glDisable(GL_CULL_FACE);
             }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(d.material->mainTexture ? *d.material->mainTexture : *Texture2D::White()));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(MeshInstance)),
                          d.instances.data(), GL_STREAM_DRAW);
             glBindVertexArray(g->vao);
-            if (d.indexCount == 0 || d.firstIndex > static_cast<std::uint32_t>(g->indexCount) ||
-                d.indexCount > static_cast<std::uint32_t>(g->indexCount) - d.firstIndex)
-                continue;
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(std::uint32_t)),
                                     static_cast<GLsizei>(d.instances.size()));
             glBindVertexArray(0);
         }
+    }
+
+    void UseMesh(const CameraPass& pass) {
+        if (programInUse_ == meshProgram_) return;
+        programInUse_ = meshProgram_;
+        glUseProgram(meshProgram_);
+        glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pass.viewProjection.m);
+        glUniform1f(meshFlipUniform_, flip_);
+        glUniform1i(meshTextureUniform_, 0);
+        glUniform3f(towardsLightUniform_, pass.towardsLight.x, pass.towardsLight.y, pass.towardsLight.z);
+        glUniform3f(lightColorUniform_, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+        glUniform3f(ambientUniform_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    }
+
+    // The water's mode: what the global keywords ask for, as far as the
+    // material's detail level and its pictures allow.
+    static int WaterMode(const Material& m) {
+        int mode = Shader::IsKeywordEnabled(WaterShading::RefractionKeyword)   ? 2
+                   : Shader::IsKeywordEnabled(WaterShading::ReflectionKeyword) ? 1
+                                                                              : 0;
+        if (m.maximumLOD >= 0 && m.maximumLOD < 300) mode = 0;
+        if (m.maximumLOD >= 0 && m.maximumLOD < 500) mode = std::min(mode, 1);
+        if (!m.GetTexture(WaterShading::ReflectionTexture)) mode = 0;
+        if (mode == 2 && !m.GetTexture(WaterShading::RefractionTexture)) mode = 1;
+        return mode;
+    }
+
+    void UseWater(const CameraPass& pass, const Material& m) {
+        auto u = [&](const char* name) { return waterUniforms_[name]; };
+        if (programInUse_ != waterProgram_) {
+            programInUse_ = waterProgram_;
+            glUseProgram(waterProgram_);
+            glUniformMatrix4fv(u("uViewProjection"), 1, GL_FALSE, pass.viewProjection.m);
+            glUniform1f(u("uFlipY"), flip_);
+            glUniform3f(u("uEye"), pass.eye.x, pass.eye.y, pass.eye.z);
+            glUniform3f(u("uLightColor"), pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+            glUniform3f(u("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+            glUniform1i(u("uWaves"), 0);
+            glUniform1i(u("uReflection"), 1);
+            glUniform1i(u("uRefraction"), 2);
+        }
+        const Color scale = m.GetColor(WaterShading::WaveScaleVector), offset = m.GetColor(WaterShading::WaveOffset);
+        glUniform4f(u("uWaveScale4"), scale.r, scale.g, scale.b, scale.a);
+        glUniform4f(u("uWaveOffset"), offset.r, offset.g, offset.b, offset.a);
+        // The sun's direction as the material was given it, else the pass's light.
+        Vector3 sun = -pass.towardsLight;
+        if (m.HasProperty(WaterShading::SunDirection)) {
+            const Color d = m.GetColor(WaterShading::SunDirection);
+            sun = Vector3::Normalize({d.r, d.g, d.b});
+        }
+        glUniform3f(u("uSun"), sun.x, sun.y, sun.z);
+        const int mode = WaterMode(m);
+        glUniform1i(u("uMode"), mode);
+        const auto waves = m.GetTexture(WaterShading::WaveTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(waves ? *waves : *Texture2D::White()));
+        glActiveTexture(GL_TEXTURE1);
+        const auto reflection = m.GetTexture(WaterShading::ReflectionTexture);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(mode > 0 && reflection ? *reflection : *Texture2D::White()));
+        glActiveTexture(GL_TEXTURE2);
+        const auto refraction = m.GetTexture(WaterShading::RefractionTexture);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(mode > 1 && refraction ? *refraction : *Texture2D::White()));
+        glActiveTexture(GL_TEXTURE0);
     }
 
     void DrawMeshes(const CameraPass& pass) {
@@ -745,24 +892,19 @@ private:
         if (pass.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
         if (clear) glClear(clear);
         if (pass.opaque.empty() && pass.transparent.empty()) return;
-        glUseProgram(meshProgram_);
-        glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pass.viewProjection.m);
-        glUniform1f(meshFlipUniform_, flip_);
-        glUniform1i(meshTextureUniform_, 0);
-        glUniform3f(towardsLightUniform_, pass.towardsLight.x, pass.towardsLight.y, pass.towardsLight.z);
-        glUniform3f(lightColorUniform_, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
-        glUniform3f(ambientUniform_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+        programInUse_ = 0;
         glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        DrawMeshDraws(pass.opaque);
+        DrawMeshDraws(pass, pass.opaque);
         glDepthMask(GL_FALSE);
-        DrawMeshDraws(pass.transparent);
+        DrawMeshDraws(pass, pass.transparent);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glUseProgram(0);
+        programInUse_ = 0;
     }
 
     // A render texture's buffers: the texture it shows, and, when it is drawn
@@ -880,6 +1022,9 @@ private:
         }
         glBindTexture(GL_TEXTURE_2D, g.name);
         if (g.version != t.version()) {
+            const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             const GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
             const GLint minFilter = t.mipmaps ? (t.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -929,7 +1074,9 @@ private:
     GLint lineScreenUniform_ = -1, lineFlipUniform_ = -1;
     GLint glyphScreenUniform_ = -1, glyphFlipUniform_ = -1, glyphTextureUniform_ = -1;
     GLint screenUniform_ = -1, textureUniform_ = -1;
-    GLuint meshProgram_ = 0, instanceVbo_ = 0;
+    GLuint meshProgram_ = 0, waterProgram_ = 0, instanceVbo_ = 0, programInUse_ = 0;
+    GLint uvOffsetUniform_ = -1;
+    std::map<std::string, GLint> waterUniforms_;
     GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
           lightColorUniform_ = -1, ambientUniform_ = -1;
     std::map<std::uint64_t, GlTexture> textures_;
