@@ -196,6 +196,10 @@ void AudioSource::Advance(float dt) {
     }
 }
 
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip_ && !playing_) Play();
+}
+
 void AudioSource::OnDisable() {
     Stop();
     for (auto& s : oneShots_) Audio::backend().Stop(s.voice);

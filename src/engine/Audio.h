@@ -82,6 +82,8 @@ public:
     void SetLoop(bool on) { loop_ = on; }
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);
+    // Starts its clip from the top whenever it is switched on (a scene's loops).
+    bool playOnAwake = false;
     // 0: heard alike everywhere; 1: a sound of the scene, by its distance.
     float spatialBlend = 0;
     float minDistance = 1;
@@ -106,6 +108,7 @@ public:
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
     int oneShotsPlaying() const { return static_cast<int>(oneShots_.size()); }
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -89,6 +89,9 @@ public:
     // The ray from the near plane through a window pixel (z of the point is ignored).
     Ray ScreenPointToRay(Vector3 screen) const;
 
+    // A number of its own, in the order the cameras were made.
+    unsigned long long instanceId() const { return sequence_; }
+
     // The enabled camera tagged "MainCamera" (the first made), else nullptr.
     static Camera* main();
     // Enabled cameras on active objects, in drawing order.

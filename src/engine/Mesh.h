@@ -151,6 +151,8 @@ struct WaterShading {
     static constexpr std::string_view PlainKeyword = "WATER_SIMPLE";
     static constexpr std::string_view ReflectionKeyword = "WATER_REFLECTIVE";
     static constexpr std::string_view RefractionKeyword = "WATER_REFRACTIVE";
+    // With this keyword on, the water shows no glint of the sun.
+    static constexpr std::string_view GlintOffKeyword = "WATER_GLINT_OFF";
 };
 
 // The shading's switches for every material at once.

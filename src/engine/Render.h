@@ -228,6 +228,10 @@ public:
     // Writes the last drawn frame as a PNG; false when the backend has no pixels or the file cannot be written.
     static bool SaveScreenshot(const std::string& path);
     static void SetClearColor(Color c);
+    // Render textures are drawn into (headless too, though nothing fills them).
+    static bool supportsRenderTextures() { return true; }
+    // A camera's depth as a texture is not made: the cameras draw colour only.
+    static bool supportsDepthTextures() { return false; }
     // Whether the views built from now on are mirrored (Camera::Render of a
     // reflection sets it around its helper's view).
     static void SetInvertCulling(bool on);

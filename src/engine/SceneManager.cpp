@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/ObjectStore.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void Apply(const PendingLoad& load) {
         ObjectStore::DestroySceneObjects();
         ObjectStore::FlushDestroyed();
         s.loaded.clear();
+        Time::MarkLevelLoad();
     }
     const int id = ++s.nextId;
     s.loaded.push_back({load.name, id});

@@ -51,6 +51,7 @@ void Time::Reset() {
     unscaledDeltaTime_ = 0;
     timeScale_ = 1;
     frameCount_ = 0;
+    levelLoadTime_ = 0;
 }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     static int frameCount() { return frameCount_; }
+    // Scaled seconds since the last scene was loaded alone (not beside others).
+    static float timeSinceLevelLoad() { return static_cast<float>(time_ - levelLoadTime_); }
+    static double timeSinceLevelLoadAsDouble() { return time_ - levelLoadTime_; }
+    // Engine internal: a scene was loaded alone.
+    static void MarkLevelLoad() { levelLoadTime_ = time_; }
     static float realtimeSinceStartup();
 
 private:
@@ -27,6 +32,7 @@ private:
     static inline float unscaledDeltaTime_ = 0;
     static inline float timeScale_ = 1;
     static inline int frameCount_ = 0;
+    static inline double levelLoadTime_ = 0;
 };
 
 // The game's frames run at a fixed logic rate (30 a second) whatever the

@@ -278,4 +278,23 @@ TEST_F(TweenTest, AnimatorTakesATransitionOncePerTriggerUntilReset) {
     EXPECT_EQ(animator->currentState(), "Closed");
 }
 
+TEST_F(TweenTest, AnimatorFollowsABoolParameterForAsLongAsItHoldsItsValue) {
+    GameObject* view = GameObject::Create("View");
+    auto* animator = view->AddComponent<Animator>();
+    std::vector<std::string> entered;
+    animator->AddState("Panels", [&] { entered.push_back("Panels"); })
+        .AddState("Scene", [&] { entered.push_back("Scene"); })
+        .AddBoolTransition("Panels", "Scene", "SceneShown", true)
+        .AddBoolTransition("Scene", "Panels", "SceneShown", false);
+    UiHarness::Step(2);
+    EXPECT_TRUE(entered.empty()) << "false until set: it stays where it starts";
+    animator->SetBool("SceneShown", true);
+    UiHarness::Step(3);
+    EXPECT_EQ(entered, std::vector<std::string>{"Scene"}) << "taken once, not every frame it holds";
+    EXPECT_TRUE(animator->GetBool("SceneShown"));
+    animator->SetBool("SceneShown", false);
+    UiHarness::Step();
+    EXPECT_EQ(animator->currentState(), "Panels");
+}
+
 }  // namespace

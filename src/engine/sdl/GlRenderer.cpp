@@ -128,6 +128,7 @@ uniform vec3 uEye;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uMode;
+uniform float uGlint;
 out vec4 fragColor;
 void main() {
     vec2 a = texture(uWaves, vWorld.xz * uWaveScale4.xy + uWaveOffset.xy).rg;
@@ -147,7 +148,7 @@ void main() {
         c = mix(below, mirrored, fresnel);
     }
     vec3 h = normalize(toEye - uSun);
-    c += uLightColor * pow(max(dot(n, h), 0.0), 120.0) * 0.8;
+    c += uLightColor * pow(max(dot(n, h), 0.0), 120.0) * 0.8 * uGlint;
     fragColor = vec4(c, vColor.a);
 }
 )";
@@ -336,7 +337,7 @@ public:
         solidFlipUniform_ = glGetUniformLocation(solidProgram_, "uFlipY");
         uvOffsetUniform_ = glGetUniformLocation(meshProgram_, "uUvOffset");
         for (const char* name : {"uViewProjection", "uFlipY", "uWaves", "uReflection", "uRefraction", "uWaveScale4",
-                                 "uWaveOffset", "uSun", "uEye", "uLightColor", "uAmbient", "uMode"})
+                                 "uWaveOffset", "uSun", "uEye", "uLightColor", "uAmbient", "uMode", "uGlint"})
             waterUniforms_[name] = glGetUniformLocation(waterProgram_, name);
         lineScreenUniform_ = glGetUniformLocation(lineProgram_, "uScreen");
         lineFlipUniform_ = glGetUniformLocation(lineProgram_, "uFlipY");
@@ -871,6 +872,8 @@ private:
         glUniform3f(u("uSun"), sun.x, sun.y, sun.z);
         const int mode = WaterMode(m);
         glUniform1i(u("uMode"), mode);
+        // The water's sun glint, unless switched off for every water at once.
+        glUniform1f(u("uGlint"), Shader::IsKeywordEnabled(WaterShading::GlintOffKeyword) ? 0.0f : 1.0f);
         const auto waves = m.GetTexture(WaterShading::WaveTexture);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(waves ? *waves : *Texture2D::White()));
