@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/Mesh.h"
+#include "scenes3d/MeshMaker.h"
 #include "ui/Livery.h"
 
 using engine::Vector2;
@@ -16,110 +17,15 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 float Tan(float degrees) { return std::tan(degrees * kPi / 180); }
 
-// Triangles sorted by surface as they are added; flat faces get corners of
-// their own so that their edges stay sharp.
-class MeshMaker {
-public:
-    std::uint32_t Add(Vector3 p, Vector3 n, Vector2 uv = {}) {
-        positions_.push_back(p);
-        normals_.push_back(n);
-        uvs_.push_back(uv);
-        return static_cast<std::uint32_t>(positions_.size() - 1);
-    }
-    void Tri(Surface s, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        tris_[static_cast<size_t>(s)].insert(tris_[static_cast<size_t>(s)].end(), {a, b, c});
-    }
-    void Quad(Surface s, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        Tri(s, a, b, c);
-        Tri(s, a, c, d);
-    }
-    // A flat convex face, its normal turned away from `inside`.
-    void Face(Surface s, std::initializer_list<Vector3> corners, Vector3 inside) {
-        Face(s, std::vector<Vector3>(corners), inside);
-    }
-    void Face(Surface s, const std::vector<Vector3>& c, Vector3 inside) {
-        if (c.size() < 3) return;
-        Vector3 centre{};
-        for (const Vector3& p : c) centre = centre + p;
-        centre = centre * (1.0f / static_cast<float>(c.size()));
-        // Newell's normal: sound for any convex polygon, even with a collapsed corner.
-        Vector3 n{};
-        for (size_t i = 0; i < c.size(); ++i) {
-            const Vector3 a = c[i], b = c[(i + 1) % c.size()];
-            n = n + Vector3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
-        }
-        n = Vector3::Normalize(n);
-        if (n.sqrMagnitude() == 0) return;
-        if (Vector3::Dot(n, centre - inside) < 0) n = n * -1.0f;
-        std::vector<std::uint32_t> v;
-        for (const Vector3& p : c) v.push_back(Add(p, n));
-        for (size_t i = 1; i + 1 < v.size(); ++i) Tri(s, v[0], v[i], v[i + 1]);
-    }
-    // A box about `centre` with three half-axes.
-    void Box(Surface s, Vector3 centre, Vector3 ax, Vector3 ay, Vector3 az) {
-        auto p = [&](float i, float j, float k) { return centre + ax * i + ay * j + az * k; };
-        Face(s, {p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1)}, centre);
-        Face(s, {p(-1, -1, -1), p(-1, 1, -1), p(-1, 1, 1), p(-1, -1, 1)}, centre);
-        Face(s, {p(-1, 1, -1), p(1, 1, -1), p(1, 1, 1), p(-1, 1, 1)}, centre);
-        Face(s, {p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1)}, centre);
-        Face(s, {p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1)}, centre);
-        Face(s, {p(-1, -1, -1), p(1, -1, -1), p(1, 1, -1), p(-1, 1, -1)}, centre);
-    }
-    // A capped cylinder from a to b.
-    void Cylinder(Surface s, Vector3 a, Vector3 b, float radius, int sides) {
-        const Vector3 axis = Vector3::Normalize(b - a);
-        if (axis.sqrMagnitude() == 0) return;
-        Vector3 u = Vector3::Normalize(Vector3::Cross(axis, std::fabs(axis.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}));
-        const Vector3 w = Vector3::Cross(axis, u);
-        std::vector<Vector3> capA, capB;
-        std::vector<std::uint32_t> ringA, ringB;
-        for (int i = 0; i < sides; ++i) {
-            const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
-            const Vector3 d = u * std::cos(t) + w * std::sin(t);
-            capA.push_back(a + d * radius);
-            capB.push_back(b + d * radius);
-            ringA.push_back(Add(a + d * radius, d));
-            ringB.push_back(Add(b + d * radius, d));
-        }
-        for (int i = 0; i < sides; ++i) {
-            const int j = (i + 1) % sides;
-            Quad(s, ringA[static_cast<size_t>(i)], ringA[static_cast<size_t>(j)], ringB[static_cast<size_t>(j)],
-                 ringB[static_cast<size_t>(i)]);
-        }
-        const Vector3 mid = (a + b) * 0.5f;
-        Face(s, capA, mid);
-        Face(s, capB, mid);
-    }
-
-    // The mesh, its triangles in surface order, scaled; each surface with
-    // triangles is a part, named in `surfaces`.
-    AircraftMesh::Part Finish(float scale, Vector3& lo, Vector3& hi, Vector3 offset = {}) const {
-        AircraftMesh::Part part;
-        part.mesh = std::make_shared<engine::Mesh>();
-        engine::Mesh& m = *part.mesh;
-        for (const Vector3& p : positions_) {
-            const Vector3 q = p * scale;
-            m.vertices.push_back(q);
-            lo = {std::min(lo.x, q.x + offset.x), std::min(lo.y, q.y + offset.y), std::min(lo.z, q.z + offset.z)};
-            hi = {std::max(hi.x, q.x + offset.x), std::max(hi.y, q.y + offset.y), std::max(hi.z, q.z + offset.z)};
-        }
-        m.normals = normals_;
-        m.uv = uvs_;
-        for (int s = 0; s < AircraftMesh::SurfaceCount; ++s) {
-            const auto& t = tris_[static_cast<size_t>(s)];
-            if (t.empty()) continue;
-            m.subMeshes.push_back({static_cast<std::uint32_t>(m.triangles.size()), static_cast<std::uint32_t>(t.size())});
-            m.triangles.insert(m.triangles.end(), t.begin(), t.end());
-            part.surfaces.push_back(static_cast<Surface>(s));
-        }
-        return part;
-    }
-
-private:
-    std::vector<Vector3> positions_, normals_;
-    std::vector<Vector2> uvs_;
-    std::array<std::vector<std::uint32_t>, AircraftMesh::SurfaceCount> tris_;
-};
+// The mesh of a part, its triangles in surface order, scaled; each surface
+// with triangles is a part of the mesh, named in `surfaces`.
+AircraftMesh::Part Finish(const MeshMaker& mm, float scale, Vector3& lo, Vector3& hi, Vector3 offset = {}) {
+    AircraftMesh::Part part;
+    std::vector<int> used;
+    part.mesh = mm.Finish(scale, used, &lo, &hi, offset);
+    for (int s : used) part.surfaces.push_back(static_cast<Surface>(s));
+    return part;
+}
 
 // A cross-section of a round body at one place along it.
 struct Ring {
@@ -477,7 +383,7 @@ AircraftMesh AircraftMesh::Build(const AircraftShape& shape) {
     // ---- the landing gear: the nose gear and two main gears, each about its hinge ----
     AircraftMesh result;
     Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-    result.body = mm.Finish(UnitsPerMetre, lo, hi);
+    result.body = Finish(mm, UnitsPerMetre, lo, hi);
     const float wheel = 0.22f + 0.024f * C;
     const float noseZ = zN - (shape.delta ? 0.2f : 0.13f) * L;
     const Ring noseRing = fuselageAt(noseZ);
@@ -504,7 +410,7 @@ AircraftMesh AircraftMesh::Build(const AircraftShape& shape) {
             }
         if (bogie) gm.Box(Surface::Metal, {0, axle, 0}, {0.08f * r, 0, 0}, {0, 0.08f * r, 0}, {0, 0, 1.0f * r});
         const Vector3 hinge = hinges[g] * UnitsPerMetre;
-        result.gear[static_cast<size_t>(g)] = {gm.Finish(UnitsPerMetre, lo, hi, hinge), hinge};
+        result.gear[static_cast<size_t>(g)] = {Finish(gm, UnitsPerMetre, lo, hi, hinge), hinge};
     }
     result.boundsMin = lo;
     result.boundsMax = hi;

@@ -10,6 +10,8 @@
 #include "scenes3d/AircraftMesh.h"
 #include "scenes3d/AircraftModelView.h"
 #include "scenes3d/AircraftModels.h"
+#include "scenes3d/AirportSceneScreen.h"
+#include "scenes3d/AirportStage.h"
 #include "scenes3d/CompanyBadge3D.h"
 #include "scenes3d/ShowroomAircraftModel.h"
 #include "state/AircraftType.h"
@@ -73,6 +75,8 @@ float ShowroomLength() {
 void Scene3DScreens::Register() {
     EmblemArt::Register();
     AircraftModels::Register();
+    AirportStage::Register();
+    AirportSceneScreen::RegisterPrefab();
     CompanyBadge3D::RegisterPrefab();
     RegisterAircraftView<AircraftModelView>(AircraftModelView::PrefabPath, "AircraftModelView", FittedLength);
     RegisterAircraftView<SelectedAircraftModel>(SelectedAircraftModel::PrefabPath, "SelectedAircraftModel", FittedLength);

@@ -47,16 +47,8 @@ bool SceneAircraftHost::Build(int referenceType, float baseHeight) {
         return false;
     }
     const AircraftType& type = gm.aircraftTypes[static_cast<size_t>(t)];
-    const auto prefab = engine::Resources::LoadPrefab(std::string(Livery::ModelPrefabPrefix) + type.name);
-    if (!prefab) return false;  // logged by the loader
-    GameObject* model = engine::Instantiate(*prefab);
+    GameObject* model = MakeModel(transform(), type);
     if (!model) return false;
-    model->SetName(std::string(ModelChildName));
-    model->transform().SetParent(&transform());
-    model->transform().SetLocalPosition({0, 0, 0});
-    model->transform().SetLocalEulerAngles({0, 0, 0});
-    model->transform().SetLocalScale({ModelScale, ModelScale, ModelScale});
-    model->SetLayer(ModelLayer);
 
     Livery::Materials materials = Livery::Match(*model);
     liveryParts = materials.parts;
@@ -70,9 +62,28 @@ bool SceneAircraftHost::Build(int referenceType, float baseHeight) {
     const int company = engine::Random::Range(lower, std::min(gm.companyCount, GameConstants::CompanyCapacity));
     Livery::Paint(materials, gm, company, Livery::SceneAircraft);
 
-    const AircraftType& ref = gm.aircraftTypes[static_cast<size_t>(referenceType)];
-    groundHeight = std::max(baseHeight + (type.sceneValueC - ref.sceneValueC) / 1.765f, MinGroundHeight);
-    offsetX = (ref.sceneValueB - type.sceneValueB) / 31.48f;
-    offsetZ = (ref.sceneValueA - type.sceneValueA) / 3;
+    const Size size = SizeOf(type, gm.aircraftTypes[static_cast<size_t>(referenceType)], baseHeight);
+    groundHeight = size.groundHeight;
+    offsetX = size.offsetX;
+    offsetZ = size.offsetZ;
     return true;
+}
+
+SceneAircraftHost::Size SceneAircraftHost::SizeOf(const AircraftType& type, const AircraftType& ref, float baseHeight) {
+    return {std::max(baseHeight + (type.sceneValueC - ref.sceneValueC) / 1.765f, MinGroundHeight),
+            (ref.sceneValueB - type.sceneValueB) / 31.48f, (ref.sceneValueA - type.sceneValueA) / 3};
+}
+
+GameObject* SceneAircraftHost::MakeModel(engine::Transform& host, const AircraftType& type) {
+    const auto prefab = engine::Resources::LoadPrefab(std::string(Livery::ModelPrefabPrefix) + type.name);
+    if (!prefab) return nullptr;  // logged by the loader
+    GameObject* model = engine::Instantiate(*prefab);
+    if (!model) return nullptr;
+    model->SetName(std::string(ModelChildName));
+    model->transform().SetParent(&host);
+    model->transform().SetLocalPosition({0, 0, 0});
+    model->transform().SetLocalEulerAngles({0, 0, 0});
+    model->transform().SetLocalScale({ModelScale, ModelScale, ModelScale});
+    model->SetLayer(ModelLayer);
+    return model;
 }

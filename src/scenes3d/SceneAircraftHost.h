@@ -7,9 +7,12 @@
 #include "engine/Behaviour.h"
 
 namespace engine {
+class GameObject;
 class Material;
-}
+class Transform;
+}  // namespace engine
 class GameManager;
+struct AircraftType;
 
 // What the twelve aircraft of the 3D airport scene share (the parked and the
 // taxiing ones derive from it): the model build. Build draws a passenger type
@@ -35,4 +38,14 @@ public:
     // line, when there is no model to show (no type on sale, or its model is
     // missing), and the host then leaves its placing alone.
     bool Build(int referenceType, float baseHeight);
+
+    // The three figures that place a type's model against a reference type:
+    // the height of its origin over the ground, and its shifts sideways and lengthwise.
+    struct Size {
+        float groundHeight, offsetX, offsetZ;
+    };
+    static Size SizeOf(const AircraftType& type, const AircraftType& reference, float baseHeight);
+    // The type's model made the child of `host` (named ModelChildName, at its
+    // origin, scaled and on the scene aircraft's layer); nullptr, logged, when it has none.
+    static engine::GameObject* MakeModel(engine::Transform& host, const AircraftType& type);
 };

@@ -16,6 +16,22 @@ public:
     // The online game, entered after joining an entry of the game server.
     static constexpr std::string_view Online = "online";
 
+    // The 3D airport's stage, which the airport scene and the world's airport
+    // view both show: its prefab, and the objects of its camera that the touch
+    // control drives (the rig it moves and turns, the mount the zoom pushes,
+    // the camera whose field of view it zooms).
+    struct AirportStage {
+        static constexpr std::string_view PrefabPath = "scenes3d/AirportScene";
+        static constexpr std::string_view Root = "AirportScene";
+        static constexpr std::string_view Rig = "CameraRig";
+        static constexpr std::string_view ZoomMount = "ZoomMount";
+        static constexpr std::string_view Camera = "AirportCamera";
+        // The scene dresser's messages: the props again, and shown or hidden.
+        static constexpr std::string_view BuildPropsMessage = "BuildProps";
+        static constexpr std::string_view ShowFacilityObjectsMessage = "ShowFacilityObjects";
+        static constexpr std::string_view SetDisplayMessage = "SetDisplay";
+    };
+
     // The scene the game is in. The boot scene only hands over: while it is
     // loaded beside the title, the title is the scene that counts.
     static std::string Active();
