@@ -13,12 +13,14 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "fleet/FleetScreens.h"
+#include "map/AirportViewCamera.h"
 #include "map/MapScreens.h"
 #include "persistence/GameFiles.h"
 #include "persistence/NativeBridge.h"
 #include "persistence/RemoteImageCache.h"
 #include "reports/ReportScreens.h"
 #include "routes/RouteScreens.h"
+#include "scenes3d/AirportSceneScreen.h"
 #include "scenes3d/Scene3DScreens.h"
 #include "services/ServiceScreens.h"
 #include "simulation/MonthTurn.h"
@@ -120,6 +122,16 @@ void BuildWorldScene() {
     UiKit::Face(*UiKit::Node(*root, "Sky"), Theme::Teal, 0)->SetGradient({0.02f, 0.16f, 0.25f, 1});
 }
 
+// The 3D airport on its own: its stage with the touch camera on its rig, and
+// the screen over it that fits the stage to what it shows and leads back.
+void BuildAirportScene() {
+    using Names = SceneNames::AirportStage;
+    if (!engine::Resources::HasPrefab(Names::PrefabPath)) return;
+    if (GameObject* stage = engine::Instantiate(*engine::Resources::LoadPrefab(Names::PrefabPath)))
+        AirportViewCamera::AttachTo(*stage);
+    if (auto screen = engine::Resources::LoadPrefab(AirportSceneScreen::PrefabPath)) engine::Instantiate(*screen);
+}
+
 void BuildHudScene() { HudSwitcher::BuildScene(); }
 
 }  // namespace
@@ -135,6 +147,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(std::string(SceneNames::World), BuildWorldScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Hud), BuildHudScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Online), BuildOnlineScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Airport), BuildAirportScene);
     SceneFader::buildScenes = {std::string(SceneNames::Loader), std::string(SceneNames::Title),
                                std::string(SceneNames::NewGame), std::string(SceneNames::World),
                                std::string(SceneNames::Hud)};

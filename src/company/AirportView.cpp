@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "company/AirportDetailPanel.h"
+#include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,8 +12,10 @@
 #include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/GameHud.h"
@@ -219,6 +222,7 @@ void BuildDetailPanel(GameObject& root, AirportView& view) {
 
 void BuildRows(GameObject& root, AirportView& view) {
     GameObject* plate = Placed(root, "Rows", {1, 1}, {-Inset, -RowsTop}, {RowsWidth, PanelBottom - RowsTop});
+    view.rowsPanel = plate;
     plate->rectTransform()->SetPivot({1, 1});
     UiKit::Face(*plate, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     const char* heads[][2] = {{"HeadFee", "head_fee"}, {"HeadFlights", "head_flights"}, {"HeadCount", "head_count"},
@@ -259,6 +263,9 @@ void BuildBottomBar(GameObject& root, AirportView& view) {
     view.routeListButton = Action(root, "RouteListButton", {1280 - Inset - 200 - Theme::Gap - 240, y},
                                   {240, BottomBarHeight}, Theme::SkyBlue);
     view.routeListButton->onClick.AddListener(view, [&view] { view.OnRouteListButton(); });
+    // The airport on display: the panels slide aside from the 3D airport behind them.
+    view.toggleButton = Action(root, "ToggleButton", {Inset + 200 + Theme::Gap, y}, {240, BottomBarHeight}, Theme::Teal);
+    view.toggleButton->onClick.AddListener(view, [&view] { view.OnToggleButton(); });
     for (auto [button, key] : {std::pair{view.backButton, "back"}, std::pair{view.doneButton, "done"},
                                std::pair{view.routeListButton, "route_list"}})
         view.fixedTexts.emplace_back(UiKit::Caption(*button), key);
@@ -286,12 +293,12 @@ GameObject* BuildPrefab() {
     auto* view = root->AddComponent<AirportView>();
     GameObject* airport = UiKit::Node(*root, "AirportPanel");
     view->airportPanel = airport;
-    // No 3D airport stands behind the view yet: the map under it is shaded and takes no clicks.
-    UiKit::Face(*UiKit::Node(*airport, "Backdrop"), Theme::Shade, 0)->SetRaycastTarget(true);
+    // The 3D airport stands behind the panels; its camera takes the drags between them.
     BuildDetailPanel(*airport, *view);
     BuildRows(*airport, *view);
     BuildBottomBar(*airport, *view);
     BuildRoutePlanPanel(*root, *view);
+    view->animator = root->AddComponent<engine::Animator>();
     return root;
 }
 
@@ -339,16 +346,58 @@ void AirportView::RegisterPrefab() { engine::Resources::RegisterPrefab(std::stri
 const engine::MessageTable& AirportView::Messages() const {
     static const engine::MessageTable table = engine::MessageTable::For<AirportView>()
                                                   .Include(ScreenBase::Messages())
-                                                  .On("RefreshAll", &AirportView::RefreshAll);
+                                                  .On("RefreshAll", &AirportView::RefreshAll)
+                                                  .On("SetSceneDresser", &AirportView::SetSceneDresser);
     return table;
 }
 
-void AirportView::Awake() { FindManager(); }
+void AirportView::Awake() {
+    FindManager();
+    SetUpAnimator();
+}
+
+void AirportView::SetUpAnimator() {
+    if (!animator) return;
+    if (detailPanel) detailHome_ = detailPanel->gameObject().rectTransform()->anchoredPosition();
+    if (rowsPanel) rowsHome_ = rowsPanel->rectTransform()->anchoredPosition();
+    animator->AddState("Panels", [this] { Slide(false); })
+        .AddState("Scene", [this] { Slide(true); })
+        .AddBoolTransition("Panels", "Scene", std::string(SceneShownParameter), true)
+        .AddBoolTransition("Scene", "Panels", std::string(SceneShownParameter), false);
+}
+
+// The detail panel goes out to the left, the rows and the summary to the right.
+void AirportView::Slide(bool aside) {
+    const float away = aside ? 1.0f : 0.0f;
+    if (detailPanel)
+        engine::Tween::AnchorPos(*detailPanel->gameObject().rectTransform(), detailHome_ + Vector2{-(DetailWidth + 2 * Inset), 0} * away, SlideSeconds);
+    if (rowsPanel)
+        engine::Tween::AnchorPos(*rowsPanel->rectTransform(), rowsHome_ + Vector2{RowsWidth + 2 * Inset, 0} * away, SlideSeconds);
+    if (GameObject* summary = summaryPanel.get())
+        engine::Tween::AnchorPos(*summary->rectTransform(), summaryHome_ + Vector2{RowsWidth + 2 * Inset, 0} * away, SlideSeconds);
+}
+
+void AirportView::SetSceneDresser(engine::Transform* stage) {
+    sceneDresser = stage ? stage->gameObject().handle() : engine::Handle<GameObject>();
+    SendDresser(SceneNames::AirportStage::SetDisplayMessage, propsShown ? 1 : 0);
+}
+
+void AirportView::SendDresser(std::string_view message, const engine::MessageArg& arg) {
+    if (GameObject* dresser = sceneDresser.get())
+        dresser->SendMessage(message, arg, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void AirportView::ShowToggle() {
+    if (toggleButton) SetText(UiKit::Caption(*toggleButton), strings.Get(propsShown ? "show_panels" : "show_airport"));
+}
 
 void AirportView::FindSummary() {
     if (summaryPanel) return;
     if (engine::Transform* parent = transform().parent())
-        if (engine::Transform* found = parent->Find(SummaryName)) summaryPanel = found->gameObject().handle();
+        if (engine::Transform* found = parent->Find(SummaryName)) {
+            summaryPanel = found->gameObject().handle();
+            if (found->gameObject().rectTransform()) summaryHome_ = found->gameObject().rectTransform()->anchoredPosition();
+        }
 }
 
 void AirportView::LoadTexts() {
@@ -356,6 +405,7 @@ void AirportView::LoadTexts() {
     strings = ScreenTexts::Load(TablePrefix, manager->language);
     loadedLanguage = manager->language;
     for (auto& [text, key] : fixedTexts) SetText(text, strings.Get(key));
+    ShowToggle();
 }
 
 bool AirportView::LayOut() {
@@ -387,8 +437,8 @@ void AirportView::RefreshAll() {
     if (GameObject* summary = summaryPanel.get())
         summary->SendMessage("Refresh", {}, engine::SendMessageOptions::DontRequireReceiver);
     RefreshTexts();
-    if (SceneDresser::buildProps) SceneDresser::buildProps();
-    if (SceneDresser::showFacilityObjects) SceneDresser::showFacilityObjects();
+    SendDresser(SceneNames::AirportStage::BuildPropsMessage);
+    SendDresser(SceneNames::AirportStage::ShowFacilityObjectsMessage);
 }
 
 void AirportView::SumAirportCounts() {
@@ -474,6 +524,8 @@ void AirportView::Leave(int sound) {
     manager->PlaySound(sound);
     manager->screens.airportViewOpen = false;
     manager->screens.airportDialogOpen = false;
+    // The next airport opens with its panels in place.
+    if (propsShown) OnToggleButton();
 }
 
 void AirportView::BackToHud(bool closePopups) {
@@ -493,7 +545,9 @@ void AirportView::OnRouteListButton() {
 
 void AirportView::OnToggleButton() {
     propsShown = !propsShown;
-    if (SceneDresser::setDisplay) SceneDresser::setDisplay(propsShown);
+    SendDresser(SceneNames::AirportStage::SetDisplayMessage, propsShown ? 1 : 0);
+    if (animator) animator->SetBool(SceneShownParameter, propsShown);
+    ShowToggle();
     engine::Debug::Log(fmt::format("Airport view: props shown {}", propsShown));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "ui/ScreenPaths.h"
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -42,13 +42,9 @@ public:
     static constexpr int TutorialBackStep = 22;
     static constexpr int TutorialDoneStep = 29;
 
-    // The 3D airport props around the view. Nothing draws them yet: the
-    // hooks stay empty until a scene fills them.
-    struct SceneDresser {
-        static inline std::function<void()> buildProps;
-        static inline std::function<void()> showFacilityObjects;
-        static inline std::function<void(bool)> setDisplay;
-    };
+    // The animator's parameter that the toggle sets: the airport on display.
+    static constexpr std::string_view SceneShownParameter = "SceneShown";
+    static constexpr float SlideSeconds = 0.3f;
 
     struct Row {
         engine::Button* button = nullptr;
@@ -77,11 +73,19 @@ public:
     engine::Button* doneButton = nullptr;
     engine::Button* routeListButton = nullptr;
     engine::Button* companiesButton = nullptr;
+    engine::Button* toggleButton = nullptr;
+    engine::Animator* animator = nullptr;
+    // The rows' plate, which slides aside with the detail panel and the summary.
+    engine::GameObject* rowsPanel = nullptr;
 
     // ---- state ----
     int32_t totalFuelTanks = 0;
-    // The scene dresser's display flag.
-    bool propsShown = true;
+    // The 3D airport behind the view (its scene dresser's object), handed over
+    // by the map view root with the airport's stage.
+    engine::Handle<engine::GameObject> sceneDresser;
+    // The scene dresser's display flag: the airport on display, its props
+    // shown and the view's panels slid aside; off, the panels cover it.
+    bool propsShown = false;
     TextTable strings;
     int32_t loadedLanguage = -1;
     // The texts that only change with the language, with their keys.
@@ -105,6 +109,7 @@ public:
     void OpenAirportPanelC();  // the companies at the airport
     void OnRouteListButton();
     void OnToggleButton();
+    void SetSceneDresser(engine::Transform* stage);
     void OnBackButton();
     void OnDoneButton();
 
@@ -120,4 +125,9 @@ private:
     // Hides the map view root and brings the HUD back.
     void BackToHud(bool closePopups);
     void FindSummary();
+    void SetUpAnimator();
+    void Slide(bool aside);
+    void SendDresser(std::string_view message, const engine::MessageArg& arg = {});
+    void ShowToggle();
+    engine::Vector2 detailHome_, rowsHome_, summaryHome_;
 };

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "state/GameManager.h"
+#include "state/SceneNames.h"
 
 using engine::Input;
 using engine::TouchPhase;
@@ -94,4 +95,18 @@ void AirportViewCamera::Move(Vector2 step) {
         t.SetPosition({p.x, 0, -panBound});
     else if (p.z > panBound)
         t.SetPosition({p.x, 0, panBound});
+}
+
+AirportViewCamera* AirportViewCamera::AttachTo(engine::GameObject& stage) {
+    using Names = SceneNames::AirportStage;
+    engine::Transform* rig = stage.transform().FindDeep(Names::Rig);
+    engine::Transform* mount = stage.transform().FindDeep(Names::ZoomMount);
+    engine::Transform* eye = stage.transform().FindDeep(Names::Camera);
+    if (!rig) return nullptr;
+    auto* control = rig->gameObject().AddComponent<AirportViewCamera>();
+    control->rig = rig->gameObject().handle();
+    if (mount) control->zoomMount = mount->gameObject().handle();
+    if (auto* camera = eye ? eye->gameObject().GetComponent<engine::Camera>() : nullptr)
+        control->viewCamera = camera->handle<engine::Camera>();
+    return control;
 }

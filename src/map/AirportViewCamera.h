@@ -50,6 +50,11 @@ public:
     // Moves the rig by a drag step (canvas units), so that the scene follows the finger.
     void Move(engine::Vector2 step);
 
+    // Puts the control on the 3D airport stage's camera rig, wired to its
+    // zoom mount and camera (found by their names); nullptr when the stage
+    // has no rig of that name.
+    static AirportViewCamera* AttachTo(engine::GameObject& stage);
+
 private:
     void TouchBegan();
     void TouchMoved();

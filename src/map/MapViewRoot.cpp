@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "map/AirportViewCamera.h"
+#include "map/WorldMapCamera.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenPaths.h"
 
@@ -44,7 +48,53 @@ void MapViewRoot::PlaceAirportView() {
 void MapViewRoot::SetVisible(bool show) {
     if (engine::GameObject* view = content.get()) view->SetActive(show);
     GameManager* gm = GameManager::instance();
+    if (show && gm && gm->screens.airportViewOpen)
+        ShowStage();
+    else
+        HideStage();
     if (gm && gm->screens.airportViewOpen) RefreshAirportView();
+}
+
+void MapViewRoot::ShowStage() {
+    using Names = SceneNames::AirportStage;
+    if (airportStage || !engine::Resources::HasPrefab(Names::PrefabPath)) return;
+    engine::GameObject* stage = engine::Instantiate(*engine::Resources::LoadPrefab(Names::PrefabPath));
+    if (!stage) return;
+    airportStage = stage->handle();
+    AirportViewCamera::AttachTo(*stage);
+    if (engine::Behaviour* view = airportView.get())
+        view->gameObject().SendMessage(SetSceneDresserMessage, engine::MessageArg(stage->transform()),
+                                       engine::SendMessageOptions::DontRequireReceiver);
+    WakeGlobe(false);
+}
+
+void MapViewRoot::HideStage() {
+    engine::GameObject* stage = airportStage.get();
+    if (!stage) return;
+    engine::GameObject::Destroy(stage);
+    airportStage.reset();
+    WakeGlobe(true);
+}
+
+void MapViewRoot::WakeGlobe(bool awake) {
+    if (auto* control = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera)) {
+        control->SetEnabled(awake);
+        if (engine::Camera* camera = control->mapCamera.get()) camera->SetEnabled(awake);
+    }
+    if (awake) {
+        for (auto& h : sleeping_)
+            if (engine::GameObject* o = h.get()) o->SetActive(true);
+        sleeping_.clear();
+        return;
+    }
+    engine::Transform* panel = transform().parent();
+    if (!panel) return;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        engine::GameObject& o = panel->GetChild(i)->gameObject();
+        if (&o == &gameObject() || !o.activeSelf()) continue;
+        o.SetActive(false);
+        sleeping_.push_back(o.handle());
+    }
 }
 
 void MapViewRoot::RefreshAirportView() {

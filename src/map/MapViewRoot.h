@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 
 #include <string_view>
+#include <vector>
 
 // The container of the airport view on the world map (GlobalRegistry::mapView):
 // other screens show or hide it, and showing it refreshes the airport view
@@ -14,6 +15,12 @@
 // and the airport view, which it instantiates from its prefab by path.
 // The root itself stays active (messages reach only active objects); what
 // shows and hides is its content.
+//
+// Shown in airport mode it puts the 3D airport behind the view: a new stage
+// of the airport scene each time (dressed for the selected airport as it
+// starts), with the airport view's touch camera on its rig, handed to the
+// airport view for its props; meanwhile the globe sleeps (its camera and its
+// control), so the frame draws the airport alone. Hidden, the stage goes.
 class MapViewRoot : public engine::Behaviour {
 public:
     // The airport view's way back, which the summary offers at its tutorial step.
@@ -30,11 +37,21 @@ public:
     void RefreshAirportView();
     // Instantiates the airport view's prefab in the content, when it is registered.
     void PlaceAirportView();
+    // The 3D airport behind the view, while it is shown in airport mode.
+    engine::Handle<engine::GameObject> airportStage;
+    // What the airport view sends the stage to (its dresser's object).
+    static constexpr std::string_view SetSceneDresserMessage = "SetSceneDresser";
 
     const engine::MessageTable& Messages() const override;
 
 private:
     void SetVisibleMessage(int show) { SetVisible(show != 0); }
+    void ShowStage();
+    void HideStage();
+    // The globe's camera and its control, and the globe's panels beside this
+    // root, put to sleep under the stage (those that were shown come back).
+    void WakeGlobe(bool awake);
+    std::vector<engine::Handle<engine::GameObject>> sleeping_;
 };
 
 // The selected airport's name with its country, and its two demand figures.

@@ -50,4 +50,6 @@ struct ScreenFlags {
     // A screen plays music of its own: the world's music is left alone when
     // the game comes back to the front.
     bool screenMusicActive = false;
+    // The 3D airport scene opens as the title's showroom (its way back leads to the title).
+    bool airportShowroom = false;
 };

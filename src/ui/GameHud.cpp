@@ -537,6 +537,7 @@ void GameHud::GoToAirportScene() {
     manager->selection.tappedAirport = -1;
     manager->screens.hudLocked = false;
     manager->screens.globeMode = false;
+    manager->screens.airportShowroom = false;
     for (GlobalRegistry::Slot* slot : {&GlobalRegistry::openPopup, &GlobalRegistry::openPopupB,
                                        &GlobalRegistry::financeReport, &GlobalRegistry::monthReport,
                                        &GlobalRegistry::smallWindow, &GlobalRegistry::tutorial})

@@ -277,6 +277,7 @@ void TitleScreen::OpenAirportScene() {
     // The showroom shows the aircraft in white, with the first emblem.
     actions::Perform(*manager, SetEmblem{0});
     actions::Perform(*manager, SetLiveryColour{SetLiveryColour::AllParts, SetLiveryColour::White});
+    manager->screens.airportShowroom = true;
     engine::SceneManager::LoadScene(SceneNames::Airport);
 }
 

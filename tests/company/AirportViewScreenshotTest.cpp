@@ -73,6 +73,11 @@ TEST_P(AirportViewScreenshotTest, TheHomeAirportAndABoughtAirportFitTheirTexts) 
     Open(gm, jfk);
     Picture("airport-view-bought", labels);
     EXPECT_GT(labels, 40);
+
+    // The airport on display: the panels aside, the props of what the player holds there.
+    ASSERT_TRUE(engine::UiHarness::Click("GlobePickPanel/MapViewRoot/View/AirportView/AirportPanel/ToggleButton"));
+    Step(20);
+    Picture("airport-view-scene", labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AirportViewScreenshotTest, gltest::BothSizes(), gltest::WidthName);

@@ -15,6 +15,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Selectable.h"
 #include "engine/Time.h"
+#include "engine/UiHarness.h"
 #include "persistence/ServerReplies.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
@@ -485,16 +486,27 @@ TEST_F(GameHudTest, TheHudSceneOpensTheLevelWindowAndTheMonthReportOnlyWhenTheyA
     }
 }
 
-TEST_F(GameHudTest, TheVisitBadgeAsksForTheAirportSceneWhichIsNotBuiltYet) {
+TEST_F(GameHudTest, TheVisitBadgeSpendsTheMonthsVisitOnTheAirportSceneWhoseBackLeadsToTheWorld) {
     EXPECT_TRUE(Hud().visitBadge->gameObject().activeSelf());
+    gm->selection.airport = gm->companyHomeAirport[0];
     Hud().visitBadge->Press();
     Step(1);
     EXPECT_EQ(gm->dialogMessageId, 204);
     ASSERT_TRUE(ClickText("Yes"));
-    Step(1);
-    EXPECT_EQ(gm->companies[0].sceneVisits, 1) << "nothing is spent on a scene that cannot open";
-    EXPECT_TRUE(Shown("Not available yet"));
+    Step(3);
+    EXPECT_EQ(gm->companies[0].sceneVisits, 0) << "the month's visit is spent";
+    ASSERT_TRUE(engine::SceneManager::IsLoaded(SceneNames::Airport));
+    EXPECT_NE(engine::UiHarness::TextOf("AirportSceneScreen/TopBar/Caption").find(gm->airports[gm->companyHomeAirport[0]].name),
+              std::string::npos);
+    EXPECT_NE(engine::UiHarness::Find("AirportScene/AirportView/LayoutAnchor/Layout" +
+                                      std::to_string(gm->airportStates[gm->companyHomeAirport[0]].level + 1)),
+              nullptr)
+        << "the visited airport's layout";
+    ASSERT_TRUE(engine::UiHarness::Click("AirportSceneScreen/BackButton"));
+    Step(3);
     EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::World));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::Hud));
+    EXPECT_FALSE(Hud().visitBadge->gameObject().activeSelf()) << "no visit left this month";
 }
 
 }  // namespace

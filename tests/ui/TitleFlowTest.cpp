@@ -321,25 +321,30 @@ TEST_F(TitleFlowTest, SecondPanelOpensItsScreensAndGreysWhatItCannotOpenYet) {
     EXPECT_TRUE(fs::exists(engine::Application::streamingAssetsPath() + "/credits.html"));
     engine::Application::SetUrlLauncher(nullptr);
 
-    // The leaderboard link answers and opens its view; the 3D airport scene is not built.
-    EXPECT_FALSE(Title()->showroomButton->IsInteractable());
+    // The leaderboard link answers and opens its view.
     ASSERT_TRUE(Title()->leaderboardButton->IsInteractable());
     ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/LeaderboardButton"));
     UiHarness::Step();
     ASSERT_NE(UiHarness::Find("LeaderboardScreen"), nullptr);
     ASSERT_TRUE(UiHarness::Click("LeaderboardScreen/Card/CloseButton"));
     UiHarness::Step();
-    SceneManager::RegisterScene(std::string(SceneNames::Airport), [] {});
+
+    // The showroom: the 3D airport scene with a line-up in the player's livery,
+    // made white with the first emblem; its way back leads to the title.
     gm.companyLogo[0] = 3;
     gm.companyClassTable[0][2] = {10, 20, 30};
-    Title()->RefreshSlots();
-    Title()->SetSubPanel(true);
     ASSERT_TRUE(Title()->showroomButton->IsInteractable());
     ASSERT_TRUE(UiHarness::Click("TitleScreen/SubPanel/ShowroomButton"));
-    UiHarness::Step();
+    UiHarness::Step(2);
     EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Airport));
     EXPECT_EQ(gm.companyLogo[0], 0);
     for (const auto& colour : gm.companyClassTable[0]) EXPECT_EQ(colour, (std::array<int32_t, 3>{255, 255, 255}));
+    EXPECT_EQ(UiHarness::TextOf("AirportSceneScreen/TopBar/Caption"), "Showroom");
+    ASSERT_NE(UiHarness::Find("AirportScene/Showroom/ShowroomAircraft1"), nullptr);
+    ASSERT_TRUE(UiHarness::Click("AirportSceneScreen/BackButton"));
+    UiHarness::Step(2);
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::Title));
+    EXPECT_FALSE(gm.screens.airportShowroom);
 }
 
 TEST_F(TitleFlowTest, ALanguageChosenOnTheTitleRefreshesItsCaptionsAtOnce) {
