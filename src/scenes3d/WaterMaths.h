@@ -11,8 +11,8 @@ class Camera;
 // and a projection whose near plane is that clip plane.
 class WaterMaths {
 public:
-    // The plane through p with normal n, moved down by `clipOffset` so that
-    // the mirror cuts a little below the surface: (n, -n.p - clipOffset).
+    // The plane through p with normal n, moved by `clipOffset` along n, the
+    // height at which the mirror cuts: (n, -n.p - clipOffset).
     static engine::Vector4 WaterPlane(engine::Vector3 p, engine::Vector3 n, float clipOffset);
     // The reflection of points in the plane (a, b, c, d): a x + b y + c z + d = 0.
     static engine::Matrix4x4 MirrorMatrix(engine::Vector4 plane);
