@@ -10,6 +10,7 @@
 #include "simulation/AirportTurnSteps.h"
 #include "simulation/CompanyOps.h"
 #include "simulation/MonthTurn.h"
+#include "simulation/RouteTurnSteps.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 
@@ -313,6 +314,10 @@ void NewGameSetup::Run(GameManager& gm) {
     SetFirstRanking(gm);
     SetAirportStartValues(gm);
     gm.companies[PlayerCompany].sceneVisits = 1;
+    // The types on sale, which the 3D airport draws its aircraft from, are
+    // listed at every month's end and on loading: a new game needs them for
+    // its first month too.
+    RouteTurnSteps::ListAvailableTypes(gm);
 }
 
 bool NewGameSetup::Start(GameManager& gm, const NewGameChoices& choices) {
