@@ -1,0 +1,163 @@
+// The 3D airport: one frame of its busiest layout drawn in a window, and the
+// same frame's draw list alone.
+//   scripts/bench --benchmark_filter=AirportScene   (the frame needs a display: xvfb-run)
+//
+// The busiest layout: an airport of level 7 on the tropical coast (its sea
+// of tiles sharing one reflection), three runways with their six taxiing
+// aircraft, six parked aircraft, and every prop the player can own there (three
+// fuel tanks, the cargo terminal, the hangar, the three businesses), seen
+// from the camera as the airport view opens. The aircraft are spread over
+// their cycle by their start phases and keep moving while the frames are timed.
+// Timed in real time from the frame's step to the swap, vsync off; the budget
+// of a frame at 30 frames a second is 33.3 ms, and the frame is to take at
+// most half of it. VELMORA_GL_SIZE=1920x1080 sizes the window (1280x720 by
+// default), and VELMORA_BENCH_SCREENSHOT=FILE saves the frame, to be looked at.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "scenes3d/AirportStage.h"
+#include "scenes3d/Scene3DScreens.h"
+#include "simulation/RouteTurnSteps.h"
+#include "state/GameManager.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+namespace {
+
+constexpr int kAirport = 100;
+constexpr int kCoast = 3;  // the tropical scenery, with the sea
+
+void FreshProcess() {
+    engine::Runtime::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    engine::PlayerPrefs::UseFile("/tmp/velmora-bench-prefs.json");
+    engine::Debug::SetQuiet(true);
+}
+
+// The stage of the busiest airport, started, a few seconds into its traffic.
+void BusiestAirport() {
+    engine::Random::SeedForTests(64);
+    GameManager* gm = GameManager::CreateSceneObject();
+    gm->companyCount = 6;
+    RouteTurnSteps::ListAvailableTypes(*gm);
+    gm->selection.airport = kAirport;
+    gm->screens.airportViewOpen = true;
+    AirportState& s = gm->airportStates[kAirport];
+    s.level = 7;
+    s.assetValueFour = kCoast;
+    CompanyAirport& held = gm->companyAirports[0][kAirport];
+    held.facilityD = 3;
+    held.facilityE = 1;
+    held.maintenanceBase = 1;
+    held.businessA = held.businessB = held.businessC = 1;
+    Scene3DScreens::Register();
+    engine::Instantiate(*engine::Resources::LoadPrefab(AirportStage::PrefabPath));
+    for (int i = 0; i < 90; ++i) engine::Runtime::Step(1.0 / 30.0);
+}
+
+void BM_AirportSceneFrameBuild(benchmark::State& state) {
+    FreshProcess();
+    BusiestAirport();
+    std::size_t draws = 0, triangles = 0, passes = 0;
+    for (auto _ : state) {
+        engine::Runtime::Step(1.0 / 30.0);
+        const engine::DrawList& list = engine::Renderer::BuildFrame();
+        draws = triangles = 0;
+        for (const engine::CameraPass& pass : list.passes)
+            for (const auto* part : {&pass.opaque, &pass.transparent})
+                for (const engine::MeshDraw& d : *part) {
+                    draws += d.instances.size();
+                    triangles += d.instances.size() * d.indexCount / 3;
+                }
+        passes = list.passes.size();
+        benchmark::DoNotOptimize(draws);
+    }
+    state.counters["mesh_draws"] = static_cast<double>(draws);
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["camera_passes"] = static_cast<double>(passes);
+    engine::Random::ClearTestSeed();
+    engine::Runtime::ResetForTests();
+}
+BENCHMARK(BM_AirportSceneFrameBuild)->Unit(benchmark::kMillisecond);
+
+#ifdef VELMORA_HAS_SDL
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// An X server started just before may not take connections yet: the display
+// is asked again for a while before the frame is given up.
+bool OpenWindow(const engine::sdl::WindowOptions& options) {
+    for (int attempt = 0;; ++attempt) {
+        if (engine::sdl::Window::Open(options)) return true;
+        if (attempt == 20) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}
+
+void BM_AirportSceneFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    FreshProcess();
+    engine::sdl::WindowOptions window;
+    window.vsync = false;
+    if (const char* size = std::getenv("VELMORA_GL_SIZE")) std::sscanf(size, "%dx%d", &window.width, &window.height);
+    if (!OpenWindow(window)) {
+        state.SkipWithError("the window could not be opened");
+        return;
+    }
+    BusiestAirport();
+    for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
+        engine::Runtime::Step(1.0 / 30.0);
+        engine::Renderer::RenderFrame();
+        engine::sdl::Window::Present();
+    }
+    double stepping = 0, drawing = 0, presenting = 0;
+    for (auto _ : state) {
+        const double start = WallSeconds();
+        engine::sdl::Window::PumpEvents();
+        engine::Runtime::Step(1.0 / 30.0);
+        const double stepped = WallSeconds();
+        engine::Renderer::RenderFrame();
+        const double drawn = WallSeconds();
+        engine::sdl::Window::Present();
+        stepping += stepped - start;
+        drawing += drawn - stepped;
+        presenting += WallSeconds() - drawn;
+    }
+    if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
+        engine::Runtime::Step(1.0 / 30.0);
+        engine::Renderer::RenderFrame();
+        if (!engine::Renderer::SaveScreenshot(file)) state.SkipWithError("the frame could not be saved");
+    }
+    const double perFrame = 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["step_ms"] = stepping * perFrame;
+    state.counters["draw_ms"] = drawing * perFrame;
+    state.counters["present_ms"] = presenting * perFrame;
+    state.counters["budget_ms"] = 1000.0 / 30.0;
+    engine::Random::ClearTestSeed();
+    engine::Runtime::ResetForTests();
+    engine::sdl::Window::Close();
+}
+BENCHMARK(BM_AirportSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
+
+}  // namespace
