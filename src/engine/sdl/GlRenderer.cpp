@@ -61,10 +61,10 @@ void main() {
 // ambient light; normals are turned by the model matrix (scales are near
 // uniform). Into a render texture the picture is drawn upside down, so that
 // its rows run from the top as every texture's do.
-const char* kMeshVertexShader = R"(#version 330 core
+// What every instanced draw of a mesh brings: the vertex's place, and each
+// instance's model matrix and colour.
+const char* kInstanceInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
@@ -72,6 +72,11 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform float uFlipY;
+)";
+
+const char* kMeshVertexShader = R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform vec2 uUvOffset;
 out vec3 vNormal;
 out vec2 vUv;
@@ -91,15 +96,7 @@ void main() {
 // surface) is looked up where the point lands on the window, moved a little
 // by the waves, and mixed with the water's colour by how flat the view is;
 // the sun adds a glint. Mode 0 draws the colour alone.
-const char* kWaterVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform float uFlipY;
+const char* kWaterVertexShader = R"(
 out vec3 vWorld;
 out vec4 vClip;
 out vec4 vColor;
@@ -329,8 +326,8 @@ public:
         lineProgram_ = Link({kCornerInputs, kLineVertexShader}, {kLineFragmentShader});
         glyphProgram_ = Link({kCornerInputs, kGlyphVertexShader}, {kGlyphFragmentShader});
         solidProgram_ = Link({kCornerInputs, kSolidVertexShader}, {kRoundedCut, kSolidFragmentShader});
-        meshProgram_ = Link({kMeshVertexShader}, {kMeshFragmentShader});
-        waterProgram_ = Link({kWaterVertexShader}, {kWaterFragmentShader});
+        meshProgram_ = Link({kInstanceInputs, kMeshVertexShader}, {kMeshFragmentShader});
+        waterProgram_ = Link({kInstanceInputs, kWaterVertexShader}, {kWaterFragmentShader});
         if (!program_ || !lineProgram_ || !glyphProgram_ || !solidProgram_ || !meshProgram_ || !waterProgram_)
             return false;
         solidScreenUniform_ = glGetUniformLocation(solidProgram_, "uScreen");
