@@ -8,18 +8,12 @@
 // fuel tanks, the cargo terminal, the hangar, the three businesses), seen
 // from the camera as the airport view opens. The aircraft are spread over
 // their cycle by their start phases and keep moving while the frames are timed.
-// Timed in real time from the frame's step to the swap, vsync off; the budget
-// of a frame at 30 frames a second is 33.3 ms, and the frame is to take at
-// most half of it. VELMORA_GL_SIZE=1920x1080 sizes the window (1280x720 by
-// default), and VELMORA_BENCH_SCREENSHOT=FILE saves the frame, to be looked at.
+// Timed in real time (WindowFrames.h); the budget of a frame at 30 frames a
+// second is 33.3 ms, and the frame is to take at most half of it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <thread>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -32,6 +26,7 @@
 #include "scenes3d/Scene3DScreens.h"
 #include "simulation/RouteTurnSteps.h"
 #include "state/GameManager.h"
+#include "WindowFrames.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
@@ -95,22 +90,6 @@ void BM_AirportSceneFrameBuild(benchmark::State& state) {
 BENCHMARK(BM_AirportSceneFrameBuild)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
-double WallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// An X server started just before may not take connections yet: the display
-// is asked again for a while before the frame is given up.
-bool OpenWindow(const engine::sdl::WindowOptions& options) {
-    for (int attempt = 0;; ++attempt) {
-        if (engine::sdl::Window::Open(options)) return true;
-        if (attempt == 20) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-}
-
 void BM_AirportSceneFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -120,7 +99,7 @@ void BM_AirportSceneFrame(benchmark::State& state) {
     engine::sdl::WindowOptions window;
     window.vsync = false;
     if (const char* size = std::getenv("VELMORA_GL_SIZE")) std::sscanf(size, "%dx%d", &window.width, &window.height);
-    if (!OpenWindow(window)) {
+    if (!bench_window::OpenWindow(window)) {
         state.SkipWithError("the window could not be opened");
         return;
     }
@@ -130,28 +109,14 @@ void BM_AirportSceneFrame(benchmark::State& state) {
         engine::Renderer::RenderFrame();
         engine::sdl::Window::Present();
     }
-    double stepping = 0, drawing = 0, presenting = 0;
-    for (auto _ : state) {
-        const double start = WallSeconds();
-        engine::sdl::Window::PumpEvents();
-        engine::Runtime::Step(1.0 / 30.0);
-        const double stepped = WallSeconds();
-        engine::Renderer::RenderFrame();
-        const double drawn = WallSeconds();
-        engine::sdl::Window::Present();
-        stepping += stepped - start;
-        drawing += drawn - stepped;
-        presenting += WallSeconds() - drawn;
-    }
+    bench_window::FrameTimes times;
+    for (auto _ : state) times.DrawOne();
     if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {
         engine::Runtime::Step(1.0 / 30.0);
         engine::Renderer::RenderFrame();
         if (!engine::Renderer::SaveScreenshot(file)) state.SkipWithError("the frame could not be saved");
     }
-    const double perFrame = 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["step_ms"] = stepping * perFrame;
-    state.counters["draw_ms"] = drawing * perFrame;
-    state.counters["present_ms"] = presenting * perFrame;
+    times.Report(state);
     state.counters["budget_ms"] = 1000.0 / 30.0;
     engine::Random::ClearTestSeed();
     engine::Runtime::ResetForTests();
