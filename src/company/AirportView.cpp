@@ -377,6 +377,18 @@ void AirportView::Slide(bool aside) {
         engine::Tween::AnchorPos(*summary->rectTransform(), summaryHome_ + Vector2{RowsWidth + 2 * Inset, 0} * away, SlideSeconds);
 }
 
+void AirportView::PutPanelsHome() {
+    const std::pair<engine::RectTransform*, Vector2> panels[] = {
+        {detailPanel ? detailPanel->gameObject().rectTransform() : nullptr, detailHome_},
+        {rowsPanel ? rowsPanel->rectTransform() : nullptr, rowsHome_},
+        {summaryPanel.get() ? summaryPanel.get()->rectTransform() : nullptr, summaryHome_}};
+    for (const auto& [panel, home] : panels)
+        if (panel) {
+            engine::Tween::KillTweensOf(*panel);
+            panel->SetAnchoredPosition(home);
+        }
+}
+
 void AirportView::SetSceneDresser(engine::Transform* stage) {
     sceneDresser = stage ? stage->gameObject().handle() : engine::Handle<GameObject>();
     SendDresser(SceneNames::AirportStage::SetDisplayMessage, propsShown ? 1 : 0);
@@ -524,8 +536,12 @@ void AirportView::Leave(int sound) {
     manager->PlaySound(sound);
     manager->screens.airportViewOpen = false;
     manager->screens.airportDialogOpen = false;
-    // The next airport opens with its panels in place.
-    if (propsShown) OnToggleButton();
+    // The next airport opens with its panels in place: the view hides now,
+    // before its slide back could run.
+    if (propsShown) {
+        OnToggleButton();
+        PutPanelsHome();
+    }
 }
 
 void AirportView::BackToHud(bool closePopups) {

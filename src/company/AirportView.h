@@ -127,6 +127,7 @@ private:
     void FindSummary();
     void SetUpAnimator();
     void Slide(bool aside);
+    void PutPanelsHome();
     void SendDresser(std::string_view message, const engine::MessageArg& arg = {});
     void ShowToggle();
     engine::Vector2 detailHome_, rowsHome_, summaryHome_;

@@ -10,6 +10,7 @@
 #include "company/AirportView.h"
 #include "company/AirportDetailPanel.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -283,3 +284,41 @@ TEST_F(AirportViewTest, TheRouteInformationShowsAnEndInTheViewAndComesBackWithTh
 }
 
 }  // namespace
+
+TEST_F(AirportViewTest, TheAirportStandsBehindTheViewItsToggleSlidesThePanelsAsideAndItsPropsFollowAPurchase) {
+    OpenFromGlobe(home);
+    ASSERT_NE(root->airportStage.get(), nullptr);
+    const int level = gm->airportStates[home].level;
+    const std::string stage = "AirportScene/AirportView/";
+    EXPECT_NE(UiHarness::Find(stage + "LayoutAnchor/Layout" + std::to_string(level + 1)), nullptr);
+    GameObject* props = UiHarness::Find(stage + "Props");
+    ASSERT_NE(props, nullptr);
+    EXPECT_FALSE(props->activeSelf()) << "the panels cover the airport until it is on display";
+
+    const std::string toggle = std::string(Panel) + "ToggleButton";
+    const auto caption = [&] { return Part(toggle)->GetComponentInChildren<engine::Text>()->text(); };
+    const float detailX = Part(std::string(Panel) + "AirportDetail")->rectTransform()->anchoredPosition().x;
+    EXPECT_EQ(caption(), "View the airport");
+    ASSERT_TRUE(Press(toggle));
+    Step(15);
+    EXPECT_TRUE(props->activeSelf());
+    EXPECT_EQ(caption(), "View the panels");
+    EXPECT_LT(Part(std::string(Panel) + "AirportDetail")->rectTransform()->anchoredPosition().x, detailX - 300);
+
+    // A hangar bought here: the refresh after the purchase puts its prop in place of the empty lot.
+    const std::string hangar = stage + "Props/HangarAnchor/Hangar" + std::to_string(level / 3 + 1);
+    EXPECT_EQ(UiHarness::Find(hangar), nullptr);
+    gm->companyAirports[0][home].maintenanceBase = 1;
+    GlobalRegistry::Send(GlobalRegistry::mapView, "RefreshAll");
+    Step();
+    EXPECT_NE(UiHarness::Find(hangar), nullptr);
+    EXPECT_FALSE(UiHarness::Find(stage + "Props/HangarLot")->activeSelf());
+
+    // Leaving puts the panels back for the next airport and takes the stage away.
+    ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));
+    Step(15);
+    EXPECT_EQ(root->airportStage.get(), nullptr);
+    EXPECT_EQ(UiHarness::Find("AirportScene"), nullptr);
+    EXPECT_FALSE(view->propsShown);
+    EXPECT_NEAR(Part(std::string(Panel) + "AirportDetail")->rectTransform()->anchoredPosition().x, detailX, 1);
+}
