@@ -67,21 +67,23 @@ void BusiestAirport() {
 void BM_AirportSceneFrameBuild(benchmark::State& state) {
     FreshProcess();
     BusiestAirport();
-    std::size_t draws = 0, triangles = 0, passes = 0;
+    std::size_t draws = 0, triangles = 0, passes = 0, calls = 0;
     for (auto _ : state) {
         engine::Runtime::Step(1.0 / 30.0);
         const engine::DrawList& list = engine::Renderer::BuildFrame();
-        draws = triangles = 0;
+        draws = triangles = calls = 0;
         for (const engine::CameraPass& pass : list.passes)
             for (const auto* part : {&pass.opaque, &pass.transparent})
                 for (const engine::MeshDraw& d : *part) {
+                    ++calls;
                     draws += d.instances.size();
                     triangles += d.instances.size() * d.indexCount / 3;
                 }
         passes = list.passes.size();
         benchmark::DoNotOptimize(draws);
     }
-    state.counters["mesh_draws"] = static_cast<double>(draws);
+    state.counters["mesh_draws"] = static_cast<double>(draws);  // instances; a call draws those of one mesh part and material
+    state.counters["draw_calls"] = static_cast<double>(calls);
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["camera_passes"] = static_cast<double>(passes);
     engine::Random::ClearTestSeed();
