@@ -93,18 +93,8 @@ BENCHMARK(BM_AirportSceneFrameBuild)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
 void BM_AirportSceneFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
     FreshProcess();
-    engine::sdl::WindowOptions window;
-    window.vsync = false;
-    if (const char* size = std::getenv("VELMORA_GL_SIZE")) std::sscanf(size, "%dx%d", &window.width, &window.height);
-    if (!bench_window::OpenWindow(window)) {
-        state.SkipWithError("the window could not be opened");
-        return;
-    }
+    if (!bench_window::OpenSizedWindow(state)) return;
     BusiestAirport();
     for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
         engine::Runtime::Step(1.0 / 30.0);

@@ -154,19 +154,8 @@ BENCHMARK(BM_GlobeCameraTurning)->Unit(benchmark::kMillisecond);
 
 #ifdef VELMORA_HAS_SDL
 void BM_GlobeFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
     FreshProcess();
-    engine::sdl::WindowOptions window;
-    window.vsync = false;
-    if (const char* size = std::getenv("VELMORA_GL_SIZE"))
-        std::sscanf(size, "%dx%d", &window.width, &window.height);
-    if (!bench_window::OpenWindow(window)) {
-        state.SkipWithError("the window could not be opened");
-        return;
-    }
+    if (!bench_window::OpenSizedWindow(state)) return;
     int placed = 0;
     GlobeMap* map = FrameWorld(placed);
     if (state.range(0) == 1) {

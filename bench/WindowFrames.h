@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -31,6 +33,24 @@ inline bool OpenWindow(const engine::sdl::WindowOptions& options) {
         if (attempt == 20) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
+}
+
+// The window of a benchmark that draws: on the display (refused without one),
+// sized by VELMORA_GL_SIZE (1280x720 unless set), without vsync. False, with
+// the benchmark marked skipped, when no window opens.
+inline bool OpenSizedWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return false;
+    }
+    engine::sdl::WindowOptions window;
+    window.vsync = false;
+    if (const char* size = std::getenv("VELMORA_GL_SIZE")) std::sscanf(size, "%dx%d", &window.width, &window.height);
+    if (!OpenWindow(window)) {
+        state.SkipWithError("the window could not be opened");
+        return false;
+    }
+    return true;
 }
 
 // Where a frame's wall time goes: the step, the building and draw calls of
