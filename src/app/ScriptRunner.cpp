@@ -15,6 +15,7 @@
 #include "engine/UiScript.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MonthResult.h"
 #include "ui/CompanyStatusBar.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -87,10 +88,8 @@ std::optional<double> ScriptRunner::Figure(std::string_view name, const std::vec
                                       : 0.0;
         return std::nullopt;
     }
-    if (name == "income")
-        return static_cast<double>(static_cast<int64_t>(company.passengerRouteIncome[0]) + company.freightRouteIncome[0] +
-                                   company.airportBusinessIncome[0] + company.ownedAirportIncome[0]);
-    if (name == "profit") return company.monthProfit;
+    if (name == "income") return static_cast<double>(MonthResult::Of(company).income);
+    if (name == "profit") return static_cast<double>(MonthResult::Of(company).result);
     if (name == "cash") return static_cast<double>(gm->companyMoney[player]);
     if (name == "value") return static_cast<double>(gm->companyValue[player]);
     if (name == "month") return gm->currentMonth;

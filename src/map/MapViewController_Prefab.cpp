@@ -15,6 +15,7 @@
 #include "map/MapViewController.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MonthResult.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ScreenBase.h"
@@ -89,13 +90,11 @@ public:
                                 NumberFormat::FormatInt(gm->RouteTableSize(GameConstants::PlayerCompany)),
                                 NumberFormat::FormatInt(player.passengerHistory[0])));
         {
-            const long income = static_cast<long>(player.passengerRouteIncome[0]) + player.freightRouteIncome[0] +
-                                player.airportBusinessIncome[0] + player.ownedAirportIncome[0];
-            const long costs = static_cast<long>(player.fuelCost[0]) + player.staffCost[0] + player.slotFees[0] +
-                               player.itemCost[0];
-            money.Set("Income\nCosts\nResult", fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(income),
-                                                          NumberFormat::FormatMoney(costs),
-                                                          NumberFormat::FormatMoney(income - costs)));
+            // The whole statement: the result is what the month added to the cash.
+            const MonthResult month = MonthResult::Of(player);
+            money.Set("Income\nCosts\nResult", fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(month.income),
+                                                          NumberFormat::FormatMoney(month.costs + month.profitTax),
+                                                          NumberFormat::FormatMoney(month.result)));
         }
         {
             int inPlay = 0, mostRoutes = 0;

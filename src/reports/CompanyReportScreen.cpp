@@ -15,6 +15,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/MonthResult.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ScreenTexts.h"
@@ -153,7 +154,7 @@ void CompanyReportScreen::Fill() {
         }
     }
     const auto c = static_cast<size_t>(std::clamp(gm.selection.viewedCompany, 0, GameConstants::CompanyCapacity - 1));
-    const int32_t result = gm.companies[c].monthProfit;
+    const int64_t result = MonthResult::Of(gm.companies[c]).result;
     if (resultLabel) {
         resultLabel->SetText(result != 0 ? NumberFormat::FormatMoney(result) : table_.Get("no_result"));
         resultLabel->SetColor(result > 0 ? Theme::Lime : result < 0 ? Theme::Red : Theme::OnDark);

@@ -188,18 +188,7 @@ FinanceReportScreen::Totals FinanceReportScreen::ComputeTotals(const GameManager
     for (int i = 0; i < routeCount; ++i)
         (routes[static_cast<size_t>(i)].kind != 0 ? t.freightRouteCount : t.passengerRouteCount) += 1;
 
-    const Company& c = gm.companies[v];
-    for (const Company::Pair* p : {&c.passengerRouteIncome, &c.freightRouteIncome, &c.airportBusinessIncome,
-                                   &c.ownedAirportIncome}) {
-        t.incomeTotal += (*p)[0];
-        t.incomeChange += (*p)[1];
-    }
-    // The profit tax is not a cost line: it stands apart, under the profit.
-    for (const Company::Pair* p : {&c.itemCost, &c.fuelCost, &c.staffCost, &c.slotFees, &c.facilityCostA,
-                                   &c.facilityCostB, &c.maintenanceCost, &c.leaseCost, &c.fleetValueFee}) {
-        t.costTotal += (*p)[0];
-        t.costChange += (*p)[1];
-    }
+    t.month = MonthResult::Of(gm.companies[v]);
     return t;
 }
 
@@ -316,16 +305,13 @@ void FinanceReportScreen::Refresh() {
     ShowChange(summary[EconomyIndex], worldChange(gm.economyHistory[0] - gm.economyHistory[1], true), totalGainColor,
                MaxChangeWidth);
 
-    // The account. Every sum is 64-bit; the profit's change is worked out before it is judged.
-    const int64_t profit = totals.incomeTotal - totals.costTotal - c.profitTax[0];
-    const int64_t profitChange =
-        totals.incomeChange - totals.costChange - static_cast<int64_t>(c.profitTax[1]);
-    set(profitAndLoss[Profit], PlainMoney(profit));
+    // The account, from the month's sums that every money screen shows.
+    set(profitAndLoss[Profit], PlainMoney(totals.month.result));
     if (engine::Text* value = profitAndLoss[Profit].value) {
         engine::RectTransform* r = value->gameObject().rectTransform();
         r->SetSizeDelta({ClampedWidth(value->preferredWidth(), ProfitValueWidth), r->sizeDelta().y});
     }
-    ShowChange(profitAndLoss[Profit], IncomeRule(profitChange), totalGainColor, ProfitChangeWidth);
+    ShowChange(profitAndLoss[Profit], IncomeRule(totals.month.resultChange), totalGainColor, ProfitChangeWidth);
     set(profitAndLoss[ProfitTax], money(c.profitTax[0]));
     ShowChange(profitAndLoss[ProfitTax], CostRule(c.profitTax[1]), totalGainColor, MaxChangeWidth);
 
@@ -337,8 +323,8 @@ void FinanceReportScreen::Refresh() {
         set(profitAndLoss[line], money((*pair)[0]));
         ShowChange(profitAndLoss[line], IncomeRule((*pair)[1]), lineGainColor, MaxChangeWidth);
     }
-    set(profitAndLoss[TotalIncome], money(totals.incomeTotal));
-    ShowChange(profitAndLoss[TotalIncome], IncomeRule(totals.incomeChange), totalGainColor, MaxChangeWidth);
+    set(profitAndLoss[TotalIncome], money(totals.month.income));
+    ShowChange(profitAndLoss[TotalIncome], IncomeRule(totals.month.incomeChange), totalGainColor, MaxChangeWidth);
     set(profitAndLoss[AircraftSales], money(c.aircraftSales[0]));
     set(profitAndLoss[AircraftPurchases], money(c.aircraftPurchases[0]));
     set(profitAndLoss[Depreciation], money(c.depreciation[0]));
@@ -351,8 +337,8 @@ void FinanceReportScreen::Refresh() {
         set(profitAndLoss[line], money((*pair)[0]));
         ShowChange(profitAndLoss[line], CostRule((*pair)[1]), lineGainColor, MaxChangeWidth);
     }
-    set(profitAndLoss[TotalCosts], money(totals.costTotal));
-    ShowChange(profitAndLoss[TotalCosts], CostRule(totals.costChange), totalGainColor, MaxChangeWidth);
+    set(profitAndLoss[TotalCosts], money(totals.month.costs));
+    ShowChange(profitAndLoss[TotalCosts], CostRule(totals.month.costsChange), totalGainColor, MaxChangeWidth);
 }
 
 void FinanceReportScreen::ShowPage(int page) {

@@ -10,6 +10,7 @@
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
 #include "reports/ReportLayout.h"
+#include "state/MonthResult.h"
 #include "state/TextTable.h"
 #include "ui/ScreenBase.h"
 
@@ -43,7 +44,7 @@ public:
     struct Totals {
         int64_t facilityDTotal = 0, maintenanceBaseCount = 0, fleetBookValue = 0, businessAssetValue = 0;
         int64_t freighterCount = 0, passengerAircraftCount = 0, freightRouteCount = 0, passengerRouteCount = 0;
-        int64_t incomeTotal = 0, costTotal = 0, incomeChange = 0, costChange = 0;
+        MonthResult month;
     };
     static Totals ComputeTotals(const GameManager& gm, int company);
 

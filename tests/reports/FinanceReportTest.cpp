@@ -75,10 +75,10 @@ TEST_F(FinanceReportTest, TotalsOfSevenThousandAircraftAndFullAccountsPassTwoToT
     EXPECT_EQ(t.fleetBookValue, 2'800'000'000);
     EXPECT_EQ(t.passengerAircraftCount, 5000);
     EXPECT_EQ(t.freighterCount, 2000);
-    EXPECT_EQ(t.incomeTotal, 4LL * big);
-    EXPECT_EQ(t.incomeChange, 4LL * big);
-    EXPECT_EQ(t.costTotal, 2LL * big);
-    EXPECT_EQ(t.costChange, -2LL * big);
+    EXPECT_EQ(t.month.income, 4LL * big);
+    EXPECT_EQ(t.month.incomeChange, 4LL * big);
+    EXPECT_EQ(t.month.costs, 2LL * big);
+    EXPECT_EQ(t.month.costsChange, -2LL * big);
 
     FR* report = OpenReport();
     ASSERT_NE(report, nullptr);
