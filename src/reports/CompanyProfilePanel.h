@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
+#include "engine/Handle.h"
 #include "reports/PeriodEndRoll.h"
 #include "state/TextTable.h"
 #include "ui/ScreenPaths.h"
@@ -19,8 +20,9 @@ class Text;
 class GameManager;
 
 // The presentation of the player's company that ends the game period: the
-// HUD and the status bar slide away, a header shows the company's name, cash,
-// value and rank, and on request the view behind turns to the home airport
+// HUD and the status bar slide away, a header shows the company's emblem,
+// name, cash, value and rank; on request an aircraft of the fleet turns below
+// it in the company's livery, and the view behind turns to the home airport
 // under a veil while every route of the company rolls up like closing titles.
 // Closing brings the HUD back with its menus disabled: the period is over, and
 // the status bar's menu leads back to the title.
@@ -30,6 +32,9 @@ public:
     static constexpr std::string_view TablePrefix = "PeriodEnd";
     static constexpr std::string_view RowPrefix = "Row";
     static constexpr std::string_view RollRoutine = "Roll";
+    // The model view that shows the selected aircraft of the viewed fleet, and the message that shows it.
+    static constexpr std::string_view ModelViewPath = "scenes3d/AircraftModelView";
+    static constexpr std::string_view ModelShowMessage = "Show";
     static constexpr int SortingOrder = 95;
     // The width the interface is laid out for; the screen's height in those units follows.
     static constexpr float ReferenceWidth = 1280;
@@ -45,6 +50,9 @@ public:
     engine::RectTransform* content = nullptr;
     engine::RectTransform* header = nullptr;
     engine::GameObject* rollLayer = nullptr;
+    engine::Image* logoImage = nullptr;
+    engine::GameObject* modelHolder = nullptr;  // the aircraft's frame; gone once the roll begins
+    engine::Handle<engine::GameObject> model;
     engine::Text* titleLabel = nullptr;
     engine::Text* nameLabel = nullptr;
     engine::Text* cashLabel = nullptr;
@@ -52,7 +60,9 @@ public:
     engine::Text* rankLabel = nullptr;
     engine::Text* rollCaption = nullptr;
     engine::Text* closeCaption = nullptr;
+    engine::Text* modelCaption = nullptr;
     engine::Button* rollButton = nullptr;
+    engine::Button* modelButton = nullptr;
     std::array<engine::Text*, PeriodEndRoll::PoolSize> rows{};
 
     float screenHeightUnits = 0;
@@ -64,6 +74,9 @@ public:
     bool fadeDone = false;
 
     void Start() override;
+    // The first aircraft of the fleet, turning in the holder; nothing without an aircraft.
+    void BuildModel();
+    void RemoveModelHolder();
     // The roll: the veil, the home airport behind it, the routes scrolling up.
     void BeginRoll();
     void Close();

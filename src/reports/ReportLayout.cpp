@@ -59,7 +59,7 @@ Text* Cell(GameObject& line, const std::string& name, float x, float width, floa
 void ReportLayout::FitOneLine(Text& text, int largest) {
     // A figure wider than its room shrinks its type rather than running out
     // or wrapping: its box is one line high, so best fit must narrow it.
-    text.SetBestFit(true, 9, largest);
+    text.SetBestFit(true, SmallestFittedType, largest);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     engine::RectTransform* r = text.rectTransform();
     r->SetSizeDelta({r->sizeDelta().x, static_cast<float>(largest) + 8});

@@ -12,6 +12,8 @@
 #include "engine/Selectable.h"
 #include "reports/CompanyProfilePanel.h"
 #include "reports/PeriodEndRoll.h"
+#include "map/GlobeMap.h"
+#include "scenes3d/AircraftModelView.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "ui/CompanyLevelPopup.h"
@@ -102,6 +104,67 @@ TEST_F(PeriodEndTest, TheLastMonthsLevelWindowLeadsToThePresentationWhoseRollEnd
     EXPECT_EQ(gm->selection.airport, gm->companyHomeAirport[0]) << "the view behind is the home airport";
     EXPECT_EQ(panel->firstRow, 40 - PeriodEndRoll::PoolSize);
     EXPECT_EQ(panel->rows.back()->text(), PeriodEndRoll::RouteLine(*gm, 0, 39, ScreenTexts::Load("PeriodEnd", 0)));
+}
+
+TEST_F(PeriodEndTest, TheFleetsFirstAircraftTurnsInTheLiveryUntilTheRollTakesTheScreen) {
+    gm->periodOver = true;
+    gm->fleetCount[0] = 0;
+    GameObject* root = engine::UiHarness::Open(CompanyProfilePanel::PrefabPath);
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    auto* panel = root->GetComponent<CompanyProfilePanel>();
+    EXPECT_FALSE(panel->modelButton->interactable()) << "no aircraft, no model";
+    GameObject::Destroy(root);
+    Step(2);
+
+    gm->fleetCount[0] = 2;
+    gm->fleets[0][0].typeIndex = 3;
+    gm->fleets[0][1].typeIndex = 0;
+    gm->companyClassTable[0][2][0] = 200;
+    gm->selection.aircraft = 1;
+    root = engine::UiHarness::Open(CompanyProfilePanel::PrefabPath);
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    panel = root->GetComponent<CompanyProfilePanel>();
+    ASSERT_TRUE(engine::UiHarness::Click("PeriodEndPanel/Footer/ModelButton"));
+    Step(2);
+    EXPECT_EQ(gm->selection.aircraft, 0);
+    ASSERT_NE(panel->model.get(), nullptr);
+    auto* view = panel->model.get()->GetComponent<AircraftModelView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->modelInstance.get(), nullptr) << "the model of the fleet's first aircraft";
+    const AircraftType& type = gm->aircraftTypes[3];
+    ASSERT_NE(type.sceneValueA, gm->aircraftTypes[0].sceneValueA) << "the two types tell apart by their length";
+    EXPECT_FLOAT_EQ(view->modelInstance.get()->transform().localScale().x,
+                    AircraftModelView::FitScale(AircraftModelView::FittedLength, type.sceneValueA, type.name));
+    ASSERT_TRUE(view->liveryParts[2]) << "painted in the company's livery";
+    EXPECT_FLOAT_EQ(view->liveryParts[2]->color.r, 200 / 255.0f);
+
+    ASSERT_TRUE(engine::UiHarness::Click("PeriodEndPanel/Footer/RollButton"));
+    Step(2);
+    EXPECT_EQ(engine::UiHarness::Find("PeriodEndPanel/ModelHolder"), nullptr) << "the routes need the screen";
+    EXPECT_FALSE(panel->modelButton->interactable());
+}
+
+TEST_F(PeriodEndTest, BehindTheVeilTheGlobeLetsItsAirportGoForTheHomeAirport) {
+    gm->periodOver = true;
+    auto* globe = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
+    ASSERT_NE(globe, nullptr);
+    const int other = gm->companyHomeAirport[0] == 1 ? 2 : 1;
+    globe->SelectAirport(other);
+    Step(3);
+    ASSERT_TRUE(gm->screens.globeMode);
+    GameObject* root = engine::UiHarness::Open(CompanyProfilePanel::PrefabPath);
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    auto* panel = root->GetComponent<CompanyProfilePanel>();
+    ASSERT_TRUE(engine::UiHarness::Click("PeriodEndPanel/Footer/RollButton"));
+    for (int i = 0; i < 400 && !panel->fadeDone; ++i) Step(1);
+    ASSERT_TRUE(panel->fadeDone);
+    Step(2);
+    EXPECT_FALSE(gm->screens.globeMode) << "the globe's airport card is put away";
+    EXPECT_EQ(gm->selection.airport, gm->companyHomeAirport[0]);
+    EXPECT_EQ(gm->selection.airportPick, 0);
 }
 
 TEST_F(PeriodEndTest, ClosingAtAnyPointBringsTheHudBackWithItsMenusDisabled) {
