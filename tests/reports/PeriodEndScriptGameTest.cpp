@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "persistence/GameFiles.h"
 #include "state/GameManager.h"
-#include "state/RouteOps.h"
+#include "support/RivalPairs.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -32,23 +32,7 @@ TEST_F(PeriodEndScriptGameTest, TheLastMonthOfAPeriodWithThirtyRoutesOfThePlayer
     for (int part = 0; part < 8; ++part)
         for (int channel = 0; channel < 3; ++channel) gm->companyClassTable[0][part][channel] = livery[part][channel];
     gm->companyMoney[0] = 1'000'000'000;
-    constexpr int Wanted = 30;
-    int opened = 0;
-    for (int c = 1; c < gm->CompanyLimit() && opened < Wanted; ++c) {
-        for (int i = 0; i < gm->routeCount[c] && opened < Wanted; ++i) {
-            const Route r = gm->routes[c][i];
-            if (r.kind != 0 || r.legIndex != 0 || RouteOps::HasRoute(*gm, 0, r.airports[0], r.airports[1], 0)) continue;
-            const int32_t distance = gm->GetDistance(r.airports[0], r.airports[1]);
-            for (int t = 0; t < static_cast<int>(gm->aircraftTypes.size()); ++t)
-                if (gm->aircraftTypes[t].cabinClasses >= 2 && gm->aircraftTypes[t].range >= distance) {
-                    ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 0, t, 1));
-                    ASSERT_TRUE(RouteOps::OpenRoute(*gm, 0, 0, r.airports, gm->fleetCount[0] - 1));
-                    ++opened;
-                    break;
-                }
-        }
-    }
-    ASSERT_EQ(opened, Wanted);
+    ASSERT_EQ(rival_pairs::OpenForPlayer(*gm, 30), 30);
     ASSERT_TRUE(GameFiles::SaveToFile(out).ok()) << out;
 }
 

@@ -24,6 +24,7 @@
 #include "routes/RouteInfoScreen.h"
 #include "simulation/RouteSimulation.h"
 #include "state/RouteOps.h"
+#include "support/RivalPairs.h"
 #include "ui/GlShot.h"
 
 using namespace engine;
@@ -127,20 +128,7 @@ TEST_F(RouteInfoScreenshotTest, AGameWithRoutesOfThePlayerForTheScript) {
     if (!save || !*save || !out || !*out) GTEST_SKIP() << "needs the saved game of the gl test and a file to write";
     ASSERT_NO_FATAL_FAILURE(OpenWindowOnSave(1280, 720, save));
     gm->companyMoney[0] = 1'000'000'000;
-    int opened = 0;
-    for (int i = 0; i < gm->routeCount[1] && opened < 3; ++i) {
-        const Route r = gm->routes[1][i];
-        if (r.kind != 0 || r.legIndex != 0 || RouteOps::HasRoute(*gm, 0, r.airports[0], r.airports[1], 0)) continue;
-        const int32_t distance = gm->GetDistance(r.airports[0], r.airports[1]);
-        for (int t = 0; t < static_cast<int>(gm->aircraftTypes.size()); ++t)
-            if (gm->aircraftTypes[t].cabinClasses >= 2 && gm->aircraftTypes[t].range >= distance) {
-                ASSERT_TRUE(RouteOps::BuyAircraft(*gm, 0, t, 1));
-                ASSERT_TRUE(RouteOps::OpenRoute(*gm, 0, 0, r.airports, gm->fleetCount[0] - 1));
-                ++opened;
-                break;
-            }
-    }
-    ASSERT_EQ(opened, 3);
+    ASSERT_EQ(rival_pairs::OpenForPlayer(*gm, 3), 3);
     ASSERT_TRUE(GameFiles::SaveToFile(out).ok()) << out;
 }
 
