@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ParticleAutoDestroy.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -183,8 +184,9 @@ void MilestoneRewardScreen::Burst(GameObject& cell) {
     s.endSizeFactor = 0.35f;
     s.startColor = Theme::Orange;
     s.endColor = Theme::Red.WithAlpha(0);
-    s.destroyWhenDone = true;
-    sparks->Play();
+    s.playOnStart = false;
+    s.duration = s.life.max;  // the effect goes with its last spark
+    effect->AddComponent<engine::ParticleAutoDestroy>()->Begin();
 }
 
 void MilestoneRewardScreen::Close() {

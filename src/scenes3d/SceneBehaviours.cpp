@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ParticleEmitter.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -60,32 +59,6 @@ void TextureScroller::Update() {
         scrollOffsets[k] = scrollSpeeds[k] * t;
         if (!own.empty() && own.front()) own.front()->SetTextureOffset(Properties[k], scrollOffsets[k]);
     }
-}
-
-// ---- ParticleAutoDestroy ----
-
-const engine::MessageTable& ParticleAutoDestroy::Messages() const {
-    static const engine::MessageTable table =
-        engine::MessageTable::For<ParticleAutoDestroy>().On("DestroyAfterLifetime", &ParticleAutoDestroy::DestroyAfterLifetime);
-    return table;
-}
-
-void ParticleAutoDestroy::Begin() {
-    auto* emitter = GetComponent<engine::ParticleEmitter>();
-    if (!emitter) return;
-    lifetime = emitter->settings.duration;
-    // It plays with the emitters of the effect's children.
-    const auto play = [](auto& self, engine::GameObject& o) -> void {
-        for (auto* e : o.GetComponents<engine::ParticleEmitter>()) e->Play();
-        for (int i = 0; i < o.transform().childCount(); ++i) self(self, o.transform().GetChild(i)->gameObject());
-    };
-    play(play, gameObject());
-    StartCoroutine("DestroyAfterLifetime");
-}
-
-engine::Coroutine ParticleAutoDestroy::DestroyAfterLifetime() {
-    co_await engine::WaitForSeconds{lifetime};
-    engine::GameObject::Destroy(&gameObject());
 }
 
 // ---- ValueSnapshot ----

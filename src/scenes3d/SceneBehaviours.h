@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -53,19 +52,6 @@ public:
     std::array<engine::Vector2, 6> scrollOffsets{};
     void Start() override;
     void Update() override;
-};
-
-// On an effect with a particle emitter: Begin plays it and removes the
-// effect's object once the emitter's duration has passed in game time.
-class ParticleAutoDestroy : public engine::Behaviour {
-public:
-    float lifetime = 0;
-    // Called by whoever placed the effect; nothing without an emitter on the object.
-    void Begin();
-    const engine::MessageTable& Messages() const override;
-
-private:
-    engine::Coroutine DestroyAfterLifetime();
 };
 
 // A mesh's vertices and normals kept, to be written back later.

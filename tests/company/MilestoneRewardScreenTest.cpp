@@ -60,7 +60,9 @@ TEST_F(MilestoneRewardScreenTest, SevenRoutesReachTwoMilestonesAndTheFirstIsClai
     ASSERT_NE(burst, nullptr);
     EXPECT_FALSE(burst->GetComponent<engine::ParticleEmitter>()->particles().empty());
     const engine::Handle<engine::GameObject> sparks = burst->handle();
-    UiHarness::Step(40);
+    UiHarness::Step(20);
+    EXPECT_TRUE(sparks) << "its last sparks still fly";
+    UiHarness::Step(20);
     EXPECT_FALSE(sparks) << "the burst goes once its sparks are out";
 
     s->OnClaimButton(0);  // a stale press of the first cell

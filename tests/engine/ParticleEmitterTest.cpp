@@ -1,5 +1,6 @@
 // The particle emitter: what it emits and when, how a particle flies, grows
-// and fades, and how it is drawn on a canvas and by a camera.
+// and fades, how it is drawn on a canvas and by a camera, and the effect that
+// removes itself after its emitter's duration.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,12 +9,14 @@
 #include "UiSupport.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleAutoDestroy.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/UiHarness.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -91,6 +94,37 @@ TEST_F(ParticleEmitterTest, TheRateEmitsForTheDurationAndALoopStartsAgainWithIts
         EXPECT_EQ(e->emitting(), c.loop || c.seconds < 1);
         GameObject::Destroy(o);
     }
+}
+
+TEST_F(ParticleEmitterTest, AnEffectGoesAfterItsEmittersDurationAndOneWithoutAnEmitterStays) {
+    // A duration of 0 goes in the next frame; one of a second after 30 frames.
+    struct Case {
+        float duration;
+        int frames;
+    } cases[] = {{0, 1}, {1, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        GameObject* effect = GameObject::Create("Sparks");
+        auto* emitter = effect->AddComponent<ParticleEmitter>();
+        emitter->settings.duration = c.duration;
+        emitter->settings.rate = 20;
+        emitter->settings.playOnStart = false;
+        auto* destroy = effect->AddComponent<ParticleAutoDestroy>();
+        UiHarness::Step(1);
+        destroy->Begin();
+        EXPECT_TRUE(emitter->emitting() || c.duration == 0);
+        const auto handle = effect->handle();
+        UiHarness::Step(c.frames - 1);
+        if (c.frames > 1) {
+            EXPECT_NE(handle.get(), nullptr) << "not before its time";
+        }
+        UiHarness::Step(c.frames > 1 ? 2 : 1);
+        EXPECT_EQ(handle.get(), nullptr);
+    }
+    GameObject* bare = GameObject::Create("Bare");
+    bare->AddComponent<ParticleAutoDestroy>()->Begin();
+    UiHarness::Step(3);
+    EXPECT_EQ(GameObject::Find("Bare"), bare);
 }
 
 TEST_F(ParticleEmitterTest, AParticleGoesFromItsStartSizeAndColourToItsEndOnesOverItsLife) {

@@ -1,5 +1,5 @@
 // The small scene components: the starters' tweens, the texture scroller, the
-// effect that removes itself, the mesh snapshot.
+// mesh snapshot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
-#include "engine/ParticleEmitter.h"
 #include "engine/Runtime.h"
 #include "engine/UiHarness.h"
 #include "scenes3d/SceneBehaviours.h"
@@ -97,37 +96,6 @@ TEST_F(SceneBehavioursTest, AScrollerSpeedOfOneMovesItsTextureATenthASecond) {
     EXPECT_NEAR(own->GetTextureOffset(TextureScroller::Properties[0]).x, 1.0f, 0.01f);
     EXPECT_NEAR(own->GetTextureOffset(TextureScroller::Properties[3]).y, -2.0f, 0.02f);
     EXPECT_EQ(renderer->sharedMaterials().size(), 1u);
-}
-
-TEST_F(SceneBehavioursTest, AnEffectGoesAfterItsEmittersDurationAndOneWithoutAnEmitterStays) {
-    // A duration of 0 goes in the next frame; one of a second after 30 frames.
-    struct Case {
-        float duration;
-        int frames;
-    } cases[] = {{0, 1}, {1, 30}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.duration);
-        GameObject* effect = GameObject::Create("Sparks");
-        auto* emitter = effect->AddComponent<engine::ParticleEmitter>();
-        emitter->settings.duration = c.duration;
-        emitter->settings.rate = 20;
-        emitter->settings.playOnStart = false;
-        auto* destroy = effect->AddComponent<ParticleAutoDestroy>();
-        UiHarness::Step(1);
-        destroy->Begin();
-        EXPECT_TRUE(emitter->emitting() || c.duration == 0);
-        const auto handle = effect->handle();
-        UiHarness::Step(c.frames - 1);
-        if (c.frames > 1) {
-            EXPECT_NE(handle.get(), nullptr) << "not before its time";
-        }
-        UiHarness::Step(c.frames > 1 ? 2 : 1);
-        EXPECT_EQ(handle.get(), nullptr);
-    }
-    GameObject* bare = GameObject::Create("Bare");
-    bare->AddComponent<ParticleAutoDestroy>()->Begin();
-    UiHarness::Step(3);
-    EXPECT_EQ(GameObject::Find("Bare"), bare);
 }
 
 TEST_F(SceneBehavioursTest, ASnapshotWritesTheKeptGeometryBack) {
