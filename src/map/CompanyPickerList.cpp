@@ -1,5 +1,7 @@
 #include "map/CompanyPickerList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "state/TextTable.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -24,7 +27,6 @@ using engine::Vector2;
 namespace {
 
 constexpr int DisplayModes = 3;
-constexpr const char* ModeCaptions[DisplayModes] = {"Passenger routes", "Freight routes", "No routes"};
 constexpr Vector2 RowSize{200, 38};
 
 int CompanyLimit(const GameManager& gm) {
@@ -133,7 +135,10 @@ void CompanyPickerList::CycleDisplayMode() {
 
 void CompanyPickerList::ShowMode() {
     const int mode = manager ? std::clamp<int>(manager->qualityLevel, 0, DisplayModes - 1) : 0;
-    if (engine::Text* caption = modeCaption.get()) caption->SetText(ModeCaptions[mode]);
+    // The HUD's route display button says the same.
+    if (engine::Text* caption = modeCaption.get())
+        caption->SetText(ScreenTexts::Load(GameHud::LabelTablePrefix, manager ? manager->language : 0)
+                             .Get(fmt::format("route_display_{}", mode)));
 }
 
 namespace {

@@ -135,6 +135,8 @@ public:
     enum LegendRowIndex { LegendRoutes = 0, LegendNew = 1, LegendNetwork = 2 };
     engine::Handle<engine::GameObject> legend;
     std::array<LegendRow, 3> legendRows;
+    // The table of the legend's names.
+    static constexpr std::string_view LegendTablePrefix = "GlobeMap";
     // The legend's entries fill two columns, row by row.
     static constexpr float LegendRowHeight = 24;
     static constexpr float LegendColumnWidth = 196;

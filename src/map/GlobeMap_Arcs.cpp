@@ -13,6 +13,7 @@
 #include "map/GlobeMap.h"
 #include "state/GameManager.h"
 #include "ui/Livery.h"
+#include "ui/ScreenTexts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -151,11 +152,13 @@ void GlobeMap::RefreshLegend() {
     if (!arcs) return;
     const int viewed = ViewedCompany();
     const bool rival = viewed != GameConstants::PlayerCompany;
-    const std::string owner = rival ? manager->companyNames[static_cast<size_t>(viewed)] : std::string("Your routes");
+    const TextTable texts = ScreenTexts::Load(LegendTablePrefix, manager->language);
+    const std::string owner = rival ? manager->companyNames[static_cast<size_t>(viewed)] : texts.Get("your_routes");
     const std::pair<bool, std::pair<Color, std::string>> rows[3] = {
         {true, {RouteColour(), owner}},
-        {rival, {routeColourNew, "Opened last month"}},
-        {NetworkShown(), {DisplayMode() == 0 ? networkColourPassenger : networkColourFreight, "World network"}}};
+        {rival, {routeColourNew, texts.Get("opened_last_month")}},
+        {NetworkShown(),
+         {DisplayMode() == 0 ? networkColourPassenger : networkColourFreight, texts.Get("world_network")}}};
     // The entries shown fill two columns row by row; the plate fits them.
     int shown = 0;
     for (size_t i = 0; i < legendRows.size(); ++i) {

@@ -70,12 +70,9 @@ GameHud* GameHud::instance() { return GlobalRegistry::Get<GameHud>(GlobalRegistr
 void GameHud::Init() {
     GlobalRegistry::gameHud = handle<engine::Behaviour>();
     if (!manager) return;
-    ShowQualityButtons();
-    SetCaption(rivalViewButton, viewSprites[manager->selection.viewedCompany > 0 ? 1 : 0]);
+    ApplyLanguage();
     ShowMoneyPanel();
     RefreshVisitBadge();
-    ApplyLanguage();
-    ShowDate();
     if (manager->tutorialActive)
         SetButtonsInteractable(true);
     else if (manager->periodOver)
@@ -118,6 +115,14 @@ void GameHud::ApplyLanguage() {
         if (extraLabels[i])
             if (const std::string& t = labelTable->Get(fmt::format("extra_{}", i)); !t.empty())
                 extraLabels[i]->SetText(t);
+    // The map buttons: the captions that follow what they switch, and those that stay.
+    for (size_t i = 0; i < qualitySprites.size(); ++i) qualitySprites[i] = labelTable->Get(fmt::format("route_display_{}", i));
+    highQualitySprites = {labelTable->Get("network_on"), labelTable->Get("network_off")};
+    viewSprites = {labelTable->Get("view_rival"), labelTable->Get("own_airline")};
+    ShowQualityButtons();
+    SetCaption(rivalViewButton, viewSprites[manager->selection.viewedCompany > 0 ? 1 : 0]);
+    SetCaption(zoomOutButton, labelTable->Get("zoom_out"));
+    SetCaption(visitBadge, labelTable->Get("visit_airport"));
     ShowDate();
 }
 

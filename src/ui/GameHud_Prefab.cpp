@@ -90,9 +90,6 @@ GameObject* BuildHud() {
     GameObject* root = GameObject::CreateUI("GameHud");
     root->rectTransform()->Stretch();
     auto* hud = root->AddComponent<GameHud>();
-    hud->viewSprites = {"View rival", "Own airline"};
-    hud->qualitySprites = {"Passenger routes", "Freight routes", "No routes"};
-    hud->highQualitySprites = {"Network on", "Network off"};
     hud->menuButtons.assign(14, nullptr);
     hud->menuButtonFrames.assign(14, nullptr);
 
@@ -118,15 +115,13 @@ GameObject* BuildHud() {
     hud->qualityButton = sideButton("RouteDisplay", 0);
     UiKit::Caption(*hud->qualityButton)->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
     hud->highQualityButton = sideButton("Labels", 1);
-    Button* zoom = sideButton("ZoomOut", 2);
-    UiKit::Caption(*zoom)->SetText("Zoom out");
-    hud->zoomOutButton = zoom;
+    hud->zoomOutButton = sideButton("ZoomOut", 2);
     hud->rivalViewButton = sideButton("RivalView", 3);
     hud->slidePanelB = side->rectTransform();
 
     // The badges: the 3D airport visit, with the visits left, and a reward waiting.
     GameObject* badges = UiKit::Node(*root, "Badges");
-    hud->visitBadge = HudButton(*badges, "VisitBadge", "Visit airport", {0, 1}, {0, 1},
+    hud->visitBadge = HudButton(*badges, "VisitBadge", "", {0, 1}, {0, 1},
                                 {16, -88 - 4 * (ItemHeight + Theme::Gap) - Theme::Gap}, {SideWidth, ItemHeight});
     GameObject* count = UiKit::Node(hud->visitBadge->gameObject(), "Count");
     count->rectTransform()->Place({1, 1}, {0.5f, 0.5f}, {-6, -6}, {30, 30});
@@ -180,7 +175,7 @@ GameObject* BuildHud() {
 
     hud->qualityButton->onClick.AddListener(*hud, [hud] { hud->CycleQualityLevel(); });
     hud->highQualityButton->onClick.AddListener(*hud, [hud] { hud->ToggleHighQuality(); });
-    zoom->onClick.AddListener(*hud, [hud] { hud->ZoomOutStep(); });
+    hud->zoomOutButton->onClick.AddListener(*hud, [hud] { hud->ZoomOutStep(); });
     hud->rivalViewButton->onClick.AddListener(*hud, [hud] { hud->ToggleRivalView(); });
     hud->visitBadge->onClick.AddListener(*hud, [hud] { hud->AskAirportScene(); });
     return root;
