@@ -104,7 +104,11 @@ void WorldMapCamera::Update() {
     CollectVisibleAirports(gm);
     FieldOfViewChange();
 
-    if (AtRest(panVelocity) && !inputSuspended) return;
+    if (AtRest(panVelocity) && !inputSuspended) {
+        // At rest the view stays, but a panel may slide over it.
+        if (gm && !gm->screens.hudLocked) PlaceLabels(false);
+        return;
+    }
     // The inertia also runs in a frame that a drag has just turned.
     if (panVelocity != Vector2{}) {
         panVelocity = panVelocity / 1.1f;

@@ -155,14 +155,16 @@ private:
     engine::Coroutine TurnRoutine(engine::Vector3 euler, float seconds);
     engine::Coroutine MarkerPop(engine::Handle<engine::GameObject> marker);
 
-    // The view the labels were last laid out for.
+    // The view the labels were last laid out for, and the interface they kept clear of.
     struct PlacedView {
         engine::Quaternion rotation;
         float fieldOfView = 0;
         std::vector<int> airports;
+        std::vector<engine::Rect> covered;
         bool operator==(const PlacedView& o) const {
             return rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
-                   rotation.w == o.rotation.w && fieldOfView == o.fieldOfView && airports == o.airports;
+                   rotation.w == o.rotation.w && fieldOfView == o.fieldOfView && airports == o.airports &&
+                   covered == o.covered;
         }
     };
     std::optional<PlacedView> placedView_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -106,22 +107,23 @@ void Idle(GameObject& label) {
 // label placed before it, no marker and nothing of the interface (the HUD's
 // bars and buttons, the map's panels): below its marker, else above, right
 // or left of it; one that fits nowhere stays without. The layout depends
-// on the view alone, so an unforced call on an unchanged view leaves it.
+// on the view and the interface over it alone, so an unforced call leaves
+// it while neither changed, and a panel sliding in moves the labels aside.
 void WorldMapCamera::PlaceLabels(bool force) {
     if (!LabelsShown()) return;
     const GameManager* gm = GameManager::instance();
     GlobeMap* map = globe.get();
     const engine::Camera* camera = mapCamera.get();
     if (!map || !camera) return;
-    const PlacedView view{camera->transform().rotation(), FieldOfView(), visibleAirports};
+    PlacedView view{camera->transform().rotation(), FieldOfView(), visibleAirports, engine::EventSystem::CoveredAreas()};
     if (!force && placedView_ && *placedView_ == view) return;
-    placedView_ = view;
+    placedView_ = std::move(view);
 
     std::vector<int> order = visibleAirports;
     std::sort(order.begin(), order.end(),
               [gm, map](int a, int b) { return LabelRank(gm, *map, a) < LabelRank(gm, *map, b); });
     const float unit = engine::Canvas::ScaleFactor();
-    std::vector<engine::Rect> taken = engine::EventSystem::CoveredAreas();
+    std::vector<engine::Rect> taken = placedView_->covered;
     const size_t interfaceAreas = taken.size();
     std::vector<engine::Vector2> onScreen(map->markers.size());
     for (const int a : visibleAirports) {

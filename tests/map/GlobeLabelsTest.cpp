@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/WorldText.h"
@@ -118,6 +119,45 @@ TEST_F(GlobeLabelsTest, LabelsNeverOverlapStayClearOfTheInterfaceAndGoFirstToThe
         EXPECT_EQ(control->labelledAirports.front(), owned);
         gm.companyAirports[0][static_cast<size_t>(owned)].slots = 0;
     }
+}
+
+TEST_F(GlobeLabelsTest, APanelThatComesOverALabelMovesItAsideWhileTheViewStays) {
+    GameManager& gm = NewStandardGame();
+    gm.tutorialActive = false;
+    Step(2);
+    CompanyLevelPopup::instance()->ShowOrClose();
+    Step(2);
+    auto* control = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera);
+    auto* map = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(control && map && camera);
+    control->transform().SetRotation(engine::Quaternion::LookRotation(-*map->MarkerPosition(0)));
+    camera->SetFieldOfView(8);
+    Step(3);
+    auto shownLabels = [&] {
+        std::vector<Rect> out;
+        for (const auto& handle : map->labels)
+            if (handle->name() != GlobeMap::IdleLabelName)
+                out.push_back(OnScreen(*camera, *handle->GetComponent<AirportLabel>()->nameText));
+        return out;
+    };
+    const std::vector<Rect> before = shownLabels();
+    ASSERT_FALSE(before.empty());
+
+    // A panel of its own canvas, over the first label and a margin round it.
+    const float unit = engine::Canvas::ScaleFactor();
+    const Rect under = before.front();
+    GameObject* panel = GameObject::CreateUI("SlidIn");
+    panel->AddComponent<engine::Canvas>();
+    GameObject* face = GameObject::CreateUI("Face", &panel->transform());
+    face->rectTransform()->Place({0, 0}, {0, 0}, {(under.x - 20) / unit, (under.y - 20) / unit},
+                                 {(under.width + 40) / unit, (under.height + 40) / unit});
+    face->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 1});
+    Step(2);
+    std::vector<Rect> covered;
+    Pictures(panel->transform(), covered);
+    ASSERT_EQ(covered.size(), 1u);
+    for (const Rect& label : shownLabels()) EXPECT_FALSE(Overlap(label, covered.front()));
 }
 
 }  // namespace
