@@ -5,7 +5,8 @@
 #   cmake -DSRC=<the src folder> -P cmake/Layers.cmake
 # It fails, naming each offending line, when a file includes a header of a folder
 # its own folder may not use, when a file outside engine/sdl includes an SDL or GL
-# header, or when a file sits in a folder the table does not know. Includes that
+# header, when a file outside engine/physics includes a Bullet header, or when a
+# file sits in a folder the table does not know. Includes that
 # name no folder (the standard library, other libraries) are not checked.
 # With -DEXPECT=<file> it passes only when it finds exactly the offences listed
 # there, one a line: the check of the check.
@@ -16,6 +17,9 @@ set(VELMORA_SCREEN_FOLDERS plugins services map routes fleet company reports sce
 
 set(VELMORA_USES_engine "")
 set(VELMORA_USES_engine/sdl engine)
+# The rigid bodies, wheels and contacts on Bullet; the flight rules of the
+# landing scene sit on top of it.
+set(VELMORA_USES_engine/physics engine)
 set(VELMORA_USES_state engine)
 set(VELMORA_USES_simulation state engine)
 # The player actions and the save files and services stand side by side above
@@ -26,13 +30,17 @@ set(VELMORA_USES_ui actions persistence simulation state engine)
 foreach(screen IN LISTS VELMORA_SCREEN_FOLDERS)
   set(VELMORA_USES_${screen} ui actions persistence simulation state engine)
 endforeach()
-set(VELMORA_USES_app ${VELMORA_SCREEN_FOLDERS} ui actions persistence simulation state engine/sdl engine)
+list(APPEND VELMORA_USES_scenes3d engine/physics)
+set(VELMORA_USES_app ${VELMORA_SCREEN_FOLDERS} ui actions persistence simulation state engine/sdl engine/physics engine)
 
-set(VELMORA_LAYERS engine engine/sdl state simulation actions persistence ui ${VELMORA_SCREEN_FOLDERS} app)
+set(VELMORA_LAYERS engine engine/sdl engine/physics state simulation actions persistence ui ${VELMORA_SCREEN_FOLDERS} app)
 
 # Only the SDL backends talk to SDL and OpenGL; the engine proper is headless.
 set(VELMORA_PLATFORM_LAYER engine/sdl)
 set(VELMORA_PLATFORM_HEADER "^(SDL|SDL2/|GL/|GLES|EGL/|KHR/|epoxy/|glad/)")
+# Only the physics module talks to Bullet.
+set(VELMORA_PHYSICS_LAYER engine/physics)
+set(VELMORA_PHYSICS_HEADER "^(btBulletDynamicsCommon|btBulletCollisionCommon|BulletDynamics/|BulletCollision/|LinearMath/|bullet/)")
 
 # The layer a path under src/ belongs to (the longest folder that holds it), or
 # empty when none does. A path of a single name (a standard header) has none.
@@ -73,6 +81,10 @@ foreach(file IN LISTS files)
     set(header "${CMAKE_MATCH_1}")
     if(header MATCHES "${VELMORA_PLATFORM_HEADER}" AND NOT from STREQUAL VELMORA_PLATFORM_LAYER)
       list(APPEND offences "${file}: ${header} (only ${VELMORA_PLATFORM_LAYER} includes SDL or GL headers)")
+      continue()
+    endif()
+    if(header MATCHES "${VELMORA_PHYSICS_HEADER}" AND NOT from STREQUAL VELMORA_PHYSICS_LAYER)
+      list(APPEND offences "${file}: ${header} (only ${VELMORA_PHYSICS_LAYER} includes Bullet headers)")
       continue()
     endif()
     string(REGEX REPLACE "^(\\.\\.?/)+" "" header_path "${header}")
