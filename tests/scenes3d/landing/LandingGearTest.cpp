@@ -2,6 +2,8 @@
 // inverted only when a swing ends.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/LandingRig.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST_F(LandingGearTest, TheAirborneObjectShowsOnlyOffTheGround) {
     gear.SetGearRequest(true);
     rig.aircraft.body.SetVelocity({0, 0, 140 / 1.943844f});
     flight.Move(0, 0, 0.5f, 0, 1, 0);
-    flight.OnContact({engine::physics::Contact::Kind::TriggerEnter, "2"});
+    flight.OnContact({engine::physics::Contact::Kind::TriggerEnter, std::to_string(LandingTarget::runwayNumber)});
     Run(0.1f);
     EXPECT_FALSE(gear.airborneObjectActive());
 }
