@@ -1,5 +1,6 @@
 #include "engine/Font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -11,38 +12,66 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageWidth = 1024;
+constexpr int kFirstPageHeight = 128;
+constexpr int kFullPageHeight = 1024;
+
+std::size_t PageBytes(int height) { return static_cast<std::size_t>(kPageWidth) * static_cast<std::size_t>(height) * 4; }
+
+// White from the row down: the glyphs' coverage lives in the alpha channel.
+void Blank(Texture2D& page, int fromRow) {
+    auto& px = page.pixels();
+    for (size_t i = PageBytes(fromRow); i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255, px[i + 3] = 0;
+}
 
 // What is kept of the backend's font: its glyphs' bitmaps, packed into
-// pages, and the measures asked of it, by style, size and code points packed
-// into one key (see Kept).
+// pages within the memory budget, and the measures asked of it, by style,
+// size and code points packed into one key (see Kept).
 struct Atlas {
     std::vector<std::shared_ptr<Texture2D>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     std::map<std::tuple<int, int, char32_t>, std::unique_ptr<AtlasGlyph>> glyphs;  // nullptr: nothing to draw
+    // The glyphs of the last emptying, freed at the next one.
+    std::vector<std::unique_ptr<AtlasGlyph>> retired;
     std::unordered_map<std::uint64_t, FontMetrics> metrics;
     std::unordered_map<std::uint64_t, int> advances;
     std::unordered_map<std::uint64_t, int> kernings;
 
     void Clear() {
-        pages.clear();
-        glyphs.clear();
-        shelfX = shelfY = shelfHeight = 0;
+        Empty();
+        retired.clear();
         metrics.clear();
         advances.clear();
         kernings.clear();
     }
 
-    // Shelf packing with a pixel of padding; a new page when this one is full.
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& page : pages) bytes += PageBytes(page->height());
+        return bytes;
+    }
+
+    // Shelf packing with a pixel of padding, on the last page: it grows, then
+    // another page opens, then, past the budget, the atlas starts again.
     bool Reserve(int w, int h, int& x, int& y) {
-        if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
+        if (w + 2 > kPageWidth || h + 2 > kFullPageHeight) return false;
         if (pages.empty()) NewPage();
-        if (shelfX + w + 2 > kPageSize) {
+        if (shelfX + w + 2 > kPageWidth) {
             shelfY += shelfHeight;
             shelfX = 0;
             shelfHeight = 0;
         }
-        if (shelfY + h + 2 > kPageSize) NewPage();
+        while (shelfY + h + 2 > pages.back()->height()) {
+            const int height = pages.back()->height();
+            if (height < kFullPageHeight && Bytes() + PageBytes(height) <= Fonts::AtlasBudgetBytes) {
+                Grow();
+            } else if (Bytes() + PageBytes(kFirstPageHeight) <= Fonts::AtlasBudgetBytes) {
+                NewPage();
+            } else {
+                Empty();
+                NewPage();
+            }
+        }
         x = shelfX + 1;
         y = shelfY + 1;
         shelfX += w + 2;
@@ -50,11 +79,32 @@ struct Atlas {
         return true;
     }
     void NewPage() {
-        auto page = std::make_shared<Texture2D>(kPageSize, kPageSize);
-        // White everywhere: the glyph's coverage lives in the alpha channel.
-        auto& px = page->pixels();
-        for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255, px[i + 3] = 0;
+        auto page = std::make_shared<Texture2D>(kPageWidth, kFirstPageHeight);
+        Blank(*page, 0);
         pages.push_back(std::move(page));
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    // The last page copied into one twice as high. Its glyphs move to the
+    // copy; what was drawn with the old page keeps it and its coordinates.
+    void Grow() {
+        const std::shared_ptr<Texture2D> old = pages.back();
+        const int height = old->height();
+        auto page = std::make_shared<Texture2D>(kPageWidth, height * 2);
+        std::copy(old->pixels().begin(), old->pixels().end(), page->pixels().begin());
+        Blank(*page, height);
+        for (auto& [key, glyph] : glyphs)
+            if (glyph && glyph->page == old) {
+                glyph->page = page;
+                glyph->uv = Rect(glyph->uv.x, glyph->uv.y * 0.5f, glyph->uv.width, glyph->uv.height * 0.5f);
+            }
+        pages.back() = std::move(page);
+    }
+    void Empty() {
+        retired.clear();
+        for (auto& [key, glyph] : glyphs)
+            if (glyph) retired.push_back(std::move(glyph));
+        glyphs.clear();
+        pages.clear();
         shelfX = shelfY = shelfHeight = 0;
     }
 };
@@ -143,13 +193,14 @@ const AtlasGlyph* Fonts::Glyph(FontStyle style, int px, char32_t c) {
         auto& pixels = page.pixels();
         for (int row = 0; row < image.height; ++row)
             for (int col = 0; col < image.width; ++col)
-                pixels[(static_cast<size_t>(y + row) * kPageSize + static_cast<size_t>(x + col)) * 4 + 3] =
+                pixels[(static_cast<size_t>(y + row) * kPageWidth + static_cast<size_t>(x + col)) * 4 + 3] =
                     image.alpha[static_cast<size_t>(row * image.width + col)];
         page.Apply();
+        const auto width = static_cast<float>(kPageWidth), height = static_cast<float>(page.height());
         entry = std::make_unique<AtlasGlyph>();
         entry->page = atlas.pages.back();
-        entry->uv = Rect(static_cast<float>(x) / kPageSize, static_cast<float>(y) / kPageSize,
-                         static_cast<float>(image.width) / kPageSize, static_cast<float>(image.height) / kPageSize);
+        entry->uv = Rect(static_cast<float>(x) / width, static_cast<float>(y) / height,
+                         static_cast<float>(image.width) / width, static_cast<float>(image.height) / height);
         entry->offsetX = image.offsetX;
         entry->offsetY = image.offsetY;
         entry->width = image.width;
@@ -161,6 +212,41 @@ const AtlasGlyph* Fonts::Glyph(FontStyle style, int px, char32_t c) {
 }
 
 int Fonts::atlasPageCount() { return static_cast<int>(TheAtlas().pages.size()); }
+
+std::size_t Fonts::atlasBytes() { return TheAtlas().Bytes(); }
+
+FontChain::FontChain(std::vector<std::unique_ptr<TextBackend>> faces) : faces_(std::move(faces)) {
+    if (faces_.empty()) faces_.push_back(std::make_unique<NullTextBackend>());
+}
+
+std::size_t FontChain::FaceOf(FontStyle style, char32_t c) {
+    const std::uint64_t key = static_cast<std::uint64_t>(style == FontStyle::Bold) << 32 | c;
+    if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
+    std::size_t face = 0;
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i]->HasGlyph(style, c)) {
+            face = i;
+            break;
+        }
+    return chosen_.emplace(key, face).first->second;
+}
+
+FontMetrics FontChain::Metrics(FontStyle style, int px) { return faces_.front()->Metrics(style, px); }
+
+int FontChain::Advance(FontStyle style, int px, char32_t c) { return faces_[FaceOf(style, c)]->Advance(style, px, c); }
+
+int FontChain::Kerning(FontStyle style, int px, char32_t left, char32_t right) {
+    const std::size_t face = FaceOf(style, left);
+    return face == FaceOf(style, right) ? faces_[face]->Kerning(style, px, left, right) : 0;
+}
+
+bool FontChain::HasGlyph(FontStyle style, char32_t c) {
+    return faces_[FaceOf(style, c)]->HasGlyph(style, c);
+}
+
+bool FontChain::Rasterize(FontStyle style, int px, char32_t c, GlyphImage& out) {
+    return faces_[FaceOf(style, c)]->Rasterize(style, px, c, out);
+}
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,9 @@
 #include "state/SceneNames.h"
 #include "ui/LanguagePicker.h"
 #include "ui/UiFixture.h"
+#ifdef VELMORA_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
 
 using engine::GameObject;
 using engine::UiHarness;
@@ -57,8 +61,8 @@ protected:
 TEST_F(LanguagePickerTest, OffersEveryLanguageAndSaysWhichAreShownInEnglish) {
     LanguagePicker* picker = OpenIn(SceneNames::World);
     ASSERT_NE(picker, nullptr);
-    const std::vector<std::string> names{"English",  "Deutsch",  "Français", "Español", "Japanese",
-                                         "Chinese (simplified)", "Chinese (traditional)", "Korean"};
+    const std::vector<std::string> names{"English", "Deutsch", "Français", "Español",
+                                         "日本語",  "简体中文", "繁體中文", "한국어"};
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(UiHarness::TextOf(Sheet("Language" + std::to_string(i))), names[i]);
     EXPECT_EQ(UiHarness::TextOf(Sheet("Name")), "English");
     EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), "The game's own language.");
@@ -110,5 +114,26 @@ TEST_F(LanguagePickerTest, InTheTitleOkIsAlwaysThereAndChoosingStoresReloadsAndR
     EXPECT_EQ(gm->messageTexts[51], "The text is too short. Please enter at least 3 characters.");
     EXPECT_EQ(title->refreshes, 1);
 }
+
+#ifdef VELMORA_HAS_SDL
+// With the fonts the window draws with (no window needed): every glyph of
+// every language's name has a face that knows it and ink in the atlas.
+TEST_F(LanguagePickerTest, EveryLanguageNameDrawsWithTheWindowsFonts) {
+    struct BackToTheNullFont {
+        ~BackToTheNullFont() { engine::Fonts::SetBackend(nullptr); }
+    } restore;
+    ASSERT_TRUE(engine::sdl::InstallTextBackend());
+    ASSERT_NE(OpenIn(SceneNames::World), nullptr);
+    for (int language = 0; language < LanguagePicker::LanguageCount; ++language) {
+        const std::string name = UiHarness::TextOf(Sheet("Language" + std::to_string(language)));
+        SCOPED_TRACE(name);
+        for (const char32_t c : engine::DecodeUtf8(name)) {
+            if (c == U' ') continue;
+            EXPECT_TRUE(engine::Fonts::backend().HasGlyph(engine::FontStyle::Normal, c)) << static_cast<int>(c);
+            EXPECT_NE(engine::Fonts::Glyph(engine::FontStyle::Normal, 24, c), nullptr) << static_cast<int>(c);
+        }
+    }
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/File.h"
@@ -20,12 +21,32 @@ namespace {
 #define VELMORA_FONT_DIR "/usr/share/fonts/truetype/dejavu"
 #endif
 
-std::string FontPath(FontStyle style) {
-    return std::string(VELMORA_FONT_DIR) + (style == FontStyle::Bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+#ifndef VELMORA_CJK_FONT_DIR
+#define VELMORA_CJK_FONT_DIR "/usr/share/fonts/opentype/noto"
+#endif
+
+// One face of a font file in its two styles; `index` picks the face of a collection.
+struct FaceFiles {
+    std::string normal, bold;
+    long index = 0;
+    const std::string& Path(FontStyle style) const { return style == FontStyle::Bold ? bold : normal; }
+};
+
+FaceFiles GameFont() {
+    const std::string dir = VELMORA_FONT_DIR;
+    return {dir + "/DejaVuSans.ttf", dir + "/DejaVuSans-Bold.ttf", 0};
+}
+
+// Behind the game's font for the scripts it lacks: Chinese, Japanese and
+// Korean. The collection's first face (its Japanese forms) draws them all.
+FaceFiles CjkFont() {
+    const std::string dir = VELMORA_CJK_FONT_DIR;
+    return {dir + "/NotoSansCJK-Regular.ttc", dir + "/NotoSansCJK-Bold.ttc", 0};
 }
 
 class TtfTextBackend : public TextBackend {
 public:
+    explicit TtfTextBackend(FaceFiles files) : files_(std::move(files)) {}
     ~TtfTextBackend() override {
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
@@ -51,6 +72,11 @@ public:
     int Kerning(FontStyle style, int px, char32_t a, char32_t b) override {
         TTF_Font* f = Get(style, px);
         return f ? TTF_GetFontKerningSizeGlyphs32(f, a, b) : 0;
+    }
+
+    bool HasGlyph(FontStyle style, char32_t c) override {
+        TTF_Font* f = Get(style, 16);  // any size answers
+        return f && TTF_GlyphIsProvided32(f, c) != 0;
     }
 
     bool Rasterize(FontStyle style, int px, char32_t c, GlyphImage& out) override {
@@ -96,12 +122,14 @@ private:
         px = std::clamp(px, 1, 512);
         const auto key = std::make_pair(static_cast<int>(style), px);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(FontPath(style).c_str(), px);
-        if (!f) Debug::LogError("font: " + FontPath(style) + ": " + TTF_GetError());
+        const std::string& path = files_.Path(style);
+        TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, files_.index);
+        if (!f) Debug::LogError("font: " + path + ": " + TTF_GetError());
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         fonts_[key] = f;
         return f;
     }
+    FaceFiles files_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
 };
 
@@ -110,8 +138,9 @@ bool ttfStarted = false;
 }  // namespace
 
 bool InstallTextBackend() {
-    if (!File::Exists(FontPath(FontStyle::Normal))) {
-        Debug::LogError("font: " + FontPath(FontStyle::Normal) + " is missing (the fonts-dejavu-core package)");
+    const FaceFiles game = GameFont(), cjk = CjkFont();
+    if (!File::Exists(game.normal)) {
+        Debug::LogError("font: " + game.normal + " is missing (the fonts-dejavu-core package)");
         return false;
     }
     if (!ttfStarted) {
@@ -121,7 +150,13 @@ bool InstallTextBackend() {
         }
         ttfStarted = true;
     }
-    Fonts::SetBackend(std::make_unique<TtfTextBackend>());
+    std::vector<std::unique_ptr<TextBackend>> faces;
+    faces.push_back(std::make_unique<TtfTextBackend>(game));
+    if (File::Exists(cjk.normal) && File::Exists(cjk.bold))
+        faces.push_back(std::make_unique<TtfTextBackend>(cjk));
+    else
+        Debug::LogWarning("font: " + cjk.normal + " is missing (the fonts-noto-cjk package): Chinese, Japanese and Korean texts draw as boxes");
+    Fonts::SetBackend(std::make_unique<FontChain>(std::move(faces)));
     return true;
 }
 
