@@ -450,8 +450,10 @@ void CheckPlaceNames(const std::string& dir, int countryCount, int airportCount,
             if (!seen.count(prefix + std::to_string(i)))
                 report.Error(rel, t->line, std::string("no name for ") + what + " " + std::to_string(i));
     };
-    check("Country0", "country_", countryCount, "country");
-    check("Airport0", "airport_", airportCount, "airport");
+    for (int language = 0; language < 8; ++language) {
+        check(("Country" + std::to_string(language)).c_str(), "country_", countryCount, "country");
+        check(("Airport" + std::to_string(language)).c_str(), "airport_", airportCount, "airport");
+    }
 }
 
 
