@@ -63,15 +63,20 @@ TEST_F(LanguagePickerTest, OffersEveryLanguageAndSaysWhichAreShownInEnglish) {
     ASSERT_NE(picker, nullptr);
     const std::vector<std::string> names{"English", "Deutsch", "Français", "Español",
                                          "日本語",  "简体中文", "繁體中文", "한국어"};
+    const std::vector<std::string> notes{"The game's own language.", "Deutsche Texte.", "Textes en français.",
+                                         "Textos en español.",       "日本語のテキスト。", "简体中文文本。",
+                                         "繁體中文文字。",           "한국어 텍스트."};
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(UiHarness::TextOf(Sheet("Language" + std::to_string(i))), names[i]);
     EXPECT_EQ(UiHarness::TextOf(Sheet("Name")), "English");
-    EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), "The game's own language.");
+    EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), notes[0]);
     EXPECT_TRUE(LanguagePicker::HasOwnTexts(0));
+    EXPECT_TRUE(LanguagePicker::HasOwnTexts(1));
     for (int language = 1; language < LanguagePicker::LanguageCount; ++language) {
-        EXPECT_FALSE(LanguagePicker::HasOwnTexts(language));
         UiHarness::Click(Sheet("Language" + std::to_string(language)));
         EXPECT_EQ(UiHarness::TextOf(Sheet("Name")), names[static_cast<size_t>(language)]);
-        EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), "Not translated yet: its screens are shown in English.");
+        EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), LanguagePicker::HasOwnTexts(language)
+                                                        ? notes[static_cast<size_t>(language)]
+                                                        : "Not translated yet: its screens are shown in English.");
     }
 }
 
@@ -109,9 +114,10 @@ TEST_F(LanguagePickerTest, InTheTitleOkIsAlwaysThereAndChoosingStoresReloadsAndR
     EXPECT_EQ(gm->language, 1);
     engine::PlayerPrefs::UseFile(engine::PlayerPrefs::path());  // as the next start reads it
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKey::Language, -1), 1);
-    // The world's texts of the new language: its own month names, English where it has no tables.
+    // The world's texts of the new language.
     EXPECT_EQ(gm->monthNames[0], "Januar");
-    EXPECT_EQ(gm->messageTexts[51], "The text is too short. Please enter at least 3 characters.");
+    EXPECT_EQ(gm->messageTexts[51], "Der Text ist zu kurz. Bitte geben Sie mindestens 3 Zeichen ein.");
+    EXPECT_EQ(gm->countryNames[8], "Côte d’Ivoire");
     EXPECT_EQ(title->refreshes, 1);
 }
 
