@@ -144,9 +144,22 @@ FontMetrics NullTextBackend::Metrics(FontStyle, int px) {
     return m;
 }
 
+namespace {
+
+// Han, kana, Hangul and the full-width forms: a whole em each.
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+}  // namespace
+
 int NullTextBackend::Advance(FontStyle style, int px, char32_t c) {
     double em = 0.60;
-    if (c == U' ')
+    if (IsWide(c))
+        em = 1.0;
+    else if (c == U' ')
         em = 0.32;
     else if (c >= U'0' && c <= U'9')
         em = 0.64;

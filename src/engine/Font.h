@@ -47,7 +47,8 @@ public:
 
 // The approximate metrics: ascent 0.93, descent 0.24 of the size; advances by
 // character class (digits 0.64, capitals 0.70, narrow letters and marks 0.30,
-// wide letters 0.90, a space 0.32, anything else 0.60).
+// wide letters 0.90, a space 0.32, Han, kana, Hangul and full-width forms
+// 1.0, anything else 0.60).
 class NullTextBackend : public TextBackend {
 public:
     FontMetrics Metrics(FontStyle style, int pixelSize) override;
