@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/PrefKey.h"
 #include "state/StateTest.h"
+#include "support/AssetsWithTables.h"
 
 using namespace engine;
 using namespace GameConstants;
@@ -336,25 +336,8 @@ TEST_F(DataLoadingTest, TheLayoutShiftAndNamesFollowTheLanguage) {
 
 // Only English has its tables in this build: another language falls back to
 // them, with a log line, instead of leaving the game without texts.
-// The asset's text without the tables of one language (each a block of lines
-// from "  <Name2>" to "  </Name2>").
-std::string WithoutLanguage(const std::string& xml, char language) {
-    std::istringstream in(xml);
-    std::string out, line;
-    bool skipping = false;
-    const std::string end = std::string(1, language) + ">";
-    while (std::getline(in, line)) {
-        const bool tableTag = line.rfind("  <", 0) == 0 && line.size() > 4 && line[3] != '/' && line[3] != '!' &&
-                              line.ends_with(end) && line.find(' ', 3) == std::string::npos;
-        if (tableTag) skipping = true;
-        if (!skipping) out += line + "\n";
-        if (skipping && line.rfind("  </", 0) == 0 && line.ends_with(end)) skipping = false;
-    }
-    return out;
-}
-
 TEST_F(DataLoadingTest, ALanguageWithoutTablesFallsBackToEnglish) {
-    for (const char* file : {"strings/texts.xml", "strings/places.xml"}) Write(file, WithoutLanguage(Real(file), '2'));
+    for (const char* file : {"strings/texts.xml", "strings/places.xml"}) Write(file, EnglishTablesOnly(Real(file)));
     gm->language = 2;
     for (auto& text : gm->messageTexts) text.clear();
     LogCapture log;
@@ -366,7 +349,7 @@ TEST_F(DataLoadingTest, ALanguageWithoutTablesFallsBackToEnglish) {
     EXPECT_EQ(gm->regionNames[0], "Afrique") << "the names held in code are the language's own";
 
     // A translated table that is there is used.
-    std::string places = WithoutLanguage(Real("strings/places.xml"), '2');
+    std::string places = EnglishTablesOnly(Real("strings/places.xml"));
     places.insert(places.rfind("</PlaceNames>"), "  <Airport2><airport_403>Los Angeles-LAX</airport_403></Airport2>\n");
     Write("strings/places.xml", places);
     ASSERT_TRUE(gm->LoadLocalisedTables());
