@@ -17,8 +17,8 @@
 
 namespace {
 
-// The languages whose tables are complete.
-const std::vector<int> Translated{1};
+// Every language the picker offers besides English.
+constexpr int Languages = 8;
 
 using Table = std::map<std::string, std::string>;
 
@@ -62,7 +62,7 @@ TEST(TranslationsTest, EveryLanguageHasEveryEnglishKeyWithItsPlaceholders) {
             if (name.empty() || name.back() != '0') continue;
             ++englishTables;
             const std::string prefix = name.substr(0, name.size() - 1);
-            for (const int language : Translated) {
+            for (int language = 1; language < Languages; ++language) {
                 const std::string element = prefix + std::to_string(language);
                 SCOPED_TRACE(file.path().filename().string() + " " + element);
                 const auto found = tables.find(element);

@@ -69,14 +69,11 @@ TEST_F(LanguagePickerTest, OffersEveryLanguageAndSaysWhichAreShownInEnglish) {
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(UiHarness::TextOf(Sheet("Language" + std::to_string(i))), names[i]);
     EXPECT_EQ(UiHarness::TextOf(Sheet("Name")), "English");
     EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), notes[0]);
-    EXPECT_TRUE(LanguagePicker::HasOwnTexts(0));
-    EXPECT_TRUE(LanguagePicker::HasOwnTexts(1));
-    for (int language = 1; language < LanguagePicker::LanguageCount; ++language) {
+    for (int language = 0; language < LanguagePicker::LanguageCount; ++language) {
+        EXPECT_TRUE(LanguagePicker::HasOwnTexts(language));
         UiHarness::Click(Sheet("Language" + std::to_string(language)));
         EXPECT_EQ(UiHarness::TextOf(Sheet("Name")), names[static_cast<size_t>(language)]);
-        EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), LanguagePicker::HasOwnTexts(language)
-                                                        ? notes[static_cast<size_t>(language)]
-                                                        : "Not translated yet: its screens are shown in English.");
+        EXPECT_EQ(UiHarness::TextOf(Sheet("Note")), notes[static_cast<size_t>(language)]);
     }
 }
 
