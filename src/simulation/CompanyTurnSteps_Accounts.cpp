@@ -19,6 +19,7 @@
 #include "simulation/CostItems.h"
 #include "simulation/HistoryTurnSteps.h"
 #include "simulation/StaffCosts.h"
+#include "state/MonthResult.h"
 
 using namespace company_steps_detail;
 
@@ -226,13 +227,10 @@ void FleetCharges(GameManager& gm, int c) {
     company.fleetValueFee[0] = company.level > 2 ? Trunc(static_cast<float>(flownValue) * 0.002f) : 0;
 }
 
+// The profit before tax, from the same sums every money screen shows.
 void Profit(Company& company) {
-    const int64_t profit = static_cast<int64_t>(company.passengerRouteIncome[0]) + company.freightRouteIncome[0] +
-                           company.airportBusinessIncome[0] + company.ownedAirportIncome[0] - company.itemCost[0] -
-                           company.fuelCost[0] - company.staffCost[0] - company.slotFees[0] - company.facilityCostA[0] -
-                           company.facilityCostB[0] - company.maintenanceCost[0] - company.leaseCost[0] -
-                           company.fleetValueFee[0];
-    company.monthProfit = ToLine(profit);
+    const MonthResult month = MonthResult::Of(company);
+    company.monthProfit = ToLine(month.income - month.costs);
 }
 
 // A rival puts a tenth of a good month aside, up to about seven million, and
