@@ -444,6 +444,8 @@ void RouteSetupScreen::Next() {
         return;
     }
     if (figures.freeSlots < figures.aircraftFlights) {
+        // The player is told how many more slots at each end the aircraft would use.
+        if (!openPopup.get()) manager->dialogArgument = std::to_string(figures.aircraftFlights - figures.freeSlots);
         ShowDialog(2, MessageId::FewerSlotsThanAircraft, 1);
         return;
     }

@@ -34,7 +34,8 @@ bool OneOf(int id, std::initializer_list<int> ids) {
 bool FormatsArgument(int id) {
     using namespace MessageId;
     return OneOf(id, {AskContinue, PleaseNote, AskDeliverAtOnce, AskBuyPaidOption, PleaseCheck, JoinedOnlineGame,
-                      AskSellAirport, AskBuyNamed, InformationText, RefitComplete, ResultText, AskTakeOver});
+                      AskSellAirport, AskBuyNamed, InformationText, RefitComplete, ResultText, AskTakeOver,
+                      FewerSlotsThanAircraft});
 }
 // Ids shown as the text and the argument in the two-place pattern.
 bool UsesPattern(int id) {

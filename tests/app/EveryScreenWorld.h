@@ -43,7 +43,7 @@ inline void FirstMonthWithTheLongestName(GameManager& gm) {
     int home = 0;
     while (home < GameConstants::AirportsInUse && gm.airportStates[home].textB != "LHR") ++home;
     ASSERT_LT(home, GameConstants::AirportsInUse);
-    const first_move::Move move = first_move::StartAndMove(gm, home, 0, 10, 7);
+    const first_move::Move move = first_move::StartAndMove(gm, home, 0, 10, 7, first_move::Delivery::AtOnceForPoints);
     ASSERT_GE(move.destination, 0);
     ASSERT_GT(gm.fleetCount[0], 0);
     int owned = move.destination;

@@ -37,7 +37,7 @@ TEST_F(RunningTheCompanyScriptGameTest, AnAirlineOfLondonWithSlotsInNewYorkAndFu
     NewGameSetup::Run(*gm);
     gm->companyNames[0] = "Velmora Air";
     gm->tutorialActive = false;
-    ASSERT_GE(first_move::MakeMove(*gm).destination, 0);
+    ASSERT_GE(first_move::MakeMove(*gm, first_move::Delivery::AtOnceForPoints).destination, 0);
     gm->companyAirports[0][newYork].slots = 4;
     gm->companyAirports[0][home].facilityD = 3;
     ASSERT_TRUE(actions::Perform(*gm, EndMonth{}).ok());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "actions/Action.h"
+#include "actions/fleet/OrderAircraft.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -62,15 +64,20 @@ protected:
 TEST_F(MonthMoneyStoryTest, EveryMonthOfAPlayedYearTellsOneResult) {
     const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode("JFK"), 1, 10, 3);
     ASSERT_GE(move.type, 0);
+    constexpr int BuysOneMore = 6;
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE(month);
+        if (month == BuysOneMore) {
+            const OrderAircraft order{.aircraftType = move.type, .basePrice = gm->aircraftTypes[move.type].price};
+            ASSERT_TRUE(actions::Perform(*gm, order).ok());
+        }
         const int64_t before = gm->companyMoney[0];
         MonthTurn::RunMonthEnd(false);
         const int64_t change = gm->companyMoney[0] - before;
         ASSERT_NE(change, 0);
         const Company& company = gm->companies[0];
         const int64_t trade = int64_t{company.aircraftSales[0]} - company.aircraftPurchases[0];
-        EXPECT_EQ(month == 1, trade != 0) << "the first move's aircraft are bought in its first month";
+        EXPECT_EQ(month == BuysOneMore, trade != 0) << "one aircraft is bought in the year";
 
         EXPECT_EQ(WindowResult(), NumberFormat::FormatMoney(change));
         EXPECT_EQ(Shown<FinanceReportScreen>(FinanceReportScreen::PrefabPath,

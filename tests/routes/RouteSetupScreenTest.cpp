@@ -180,6 +180,21 @@ TEST_F(RouteSetupScreenTest, NextRefusesAPlanThatCannotFlyOnceAWeek) {
     EXPECT_TRUE(Shown("RouteSetupScreen"));
 }
 
+TEST_F(RouteSetupScreenTest, SlotsShortOfWhatTheAircraftCanFlySayHowManyMoreTheyWouldUse) {
+    Plan(0, 0);
+    gm->companyAirports[0][B].slots = 8;  // the aircraft fly 11 a week
+    RouteSetupScreen* s = OpenSetup();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->figures.aircraftFlights, 11);
+    EXPECT_EQ(gm->routePlan.frequency, 8);
+    ASSERT_TRUE(UiHarness::Click("RouteSetupScreen/Window/NextButton"));
+    UiHarness::Step();
+    EXPECT_EQ(gm->dialogMessageId, MessageId::FewerSlotsThanAircraft);
+    const std::string more = "3";
+    EXPECT_EQ(Message(), "The aircraft could fly " + more + " more flights a week with " + more +
+                             " more slots at each end. The route opens with fewer flights.");
+}
+
 TEST_F(RouteSetupScreenTest, DiscardingAPlanAsksFirstAndNoKeepsItsProgress) {
     Plan(0, 0);
     gm->routePlan.stepsDone[1] = true;

@@ -1,6 +1,10 @@
-// A new player's obvious first move, played headless from five homes of five
-// regions at each difficulty: the company must be worth more after 36 months.
+// A new player's obvious first move, played headless as the screens let a new
+// player play it, from the six busiest homes a player picks in 1960, at each
+// difficulty, over two rival counts and several seeds: the company must be
+// worth more after 36 months in most starts.
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <string>
@@ -13,6 +17,19 @@
 #include "support/FirstMove.h"
 
 namespace {
+
+// New York, Chicago, London, Los Angeles, Tokyo and Sydney.
+const char* const Homes[] = {"JFK", "ORD", "LHR", "LAX", "HND", "SYD"};
+const int RivalCounts[] = {10, 24};
+constexpr int Months = 36;
+
+struct Start {
+    first_move::Move move;
+    int64_t value = 0;  // after 36 months
+    int loadFactor = 0;
+    int64_t routeIncome = 0, fuel = 0;
+    int64_t airportCharges = 0, standing = 0, maintenance = 0, depreciation = 0;  // of the 36th month
+};
 
 class FirstMoveTest : public StateTest {
 protected:
@@ -27,87 +44,73 @@ protected:
             if (gm->airportStates[a].textB == code) return a;
         return -1;
     }
-};
 
-// New York, London, Tokyo, Sydney and Buenos Aires.
-const char* const Homes[] = {"JFK", "LHR", "HND", "SYD", "EZE"};
-constexpr int Rivals = 10;  // the new-game screen's default
-constexpr uint32_t Seed = 7;
-
-struct Month {
-    int64_t cash = 0, value = 0;
-    int loadFactor = 0;
-    int32_t routeResult = 0, fuel = 0, otherCosts = 0;
-};
-
-Month Read(const GameManager& gm) {
-    const Company& c = gm.companies[0];
-    Month m;
-    m.cash = gm.companyMoney[0];
-    m.value = gm.companyValue[0];
-    m.loadFactor =
-        gm.routeCount[0] > 0 ? GameManager::SplitPackedValue(true, gm.routeDetails[0][0].trafficHistory[0]) : 0;
-    m.routeResult = c.passengerRouteIncome[0];
-    m.fuel = c.fuelCost[0];
-    m.otherCosts = c.itemCost[0] + c.staffCost[0] + c.slotFees[0] + c.facilityCostA[0] + c.facilityCostB[0] +
-                   c.maintenanceCost[0] + c.leaseCost[0] + c.fleetValueFee[0] + c.profitTax[0];
-    return m;
-}
-
-// Plays `months` month turns of the first move and returns the months asked for.
-std::vector<Month> Play(GameManager& gm, int months, const std::vector<int>& at) {
-    std::vector<Month> rows;
-    for (int m = 1; m <= months; ++m) {
-        MonthTurn::RunMonthEnd(false);
-        for (int want : at)
-            if (want == m) rows.push_back(Read(gm));
+    ::Start Play(const char* home, int difficulty, int rivals, uint32_t seed) {
+        ::Start s;
+        s.move = first_move::StartAndMove(*gm, AirportByCode(home), difficulty, rivals, seed);
+        if (s.move.destination < 0) return s;
+        for (int m = s.move.monthsToDeliver; m < Months; ++m) MonthTurn::RunMonthEnd(false);
+        s.value = gm->companyValue[0];
+        s.loadFactor = GameManager::SplitPackedValue(true, gm->routeDetails[0][0].trafficHistory[0]);
+        s.routeIncome = gm->companies[0].passengerRouteIncome[0];
+        const Company& c = gm->companies[0];
+        s.fuel = c.fuelCost[0];
+        s.airportCharges = int64_t{c.slotFees[0]} + c.facilityCostA[0] + c.facilityCostB[0];
+        s.standing = int64_t{c.staffCost[0]} + c.itemCost[0];
+        s.maintenance = c.maintenanceCost[0];
+        s.depreciation = c.depreciation[0];
+        return s;
     }
-    return rows;
-}
 
-TEST_F(FirstMoveTest, TheObviousFirstMoveRaisesTheCompanysValueWithinThreeYears) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        int raised = 0;
-        std::string misses;
-        for (const char* code : Homes) {
-            const int home = AirportByCode(code);
-            ASSERT_GE(home, 0) << code;
-            const first_move::Move move = first_move::StartAndMove(*gm, home, difficulty, Rivals, Seed);
-            ASSERT_GE(move.destination, 0) << code << ": no destination";
-            ASSERT_GE(move.type, 0) << code << ": no type";
-            const int64_t start = gm->companyValue[0];
-            const Month after = Play(*gm, 36, {36}).back();
-            if (after.value > start) {
-                ++raised;
-            } else {
-                misses += std::string(" ") + code + " (" + std::to_string(after.value) + ")";
+    // The share of starts, in percent, whose value rose, per difficulty and home.
+    void CountRaised(uint32_t firstSeed, uint32_t lastSeed, bool print) {
+        for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+            for (const char* home : Homes) {
+                int raised = 0, starts = 0;
+                std::string misses;
+                for (const int rivals : RivalCounts)
+                    for (uint32_t seed = firstSeed; seed <= lastSeed; ++seed) {
+                        const ::Start s = Play(home, difficulty, rivals, seed);
+                        ASSERT_GE(s.move.destination, 0) << home << ": no destination";
+                        ++starts;
+                        if (s.value > s.move.startValue)
+                            ++raised;
+                        else
+                            misses += fmt::format(" {}/{}", rivals, seed);
+                        if (print)
+                            std::printf("| %d | %d | %u | %s-%s | %d km | %d x %s | %d of %d/week | %lld | %d %% | "
+                                        "%lld | %lld | %lld | %lld | %lld | %lld |\n",
+                                        difficulty, rivals, seed, home,
+                                        gm->airportStates[s.move.destination].textB.c_str(), s.move.distance,
+                                        s.move.aircraft, gm->aircraftTypes[s.move.type].name.c_str(),
+                                        s.move.weeklyFlights, s.move.aircraftFlights, static_cast<long long>(s.value),
+                                        s.loadFactor, static_cast<long long>(s.routeIncome),
+                                        static_cast<long long>(s.fuel), static_cast<long long>(s.airportCharges),
+                                        static_cast<long long>(s.standing), static_cast<long long>(s.maintenance),
+                                        static_cast<long long>(s.depreciation));
+                    }
+                const int wanted = difficulty < 2 ? 80 : 60;
+                EXPECT_GE(raised * 100, wanted * starts)
+                    << "difficulty " << difficulty << " from " << home << ": value not raised (rivals/seed):" << misses;
             }
         }
-        const int wanted = difficulty < 2 ? 4 : 2;
-        EXPECT_GE(raised, wanted) << "difficulty " << difficulty << ", value not raised from:" << misses;
     }
+};
+
+TEST_F(FirstMoveTest, TheObviousFirstMoveRaisesTheCompanysValueWithinThreeYears) { CountRaised(11, 13, false); }
+
+TEST_F(FirstMoveTest, FromNewYorkTheFirstMoveFliesToChicago) {
+    const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode("JFK"), 0, 10, 11);
+    ASSERT_GE(move.destination, 0);
+    EXPECT_EQ(gm->airports[move.destination].name.find("Chicago"), 0u) << gm->airports[move.destination].name;
 }
 
-// The table of the first move's months, printed for the world data notes:
+// The table of every start, printed for the closing notes:
 //   velmora_tests --gtest_also_run_disabled_tests --gtest_filter='*FirstMove*Table*'
 TEST_F(FirstMoveTest, DISABLED_PrintsTheTableOfTheFirstMove) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        for (const char* code : Homes) {
-            const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode(code), difficulty, Rivals, Seed);
-            ASSERT_GE(move.type, 0) << code;
-            const std::string to = gm->airportStates[move.destination].textB;
-            const std::string type = gm->aircraftTypes[move.type].name;
-            const std::vector<int> at{12, 36, 60};
-            const std::vector<Month> rows = Play(*gm, 60, at);
-            for (size_t k = 0; k < rows.size(); ++k) {
-                const Month& r = rows[k];
-                std::printf("| %d | %s-%s %d km, %d x %s, %d/week | %d | %lld | %lld | %d | %d | %d | %d |\n", difficulty,
-                            code, to.c_str(), move.distance, move.aircraft, type.c_str(), move.weeklyFlights, at[k],
-                            static_cast<long long>(r.cash), static_cast<long long>(r.value), r.loadFactor,
-                            r.routeResult, r.fuel, r.otherCosts);
-            }
-        }
-    }
+    std::printf("| difficulty | rivals | seed | route | distance | aircraft | flights of possible | value at 36 | load "
+                "| route income | fuel | airport charges | staff and items | maintenance | depreciation |\n");
+    CountRaised(11, 20, true);
 }
 
 }  // namespace

@@ -27,11 +27,18 @@ export const groups = [
 
 // The premium supersonic type: three times the fare, never listed among the
 // types on sale for the airport scenes and never bought by rivals.
+// Types sold at a price of their own instead of the catalogue's formula. The
+// 410A is the first card of the purchase list in 1960, the type a new airline
+// starts with: at the formula's price two of them took two thirds of the start
+// money, and their depreciation ate the whole margin of a first route between
+// two big hubs whose slots let them fly only half the week.
+export const fixedPrices = { 'Aster 410A': 42000 };
+
 export const premiumTypeName = 'Meridian SST';
 export const premiumTypeIndex = 94;
 
 export const table = `
-Aster 410A      | 0 | 0 | 1955-10 | 1958-10 | 1970-01 | 174 | 2 |  6700 | 0.80 | 0.70 | 44.2 | 39.9 | 12.9 | 4 | 1957-12 | 1
+Aster 410A      | 0 | 0 | 1955-10 | 1958-10 | 1970-01 | 174 | 2 |  6700 | 0.80 | 0.74 | 44.2 | 39.9 | 12.9 | 4 | 1957-12 | 1
 Aster 410B      | 0 | 0 | 1957-06 | 1959-08 | 1979-01 | 189 | 2 |  9260 | 0.82 | 0.74 | 46.6 | 44.4 | 12.9 | 4 | 1959-01 | 1
 Aster 410BF     | 0 | 0 | 1962-06 | 1963-06 | 1980-01 |  40 | 0 |  7400 | 0.80 | 0.72 | 46.6 | 44.4 | 12.9 | 4 | 1962-02 | 1
 Aster 415A      | 0 | 1 | 1957-07 | 1960-07 | 1968-01 | 149 | 2 |  6600 | 0.80 | 0.74 | 41.7 | 39.9 | 12.6 | 4 | 1959-11 | 1

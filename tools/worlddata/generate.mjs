@@ -370,6 +370,11 @@ if (worldEvents.length > 100) fail('more than 100 world events');
 
 // ---------------------------------------------------------------- airport figures
 
+// Airports whose level is set by hand instead of by their catchment figure.
+// Manila's catchment is that of today's city; at level 6 its charges took the
+// margin of the route a new airline from Tokyo opens first (the strongest
+// destination 1,000 to 3,000 km away), where rivals share the pair early.
+const LEVEL_OVERRIDES = { MNL: 5 };
 function level(T) {
   const steps = [110, 230, 380, 560, 800, 1050, 1400];
   let l = 0;
@@ -495,7 +500,7 @@ selected.forEach((a) => {
   // columns are calibrated below.
   const [sizeA, sizeB] = demandColumns(a, 1, 1);
   const t = sizeA + sizeB;
-  a.level = level(t);
+  a.level = LEVEL_OVERRIDES[a.iata] ?? level(t);
   a.businessA = round(150000 + 900 * t, 1000);
   a.businessC = round(250000 + 1400 * t, 1000);
   a.businessB = round(100000 + 700 * t, 1000);
@@ -537,6 +542,7 @@ function parseTypes() {
 // type stays under the rivals' purchase price cap of every decade.
 const PRICE_LEVEL = 1.88;
 function price(t) {
+  if (aircraft.fixedPrices[t.name]) return aircraft.fixedPrices[t.name];
   const freighter = t.classes === 0;
   const seatEq = freighter ? t.seats * 4.5 : t.seats;
   const years = Math.max(0, t.from / 12);
