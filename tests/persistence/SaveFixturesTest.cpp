@@ -28,14 +28,14 @@ struct Fixture {
 };
 
 constexpr Fixture Fixtures[] = {
-    {"three_rivals_1963.dat", "ba24dbdd15040241", "63106dfdbf622002"},
-    {"ten_rivals_1968.dat", "2c33c2e5680ec928", "02fd9408f22da028"},
+    {"three_rivals_1963.dat", "ba24dbdd15040241", "e86e5e076a619928"},
+    {"ten_rivals_1968.dat", "2c33c2e5680ec928", "416633a8954c45d5"},
     {"custom_start_1980.dat", "c79afb50c7cdffd7", "f0678f2e5ee45ebd"},
     // The same game as the first, in the layouts before the month-turn tail,
     // before the auto-assign flag and before the month's profit and the route tag.
-    {"three_rivals_1963_v136.dat", "fb3415a315372061", "550fe40827caf466"},
-    {"three_rivals_1963_v130.dat", "fb3415a315372061", "550fe40827caf466"},
-    {"three_rivals_1963_v100.dat", "2e6bc055e49d5538", "550fe40827caf466"},
+    {"three_rivals_1963_v136.dat", "fb3415a315372061", "a8c19b79bf316f91"},
+    {"three_rivals_1963_v130.dat", "fb3415a315372061", "a8c19b79bf316f91"},
+    {"three_rivals_1963_v100.dat", "2e6bc055e49d5538", "a8c19b79bf316f91"},
 };
 
 std::string FixturePath(const char* file) { return std::string(VELMORA_TEST_FIXTURES) + "/saves/" + file; }

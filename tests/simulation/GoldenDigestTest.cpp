@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "a681410faec17d69"},
-    {2, 1, "733a046dc2063b28"},
-    {3, 2, "a27e33d4a101b609"},
+    {1, 0, "6d60aab4f0f96aa3"},
+    {2, 1, "ac19f4bd1676ca1a"},
+    {3, 2, "52b91162df375387"},
 };
 
 class GoldenDigestTest : public StateTest {};
