@@ -22,7 +22,8 @@ Material::Material(std::string name_) : name(std::move(name_)), id_(++nextMateri
 
 Material::Material(const Material& other)
     : name(other.name), color(other.color), mainTexture(other.mainTexture), lit(other.lit),
-      transparent(other.transparent), cullBackFaces(other.cullBackFaces), shading(other.shading),
+      transparent(other.transparent), cullBackFaces(other.cullBackFaces), background(other.background),
+      shading(other.shading),
       maximumLOD(other.maximumLOD), id_(++nextMaterialId), textures_(other.textures_), offsets_(other.offsets_),
       colors_(other.colors_), floats_(other.floats_), tags_(other.tags_) {}
 

@@ -95,6 +95,9 @@ public:
     // away (clockwise on the window is the front, as the meshes are wound)
     // are left out instead of being drawn and then hidden by the near side.
     bool cullBackFaces = false;
+    // Behind everything else (a sky): drawn after the other opaque meshes,
+    // only where they leave the picture uncovered, instead of under them all.
+    bool background = false;
     Shading shading = Shading::Standard;
     // The shading's level of detail (the shader's maximum LOD): the water
     // draws its reflection and refraction from 500, its reflection from 300,

@@ -592,6 +592,8 @@ void BuildPass(DrawList& list, Camera& camera, const SceneItems& items, LineScra
         }
     }
     AddMeshes(pass.opaque, opaque);
+    std::stable_partition(pass.opaque.begin(), pass.opaque.end(),
+                          [](const MeshDraw& d) { return !d.material->background; });
     // Far to near, one draw per part, so that nearer glass covers farther.
     std::stable_sort(transparent.begin(), transparent.end(), [&](const PartDraw& a, const PartDraw& b) {
         return projector.ToView(a.renderer->transform().position()).z >

@@ -126,6 +126,7 @@ const std::shared_ptr<engine::Material>& Get(Look look) {
         }
         sky->Apply();
         m[Sky]->lit = false;
+        m[Sky]->background = true;
         m[Sky]->color = Color::white();
         m[Sky]->mainTexture = sky;
         return m;

@@ -187,6 +187,27 @@ TEST_F(SceneRenderTest, RenderersSharingMeshAndMaterialAreOneInstancedDraw) {
     EXPECT_EQ(Renderer::BuildFrame().passes[0].opaque.size(), 2u);
 }
 
+TEST_F(SceneRenderTest, ABackgroundIsDrawnAfterTheOtherOpaqueMeshesAndBeforeTheTransparentOnes) {
+    MakeCamera();
+    auto mesh = Mesh::Cylinder(0.1f, 0.2f, 8);
+    auto sky = std::make_shared<Material>("Sky");
+    sky->background = true;
+    auto ground = std::make_shared<Material>("Ground");
+    auto glass = std::make_shared<Material>("Glass");
+    glass->transparent = true;
+    for (const auto& material : {sky, ground, glass}) {
+        auto* r = GameObject::Create(material->name)->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(material);
+    }
+    const CameraPass& pass = Renderer::BuildFrame().passes.at(0);
+    ASSERT_EQ(pass.opaque.size(), 2u);
+    EXPECT_EQ(pass.opaque[0].material, ground);
+    EXPECT_EQ(pass.opaque[1].material, sky);
+    ASSERT_EQ(pass.transparent.size(), 1u);
+    EXPECT_EQ(pass.transparent[0].material, glass);
+}
+
 TEST_F(SceneRenderTest, EachPartOfAMeshIsDrawnWithItsMaterialAndOwnCopiesAreDrawnApart) {
     MakeCamera();
     auto mesh = Mesh::Cylinder(0.1f, 0.2f, 8);
