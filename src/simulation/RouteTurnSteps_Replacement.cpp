@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "simulation/HistoryTurnSteps.h"
+#include "simulation/RouteSimulationDetail.h"
 #include "simulation/RouteTurnSteps.h"
 #include "simulation/RouteTurnStepsDetail.h"
 
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int NewsReplaced = 19;
 constexpr int MinimumLifeOfReplacement = 10;
-// The type whose routes may charge three times the standard fare.
-constexpr int PremiumFareType = 94;
-constexpr float ClassFactor[3] = {1.0f, 2.5f, 5.0f};
 
 struct Overdue {
     int fleetIndex;
@@ -131,33 +129,7 @@ void RouteTurnSteps::ClampRouteFares(GameManager& gm, int company, int routeInde
         routeIndex >= gm.RouteTableSize(company))
         return;
     Route& route = gm.routes[company][routeIndex];
-    if (route.kind != 0) {
-        route.fares[1] = 0;
-        route.fares[2] = 0;
-        return;
-    }
-
-    bool marked[3] = {false, false, false};
-    for (int32_t id : route.aircraftIds) {
-        if (id <= 0) continue;
-        const int a = FleetIndexOfId(gm, company, id);
-        if (a < 0) continue;
-        for (int k = 0; k < 3; ++k) marked[k] = marked[k] || gm.fleets[company][a].seats[k] > 0;
-    }
-    int32_t base = gm.GetStandardFare(route.airports[0], route.airports[1], 0);
-    const int first = FleetIndexOfId(gm, company, route.aircraftIds[0]);
-    if (first >= 0 && gm.fleets[company][first].typeIndex == PremiumFareType) base *= 3;
-
-    for (int k = 0; k < 3; ++k) {
-        int32_t& fare = route.fares[k];
-        if (!marked[k]) {
-            fare = 0;
-            continue;
-        }
-        const float x = static_cast<float>(base) * ClassFactor[k];
-        const int32_t high = static_cast<int32_t>(x * 1.6f) + 1;
-        const int32_t low = static_cast<int32_t>(x * 0.4f) - 1;
-        if (fare > high) fare = high;
-        if (fare < low) fare = low;
-    }
+    const route_sim_detail::FleetById fleet(gm, company);
+    route_sim_detail::ClampRouteFares(route_sim_detail::PassengerFareOf(route_sim_detail::PairFigures::Get(gm), route),
+                                      route, route_sim_detail::AircraftOfSlots(fleet, route));
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "simulation/RouteSimulation.h"
 #include "simulation/RouteTurnSteps.h"
 #include "simulation/SimFixture.h"
 
@@ -186,6 +187,28 @@ TEST_F(AutoReplacementTest, TheFaresAreFittedToTheNewCabinAfterAReplacement) {
         RouteTurnSteps::AutoAssignAircraft(*gm);
         ASSERT_EQ(RouteAt(0, j).aircraftIds[0], 2) << c.what;
         EXPECT_EQ(RouteAt(0, j).fares, c.faresAfter) << c.what;
+    }
+}
+
+// The replacement's clamp is the month's clamp: on a route whose far end is no
+// airport both clamp around a fare of 0 and read no airport.
+TEST_F(AutoReplacementTest, TheReplacementClampsFaresAsTheMonthDoes) {
+    for (const int farEnd : {7, -1, 100'000}) {
+        ClearPlayer();
+        gm->airports[7].position = {1000.5f / 6378.0f, 0.0f};
+        const int j = OverdueOn(1, TypeA, 1, 0, 7);
+        RouteAt(0, j).airports[1] = farEnd;
+        Plane(0, 0).seats = {80, 0, 20};
+        Reindex();
+        RouteAt(0, j).fares = {10'000, 500, 1};
+        RouteTurnSteps::ClampRouteFares(*gm, 0, j);
+        const std::array<int32_t, 3> afterReplacement = RouteAt(0, j).fares;
+        RouteAt(0, j).fares = {10'000, 500, 1};
+        RouteSimulation::ClampFares(*gm);
+        EXPECT_EQ(afterReplacement, RouteAt(0, j).fares) << farEnd;
+        if (farEnd != 7) {
+            EXPECT_EQ(afterReplacement, (std::array<int32_t, 3>{1, 0, 1})) << farEnd;
+        }
     }
 }
 
