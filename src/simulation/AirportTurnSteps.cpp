@@ -102,6 +102,10 @@ AirportTurnSteps::LevelPriceSet AirportTurnSteps::LevelPrices(int level) {
     return p;
 }
 
+AirportTurnSteps::LevelPriceSet AirportTurnSteps::SlotAndFacilityPrices(int level) {
+    return LevelPrices(level == -1 || level == -2 ? 3 : level);
+}
+
 // ---- upgrades, owner income, growth and prices ----
 
 void AirportTurnSteps::UpdateAirportCountdowns(GameManager& gm) {
@@ -264,7 +268,7 @@ void AirportTurnSteps::RivalAirportPass(GameManager& gm) {
         if (!Flagged(gm, a)) continue;
         const LevelPriceSet prices = LevelPrices(s.level);
         if (s.level >= -2 && s.owner == 0) {
-            ApplyLevelPrices(s, prices);
+            ApplyLevelPrices(s, SlotAndFacilityPrices(s.level));
             s.lastUpgradeMonth = 0;
         }
         if (s.level >= -2) {
@@ -273,7 +277,7 @@ void AirportTurnSteps::RivalAirportPass(GameManager& gm) {
         }
         if (s.owner >= 1) {
             if (s.level == -1 || s.level == -2) {
-                ApplyLevelPrices(s, LevelPrices(3));
+                ApplyLevelPrices(s, SlotAndFacilityPrices(s.level));
             } else {
                 const LevelPriceSet cap = LevelPrices(GrowthLevelLimit);
                 s.slotFee = std::min(s.slotFee, cap.slotFee);

@@ -45,4 +45,9 @@ public:
     static int32_t UpgradePrice(int levelBefore);
     // The level's prices; the top level charges those of level 6.
     static LevelPriceSet LevelPrices(int level);
+    // The slot fee and the facility A, B, C and E prices of an airport of the
+    // level: its level's, or those of level 3 at the special levels -1 and -2 of
+    // an airport held online, owned or not (their own level would make slots
+    // and facilities nearly or wholly free).
+    static LevelPriceSet SlotAndFacilityPrices(int level);
 };

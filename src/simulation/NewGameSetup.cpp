@@ -229,11 +229,12 @@ void SetAirportStartValues(GameManager& gm) {
         if (level < -2) continue;
         const AirportTurnSteps::LevelPriceSet prices = AirportTurnSteps::LevelPrices(level);
         if (s.owner == 0) {
-            s.slotFee = prices.slotFee;
-            s.facilityBPrice = prices.facilityBPrice;
-            s.facilityAPrice = prices.facilityAPrice;
-            s.facilityCPrice = prices.facilityCPrice;
-            s.facilityEPrice = prices.facilityEPrice;
+            const AirportTurnSteps::LevelPriceSet own = AirportTurnSteps::SlotAndFacilityPrices(level);
+            s.slotFee = own.slotFee;
+            s.facilityBPrice = own.facilityBPrice;
+            s.facilityAPrice = own.facilityAPrice;
+            s.facilityCPrice = own.facilityCPrice;
+            s.facilityEPrice = own.facilityEPrice;
             s.lastUpgradeMonth = 0;
         }
         s.facilityDPrice = prices.facilityDPrice;
@@ -249,7 +250,7 @@ void SetAirportStartValues(GameManager& gm) {
             s.facilityCPrice = std::min(s.facilityCPrice, cap.facilityCPrice);
             s.facilityEPrice = std::min(s.facilityEPrice, cap.facilityEPrice);
         } else {
-            const AirportTurnSteps::LevelPriceSet special = AirportTurnSteps::LevelPrices(3);
+            const AirportTurnSteps::LevelPriceSet special = AirportTurnSteps::SlotAndFacilityPrices(level);
             s.slotFee = special.slotFee;
             s.facilityBPrice = special.facilityBPrice;
             s.facilityAPrice = special.facilityAPrice;

@@ -97,8 +97,11 @@ TEST_F(AirportTurnStepsTest, UnownedAirportsChargeTheirLevelsPricesAndOwnersStay
         {3, 4, {8, 72, 104, 432, 1, 1, 67}, {8, 72, 104, 432, 78, 330, 67}},
         {3, 4, {9, 73, 105, 433, 1, 1, 70}, {8, 72, 104, 432, 78, 330, 67}},
         {1, 2, {3, 10, 20, 100, 1, 1, 68}, {3, 10, 20, 100, 74, 315, 67}},
-        // Owned at a special level: the level-3 prices.
+        // At a special level, owned or not: the level-3 prices, never the
+        // free slots the level's own formula would give.
         {2, -1, any, {5, 45, 65, 360, 68, 292, 45}},
+        {0, -1, any, {5, 45, 65, 360, 68, 292, 45}},
+        {0, -2, any, {5, 45, 65, 360, 66, 285, 45}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         AirportState& s = State(static_cast<int>(100 + i));

@@ -190,6 +190,7 @@ TEST_F(NewGameSetupTest, AirportsStartWithTheirLevelsCapacityAndPricesAndOwnersK
     const AirportState& special = airport(2, -1, 1);
     const AirportState& small = airport(3, 2, 0);
     const AirportState& unflagged = airport(4, 2, 0);
+    const AirportState& specialFree = airport(5, -2, 0);
     gm->airportFlag[4] = 0;
     NewGameSetup::Run(*gm);
 
@@ -202,6 +203,7 @@ TEST_F(NewGameSetupTest, AirportsStartWithTheirLevelsCapacityAndPricesAndOwnersK
         {&topOwned, 2600, 3, 8, 104, 72, 432, 67, 82, 345, 55},
         {&special, -9, -9, 5, 65, 45, 360, 45, 68, 292, 55},
         {&small, 700, 2, 4, 52, 36, 336, 37, 74, 315, 0},
+        {&specialFree, -9, -9, 5, 65, 45, 360, 45, 66, 285, 0},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Expected& x = expected[i];
