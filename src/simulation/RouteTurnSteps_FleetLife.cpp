@@ -133,8 +133,9 @@ void CountDownDelivery(GameManager& gm, int c, Aircraft& aircraft, int32_t month
     if (aircraft.deliveryMonths <= 0) return;
     aircraft.deliveryMonths -= 1;
     // The player's aircraft arrive one month end early and are announced,
-    // one news item per type and month counting the aircraft.
-    if (c != GameConstants::PlayerCompany || aircraft.deliveryMonths != 1) return;
+    // one news item per type and month counting the aircraft; one ordered a
+    // single month ahead arrives at this month end, announced all the same.
+    if (c != GameConstants::PlayerCompany || aircraft.deliveryMonths > 1) return;
     aircraft.deliveryMonths = 0;
     for (NewsItem& item : gm.news) {
         if (item.kind == NewsDelivered && item.args[0] == aircraft.typeIndex && item.month == month) {

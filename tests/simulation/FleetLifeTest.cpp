@@ -164,6 +164,7 @@ TEST_F(FleetLifeTest, ThePlayersOrdersArriveAMonthEarlyAndSameTypeDeliveriesShar
     for (int id = 1; id <= 2; ++id) Plane(0, AddAircraft(0, id, TypeA, -1)).deliveryMonths = 2;
     Plane(0, AddAircraft(0, 3, TypeB, -1)).deliveryMonths = 3;
     Plane(1, AddAircraft(1, 1, TypeB, -1)).deliveryMonths = 3;
+    Plane(0, AddAircraft(0, 4, TypeA, -1)).deliveryMonths = 1;  // one month ahead: counted with the others
     gm->news.push_back(NewsItem{.kind = 17, .args = {TypeA, 5, 0}, .month = 50});  // another month's
 
     MonthEnd();
@@ -171,7 +172,8 @@ TEST_F(FleetLifeTest, ThePlayersOrdersArriveAMonthEarlyAndSameTypeDeliveriesShar
     EXPECT_EQ(Plane(0, 1).deliveryMonths, 0);
     const NewsItem* delivered = FindNews(17);
     ASSERT_NE(delivered, nullptr);
-    EXPECT_EQ(delivered->args, (std::array<int32_t, 3>{TypeA, 2, 0}));
+    EXPECT_EQ(Plane(0, 3).deliveryMonths, 0);
+    EXPECT_EQ(delivered->args, (std::array<int32_t, 3>{TypeA, 3, 0}));
     EXPECT_EQ(delivered->month, 101);
 
     // Three months: the player's after two month ends, the rival's after three.
