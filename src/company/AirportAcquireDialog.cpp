@@ -108,6 +108,7 @@ void AirportAcquireDialog::LoadTexts() {
     table = ScreenTexts::Load(TablePrefix, manager->language);
     titleText->SetText(table.Get("title"));
     for (int i = 0; i < LabelCount; ++i) labels[static_cast<size_t>(i)]->SetText(table.Get(fmt::format("label_{}", i)));
+    if (!GameManager::OnlineServiceSetUp()) labels[6]->SetText(table.Get("label_offline"));
     UiKit::Caption(*acquireButton)->SetText(table.Get("acquire"));
     UiKit::Caption(*closeButton)->SetText(table.Get("close"));
 }
@@ -130,6 +131,10 @@ void AirportAcquireDialog::ValidateNameField(const std::string& text) {
 
 void AirportAcquireDialog::OnAcquireButton() {
     if (!manager || requestMode == 0) return;
+    if (!GameManager::OnlineServiceSetUp()) {
+        ShowMessage(DialogKind::Information, MessageId::PointsNeedOnlineService);
+        return;
+    }
     const std::string name = nameInput->text();
     const std::string code = Rules::UpperCased(codeInput->text());
     if (const actions::Verdict refusal = Acquisition(name, code).Check(*manager); !refusal.ok()) {

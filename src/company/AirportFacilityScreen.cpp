@@ -99,7 +99,10 @@ void AirportFacilityScreen::Setup() {
     if (priceText) priceText->SetText(NumberFormat::FormatMoney(facility.unitPrice) + strings.Get("per_month"));
     if (captionB) captionB->SetText(strings.Get(kind == Rules::KindTanks ? "fill" : "use"));
     if (captionC) captionC->SetText(strings.Get("cost"));
-    if (sideNote) sideNote->SetText(kind == Rules::KindTanks ? strings.Get("tank_note") : std::string());
+    if (sideNote)
+        sideNote->SetText(kind != Rules::KindTanks                   ? std::string()
+                          : GameManager::OnlineServiceSetUp() ? strings.Get("tank_note")
+                                                              : strings.Get("tank_note_offline"));
     if (closeButton) UiKit::Caption(*closeButton)->SetText(strings.Get("close"));
     if (confirmButton) UiKit::Caption(*confirmButton)->SetText(strings.Get("confirm"));
     countAtOpen = facility.count;

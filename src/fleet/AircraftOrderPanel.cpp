@@ -151,6 +151,11 @@ void AircraftOrderPanel::OnConfirmButton() {
 
 void AircraftOrderPanel::OnImmediateButton() {
     if (!manager) return;
+    // Delivering at once costs points, which only the online service gives.
+    if (!GameManager::OnlineServiceSetUp()) {
+        ShowMessage(DialogKind::Information, MessageId::PointsNeedOnlineService);
+        return;
+    }
     if (const actions::Verdict check = AircraftOrder::CheckOrder(*manager); !check.ok()) {
         ShowRefusal(DialogKind::Error, check);
         return;

@@ -50,7 +50,7 @@ inline constexpr int32_t NewsKindCount = 20;
 inline constexpr int32_t EventKindCount = 23;
 
 // Texts and small tables.
-inline constexpr int32_t MessageCount = 210;  // message ids 0..209
+inline constexpr int32_t MessageCount = 211;  // message ids 0..210
 inline constexpr int32_t MonthNameCount = 12;
 inline constexpr int32_t RivalNameCount = 24;
 inline constexpr int32_t LabelGridRows = 13;

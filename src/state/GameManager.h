@@ -43,6 +43,9 @@ public:
     // directly; empty when no server is configured. Every wake-up sets it from
     // ServerAddresses again; the shop may switch it for its fail-over.
     static inline std::string serverBaseUrl;
+    // Whether a game server is configured: points (the second balance) come
+    // only from it, so without one nothing that costs points can be had.
+    static bool OnlineServiceSetUp() { return !serverBaseUrl.empty(); }
     // The kept instance (registry slot 8), or, while the slot is empty, the object found by its tag.
     static GameManager* instance();
     // Makes the scene object that carries the world state, with its name and tag.

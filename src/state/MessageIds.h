@@ -133,6 +133,7 @@ enum Id : int32_t {
     NoAircraftForRoute = 205,
     ShopUnavailable = 207,
     AskRetryRegistration = 208,
+    PointsNeedOnlineService = 210,  // without a game server: what costs points cannot be had
 };
 
 }  // namespace MessageId

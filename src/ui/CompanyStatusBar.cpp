@@ -115,13 +115,23 @@ void CompanyStatusBar::ShowMoney() {
     if (!manager) return;
     shownCash = manager->companyMoney[PlayerCompany];
     shownValue = manager->companyValue[PlayerCompany];
-    shownSecondBalance = manager->secondBalance;
     if (cashText) cashText->SetText(NumberFormat::FormatMoney(shownCash));
+    ShowPoints();
     if (valueText && manager->selection.viewedCompany == 0) valueText->SetText(NumberFormat::FormatMoney(shownValue));
+}
+
+void CompanyStatusBar::ShowPoints() {
+    if (!manager) return;
+    shownSecondBalance = manager->secondBalance;
+    // Inside the own panel: a rival's view hides it with the cash.
+    SetShown(pointsPanel, GameManager::OnlineServiceSetUp());
+    if (pointsText) pointsText->SetText(NumberFormat::FormatInt(shownSecondBalance));
 }
 
 void CompanyStatusBar::TrackMoney() {
     if (!manager) return;
+    // Points change only by the server's word: shown at once, not counted.
+    ShowPoints();
     const int64_t cash = manager->companyMoney[PlayerCompany];
     const int64_t value = manager->companyValue[PlayerCompany];
     if (cash != shownCash) {

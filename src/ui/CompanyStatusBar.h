@@ -56,6 +56,10 @@ public:
     engine::Text* logoInitial = nullptr;
     engine::Text* nameText = nullptr;
     engine::Text* cashText = nullptr;
+    // The points of the online service, with their caption: shown in the own
+    // view only when a game server is configured (points come from nowhere else).
+    engine::GameObject* pointsPanel = nullptr;
+    engine::Text* pointsText = nullptr;
     engine::Text* valueText = nullptr;
     engine::Text* rankText = nullptr;
     engine::Text* routeCountText = nullptr;
@@ -80,6 +84,8 @@ public:
 
     void ShowIdentity();
     void ShowMoney();
+    // The points figure, shown in the own view while a game server is configured.
+    void ShowPoints();
     void TrackMoney();
     void SetPanelActive();
     void SetButtonsInteractable(bool locked);

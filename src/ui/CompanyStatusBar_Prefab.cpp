@@ -28,6 +28,9 @@ constexpr float BarHeight = 64;
 // The figures start here; the value text stands at 401 from it in the own view, 582 in a rival's.
 constexpr float FiguresX = 300;
 constexpr float CaptionY = -51;
+// The points stand between the own company value and the news badge.
+constexpr float PointsX = FiguresX + CompanyStatusBar::OwnValueX + 250;
+constexpr float PointsWidth = 170;
 constexpr float MenuWidth = 270;
 constexpr float EntryHeight = 40;
 
@@ -159,6 +162,11 @@ GameObject* BuildStatusBar() {
     bar->ownPanel = own;
     Caption(*own, "Cash", FiguresX + 140, 230);
     bar->cashText = Figure(*own, "Cash", FiguresX + 140, 230);
+    // With a game server, its points, after the company value.
+    bar->pointsPanel = UiKit::Node(*own, "PointsPanel");
+    Caption(*bar->pointsPanel, "Points", PointsX, PointsWidth);
+    bar->pointsText = Figure(*bar->pointsPanel, "Points", PointsX, PointsWidth);
+    bar->pointsPanel->SetActive(false);
     return root;
 }
 

@@ -31,6 +31,12 @@ void ScreenBase::ShowDialog(int kind, int messageId, int wireClose) {
         return;
     }
     if (!manager) return;
+    // Points come only from the game server: without one, the shop has none to
+    // sell, so the question would only lead round to "No network connection".
+    if (messageId == MessageId::AskOpenShopForPoints && !GameManager::OnlineServiceSetUp()) {
+        kind = DialogKind::Information;
+        messageId = MessageId::PointsNeedOnlineService;
+    }
     manager->dialogKind = kind;
     manager->dialogMessageId = messageId;
 

@@ -525,6 +525,16 @@ TEST_F(AirportAcquireTest, EntriesThatCouldSplitTheRequestAreRefusedBeforeAnythi
     EXPECT_EQ(server.Count(Path), 0u);
 }
 
+TEST_F(AirportAcquireTest, WithoutAGameServerTheDialogSaysItNeedsTheOnlineServiceAndSendsNothing) {
+    GameManager::serverBaseUrl.clear();
+    ASSERT_TRUE(AskFor("Nordhafen", "NHF"));
+    EXPECT_NE(UiHarness::TextOf("AirportAcquireDialog/Sheet/Online").find("online service"), std::string::npos);
+    EXPECT_EQ(MessageShown(), MessageId::PointsNeedOnlineService);
+    Answer("Ok");
+    EXPECT_EQ(server.Count(Path), 0u);
+    EXPECT_EQ(State().owner, 0);
+}
+
 TEST_F(AirportAcquireTest, TheNameFieldRefusesASeparatorAsItIsLeft) {
     AirportAcquireDialog* d = Open<AirportAcquireDialog>();
     ASSERT_TRUE(d);

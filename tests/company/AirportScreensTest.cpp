@@ -316,6 +316,7 @@ TEST_F(AirportScreensTest, CheckInStepsWithinThreeMoreShowsItsUseAndWritesOnlyOn
 }
 
 TEST_F(AirportScreensTest, NewTanksArePaidInPointsOrRefusedWithTheShopOffered) {
+    GameManager::serverBaseUrl = "http://127.0.0.1:9/";  // points need the game server
     Cell().facilityD = 1;
     gm->companyFuelStock[0] = 0;
     gm->secondBalance = 11;
@@ -339,6 +340,22 @@ TEST_F(AirportScreensTest, NewTanksArePaidInPointsOrRefusedWithTheShopOffered) {
     EXPECT_EQ(Cell().facilityD, 3);
     EXPECT_EQ(gm->secondBalance, 0);
     EXPECT_EQ(UiHarness::Find("AirportFacilityScreen"), nullptr);
+    GameManager::serverBaseUrl.clear();
+}
+
+// Without a game server no points can come: the screen says so, and a new
+// tank is refused with that, never with the shop.
+TEST_F(AirportScreensTest, WithoutAGameServerTanksSayTheyNeedTheOnlineService) {
+    Cell().facilityD = 1;
+    Open<AirportFacilityScreen>(3);
+    EXPECT_NE(UiHarness::TextOf(At(Facility, "Note")).find("online service"), std::string::npos);
+    Click(At(Facility, "PlusButton"));
+    Click(At(Facility, "ConfirmButton"));
+    EXPECT_EQ(MessageShown(), MessageId::PointsNeedOnlineService);
+    Click("MessagePopup/Window/Plate/Ok");
+    UiHarness::Step();
+    EXPECT_EQ(UiHarness::Find("ShopStandIn"), nullptr);
+    EXPECT_EQ(Cell().facilityD, 1);
 }
 
 TEST_F(AirportScreensTest, TheCargoTerminalStaysForAFreightRouteAndTheOtherSwitchesFlip) {

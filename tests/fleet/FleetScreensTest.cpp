@@ -19,6 +19,7 @@
 #include "fleet/FleetScreens.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "support/ScreenProbe.h"
 #include "ui/MessagePopup.h"
@@ -352,6 +353,12 @@ TEST_F(FleetScreensTest, TheOrderPanelStopsALeaseAtThirtyPercentAndAsksBeforeAnI
     EXPECT_EQ(gm->order.quantity, 2);
     CloseMessage();
 
+    // Without a game server there are no points: said at once, no question.
+    Click("AircraftOrderPanel/Sheet/ImmediateButton");
+    EXPECT_EQ(MessageShown(), MessageId::PointsNeedOnlineService);
+    CloseMessage();
+
+    GameManager::serverBaseUrl = "http://127.0.0.1:9/";
     Click("AircraftOrderPanel/Sheet/ImmediateButton");
     EXPECT_EQ(MessageShown(), 63);
     Click("MessagePopup/Window/Plate/Yes");
@@ -359,6 +366,7 @@ TEST_F(FleetScreensTest, TheOrderPanelStopsALeaseAtThirtyPercentAndAsksBeforeAnI
     EXPECT_EQ(MessageShown(), 58) << "no points to deliver at once";
     EXPECT_EQ(gm->fleetCount[Player], 10);
     EXPECT_TRUE(Shown("AircraftOrderPanel"));
+    GameManager::serverBaseUrl.clear();
 }
 
 TEST_F(FleetScreensTest, FittingOptionsToAnOwnedAircraftAsksThenCharges) {

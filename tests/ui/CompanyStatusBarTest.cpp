@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/UiHarness.h"
 #include "simulation/HistoryTurnSteps.h"
+#include "support/ScreenProbe.h"
 #include "ui/HudMenu.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
@@ -156,6 +158,18 @@ TEST_F(CompanyStatusBarTest, MonthReportOpensOneReportAndNeverASecondOverIt) {
         Step(1);
         EXPECT_EQ(reports(), 1u) << press;
     }
+}
+
+TEST_F(CompanyStatusBarTest, ThePointsShowOnlyWithAGameServer) {
+    gm->secondBalance = 1'250;
+    ScreenBase::BroadcastUi();
+    EXPECT_FALSE(screenprobe::Shown("StatusBar/OwnPanel/PointsPanel")) << "no server: no points to show";
+    GameManager::serverBaseUrl = "http://127.0.0.1:9/";
+    ScreenBase::BroadcastUi();
+    EXPECT_TRUE(screenprobe::Shown("StatusBar/OwnPanel/PointsPanel"));
+    EXPECT_EQ(engine::UiHarness::TextOf("StatusBar/OwnPanel/PointsPanel/Points"), "1,250");
+    EXPECT_EQ(engine::UiHarness::TextOf("StatusBar/OwnPanel/PointsPanel/Points caption/Text"), "Points");
+    GameManager::serverBaseUrl.clear();
 }
 
 TEST_F(CompanyStatusBarTest, TheNewsBadgeFollowsTheUnreadNews) {

@@ -78,6 +78,31 @@ TEST_F(ScreenBaseTest, ARefusalShowsItsMessageWithItsArgumentAndLeavesAnOpenWind
     EXPECT_EQ(a->openPopup->messageId, MessageId::FleetFull);
 }
 
+// Points come only from the game server: without one, too few points say so
+// plainly instead of offering a shop that could only answer "No network connection".
+TEST_F(ScreenBaseTest, TooFewPointsOfferTheShopOnlyWithAGameServer) {
+    struct Case {
+        const char* server;
+        int kind, message;
+    };
+    for (const Case& c : {Case{"", DialogKind::Information, MessageId::PointsNeedOnlineService},
+                          Case{"http://127.0.0.1:9/", DialogKind::Question, MessageId::AskOpenShopForPoints}}) {
+        SCOPED_TRACE(c.server);
+        GameManager::serverBaseUrl = c.server;
+        auto* a = NewScreen("A");
+        a->ShowRefusal(3, actions::Verdict::Refuse(MessageId::AskOpenShopForPoints));
+        UiHarness::Step();
+        ASSERT_EQ(OpenWindows().size(), 1u);
+        EXPECT_EQ(OpenWindows()[0]->kind, c.kind);
+        EXPECT_EQ(OpenWindows()[0]->messageId, c.message);
+        EXPECT_EQ(gm->dialogMessageId, c.message);
+        a->CloseDialog();
+        GameObject::Destroy(&a->gameObject());
+        UiHarness::Step();
+    }
+    GameManager::serverBaseUrl.clear();
+}
+
 TEST_F(ScreenBaseTest, NoOf131And208GoesToOnMessageExtraYesToOnMessageYes) {
     struct Case {
         int id;
