@@ -147,6 +147,9 @@ public:
     int highlightedMarker = -1;
     int lastPickValue = -1;
     int stopMode = 0;
+    // The planner of a route with a stop was opened from stop mode and has
+    // not ended yet.
+    bool stopPlanOpen = false;
     int focusMode = 0;
 
     // ---- the selection's panels (set by the scene: GlobePickPanel) ----
@@ -255,6 +258,9 @@ public:
     void PickFromSearch(int value);
     void ConfirmPick(int routeKind);
     void ToggleStopMode();
+    // Back to the two picks: the stop and its leg dropped.
+    void LeaveStopMode();
+    void Update() override;
     void ShowPanel(int kind);
     void ShowAirportInfo(int airport);
     void UpdateAirportCaption();
@@ -291,6 +297,8 @@ private:
     void SlideInfoPanel(bool in);
     void AlignCursor(int cursor, int airport);
     void SetCaption(int captionCase);
+    // The cards at their height for stop mode or for two picks.
+    void PlaceCards(bool stop);
     void SetPickSprite(int sprite, engine::Color colour);
     void SetButtonOn(const engine::Handle<engine::Button>& button, bool on);
     int NameFontSize() const;

@@ -103,7 +103,7 @@ std::string GlobeMap::CaptionText(int captionCase, bool miles) {
     const char* unit = miles ? "8078 mi" : "13000 km";
     const char* direct = miles ? "6214 mi" : "10000 km";
     switch (captionCase) {
-        case CaptionChooseEnd: return "Choose the airport beyond the stop";
+        case CaptionChooseEnd: return fmt::format("Choose the airport beyond the stop: more than {} in all", unit);
         case CaptionTooShort: return fmt::format("A route with a stop must be longer than {} in all", unit);
         case CaptionOffPath: return "The stop must lie between the two ends, at least 150 km from the last";
         case CaptionTooNear: return fmt::format("The two ends must be more than {} apart", direct);
@@ -406,35 +406,12 @@ void GlobeMap::ToggleStopMode() {
         ShowMessage(2, MessageId::AirportsTooClose);
         return;
     }
-    const bool entering = stopMode == 0;
-    for (const auto& object : cardGroup)
-        if (GameObject* o = object.get()) {
-            engine::RectTransform* rect = o->rectTransform();
-            if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, entering ? StopModeCardsY : CardsY});
-        }
-    if (!entering) {
-        stopMode = 0;
-        if (pickC >= 0) RestoreMarkerLook(pickC);
-        DrawStopLegHighlight(false);
-        SetConfirmEnabled(false);
-        pickC = pickValueC = -1;
-        SetText(stopCard.code, "");
-        SetText(stopCard.name, "");
-        SetText(stopDistanceText, "");
-        SetShown(stopCard.object, false);
-        SetShown(stopDistancePanel, false);
-        if (engine::Text* caption = captionText.get()) {
-            caption->SetText("");
-            caption->gameObject().SetActive(false);
-        }
-        SetText(stopButtonCaption, "Add a stop");
-        SetButtonOn(altConfirmButton, true);
-        SetConfirmEnabled(true);
-        SetShown(cursors[2], false);
-        FocusAirport(pickA);
-        SelectAirport(pickB);
+    if (stopMode == 1) {
+        LeaveStopMode();
         return;
     }
+    PlaceCards(true);
+    stopPlanOpen = false;
     stopMode = 1;
     SetShown(stopCard.object, true);
     SetShown(stopDistancePanel, true);
@@ -444,6 +421,47 @@ void GlobeMap::ToggleStopMode() {
     SetButtonOn(altConfirmButton, false);
     SetConfirmEnabled(false);
     FocusAirport(pickB);
+}
+
+void GlobeMap::PlaceCards(bool stop) {
+    for (const auto& object : cardGroup)
+        if (GameObject* o = object.get()) {
+            engine::RectTransform* rect = o->rectTransform();
+            if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, stop ? StopModeCardsY : CardsY});
+        }
+}
+
+void GlobeMap::LeaveStopMode() {
+    if (!manager || stopMode != 1) return;
+    PlaceCards(false);
+    stopMode = 0;
+    stopPlanOpen = false;
+    if (pickC >= 0) RestoreMarkerLook(pickC);
+    DrawStopLegHighlight(false);
+    pickC = pickValueC = -1;
+    SetText(stopCard.code, "");
+    SetText(stopCard.name, "");
+    SetText(stopDistanceText, "");
+    SetShown(stopCard.object, false);
+    SetShown(stopDistancePanel, false);
+    if (engine::Text* caption = captionText.get()) {
+        caption->SetText("");
+        caption->gameObject().SetActive(false);
+    }
+    SetText(stopButtonCaption, "Add a stop");
+    SetButtonOn(altConfirmButton, true);
+    SetConfirmEnabled(true);
+    SetShown(cursors[2], false);
+    // Back to the two picks, when they are still there.
+    if (pickA < 0 || pickB < 0) return;
+    FocusAirport(pickA);
+    SelectAirport(pickB);
+}
+
+void GlobeMap::Update() {
+    // A plan with a stop ends (opened, discarded or closed) with the globe
+    // back at its two picks: stop mode belongs to that plan.
+    if (stopPlanOpen && manager && !manager->routePlan.planning) LeaveStopMode();
 }
 
 void GlobeMap::ShowPanel(int kind) {
@@ -526,7 +544,7 @@ void GlobeMap::ConfirmPick(int m) {
         return;
     }
     gm.routePlan.planning = true;
-    OpenScreen(ScreenPaths::RoutePlanB);
+    stopPlanOpen = OpenScreen(ScreenPaths::RoutePlanB) != nullptr;
 }
 
 // ---- the info panel ----

@@ -106,13 +106,20 @@ std::vector<int32_t> RouteAssignRules::BuildCandidates(const GameManager& gm, in
     for (int32_t i = 0; i < fleet && static_cast<int>(out.size()) < CandidateCapacity; ++i) {
         const Aircraft& a = gm.fleets[Player][i];
         // Only -1 marks an idle aircraft.
-        if (a.range < longest || a.routeSerial != -1 || a.deliveryMonths != 0 || a.serviceLifeMonths < 1) continue;
-        if (withStop &&
-            (!gm.aircraftTypes.Contains(a.typeIndex) || gm.aircraftTypes[a.typeIndex].range < StopTypeRange))
-            continue;
-        if (IsFreighter(gm, a) == freight) out.push_back(i);
+        if (a.routeSerial == -1 && CanTakeRoute(gm, a, longest, withStop, freight)) out.push_back(i);
     }
     return out;
+}
+
+bool RouteAssignRules::ReachesStopRange(const GameManager& gm, const Aircraft& a) {
+    return gm.aircraftTypes.Contains(a.typeIndex) && gm.aircraftTypes[a.typeIndex].range >= StopTypeRange;
+}
+
+bool RouteAssignRules::CanTakeRoute(const GameManager& gm, const Aircraft& a, int32_t longestLeg, bool withStop,
+                                    bool freight) {
+    if (a.range < longestLeg || a.deliveryMonths != 0 || a.serviceLifeMonths < 1) return false;
+    if (withStop && !ReachesStopRange(gm, a)) return false;
+    return IsFreighter(gm, a) == freight;
 }
 
 bool RouteAssignRules::IsAssigned(const GameManager& gm, int32_t fleetIndex) {

@@ -60,6 +60,15 @@ public:
     // first leg for a second leg, else the route itself.
     static int ServiceHead(const GameManager& gm, int routeIndex);
 
+    // Whether an aircraft that flies no route may be given a route of the
+    // plan's kind whose longest leg is that long: delivered, service life
+    // left, the range for the leg, and for a service with a stop a type of
+    // StopTypeRange. The planner lists what this lets through, and the
+    // assignment offers it.
+    static bool CanTakeRoute(const GameManager& gm, const Aircraft& a, int32_t longestLeg, bool withStop, bool freight);
+    // A type of StopTypeRange or more, as a service with a stop needs.
+    static bool ReachesStopRange(const GameManager& gm, const Aircraft& a);
+
     // Fleet indexes offered for the route of that serial, in list order: the
     // aircraft flying it (at most five), then idle, delivered aircraft with
     // service life left that reach the plan's longest leg (a service with a

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "routes/RouteAssignRules.h"
 #include "routes/RouteListFilter.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
 constexpr int SpecialFareType = 94;
-// A route with a stop is flown only by types built for long range.
-constexpr int32_t StopTypeRange = 9800;
 constexpr float ClassFactors[RouteInfoRules::ClassCount] = {1.0f, 2.5f, 5.0f};
 
 bool ValidCompany(int company) { return company >= 0 && company < GameConstants::CompanyCapacity; }
@@ -26,16 +25,6 @@ const Aircraft* AircraftAt(const GameManager& gm, int company, int32_t fleetInde
     return fleetIndex >= 0 && fleetIndex < gm.FleetSize(company) ? &gm.fleets[company][fleetIndex] : nullptr;
 }
 
-bool IsFreighter(const GameManager& gm, const Aircraft& a) {
-    return a.typeIndex >= 0 && a.typeIndex < static_cast<int32_t>(gm.aircraftTypes.size()) &&
-           gm.aircraftTypes[a.typeIndex].cabinClasses < 1;
-}
-
-int32_t TypeRange(const GameManager& gm, const Aircraft& a) {
-    return a.typeIndex >= 0 && a.typeIndex < static_cast<int32_t>(gm.aircraftTypes.size())
-               ? gm.aircraftTypes[a.typeIndex].range
-               : 0;
-}
 
 }  // namespace
 
@@ -200,7 +189,7 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
     const int32_t fleet = gm.FleetSize(Player);
     for (int32_t k = 0; k < fleet && list.size() < 5; ++k) {
         const Aircraft& a = gm.fleets[Player][k];
-        if (a.routeSerial == serial && IsFreighter(gm, a) == freight) list.push_back(k);
+        if (a.routeSerial == serial && RouteAssignRules::IsFreighter(gm, a) == freight) list.push_back(k);
     }
     engine::Debug::Log(fmt::format("aircraft on the route: {}", list.size()));
 
@@ -210,9 +199,7 @@ std::vector<int32_t> RouteInfoRules::BuildAssignList(GameManager& gm, int32_t in
     if (stop && ValidAirport(a1) && ValidAirport(a2)) d = std::max(d, gm.GetDistance(a1, a2));
     for (int32_t k = 0; k < fleet && static_cast<int>(list.size()) < AssignLimit; ++k) {
         const Aircraft& a = gm.fleets[Player][k];
-        if (a.range >= d && a.routeSerial == -1 && a.deliveryMonths == 0 && a.serviceLifeMonths >= 1 &&
-            (!stop || TypeRange(gm, a) >= StopTypeRange) && IsFreighter(gm, a) == freight)
-            list.push_back(k);
+        if (a.routeSerial == -1 && RouteAssignRules::CanTakeRoute(gm, a, d, stop, freight)) list.push_back(k);
     }
     return list;
 }

@@ -9,10 +9,12 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "routes/RouteAssignRules.h"
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
+#include "state/TextTable.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/HudSwitcher.h"
@@ -284,7 +286,17 @@ void RoutePlanScreen::Refresh() {
         if (!p.slotsOk || !p.facilityOk || !p.facilityBOk)
             engine::Debug::Log(fmt::format("route plan: airport row {} does not meet the route's needs", i));
     }
-    rangeWarningLabel->SetText(check.rangeOk ? std::string() : strings.Get("range_warning"));
+    if (check.rangeOk) {
+        rangeWarningLabel->SetText(std::string());
+    } else if (WithStop()) {
+        // The rule the assignment applies, told before the player looks for an aircraft.
+        const int32_t km = RouteAssignRules::StopTypeRange;
+        const std::string range = miles ? fmt::format("{}{}", GameManager::KmToMiles(km), strings.Get("miles"))
+                                        : fmt::format("{}{}", km, strings.Get("km"));
+        rangeWarningLabel->SetText(TextTable::Insert(strings.Get("range_warning_stop"), {range}));
+    } else {
+        rangeWarningLabel->SetText(strings.Get("range_warning"));
+    }
 
     for (int leg = 0; leg < RowCount() - 1; ++leg) {
         const bool served = check.pairRoutes[leg] >= 1;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "routes/RouteAssignRules.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/Truncate.h"
@@ -307,14 +308,14 @@ PlanCheck RouteSetupRules::CheckPlan(const GameManager& gm) {
     }
     p.requiredRange = legs == 2 ? std::max(p.distance[0], p.distance[1]) : p.distance[0];
 
+    // What is listed is what the assignment will offer.
+    const bool withStop = legs == 2;
     const int fleetSize = gm.FleetSize(Player);
     for (int i = 0; i < fleetSize; ++i) {
         const Aircraft& x = gm.fleets[Player][i];
         if (x.routeSerial != -1) continue;
-        if (x.range >= p.requiredRange) p.rangeOk = true;
-        const bool freighter = gm.aircraftTypes.Contains(x.typeIndex) && gm.aircraftTypes[x.typeIndex].cabinClasses < 1;
-        if ((freighter ? 1 : 0) != kind) continue;
-        if (x.deliveryMonths != 0 || x.serviceLifeMonths < 1 || x.range < p.requiredRange) continue;
+        if (x.range >= p.requiredRange && (!withStop || RouteAssignRules::ReachesStopRange(gm, x))) p.rangeOk = true;
+        if (!RouteAssignRules::CanTakeRoute(gm, x, p.requiredRange, withStop, kind == 1)) continue;
         if (p.aircraftCount < 2) p.firstTypes[p.aircraftCount] = x.typeIndex;
         ++p.aircraftCount;
     }

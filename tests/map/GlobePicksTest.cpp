@@ -248,6 +248,8 @@ TEST_F(GlobePicksTest, StopModeAsksForAThirdAirportAndConfirmsOnlyARouteThatKeep
     globe->ToggleStopMode();
     ASSERT_EQ(globe->stopMode, 1);
     EXPECT_EQ(globe->captionText->gameObject().name(), "1");
+    EXPECT_EQ(TextOf(globe->captionText), "Choose the airport beyond the stop: more than 13000 km in all")
+        << "the rule is named before the third pick";
     EXPECT_FALSE(globe->confirmButton->enabled());
     EXPECT_FALSE(globe->altConfirmButton->enabled());
 
@@ -289,6 +291,28 @@ TEST_F(GlobePicksTest, StopModeAsksForAThirdAirportAndConfirmsOnlyARouteThatKeep
     EXPECT_EQ(globe->pickA, Home);
     EXPECT_EQ(globe->pickB, East7000);
     EXPECT_EQ(globe->pickC, -1);
+    EXPECT_TRUE(globe->confirmButton->enabled());
+}
+
+// Stop mode belongs to the plan it opens: however the plan ends, the globe is
+// back at its two picks, and a plan still under way keeps it.
+TEST_F(GlobePicksTest, ThePlanOfARouteWithAStopTakesStopModeWithItWhenItEnds) {
+    globe->SelectAirport(Home);
+    globe->SelectAirport(East7000);
+    globe->ToggleStopMode();
+    globe->SelectAirport(East14000);
+    globe->ConfirmPick(0);
+    ASSERT_EQ(TakeOpened(), "RoutePlanScreenB");
+    engine::UiHarness::Step(3);
+    EXPECT_EQ(globe->stopMode, 1) << "the plan goes on";
+
+    gm->routePlan.planning = false;
+    engine::UiHarness::Step();
+    EXPECT_EQ(globe->stopMode, 0);
+    EXPECT_EQ(globe->pickA, Home);
+    EXPECT_EQ(globe->pickB, East7000);
+    EXPECT_EQ(globe->pickC, -1);
+    EXPECT_FALSE(globe->captionText->gameObject().activeSelf());
     EXPECT_TRUE(globe->confirmButton->enabled());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "routes/RouteAssignRules.h"
 #include "routes/RouteSetupRules.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GameConstants.h"
@@ -426,6 +427,14 @@ TEST_F(RouteSetupRulesTest, ThePlanCheckNeedsAnIdleAircraftOfTheKindSlotsAndFaci
         {"stop with one free slot", 0, true, [&] { Slots(1, 10, 9); }, 3, true, false},
         {"an end with no free slot", 0, true, [&] { Slots(2, 10, 10); }, 3, true, false},
         {"the second leg is out of range", 0, true, [&] { PlaceEast(2, 1, 5200); }, 0, false, false},
+        // A service with a stop lists only what its assignment offers: long-range types.
+        {"stop: one type short of the long range", 0, true, [&] { gm->aircraftTypes[5].range = 9'799; }, 1, true, true},
+        {"stop: no long-range type", 0, true,
+         [&] {
+             for (const int type : {5, 6, RouteSetupRules::PremiumType}) gm->aircraftTypes[type].range = 9'799;
+         },
+         0, false, false},
+        {"direct: the type's range does not matter", 0, false, [&] { gm->aircraftTypes[5].range = 100; }, 3, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -434,6 +443,7 @@ TEST_F(RouteSetupRulesTest, ThePlanCheckNeedsAnIdleAircraftOfTheKindSlotsAndFaci
             gm->fleets[0][i].deliveryMonths = 0;
             gm->fleets[0][i].range = 5000;
         }
+        for (const int type : {5, 6, RouteSetupRules::PremiumType}) gm->aircraftTypes[type].range = 9'800;
         for (int a = 0; a < 3; ++a) Slots(a, 10, 0);
         PlaceEast(2, 1, 1000);
         ready();
@@ -441,6 +451,8 @@ TEST_F(RouteSetupRulesTest, ThePlanCheckNeedsAnIdleAircraftOfTheKindSlotsAndFaci
         Plan(c.kind, {}, c.stop);
         const PlanCheck p = RouteSetupRules::CheckPlan(*gm);
         EXPECT_EQ(p.aircraftCount, c.aircraft);
+        // What the planner lists, the assignment offers.
+        EXPECT_EQ(static_cast<int>(RouteAssignRules::BuildCandidates(*gm, 0).size()), c.aircraft);
         EXPECT_EQ(p.rangeOk, c.rangeOk);
         EXPECT_EQ(p.ready, c.isReady);
     }

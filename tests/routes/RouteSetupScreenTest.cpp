@@ -5,6 +5,8 @@
 // confirm button and the line that says why it is greyed.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -345,6 +347,26 @@ TEST_F(RoutePlanScreenTest, RedValuesKeepTheConfirmButtonOff) {
     EXPECT_EQ(s->rows[0].slotLabel->color(), Theme::Bad);
     EXPECT_EQ(s->rows[0].facilityALabel->color(), Theme::Good);
     EXPECT_FALSE(s->rows[0].facilityAButton->gameObject().activeSelf());
+}
+
+// The long-range rule of a service with a stop, told on the planner: an idle
+// aircraft of a shorter type is not listed as one that can fly it.
+TEST_F(RoutePlanScreenTest, AStopPlanListsOnlyLongRangeTypesAndSaysWhy) {
+    gm->routePlan.planning = true;
+    gm->routePlan.kind = 0;
+    gm->routePlan.airports = {A, B, C};
+    for (const auto& [typeRange, listed, warning] :
+         {std::tuple{9'799, "None", "A route with a stop needs a type of 9800 km range: none of your idle aircraft has one."},
+          std::tuple{9'800, "Comet", ""}}) {
+        SCOPED_TRACE(typeRange);
+        gm->aircraftTypes[0].range = typeRange;
+        GameObject* root = UiHarness::Open(RoutePlanScreenB::PrefabPath);
+        UiHarness::Step();
+        EXPECT_EQ(UiHarness::TextOf("RoutePlanScreenB/Window/AircraftList"), listed);
+        EXPECT_EQ(UiHarness::TextOf("RoutePlanScreenB/Window/RangeWarning"), warning);
+        GameObject::Destroy(root);
+        UiHarness::Step();
+    }
 }
 
 }  // namespace
