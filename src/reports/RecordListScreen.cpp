@@ -226,9 +226,8 @@ void RecordListScreen::OpenDetail(int index) {
             manager->selection.airportPick = a1;
             manager->screens.airportViewOpen = true;
             // The list goes behind the airport view as the open popup, with
-            // the HUD as the airport lists do: back from the view it shows
-            // again, and it goes when the HUD comes back with its popups closed.
-            if (engine::Behaviour* root = GlobalRegistry::hudRoot.get()) transform().SetParent(&root->transform(), false);
+            // the HUD: back from the view it shows again, and it goes when the
+            // HUD comes back with its popups closed.
             if (HudSwitcher* hud = HudSwitcher::instance()) hud->HideForPopup(&gameObject());
             GlobalRegistry::Send(GlobalRegistry::mapView, SortedAirportList::MapViewShowMessage, 1);
             break;

@@ -79,12 +79,22 @@ GlobalRegistry::Slot SlotOf(GameObject* popup) {
 }
 }  // namespace
 
+void HudSwitcher::KeepWithHud(GameObject* popup) {
+    // A screen made at the top level would stay over what covers the HUD:
+    // under the HUD root it hides and comes back with the HUD, as the airport
+    // lists already do; those, and any screen already inside, are left as they are.
+    if (popup && !popup->transform().IsChildOf(&transform())) popup->transform().SetParent(&transform(), false);
+}
+
 void HudSwitcher::HideForPopup(GameObject* popup) {
+    KeepWithHud(popup);
     GlobalRegistry::openPopup = SlotOf(popup);
     SetVisible(false, false);
 }
 
 void HudSwitcher::HideForPopups(GameObject* first, GameObject* second) {
+    KeepWithHud(first);
+    KeepWithHud(second);
     GlobalRegistry::openPopupB = SlotOf(second);
     GlobalRegistry::openPopup = SlotOf(first);
     SetVisible(false, false);

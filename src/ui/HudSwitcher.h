@@ -34,6 +34,9 @@ public:
     const engine::MessageTable& Messages() const override;
 
     void SetVisible(bool show, bool closePopups);
+    // Hides the HUD while the popup waits behind what covers it (the airport
+    // view); the popup hides with the HUD and comes back with it, or goes when
+    // the HUD comes back with its popups closed.
     void HideForPopup(engine::GameObject* popup);
     void HideForPopups(engine::GameObject* first, engine::GameObject* second);
     void ShowChildren();
@@ -43,4 +46,7 @@ public:
     static HudSwitcher* instance();
     // The HUD scene: this root with the HUD below it, and the status bar.
     static void BuildScene();
+
+private:
+    void KeepWithHud(engine::GameObject* popup);
 };

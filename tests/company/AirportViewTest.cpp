@@ -267,20 +267,36 @@ TEST_F(AirportViewTest, TheRouteInformationShowsAnEndInTheViewAndComesBackWithTh
     r.weeklyFlights = 7;
     gm->selection.route = gm->routeCount[0]++;
     RouteSimulation::RebuildPairTable(*gm);
-    gm->screens.routeInfoFromGlobe = true;
-    GameObject* info = UiHarness::Open(RouteInfoScreen::PrefabPath, &HudSwitcher::instance()->transform());
-    ASSERT_NE(info, nullptr);
-    Step();
-    info->GetComponent<RouteInfoScreen>()->ShowDestinationOnMap();
-    Step();
-    EXPECT_TRUE(gm->screens.airportViewOpen);
-    EXPECT_EQ(gm->selection.airport, other);
-    EXPECT_EQ(gm->selection.airportPick, 2);
-    EXPECT_TRUE(root->content->activeSelf());
-    EXPECT_FALSE(info->activeInHierarchy());  // it waits with the HUD
-    ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));
-    Step();
-    EXPECT_TRUE(info->activeInHierarchy());
+    // An airport list open in the HUD stays as it is, hidden and back with the HUD.
+    Hud().OpenPanel(2);  // the HUD's airport list
+    Step(3);
+    GameObject* airports = UiHarness::Find("HudRoot/" + NameOf(ScreenPaths::CompanyAirportList));
+    ASSERT_NE(airports, nullptr);
+    engine::Transform* const airportsParent = airports->transform().parent();
+    // From the globe the screen opens inside the HUD; from the route list at the top level.
+    for (const bool fromGlobe : {true, false}) {
+        SCOPED_TRACE(fromGlobe ? "inside the HUD" : "at the top level");
+        gm->screens.routeInfoFromGlobe = fromGlobe;
+        GameObject* info =
+            UiHarness::Open(RouteInfoScreen::PrefabPath, fromGlobe ? &HudSwitcher::instance()->transform() : nullptr);
+        ASSERT_NE(info, nullptr);
+        Step();
+        info->GetComponent<RouteInfoScreen>()->ShowDestinationOnMap();
+        Step();
+        EXPECT_TRUE(gm->screens.airportViewOpen);
+        EXPECT_EQ(gm->selection.airport, other);
+        EXPECT_EQ(gm->selection.airportPick, 2);
+        EXPECT_TRUE(root->content->activeSelf());
+        EXPECT_FALSE(info->activeInHierarchy()) << "nothing of it over the airport view: it waits with the HUD";
+        EXPECT_FALSE(airports->activeInHierarchy());
+        ASSERT_TRUE(Press(std::string(Panel) + "BackButton"));
+        Step();
+        EXPECT_TRUE(info->activeInHierarchy());
+        EXPECT_TRUE(airports->activeInHierarchy());
+        EXPECT_EQ(airports->transform().parent(), airportsParent);
+        GameObject::Destroy(info);
+        Step();
+    }
 }
 
 }  // namespace
