@@ -44,13 +44,6 @@ bool PlayerSideOwns(const GameManager& gm, const AirportState& s) {
 }
 bool RivalOwns(const GameManager& gm, const AirportState& s) { return s.owner > gm.firstRivalIndex; }
 
-void ApplyLevelPrices(AirportState& s, const AirportTurnSteps::LevelPriceSet& p) {
-    s.slotFee = p.slotFee;
-    s.facilityBPrice = p.facilityBPrice;
-    s.facilityAPrice = p.facilityAPrice;
-    s.facilityCPrice = p.facilityCPrice;
-    s.facilityEPrice = p.facilityEPrice;
-}
 
 // Use of facility A: the share of 20,000 passengers a month per unit, in percent.
 float UseA(const CompanyAirport& cell) {
@@ -104,6 +97,14 @@ AirportTurnSteps::LevelPriceSet AirportTurnSteps::LevelPrices(int level) {
 
 AirportTurnSteps::LevelPriceSet AirportTurnSteps::SlotAndFacilityPrices(int level) {
     return LevelPrices(level == -1 || level == -2 ? 3 : level);
+}
+
+void AirportTurnSteps::SetSlotAndFacilityPrices(AirportState& s, const LevelPriceSet& p) {
+    s.slotFee = p.slotFee;
+    s.facilityBPrice = p.facilityBPrice;
+    s.facilityAPrice = p.facilityAPrice;
+    s.facilityCPrice = p.facilityCPrice;
+    s.facilityEPrice = p.facilityEPrice;
 }
 
 // ---- upgrades, owner income, growth and prices ----
@@ -268,7 +269,7 @@ void AirportTurnSteps::RivalAirportPass(GameManager& gm) {
         if (!Flagged(gm, a)) continue;
         const LevelPriceSet prices = LevelPrices(s.level);
         if (s.level >= -2 && s.owner == 0) {
-            ApplyLevelPrices(s, SlotAndFacilityPrices(s.level));
+            SetSlotAndFacilityPrices(s, SlotAndFacilityPrices(s.level));
             s.lastUpgradeMonth = 0;
         }
         if (s.level >= -2) {
@@ -277,7 +278,7 @@ void AirportTurnSteps::RivalAirportPass(GameManager& gm) {
         }
         if (s.owner >= 1) {
             if (s.level == -1 || s.level == -2) {
-                ApplyLevelPrices(s, SlotAndFacilityPrices(s.level));
+                SetSlotAndFacilityPrices(s, SlotAndFacilityPrices(s.level));
             } else {
                 const LevelPriceSet cap = LevelPrices(GrowthLevelLimit);
                 s.slotFee = std::min(s.slotFee, cap.slotFee);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GameManager;
+struct AirportState;
 struct Route;
 
 // Month steps of the airports as businesses: levels, ordered upgrades, growth
@@ -50,4 +51,6 @@ public:
     // an airport held online, owned or not (their own level would make slots
     // and facilities nearly or wholly free).
     static LevelPriceSet SlotAndFacilityPrices(int level);
+    // Writes those five prices of the set into the airport's state.
+    static void SetSlotAndFacilityPrices(AirportState& s, const LevelPriceSet& p);
 };

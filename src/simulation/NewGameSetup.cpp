@@ -229,12 +229,7 @@ void SetAirportStartValues(GameManager& gm) {
         if (level < -2) continue;
         const AirportTurnSteps::LevelPriceSet prices = AirportTurnSteps::LevelPrices(level);
         if (s.owner == 0) {
-            const AirportTurnSteps::LevelPriceSet own = AirportTurnSteps::SlotAndFacilityPrices(level);
-            s.slotFee = own.slotFee;
-            s.facilityBPrice = own.facilityBPrice;
-            s.facilityAPrice = own.facilityAPrice;
-            s.facilityCPrice = own.facilityCPrice;
-            s.facilityEPrice = own.facilityEPrice;
+            AirportTurnSteps::SetSlotAndFacilityPrices(s, AirportTurnSteps::SlotAndFacilityPrices(level));
             s.lastUpgradeMonth = 0;
         }
         s.facilityDPrice = prices.facilityDPrice;
@@ -250,12 +245,7 @@ void SetAirportStartValues(GameManager& gm) {
             s.facilityCPrice = std::min(s.facilityCPrice, cap.facilityCPrice);
             s.facilityEPrice = std::min(s.facilityEPrice, cap.facilityEPrice);
         } else {
-            const AirportTurnSteps::LevelPriceSet special = AirportTurnSteps::SlotAndFacilityPrices(level);
-            s.slotFee = special.slotFee;
-            s.facilityBPrice = special.facilityBPrice;
-            s.facilityAPrice = special.facilityAPrice;
-            s.facilityCPrice = special.facilityCPrice;
-            s.facilityEPrice = special.facilityEPrice;
+            AirportTurnSteps::SetSlotAndFacilityPrices(s, AirportTurnSteps::SlotAndFacilityPrices(level));
         }
     }
 }
