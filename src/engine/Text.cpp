@@ -53,10 +53,36 @@ float Extended(float width, std::u32string_view text, std::u32string_view more, 
     return width;
 }
 
+constexpr char32_t Ellipsis = U'\u2026';
+
+// Scripts written without spaces between words (Chinese, Japanese, Korean):
+// a line may break between any two of their characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// The line shortened until it and an ellipsis fit `maxWidth` pixels, then
+// the ellipsis added (a line that already fits is left as it is unless
+// `always`).
+void Elide(TextLine& line, float maxWidth, const Measure& m, bool always) {
+    if (!always && line.width <= maxWidth + 0.01f) return;
+    const std::u32string mark(1, Ellipsis);
+    while (!line.glyphs.empty() && m.Width(line.glyphs + mark) > maxWidth + 0.01f) line.glyphs.pop_back();
+    while (!line.glyphs.empty() && line.glyphs.back() == U' ') line.glyphs.pop_back();
+    line.glyphs += mark;
+    Place(line, m);
+}
+
 // Greedy wrapping of one paragraph at `maxWidth` pixels (negative: no
-// wrapping). Every glyph is measured a bounded number of times, so a long
-// paragraph or one unbroken word costs in proportion to its length.
-void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, std::vector<TextLine>& out) {
+// wrapping). A word too wide for a line of its own is broken after its last
+// hyphen that fits, or between two characters of a script written without
+// spaces; anywhere else the break is noted in `brokeWord`, and with
+// `elideWords` the word is cut short with an ellipsis instead. Every glyph is
+// measured a bounded number of times, so a long paragraph or one unbroken
+// word costs in proportion to its length.
+void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, std::vector<TextLine>& out,
+                   bool elideWords, bool& brokeWord) {
     if (maxWidth < 0 || para.empty()) {
         TextLine line;
         line.glyphs = std::u32string(para);
@@ -104,11 +130,30 @@ void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, s
                 if (next > limit) break;
                 width = next;
             }
-            current = std::u32string(word.substr(0, fit));
-            currentWidth = width;
-            if (fit == word.size()) break;
+            if (fit == word.size()) {
+                current = std::u32string(word);
+                currentWidth = width;
+                break;
+            }
+            size_t at = fit;
+            const size_t hyphen = word.substr(0, fit).rfind(U'-');
+            if (hyphen != std::u32string_view::npos && hyphen > 0) {
+                at = hyphen + 1;
+            } else if (!BreaksAnywhere(word[fit - 1]) && !BreaksAnywhere(word[fit])) {
+                brokeWord = true;
+                if (elideWords) {  // the line is full: the next word starts another
+                    TextLine line;
+                    line.glyphs = std::u32string(word.substr(0, fit));
+                    Elide(line, maxWidth, m, true);
+                    current = line.glyphs;
+                    currentWidth = limit + 1;
+                    break;
+                }
+            }
+            current = std::u32string(word.substr(0, at));
+            currentWidth = at == fit ? width : m.Width(current);
             flush();
-            word = word.substr(fit);
+            word = word.substr(at);
         }
         any = true;
     }
@@ -116,7 +161,7 @@ void WrapParagraph(std::u32string_view para, float maxWidth, const Measure& m, s
 }
 
 TextLayout LayoutAt(const std::u32string& text, int size, float ppu, FontStyle style, float lineSpacing,
-                    float maxWidth) {
+                    float maxWidth, bool elideWords = false) {
     TextLayout layout;
     layout.fontSize = size;
     layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
@@ -128,7 +173,7 @@ TextLayout LayoutAt(const std::u32string& text, int size, float ppu, FontStyle s
         const size_t nl = text.find(U'\n', start);
         const std::u32string_view para =
             std::u32string_view(text).substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
-        WrapParagraph(para, maxWidth, m, layout.lines);
+        WrapParagraph(para, maxWidth, m, layout.lines, elideWords, layout.brokeWord);
         if (nl == std::u32string::npos) break;
         start = nl + 1;
     }
@@ -170,8 +215,9 @@ TextLayout Text::Layout(float ppu) const {
     const float heightPx = r.height * ppu;
     const float maxWidth = horizontal_ == HorizontalWrapMode::Wrap ? std::max(widthPx, 0.0f) : -1.0f;
     const std::u32string codepoints = DecodeUtf8(text_);
+    // A best-fit size fits only with every word whole on its lines.
     auto fits = [&](const TextLayout& l) {
-        if (l.height > heightPx + 0.5f) return false;
+        if (l.height > heightPx + 0.5f || l.brokeWord) return false;
         return horizontal_ == HorizontalWrapMode::Wrap || l.width <= widthPx + 0.5f;
     };
     TextLayout layout;
@@ -189,6 +235,9 @@ TextLayout Text::Layout(float ppu) const {
             }
         }
         if (layout.fontSize != lo) layout = LayoutAt(codepoints, lo, ppu, style_, lineSpacing_, maxWidth);
+        // Even the smallest size does not fit: the text is cut short with an
+        // ellipsis, never drawn smaller or outside its box.
+        if (!fits(layout)) ElideToBox(layout, codepoints, ppu, widthPx, heightPx);
     } else {
         layout = LayoutAt(codepoints, fontSize_, ppu, style_, lineSpacing_, maxWidth);
     }
@@ -201,6 +250,26 @@ TextLayout Text::Layout(float ppu) const {
         for (const auto& l : layout.lines) layout.width = std::max(layout.width, l.width);
     }
     return layout;
+}
+
+void Text::ElideToBox(TextLayout& layout, const std::u32string& codepoints, float ppu, float widthPx,
+                      float heightPx) const {
+    const bool wrap = horizontal_ == HorizontalWrapMode::Wrap;
+    layout = LayoutAt(codepoints, layout.fontSize, ppu, style_, lineSpacing_, wrap ? std::max(widthPx, 0.0f) : -1.0f,
+                      true);
+    const Measure m{style_, layout.pixelSize};
+    if (!wrap)
+        for (auto& line : layout.lines) Elide(line, widthPx, m, false);
+    size_t keep = layout.lines.size();
+    while (keep > 1 && BlockHeight(layout, keep) > heightPx + 0.5f) --keep;
+    if (keep < layout.lines.size()) {
+        layout.lines.resize(keep);
+        Elide(layout.lines.back(), widthPx, m, true);
+    }
+    layout.height = BlockHeight(layout, keep);
+    layout.width = 0;
+    for (const auto& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    layout.elided = true;
 }
 
 float Text::preferredWidth() const {

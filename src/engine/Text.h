@@ -26,6 +26,8 @@ struct TextLayout {
     float lineHeight = 0;  // pixels
     std::vector<TextLine> lines;
     float width = 0, height = 0;  // extent of the lines, pixels
+    bool brokeWord = false;  // a word was broken inside (not after a hyphen, nor in a script without spaces)
+    bool elided = false;     // cut short with an ellipsis to stay inside its box
 };
 
 // Lays text out in the font at `fontSize` units drawn at `pixelsPerUnit` window
@@ -35,7 +37,9 @@ TextLayout LayoutText(const std::u32string& text, int fontSize, float pixelsPerU
 
 // A label in DejaVu Sans: size, colour, alignment, wrapping and best fit.
 // Wrapping breaks at spaces, and inside a word only when the word alone is too
-// wide. Not a raycast target by default, so labels never take a button's click.
+// wide (after a hyphen where one fits). Best fit never breaks a word inside:
+// where even its smallest size does not fit, the text is cut short with an
+// ellipsis. Not a raycast target by default, so labels never take a button's click.
 class Text : public Graphic {
 public:
     Text();
@@ -70,6 +74,9 @@ public:
     void Populate(MeshBuilder& mesh) override;
 
 private:
+    void ElideToBox(TextLayout& layout, const std::u32string& codepoints, float ppu, float widthPx,
+                    float heightPx) const;
+
     std::string text_;
     int fontSize_ = 14;
     FontStyle style_ = FontStyle::Normal;

@@ -84,6 +84,44 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsAndTruncateDropsLines) 
     EXPECT_FLOAT_EQ(tall->preferredHeight(), 3 * 24 + 24);
 }
 
+// A word too wide for its line breaks after a hyphen, or anywhere in a
+// script written without spaces; a best-fit text never breaks one inside:
+// at its smallest size it is cut short with an ellipsis (12 px wide) instead.
+TEST_F(TextLayoutTest, LongWordsBreakAtHyphensAndBestFitElidesRatherThanBreakOne) {
+    const struct {
+        const char* text;
+        Vector2 box;
+        bool bestFit, oneLine;
+        std::vector<std::string> lines;
+        bool elided;
+    } cases[] = {
+        {"aaaa-aaaaaaa", {110, 200}, false, false, {"aaaa-", "aaaaaaa"}, false},
+        {"aaaa-aaaaaaa", {110, 200}, true, false, {"aaaa-", "aaaaaaa"}, false},
+        {"aaaaaaaaaaaa", {110, 200}, true, false, {"aaaaaaaa\u2026"}, true},
+        {"aaaaaaaaaaaa bb", {110, 200}, true, false, {"aaaaaaaa\u2026", "bb"}, true},
+        {"aaaa aaaa aaaa", {110, 30}, true, true, {"aaaa aaa\u2026"}, true},
+        {"aaaa aaaa aaaa aaaa", {110, 30}, true, false, {"aaaa aaa\u2026"}, true},
+        // A whole em each: three to a line at the largest size, 30.
+        {"\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e", {110, 200}, true, false, {"\u65e5\u672c\u8a9e", "\u65e5\u672c\u8a9e"},
+         false},
+    };
+    for (const auto& c : cases) {
+        Text* t = MakeLabel(c.text, c.box);
+        if (c.bestFit) t->SetBestFit(true, 20, 30);
+        if (c.oneLine) t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+        const TextLayout l = t->Layout(1);
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < l.lines.size(); ++i) lines.push_back(Line(l, i));
+        EXPECT_EQ(lines, c.lines) << c.text;
+        EXPECT_EQ(l.elided, c.elided) << c.text;
+        EXPECT_LE(l.width, c.box.x) << c.text;
+        EXPECT_LE(l.height, c.box.y) << c.text;
+        if (c.elided) {
+            EXPECT_EQ(l.fontSize, 20) << c.text;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, LayoutFollowsTheWindowScaleInWholePixels) {
     Screen::SetSize(2560, 1440);  // two pixels per unit
     Text* t = MakeLabel("aaaa aaaa aaaa", {110, 200});
