@@ -62,7 +62,7 @@ GameObject* BuildScreen() {
     s->costText = Kit::Figure(sheet, "Cost", {FigureX, CostY}, FigureW);
     s->sideNote = DialogFrame::Label(sheet, "Note", {Left, NoteY}, {SheetSize.x - 2 * Left, 60}, Theme::SmallSize,
                                      Theme::DarkGray);
-    s->sideNote->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+    s->sideNote->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
 
     s->closeButton = Kit::CloseButton(sheet, SheetSize);
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });

@@ -30,7 +30,7 @@ engine::GameObject* Build() {
     d->airportText = DialogFrame::Label(sheet, "AirportName", {Theme::Margin, 84}, {SheetSize.x - 2 * Theme::Margin, 40},
                                         Theme::BodySize, Theme::Ink);
     d->airportText->SetFontStyle(engine::FontStyle::Bold);
-    d->airportText->SetBestFit(true, Theme::SmallSize - 6, Theme::BodySize);
+    d->airportText->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
     d->picture = Kit::LevelPicture(sheet, {Theme::Margin, 138}, {300, 170});
     const float x = Theme::Margin + 300 + Theme::Margin;
     const float width = SheetSize.x - x - Theme::Margin;

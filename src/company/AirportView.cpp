@@ -76,7 +76,7 @@ Text* Line(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2
     Text* t = UiKit::Label(*TopLeft(parent, name, topLeft, size), "Text", "", fontSize, colour, align);
     // One line, smaller when it must.
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 6, fontSize);
+    t->SetBestFit(true, Theme::SmallestSize, fontSize);
     return t;
 }
 
@@ -85,7 +85,7 @@ engine::Button* Action(GameObject& parent, const std::string& name, Vector2 topL
     engine::Button* b = UiKit::ColouredButton(parent, name, "", Theme::BodySize, face);
     b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
     UiKit::Caption(*b)->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
+    UiKit::Caption(*b)->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
     return b;
 }
@@ -116,7 +116,7 @@ AirportView::Row MakeRow(GameObject& plate, const std::string& name, float top, 
     caption->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {50, 0}, {NameColumn.width - 60, RowHeight});
     caption->SetAlignment(TextAnchor::MiddleLeft);
     caption->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    caption->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
+    caption->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
     GameObject* mark = Placed(b->gameObject(), "Mark", {0, 0.5f}, {8, 0}, {32, 32});
     mark->rectTransform()->SetPivot({0, 0.5f});
     r.button = b;
@@ -190,7 +190,7 @@ void BuildDetailPanel(GameObject& root, AirportView& view) {
                                 {badge, 40});
         panel->businessImages[static_cast<size_t>(i)] = UiKit::Face(*b, Theme::Glass, Theme::RadiusSmall);
         Text* name = UiKit::Label(*b, "Text", "", Theme::SmallSize, Theme::Ink);
-        name->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        name->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         view.fixedTexts.emplace_back(name, fmt::format("business_{}", i + 1));
     }
 

@@ -56,14 +56,14 @@ constexpr std::string_view HeaderKeys[] = {"title",   "head_airline", "head_airc
 Text* RowCell(GameObject& row, const char* name, Column c, TextAnchor align) {
     Text* t = ListKit::Cell(row, name, c.x, c.width, align);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long name shrinks on its line
-    t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return t;
 }
 
 engine::Button* RowButton(GameObject& row, std::string_view name, Column c, engine::Color face) {
     engine::Button* b = UiKit::ColouredButton(row, std::string(name), "", Theme::SmallSize, face);
     b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, RowHeight - 12});
-    UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    UiKit::Caption(*b)->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return b;
 }
 
@@ -87,7 +87,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     UiKit::Face(*price, Theme::Well, Theme::RadiusSmall / 2);
     r->priceText = UiKit::Label(*price, "Text", "", Theme::SmallSize, Theme::Ink);
     r->priceText->SetFontStyle(engine::FontStyle::Bold);
-    r->priceText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    r->priceText->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     RowButton(*row, CompanyListScreen::TakeOverButtonName, TakeOverColumn, Theme::Teal);
     RowButton(*row, CompanyListScreen::ViewButtonName, ViewColumn, Theme::PrimaryFace);
     return row;
@@ -109,11 +109,11 @@ GameObject* BuildScreen() {
         GameObject* head = UiKit::Node(*heads, fmt::format("Head{}", k));
         const Column c = HeadColumns[k];
         head->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, 38});
-        Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize - 2, Theme::Ink,
+        Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize, Theme::Ink,
                                k == 0 ? TextAnchor::MiddleLeft : k == 6 ? TextAnchor::MiddleCenter : TextAnchor::MiddleRight);
         t->SetFontStyle(engine::FontStyle::Bold);
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        t->SetBestFit(true, Theme::SmallSize - 8, Theme::SmallSize - 2);
+        t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         screen->headerTexts[k + 1] = t;
     }
 

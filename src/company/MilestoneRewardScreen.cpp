@@ -48,7 +48,7 @@ MilestoneRewardScreen::Cell BuildCell(GameObject& row, MilestoneRewardScreen& sc
     label->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -8}, {CellSize.x - 2 * Theme::Gap, 40});
     c.label = UiKit::Label(*label, "Text", "", Theme::BodySize, Theme::Ink);
     c.label->SetFontStyle(engine::FontStyle::Bold);
-    c.label->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
+    c.label->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
     GameObject* reward = UiKit::Node(*c.root, "Reward");
     reward->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 6}, {CellSize.x - 2 * Theme::Gap, 44});
     c.rewardLabel = UiKit::Label(*reward, "Text", "", Theme::SmallSize, Theme::Ink);

@@ -69,7 +69,7 @@ Line InfoLine(GameObject& panel, int i) {
     value->SetFontStyle(engine::FontStyle::Bold);
     for (Text* t : {caption, value}) {
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        t->SetBestFit(true, Theme::SmallSize - 6, t->fontSize());
+        t->SetBestFit(true, Theme::SmallestSize, t->fontSize());
     }
     return {row, caption, value};
 }
@@ -96,7 +96,7 @@ AircraftInfoPanel* BuildInfoPanel(GameObject& sheet) {
                                      Theme::BodySize - 2, Theme::Ink, TextAnchor::MiddleLeft);
         t->SetFontStyle(engine::FontStyle::Bold);
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        t->SetBestFit(true, Theme::SmallSize - 6, t->fontSize());
+        t->SetBestFit(true, Theme::SmallestSize, t->fontSize());
         info->seatTexts[static_cast<std::size_t>(c)] = t;
     }
     info->valueText = lines[Value].value;
@@ -134,7 +134,7 @@ GameObject* BuildScreen() {
     screen->statusText = FleetLayout::Label(sheet, "Status", {LeftX - 70, 200}, {ColumnWidth - 140, 34}, Theme::BodySize,
                                             Theme::Ink, TextAnchor::MiddleLeft);
     screen->statusText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    screen->statusText->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize);
+    screen->statusText->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
     screen->routeButton = FleetLayout::ButtonAt(sheet, "RouteButton", "", {LeftX + ColumnWidth / 2 - 70, 200}, {140, 44},
                                                 Theme::BodySize);
     screen->routeButton->onClick.AddListener(*screen, [screen] { screen->OnRouteButton(); });

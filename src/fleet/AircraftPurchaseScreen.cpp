@@ -60,7 +60,7 @@ engine::Button* TwoFacedButton(GameObject& parent, const std::string& name, Vect
     button->SetTargetGraphic(images[0]->GetComponent<engine::Image>());
     *label = UiKit::Label(*o, "Label", "", 22, Theme::Ink);
     (*label)->SetFontStyle(engine::FontStyle::Bold);
-    (*label)->SetBestFit(true, 14, 22);
+    (*label)->SetBestFit(true, Theme::SmallestSize, 22);
     return button;
 }
 
@@ -92,7 +92,7 @@ GameObject* BuildCard() {
     c->priceTextB = FleetLayout::Label(*back, "Price", {0, 90}, {244, 30}, Theme::BodySize, Theme::Teal);
     c->priceTextB->SetFontStyle(engine::FontStyle::Bold);
     TypeCardKit::ClassMarks(*back, "ClassMarks", {-70, 58}, c->classMarksB);
-    c->kindText = FleetLayout::Label(*back, "Kind", {66, 58}, {112, 26}, 16, Theme::Ink);
+    c->kindText = FleetLayout::Label(*back, "Kind", {66, 58}, {112, 26}, Theme::SmallSize, Theme::Ink);
     c->seatsText = TypeCardKit::Line(*back, "Seats", 28, 19);
     c->rangeText = TypeCardKit::Line(*back, "Range", 4, 19);
     c->fuelText = TypeCardKit::Line(*back, "Fuel", -20, 19);

@@ -147,7 +147,7 @@ namespace {
 // A text on one line that shrinks to fit its box.
 engine::Text* OneLine(engine::Text* t) {
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 6, t->fontSize());
+    t->SetBestFit(true, Theme::SmallestSize, t->fontSize());
     return t;
 }
 

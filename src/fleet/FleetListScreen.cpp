@@ -117,7 +117,7 @@ GameObject* BuildScreen() {
                                            {20, -12 - 34.0f * static_cast<float>(i)}, {520, 32});
         screen->legendLabels[static_cast<std::size_t>(i)] =
             UiKit::Label(*line, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
-        screen->legendLabels[static_cast<std::size_t>(i)]->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        screen->legendLabels[static_cast<std::size_t>(i)]->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     }
     screen->extraPanel = legend;
     return frame.root;

@@ -45,7 +45,7 @@ GameObject* BuildPanel() {
     panel->captions[2] = FleetLayout::Label(*sheet, "CaptionC", {30, 16}, {560, 56}, Theme::SmallSize + 2, Theme::Ink,
                                             TextAnchor::MiddleLeft);
     panel->captions[3] = FleetLayout::Label(*sheet, "CaptionD", {0, -40}, {640, 30}, Theme::SmallSize, Theme::Ink);
-    for (Text* t : panel->captions) t->SetBestFit(true, Theme::SmallSize - 4, t->fontSize());
+    for (Text* t : panel->captions) t->SetBestFit(true, Theme::SmallestSize, t->fontSize());
 
     panel->actionButton = FleetLayout::ButtonAt(*sheet, "SellButton", "", {0, -180}, {300, 64});
     panel->actionButton->onClick.AddListener(*panel, [panel] { panel->ShowConfirm(); });

@@ -28,7 +28,7 @@ GameObject* BuildPanel() {
     for (int i = 0; i < 2; ++i) {
         engine::Text* info = FleetLayout::Label(*sheet, fmt::format("Info{}", i), {0, 110 - 62.0f * i}, {620, 56},
                                                 Theme::BodySize, Theme::Ink);
-        info->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
+        info->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
         panel->infoTexts[static_cast<std::size_t>(i)] = info;
     }
     panel->stepButtons[0] =

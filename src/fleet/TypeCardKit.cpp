@@ -44,7 +44,7 @@ GameObject* TypeCardKit::Face(GameObject& card, const std::string& name, bool ba
 engine::Text* TypeCardKit::Name(GameObject& face, float y) {
     engine::Text* t = FleetLayout::Label(face, "Name", {-16, y}, {228, 36}, 22, Theme::Ink);
     t->SetFontStyle(engine::FontStyle::Bold);
-    t->SetBestFit(true, 14, 22);
+    t->SetBestFit(true, Theme::SmallestSize, 22);
     return t;
 }
 
@@ -53,7 +53,7 @@ void TypeCardKit::ClassMarks(GameObject& face, const std::string& name, Vector2 
     for (int c = 0; c < 3; ++c) {
         engine::Image* mark = FleetLayout::Face(*row, MarkLetters[c], {-36.0f + 36.0f * static_cast<float>(c), 0},
                                                 {30, 26}, Theme::Teal, 8);
-        UiKit::Label(mark->gameObject(), "Letter", MarkLetters[c], 16, Theme::OnDark)
+        UiKit::Label(mark->gameObject(), "Letter", MarkLetters[c], Theme::SmallSize, Theme::OnDark)
             ->SetFontStyle(engine::FontStyle::Bold);
         marks[c] = &mark->gameObject();
     }
@@ -61,7 +61,9 @@ void TypeCardKit::ClassMarks(GameObject& face, const std::string& name, Vector2 
 
 GameObject* TypeCardKit::LongRangeMark(GameObject& face, Vector2 at) {
     engine::Image* mark = FleetLayout::Face(face, "LongRangeMark", at, {112, 26}, Theme::Yellow, 8);
-    UiKit::Label(mark->gameObject(), "Text", "", 14, Theme::Ink)->SetFontStyle(engine::FontStyle::Bold);
+    engine::Text* text = UiKit::Label(mark->gameObject(), "Text", "", Theme::SmallSize, Theme::Ink);
+    text->SetFontStyle(engine::FontStyle::Bold);
+    text->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return &mark->gameObject();
 }
 

@@ -71,7 +71,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     CheckMark(*row, {ColumnX(0) + 9, 0}, 26);
     for (int c = 1; c < 6; ++c) {
         Text* t = ListKit::Cell(*row, ColumnNames[c], ColumnX(c) + 6, ColumnWidths[c] - 12, TextAnchor::MiddleLeft);
-        t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         if (c == 1) t->SetFontStyle(engine::FontStyle::Bold);
     }
     return row;

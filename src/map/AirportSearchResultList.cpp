@@ -101,7 +101,7 @@ AirportSearchResultList* AirportSearchResultList::Build(GameObject& parent) {
         [](engine::Transform& content) {
             GameObject* row = ListKit::Row(content, std::string(RowNamePrefix), ViewportWidth, RowHeight - 2);
             ListKit::Cell(*row, "Text", Theme::Gap, ViewportWidth - 2 * Theme::Gap, engine::TextAnchor::MiddleLeft)
-                ->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+                ->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
             return row;
         },
         2);

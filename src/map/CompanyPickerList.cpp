@@ -159,10 +159,10 @@ GameObject* BuildRow() {
         GameObject* o = UiKit::Node(*row, name);
         // One line high, so that a long name or count shrinks rather than wraps.
         o->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, Theme::SmallSize + 6});
-        engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize - 2, Theme::Ink, align);
+        engine::Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize, Theme::Ink, align);
         t->SetFontStyle(style);
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        t->SetBestFit(true, Theme::SmallSize - 9, Theme::SmallSize - 2);
+        t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         return t->handle<engine::Text>();
     };
     r->nameLabel = label("Name", 38, 106, engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);

@@ -79,7 +79,7 @@ GlobeMap::Card MakeCard(GameObject& parent, const std::string& name, Vector2 pos
     codeText->SetFontStyle(engine::FontStyle::Bold);
     GameObject* label = Placed(*card, "Name", {0, 0}, {0, 0}, {Theme::Gap, 6}, {CardSize.x - 2 * Theme::Gap, 32});
     Text* nameText = UiKit::Label(*label, "Text", "", 28, Theme::OnDark, TextAnchor::MiddleLeft);
-    nameText->SetBestFit(true, Theme::SmallSize - 4, 28);
+    nameText->SetBestFit(true, Theme::SmallestSize, 28);
     card->SetActive(false);
     return {card->handle(), codeText->handle<Text>(), nameText->handle<Text>()};
 }
@@ -174,7 +174,7 @@ void BuildCards(GameObject& root, GlobeMap& globe) {
     GameObject* caption = Placed(*stopSet, "CaptionPlate", {0.5f, 0}, {0.5f, 1}, {0, -Theme::Gap}, {RowWidth, 40});
     UiKit::Face(*caption, Theme::Shade, Theme::RadiusSmall);
     Text* captionText = UiKit::Label(*caption, "1", "", Theme::SmallSize, Theme::OnDark);
-    captionText->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+    captionText->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     globe.captionText = captionText->handle<Text>();
     stopSet->SetActive(false);
 }
@@ -216,7 +216,7 @@ void BuildLegend(GameObject& root, GlobeMap& globe) {
         GameObject* name = Placed(*row, "Name", {0, 0.5f}, {0, 0.5f}, {34, 0},
                                   {GlobeMap::LegendColumnWidth - 38, GlobeMap::LegendRowHeight});
         Text* text = UiKit::Label(*name, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
-        text->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        text->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         globe.legendRows[i] = {row->handle(), UiKit::Face(*swatch, Theme::White, 3)->handle<engine::Image>(),
                                text->handle<Text>()};
     }

@@ -49,7 +49,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     for (int c = 0; c < CityListRow::ColumnCount; ++c) {
         Text* t = ListKit::Cell(*row, names[c], ColumnX(c) + 8, ColumnWidths[c] - 16,
                                 c <= CityListRow::SecondName ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-        if (c <= CityListRow::SecondName) t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        if (c <= CityListRow::SecondName) t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         r->texts[static_cast<size_t>(c)] = t;
     }
     r->texts[CityListRow::Name]->SetFontStyle(engine::FontStyle::Bold);

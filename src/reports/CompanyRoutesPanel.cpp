@@ -57,7 +57,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     GameObject* leg = UiKit::Node(*row, "Leg");
     leg->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {LegX, 0}, {LegWidth, LegWidth});
     UiKit::Face(*leg, Theme::Teal, LegWidth / 2);
-    r->legText = UiKit::Label(*leg, "Text", "", Theme::SmallSize - 4, Theme::OnDark);
+    r->legText = UiKit::Label(*leg, "Text", "", Theme::SmallSize, Theme::OnDark);
     r->legText->SetFontStyle(engine::FontStyle::Bold);
     r->legIcon = leg;
     Text** cells[CompanyRoutesPanel::Columns] = {&r->companyLabel,    &r->aircraftLabel,   &r->flightsLabel,
@@ -67,7 +67,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     for (int c = 0; c < CompanyRoutesPanel::Columns; ++c) {
         Text* t = ListKit::Cell(*row, names[c], ColumnPlaces[c].x, ColumnPlaces[c].width, ColumnPlaces[c].align);
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long text shrinks on its line
-        t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         *cells[c] = t;
     }
     r->companyLabel->SetFontStyle(engine::FontStyle::Bold);
@@ -89,7 +89,7 @@ GameObject* BuildPanel() {
     panel->kindIcon->SetFontStyle(engine::FontStyle::Bold);
     panel->fareModeButton =
         ListKit::CornerButton(*window, "FareModeButton", "", Theme::Teal, {-Theme::Margin - 70, -24}, {260, 44});
-    UiKit::Caption(*panel->fareModeButton)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize - 2);
+    UiKit::Caption(*panel->fareModeButton)->SetBestFit(true, Theme::SmallestSize, Theme::BodySize - 2);
     panel->fareModeButton->onClick.AddListener(*panel, [panel] { panel->ToggleFareMode(); });
     engine::Button* info = ListKit::CornerButton(*window, "InfoButton", "?", Theme::Teal, {-Theme::Margin, -24}, {56, 44});
     info->onClick.AddListener(*panel, [panel] { panel->ToggleInfo(); });
@@ -126,7 +126,7 @@ GameObject* BuildPanel() {
     body->rectTransform()->Stretch(18);
     panel->infoText = UiKit::Label(*body, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::UpperLeft);
     panel->infoText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    panel->infoText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    panel->infoText->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     panel->infoOverlay = overlay;
     return root;
 }

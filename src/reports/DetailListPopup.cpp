@@ -42,7 +42,7 @@ GameObject* BuildRow(engine::Transform& parent) {
     r->nameText = ListKit::Cell(*row, "Name", NameX, NameWidth, TextAnchor::MiddleLeft);
     r->nameText->SetFontStyle(engine::FontStyle::Bold);
     r->nameText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    r->nameText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    r->nameText->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     r->slotsText = ListKit::Cell(*row, "Slots", SlotsX, SlotsWidth, TextAnchor::MiddleRight);
     r->flightsText = ListKit::Cell(*row, "Flights", FlightsX, FlightsWidth, TextAnchor::MiddleRight);
     return row;
@@ -54,7 +54,7 @@ Text* Head(GameObject& heads, const char* name, float x, float width, TextAnchor
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::Ink, align);
     t->SetFontStyle(engine::FontStyle::Bold);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return t;
 }
 

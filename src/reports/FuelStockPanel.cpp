@@ -55,7 +55,7 @@ engine::Button* PageButton(GameObject& page, const std::string& name, const std:
 Text* PageText(GameObject& page, const std::string& name, float y, float width, int size) {
     Text* t = UiKit::Label(page, name, "", size, Theme::OnDark, TextAnchor::MiddleLeft);
     t->rectTransform()->Place({0, 1}, {0, 1}, {LeftX, -y}, {width, 44});
-    t->SetBestFit(true, Theme::SmallSize - 4, size);
+    t->SetBestFit(true, Theme::SmallestSize, size);
     return t;
 }
 

@@ -29,7 +29,7 @@ Text* Line(GameObject& sheet, const std::string& name, float top, float height, 
     GameObject* node = UiKit::Node(sheet, name);
     node->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -top}, {SheetSize.x - 2 * Theme::Margin, height});
     Text* t = UiKit::Label(*node, "Text", "", size, colour, TextAnchor::MiddleCenter);
-    t->SetBestFit(true, Theme::SmallSize - 2, size);
+    t->SetBestFit(true, Theme::SmallestSize, size);
     return t;
 }
 

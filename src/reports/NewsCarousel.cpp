@@ -38,9 +38,9 @@ GameObject* Block(GameObject& parent, const std::string& name, Vector2 at, Vecto
     return o;
 }
 
-Text* Wrapped(GameObject& parent, const std::string& name, int largest, int smallest, engine::Color colour) {
+Text* Wrapped(GameObject& parent, const std::string& name, int largest, engine::Color colour) {
     Text* text = UiKit::Label(parent, name, "", largest, colour, TextAnchor::UpperLeft);
-    text->SetBestFit(true, smallest, largest);
+    text->SetBestFit(true, Theme::SmallestSize, largest);
     return text;
 }
 
@@ -64,7 +64,7 @@ GameObject* MakeCard(engine::Transform& parent) {
     parts->typeImage = UiKit::Face(*parts->typePicture, Theme::Well, Theme::RadiusSmall);
     GameObject* typeName = Block(*parts->typePicture, "Name", {4, 4}, {72, 68});
     parts->typeName = UiKit::Label(*typeName, "Text", "", Theme::SmallSize, Theme::Ink);
-    parts->typeName->SetBestFit(true, 10, Theme::SmallSize);
+    parts->typeName->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
 
     parts->newMark = Block(*card, "NewMark", {CardSize.x - Inset - 72, Inset + 8}, {64, 28});
     // Dark, so that it reads on a picture of any colour.
@@ -72,9 +72,9 @@ GameObject* MakeCard(engine::Transform& parent) {
     Text* mark = UiKit::Label(*parts->newMark, "Text", "", Theme::SmallSize, Theme::Yellow);
     mark->SetFontStyle(engine::FontStyle::Bold);
 
-    parts->title = Wrapped(*Block(*card, "Title", {Inset, 142}, {inner, 56}), "Text", 22, 14, Theme::Ink);
+    parts->title = Wrapped(*Block(*card, "Title", {Inset, 142}, {inner, 56}), "Text", 22, Theme::Ink);
     parts->title->SetFontStyle(engine::FontStyle::Bold);
-    parts->body = Wrapped(*Block(*card, "Body", {Inset, 204}, {inner, 152}), "Text", Theme::SmallSize, 11, Theme::Ink);
+    parts->body = Wrapped(*Block(*card, "Body", {Inset, 204}, {inner, 152}), "Text", Theme::SmallSize, Theme::Ink);
     GameObject* date = Block(*card, "Date", {Inset, CardSize.y - Inset - 28}, {inner, 28});
     parts->date = UiKit::Label(*date, "Text", "", Theme::SmallSize, Theme::Teal, TextAnchor::MiddleLeft);
     parts->date->SetFontStyle(engine::FontStyle::Bold);

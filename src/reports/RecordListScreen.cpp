@@ -149,7 +149,7 @@ void RecordListScreen::CreateRowPool() {
             view->icon = UiKit::Label(*icon, "Text", "", Theme::BodySize, Theme::OnDark);
             view->text = UiKit::Label(*Cell(*row, "Text", 68, 660), "Text", "", Theme::SmallSize, Theme::Ink,
                                       TextAnchor::MiddleLeft);
-            view->text->SetBestFit(true, 12, Theme::SmallSize);
+            view->text->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
             view->date = UiKit::Label(*Cell(*row, "Date", 740, 150), "Text", "", Theme::SmallSize, Theme::Teal,
                                       TextAnchor::MiddleLeft);
             view->date->SetFontStyle(engine::FontStyle::Bold);

@@ -118,7 +118,7 @@ Text* ReportLayout::RowCell(GameObject& row, const std::string& name, float x, f
     t->rectTransform()->SetPivot({0, 0.5f});
     t->rectTransform()->SetOffsetMin({x, 0});
     t->rectTransform()->SetOffsetMax({x + width, 0});
-    t->SetBestFit(true, Theme::SmallSize - 4, size);
+    t->SetBestFit(true, Theme::SmallestSize, size);
     return t;
 }
 

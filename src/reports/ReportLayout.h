@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Text.h"
+#include "ui/Theme.h"
 
 namespace engine {
 class Button;
@@ -43,8 +44,8 @@ public:
     // ending at `valueRight`, and, when `withChange`, the picture and the change after it.
     static Line AddLine(engine::GameObject& column, const std::string& name, int index, float valueRight,
                         bool withChange);
-    // The smallest type a text that shrinks to its box goes down to.
-    static constexpr int SmallestFittedType = 9;
+    // The smallest type a text that shrinks to its box goes down to: the theme's floor.
+    static constexpr int SmallestFittedType = Theme::SmallestSize;
     // Best fit on one line: the text shrinks, from `largest`, to the width it is given.
     static void FitOneLine(engine::Text& text, int largest);
     // The heading at the left of the sheet's top edge and, at its right, the

@@ -66,7 +66,7 @@ Text* RowCell(GameObject& row, const char* name, Column c, TextAnchor align) {
     Text* t = ListKit::Cell(row, name, c.x, c.width, align);
     t->SetColor(Theme::OnDark);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);  // a long name shrinks on its line
-    t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return t;
 }
 
@@ -91,9 +91,9 @@ GameObject* BuildRow(engine::Transform& parent) {
     GameObject* select = UiKit::Node(*row, "SelectButton");
     select->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ViewColumn.x, 0}, {ViewColumn.width, RowFaceHeight - 10});
     UiKit::Face(*select, Theme::PrimaryFace, Theme::RadiusSmall / 2);
-    r->selectLabel = UiKit::Label(*select, "Label", "", Theme::SmallSize - 2, Theme::OnDark);
+    r->selectLabel = UiKit::Label(*select, "Label", "", Theme::SmallSize, Theme::OnDark);
     r->selectLabel->SetFontStyle(engine::FontStyle::Bold);
-    r->selectLabel->SetBestFit(true, Theme::SmallSize - 8, Theme::SmallSize - 2);
+    r->selectLabel->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     r->selectButton = select;
     return row;
 }
@@ -104,7 +104,7 @@ Text* HeadText(GameObject& heads, const char* name, Column c, TextAnchor align) 
     Text* t = UiKit::Label(*node, "Text", "", Theme::SmallSize, Theme::OnDark, align);
     t->SetFontStyle(engine::FontStyle::Bold);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     return t;
 }
 
@@ -124,7 +124,7 @@ GameObject* BuildScreen() {
     GameObject* monthsLeft = UiKit::Node(*sheet, "MonthsLeft");
     monthsLeft->rectTransform()->Place({0, 1}, {0, 1}, {Theme::Margin, -Theme::Gap - 10}, {300, 40});
     screen->monthsLeftText = UiKit::Label(*monthsLeft, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
-    screen->monthsLeftText->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+    screen->monthsLeftText->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
 
     // The three categories, and the player's own place in the chosen one.
     GameObject* tabs = UiKit::Node(*sheet, "Categories");
@@ -133,7 +133,7 @@ GameObject* BuildScreen() {
         engine::Button* b = UiKit::ColouredButton(*tabs, fmt::format("Category{}", k), "", Theme::BodySize, Theme::Teal);
         b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {216.0f * static_cast<float>(k), 0}, {204, 50});
         b->gameObject().SetTag(std::to_string(k));  // the category the button stands for
-        UiKit::Caption(*b)->SetBestFit(true, Theme::SmallSize - 4, Theme::BodySize - 2);
+        UiKit::Caption(*b)->SetBestFit(true, Theme::SmallestSize, Theme::BodySize - 2);
         GameObject* button = &b->gameObject();
         b->onClick.AddListener(*screen, [screen, button] { screen->OnCategoryButton(*button); });
         screen->categoryButtons[static_cast<size_t>(k)] = b;
@@ -146,7 +146,7 @@ GameObject* BuildScreen() {
         node->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 48});
         Text* t = UiKit::Label(*node, "Text", "", size, Theme::OnDark, align);
         t->SetFontStyle(engine::FontStyle::Bold);
-        t->SetBestFit(true, Theme::SmallSize - 6, size);
+        t->SetBestFit(true, Theme::SmallestSize, size);
         return t;
     };
     screen->captionTexts[1] = ownCell("Caption", 14, 190, TextAnchor::MiddleLeft, Theme::BodySize);

@@ -53,7 +53,7 @@ Text* SubLabel(engine::Button& b, const std::string& name) {
     o->rectTransform()->SetAnchors({0, 0}, {1, 0.45f});
     o->rectTransform()->SetOffsetMin({6, 2});
     o->rectTransform()->SetOffsetMax({-6, 0});
-    Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize - 2, Theme::Good);
+    Text* t = UiKit::Label(*o, "Text", "", Theme::SmallSize, Theme::Good);
     t->SetFontStyle(engine::FontStyle::Bold);
     return t;
 }
@@ -212,14 +212,14 @@ void MultiLegRouteScreen::Start() {
                                "option_cost",   "catering_level", "catering_total"};
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i]) labels[i]->SetText(table.Get(labelKeys[i]));
-    for (Text* t : slotNames) t->SetBestFit(true, Theme::SmallSize - 6, slotSize);
+    for (Text* t : slotNames) t->SetBestFit(true, Theme::SmallestSize, slotSize);
     for (int c = 0; c < OptionCellCount; ++c)
         UiKit::Caption(*optionCells[static_cast<size_t>(c)])->SetText(table.Get(fmt::format("option_{}", c + 1)));
     for (int item = 0; item < Rules::ItemCount; ++item) {
         engine::Button& row = *itemRows[static_cast<size_t>(item)];
         Text* name = UiKit::Caption(row);
         name->SetText(table.Get(fmt::format("item_{}", item)));
-        name->SetBestFit(true, Theme::SmallSize - 6, rowSize);
+        name->SetBestFit(true, Theme::SmallestSize, rowSize);
         if (engine::Transform* cost = row.transform().Find("Cost/Text"))
             if (auto* t = cost->gameObject().GetComponent<Text>()) {
                 t->SetText(fmt::format("${}", Rules::ItemCost[static_cast<size_t>(item)]));

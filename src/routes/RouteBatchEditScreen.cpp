@@ -136,7 +136,7 @@ void RouteBatchEditScreen::Start() {
     faresLabel->SetText(table.Get("fares_label"));
     flightsLabel->SetText(table.Get("flights_label"));
     loadLabel->SetText(table.Get("load_label"));
-    for (Text* t : {faresLabel, flightsLabel, loadLabel}) t->SetBestFit(true, Theme::SmallSize - 4, fontSize);
+    for (Text* t : {faresLabel, flightsLabel, loadLabel}) t->SetBestFit(true, Theme::SmallestSize, fontSize);
     for (int t = 0; t < 4; ++t)
         UiKit::Caption(*basisTabs[static_cast<size_t>(t)])->SetText(table.Get(fmt::format("tab_{}", t)));
     for (int c = 0; c < 3; ++c)

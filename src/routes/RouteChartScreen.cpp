@@ -48,7 +48,7 @@ Text* Line(GameObject& parent, const std::string& name, float y, float height, i
     o->rectTransform()->SetOffsetMax({0, y});
     Text* t = UiKit::Label(*o, "Text", "", size, colour, align);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 6, size);
+    t->SetBestFit(true, Theme::SmallestSize, size);
     return t;
 }
 
@@ -113,7 +113,7 @@ GameObject* BuildChartScreen() {
         classes->rectTransform()->SetAnchors({0.55f, 0}, {1, 1});
         classes->rectTransform()->SetOffsetMin({0, 8});
         classes->rectTransform()->SetOffsetMax({-12, -8});
-        s->classCaption = Line(*classes, "Caption", 0, 24, Theme::SmallSize - 2, Theme::DarkGray, TextAnchor::MiddleRight);
+        s->classCaption = Line(*classes, "Caption", 0, 24, Theme::SmallSize, Theme::DarkGray, TextAnchor::MiddleRight);
         for (int c = 0; c < RouteChartScreen::ClassCount; ++c) {
             GameObject* row = UiKit::Node(*classes, fmt::format("Class{}", c));
             row->rectTransform()->SetAnchors({0, 1}, {1, 1});
@@ -121,8 +121,8 @@ GameObject* BuildChartScreen() {
             row->rectTransform()->SetOffsetMin({0, -26 - 26.0f * static_cast<float>(c + 1)});
             row->rectTransform()->SetOffsetMax({0, -26 - 26.0f * static_cast<float>(c)});
             s->classRows[c] = row;
-            s->classNames[c] = Line(*row, "Name", 0, 26, Theme::SmallSize - 2, Theme::DarkGray);
-            s->classLoadFactorTexts[c] = Line(*row, "Value", 0, 26, Theme::SmallSize - 2, Theme::Ink, TextAnchor::MiddleRight);
+            s->classNames[c] = Line(*row, "Name", 0, 26, Theme::SmallSize, Theme::DarkGray);
+            s->classLoadFactorTexts[c] = Line(*row, "Value", 0, 26, Theme::SmallSize, Theme::Ink, TextAnchor::MiddleRight);
             s->classLoadFactorTexts[c]->SetFontStyle(engine::FontStyle::Bold);
         }
     }

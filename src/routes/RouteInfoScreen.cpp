@@ -72,7 +72,7 @@ struct Field {
 
 void OneLine(Text& t, int size) {
     t.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t.SetBestFit(true, Theme::SmallSize - 6, size);
+    t.SetBestFit(true, Theme::SmallestSize, size);
 }
 
 Text* PlacedText(GameObject& parent, const std::string& name, float x, float width, int size, engine::Color colour,
@@ -95,7 +95,7 @@ Field MakeField(GameObject& column, const std::string& name, float y, bool withC
     f.value->SetFontStyle(engine::FontStyle::Bold);
     if (withChange) {
         const float x = captionWidth + valueWidth + 8;
-        f.arrow = PlacedText(*f.row, "Arrow", x, 22, Theme::SmallSize - 4, Theme::Ink, TextAnchor::MiddleCenter);
+        f.arrow = PlacedText(*f.row, "Arrow", x, 22, Theme::SmallSize, Theme::Ink, TextAnchor::MiddleCenter);
         f.change = PlacedText(*f.row, "Change", x + 24, ColumnWidth - x - 24, Theme::SmallSize, Theme::Ink,
                               TextAnchor::MiddleLeft);
     }
@@ -184,7 +184,7 @@ GameObject* BuildScreen() {
         s->airportNames[end]->rectTransform()->SetAnchors({0, 0.5f}, {0, 1});
         s->airportNames[end]->rectTransform()->SetSizeDelta({ColumnWidth - 120, 0});
         s->airportNames[end]->SetFontStyle(engine::FontStyle::Bold);
-        s->airportPlaces[end] = PlacedText(*block, "Place", 12, ColumnWidth - 120, Theme::SmallSize - 2, Theme::DarkGray, TextAnchor::MiddleLeft);
+        s->airportPlaces[end] = PlacedText(*block, "Place", 12, ColumnWidth - 120, Theme::SmallSize, Theme::DarkGray, TextAnchor::MiddleLeft);
         s->airportPlaces[end]->rectTransform()->SetAnchors({0, 0}, {0, 0.5f});
         s->airportPlaces[end]->rectTransform()->SetSizeDelta({ColumnWidth - 120, 0});
         s->airportButtons[end] = SmallButton(*block, "MapButton", "", {1, 0.5f}, {-92, 0}, {84, 40}, Theme::PrimaryFace);
@@ -198,7 +198,7 @@ GameObject* BuildScreen() {
     leg->rectTransform()->Place({0, 0.5f}, {0.5f, 0.5f}, {ColumnWidth * CaptionShare - 20, 0}, {28, 28});
     UiKit::Face(*leg, Theme::Teal, 14);
     s->legMarker = leg;
-    s->legText = UiKit::Label(*leg, "Glyph", "", Theme::SmallSize - 4, Theme::OnDark);
+    s->legText = UiKit::Label(*leg, "Glyph", "", Theme::SmallSize, Theme::OnDark);
     s->legText->SetFontStyle(engine::FontStyle::Bold);
     y -= FieldHeight;
     s->distanceText = MakeField(*a, "Distance", y, false).value;
@@ -266,7 +266,7 @@ GameObject* BuildScreen() {
         GameObject* o = UiKit::Node(*c, fmt::format("Slot{}", slot));
         o->rectTransform()->Place({0, 1}, {0, 1}, {0, y}, {ColumnWidth, 26});
         s->slotLabels[slot] = PlacedText(*o, "Text", ColumnWidth * CaptionShare, ColumnWidth * (1 - CaptionShare),
-                                         Theme::SmallSize - 2, Theme::Ink, TextAnchor::MiddleRight);
+                                         Theme::SmallSize, Theme::Ink, TextAnchor::MiddleRight);
         y -= 26;
     }
     const Field flights = MakeField(*c, "Flights", y, true);
@@ -284,7 +284,7 @@ GameObject* BuildScreen() {
         // The ratio to the standard fare shares the caption's line.
         f.caption->rectTransform()->SetSizeDelta({ColumnWidth * CaptionShare * 0.5f, 0});
         s->ratioTexts[k] = PlacedText(*f.row, "Ratio", ColumnWidth * CaptionShare * 0.5f, ColumnWidth * CaptionShare * 0.5f,
-                                      Theme::SmallSize - 2, Theme::DarkGray, TextAnchor::MiddleRight);
+                                      Theme::SmallSize, Theme::DarkGray, TextAnchor::MiddleRight);
         y -= FieldHeight;
     }
 

@@ -84,7 +84,7 @@ constexpr engine::Color Clear{0, 0, 0, 0};
 // A text on one line that shrinks to fit its box.
 void OneLine(Text& t) {
     t.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t.SetBestFit(true, Theme::SmallSize - 6, t.fontSize());
+    t.SetBestFit(true, Theme::SmallestSize, t.fontSize());
 }
 
 std::string Ratio(float value) { return fmt::format("{:.2f}", value); }
@@ -129,7 +129,7 @@ GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
             Text* glyph = CellText(*row, fmt::format("{}Trend", c.name), ColumnX(c.column) + pad + width + 2,
                                    TrendWidth, TextAnchor::MiddleCenter);
             glyph->SetBestFit(false);
-            glyph->SetFontSize(Theme::SmallSize - 4);
+            glyph->SetFontSize(Theme::SmallSize);
             r->trends[static_cast<size_t>(trend++)] = glyph;
         }
     }
@@ -137,7 +137,7 @@ GameObject* BuildRow(engine::Transform& parent, RouteListScreen& screen) {
     GameObject* leg = UiKit::Node(*row, "Leg");
     leg->rectTransform()->Place({0, 0.5f}, {0.5f, 0.5f}, {ColumnX(LegCol) + ColumnWidths[LegCol] / 2, 0}, {26, 26});
     r->legMarker = UiKit::Face(*leg, Theme::Teal, 13);
-    r->legGlyph = UiKit::Label(*leg, "Glyph", "", Theme::SmallSize - 4, Theme::OnDark);
+    r->legGlyph = UiKit::Label(*leg, "Glyph", "", Theme::SmallSize, Theme::OnDark);
     r->legGlyph->SetFontStyle(engine::FontStyle::Bold);
 
     engine::Button* tag = UiKit::Button(*row, "TagButton", "", Theme::SmallSize);
@@ -254,7 +254,7 @@ void RouteListScreen::Start() {
     if (!manager) return;
     nameFontSize = manager->language == 0 || manager->language == 2 || manager->language == 3
                        ? Theme::SmallSize
-                       : Theme::SmallSize - 2;
+                       : Theme::SmallSize;
     if (tagPicker) tagPicker->SetActive(false);
     LoadTexts();
     manager->lists.routes.sort.kind = manager->lists.routes.savedSort.kind;
@@ -283,7 +283,7 @@ engine::Coroutine RouteListScreen::SetUpRows() {
         if (auto* r = row->GetComponent<RouteListRow>())
             for (const int c : {RouteListRow::Origin, RouteListRow::Destination}) {
                 r->texts[static_cast<size_t>(c)]->SetFontSize(nameFontSize);
-                r->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallSize - 6, nameFontSize);
+                r->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallestSize, nameFontSize);
             }
     // The tag picker stays above the rows.
     if (tagPicker) tagPicker->transform().SetAsLastSibling();

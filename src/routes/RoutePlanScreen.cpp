@@ -54,7 +54,7 @@ GameObject* Placed(GameObject& parent, const std::string& name, Vector2 topLeft,
 Text* Line(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2 size, int fontSize, bool bold = false) {
     Text* t = DialogFrame::Label(parent, name, topLeft, size, fontSize, Theme::Ink);
     t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    t->SetBestFit(true, Theme::SmallSize - 4, fontSize);
+    t->SetBestFit(true, Theme::SmallestSize, fontSize);
     if (bold) t->SetFontStyle(engine::FontStyle::Bold);
     return t;
 }
@@ -64,7 +64,7 @@ engine::Button* SmallAction(GameObject& parent, const std::string& name, Vector2
     // One line, smaller where a caption is longer than the button is wide.
     Text* caption = UiKit::Caption(*b);
     caption->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    caption->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+    caption->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
     return b;
 }
@@ -102,7 +102,7 @@ GameObject* BuildScreen(const char* name, int airports) {
         r.airportButton = SmallAction(*card, "AirportButton", {width - 16 - button, 10}, {button, 40});
         r.airportButton->onClick.AddListener(*screen, [screen, i] { screen->OpenAirport(i); });
         r.areaLabel = Line(*card, "Area", {16, 52}, {inner, 28}, Theme::SmallSize);
-        r.areaLabel->SetBestFit(true, 10, Theme::SmallSize);
+        r.areaLabel->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         const float valueX = 16 + inner * (airports > 2 ? 0.40f : 0.42f);
         const float valueW = inner - (valueX - 16) - button - 8;
         struct LineParts {
@@ -195,7 +195,7 @@ void RoutePlanScreen::Start() {
     const int size = LanguageSize(manager->language);
     for (int i = 0; i < RowCount(); ++i) {
         Row& r = rows[i];
-        for (Text* t : {r.slotCaption, r.facilityACaption, r.facilityBCaption}) t->SetBestFit(true, Theme::SmallSize - 4, size);
+        for (Text* t : {r.slotCaption, r.facilityACaption, r.facilityBCaption}) t->SetBestFit(true, Theme::SmallestSize, size);
         r.slotCaption->SetText(strings.Get("slots"));
         r.facilityACaption->SetText(strings.Get("facility_a"));
         r.facilityBCaption->SetText(strings.Get("facility_b"));
@@ -204,7 +204,7 @@ void RoutePlanScreen::Start() {
         UiKit::Caption(*r.facilityBButton)->SetText(strings.Get("buy"));
     }
     aircraftCaption->SetText(strings.Get("aircraft"));
-    aircraftCaption->SetBestFit(true, Theme::SmallSize - 4, size);
+    aircraftCaption->SetBestFit(true, Theme::SmallestSize, size);
     UiKit::Caption(*confirmButton)->SetText(strings.Get("confirm"));
     UiKit::Caption(*closeButton)->SetText(strings.Get("close"));
     UiKit::Caption(*aircraftButton)->SetText(strings.Get("buy_aircraft"));

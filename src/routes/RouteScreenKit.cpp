@@ -20,7 +20,7 @@ engine::Text* RouteScreenKit::TextAt(GameObject& parent, const std::string& name
     GameObject* o = UiKit::Node(parent, name);
     o->rectTransform()->Place({0, 1}, {0, 1}, at, size);
     engine::Text* t = UiKit::Label(*o, "Text", "", fontSize, colour, align);
-    t->SetBestFit(true, Theme::SmallSize - 6, fontSize);
+    t->SetBestFit(true, Theme::SmallestSize, fontSize);
     return t;
 }
 
@@ -40,7 +40,7 @@ engine::Button* RouteScreenKit::ButtonAt(GameObject& parent, const std::string& 
                                              : UiKit::ColouredButton(parent, name, caption, fontSize, face);
     b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, at, size);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
-    if (engine::Text* t = UiKit::Caption(*b)) t->SetBestFit(true, Theme::SmallSize - 6, fontSize);
+    if (engine::Text* t = UiKit::Caption(*b)) t->SetBestFit(true, Theme::SmallestSize, fontSize);
     return b;
 }
 

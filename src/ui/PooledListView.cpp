@@ -66,14 +66,14 @@ GameObject* BuildRow(engine::Transform& parent) {
     look->texts[AirportListRow::Name]->SetFontStyle(engine::FontStyle::Bold);
     // Long names shrink to fit their column rather than lose a line.
     for (const int c : {AirportListRow::Name, AirportListRow::AirportText})
-        look->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        look->texts[static_cast<size_t>(c)]->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     for (int i = 0; i < 3; ++i) {
         GameObject* icon = UiKit::Node(*row, fmt::format("Icon{}", i));
         icon->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {ColumnX(7) + 6 + 32.0f * static_cast<float>(i), 0},
                                      {28, 28});
         UiKit::Face(*icon, Theme::Teal, 14);
         look->iconGlyphs[static_cast<size_t>(i)] =
-            UiKit::Label(*icon, "Glyph", "", Theme::SmallSize - 2, Theme::OnDark);
+            UiKit::Label(*icon, "Glyph", "", Theme::SmallSize, Theme::OnDark);
         look->iconGlyphs[static_cast<size_t>(i)]->SetFontStyle(engine::FontStyle::Bold);
         look->icons[static_cast<size_t>(i)] = icon;
     }

@@ -84,6 +84,9 @@ inline constexpr int HeadingSize = 40;
 inline constexpr int ButtonSize = 30;
 inline constexpr int BodySize = 24;
 inline constexpr int SmallSize = 18;
+// The floor of every text: a label short of room shrinks to this at most,
+// then wraps between words or ends in an ellipsis.
+inline constexpr int SmallestSize = 15;
 
 // ---- corner radii ----
 inline constexpr float RadiusLarge = 24;

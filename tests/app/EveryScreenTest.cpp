@@ -1,8 +1,8 @@
 // Every prefab the game registers, built headless over a game in its first
 // month (an aircraft bought, a route flown, an airport owned): each one is
 // instantiated, woken, started and laid out at both window sizes with no
-// warning or error in the log, its root stays up, every text fits its box and
-// reads against the face behind it, and it goes again cleanly. The paths come from the engine's list, so a
+// warning or error in the log, its root stays up, every text fits its box at no less than
+// the theme's smallest size and reads against the face behind it, and it goes again cleanly. The paths come from the engine's list, so a
 // screen registered tomorrow is built here without a line more.
 #include <gtest/gtest.h>
 
@@ -145,6 +145,7 @@ TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
     EXPECT_TRUE(root->activeInHierarchy()) << path << " is not shown";
     screenprobe::ExpectTextInsideBoxes(*root);
     screenprobe::ExpectReadableText(*root);
+    screenprobe::ExpectNoTextBelowSmallest(*root);
     EXPECT_EQ(log.problems(), std::vector<std::string>{}) << path << " as it was built, started and laid out";
 
     GameObject::Destroy(root);

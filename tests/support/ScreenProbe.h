@@ -57,6 +57,12 @@ inline void ExpectTextInsideBoxes(const engine::GameObject& root) {
         ExpectTextInsideBoxes(root.transform().GetChild(i)->gameObject());
 }
 
+// Every text shown under the root is drawn at the theme's smallest size or
+// larger (a best-fit text at the size it shrank to): a text with no room
+// wraps or ends in an ellipsis rather than shrink out of reading. Texts on a
+// canvas of their own (a chart's) are sized in that canvas's units.
+inline void ExpectNoTextBelowSmallest(const engine::GameObject& root);
+
 namespace detail {
 
 inline float GroupAlpha(const engine::GameObject& o) {
@@ -136,6 +142,20 @@ inline void ExpectReadableText(const engine::GameObject& root) {
         EXPECT_GE(Theme::Contrast(seen, *face), large ? 3.0f : 4.5f)
             << order[i]->name() << " \"" << text->text() << "\" (size " << text->fontSize() << ")";
     }
+}
+
+inline void ExpectNoTextBelowSmallest(const engine::GameObject& root) {
+    auto visit = [&root](auto&& self, const engine::GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        const auto* text = o.GetComponent<engine::Text>();
+        if (text && text->enabled() && !text->text().empty() && !detail::OnCanvasOfItsOwn(o, root)) {
+            const int drawn = text->resizeTextForBestFit() ? text->Layout(engine::Canvas::ScaleFactor()).fontSize
+                                                           : text->fontSize();
+            EXPECT_GE(drawn, Theme::SmallestSize) << o.name() << " \"" << text->text() << "\"";
+        }
+        for (int i = 0; i < o.transform().childCount(); ++i) self(self, o.transform().GetChild(i)->gameObject());
+    };
+    visit(visit, root);
 }
 
 // The id of the message window open now (the first opened), or -1.
