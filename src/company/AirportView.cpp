@@ -18,6 +18,7 @@
 #include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
 #include "ui/MessagePopup.h"
@@ -258,6 +259,7 @@ void BuildBottomBar(GameObject& root, AirportView& view) {
     const float y = 720 - Inset - BottomBarHeight;
     view.backButton = Action(root, "BackButton", {Inset, y}, {200, BottomBarHeight}, Theme::SkyBlue);
     view.backButton->onClick.AddListener(view, [&view] { view.OnBackButton(); });
+    DialogFrame::Answers(root, {}, {view.backButton});
     view.doneButton = Action(root, "DoneButton", {1280 - Inset - 200, y}, {200, BottomBarHeight}, Theme::Teal);
     view.doneButton->onClick.AddListener(view, [&view] { view.OnDoneButton(); });
     view.routeListButton = Action(root, "RouteListButton", {1280 - Inset - 200 - Theme::Gap - 240, y},

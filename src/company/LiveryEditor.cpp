@@ -36,7 +36,9 @@ GameObject* Build() {
     }
     engine::Transform* action = sheet->transform().Find("ActionButton");
     action->gameObject().SetName("CloseButton");
-    action->gameObject().GetComponent<engine::Button>()->onClick.AddListener(*editor, [editor] { editor->Close(); });
+    auto* close = action->gameObject().GetComponent<engine::Button>();
+    close->onClick.AddListener(*editor, [editor] { editor->Close(); });
+    DialogFrame::Answers(*sheet, {}, {close});
     return &editor->gameObject();
 }
 

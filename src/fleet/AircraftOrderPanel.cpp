@@ -14,6 +14,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -31,6 +32,7 @@ GameObject* BuildPanel() {
     auto* panel = root->AddComponent<AircraftOrderPanel>();
     panel->kindCaptionA = FleetLayout::Heading(*sheet, "");
     panel->closeButton = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+    DialogFrame::Answers(panel->closeButton->gameObject(), {}, {panel->closeButton});
 
     const engine::Color ink = Theme::Ink;
     panel->typeNameText = FleetLayout::Label(*sheet, "TypeName", {0, 138}, {600, 44}, Theme::HeadingSize - 6, Theme::Teal);

@@ -26,6 +26,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -115,6 +116,7 @@ GameObject* BuildDetailPanel() {
     auto* panel = root->AddComponent<PurchaseDetailPanel>();
     panel->nameText = FleetLayout::Heading(*sheet, "");
     panel->closeButton = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+    DialogFrame::Answers(panel->closeButton->gameObject(), {}, {panel->closeButton});
     panel->modelFrame = FleetLayout::EmptyFrame(*sheet, "ModelView", {-200, 10}, {400, 260});
     panel->priceText = FleetLayout::Label(*sheet, "Price", {210, 120}, {380, 48}, Theme::HeadingSize - 4, Theme::Teal,
                                           engine::TextAnchor::MiddleLeft);

@@ -15,6 +15,7 @@
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -60,6 +61,8 @@ GameObject* BuildPanel() {
     panel->confirmButton = FleetLayout::ButtonAt(*confirm, "ConfirmButton", "", {150, -34}, {260, 60});
     panel->cancelButton->onClick.AddListener(*panel, [panel] { panel->HideConfirm(); });
     panel->confirmButton->onClick.AddListener(*panel, [panel] { panel->OnConfirmButton(); });
+    // Escape first takes back a confirmation that is shown, then closes.
+    DialogFrame::Answers(*root, {}, {panel->cancelButton, close});
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -37,6 +38,7 @@ GameObject* BuildPanel() {
     panel->valueText->SetFontStyle(engine::FontStyle::Bold);
     panel->stepButtons[1] = FleetLayout::ButtonAt(*sheet, "PlusButton", "+", {130, -40}, {64, 64}, Theme::ButtonSize);
     panel->cancelButton = FleetLayout::ButtonAt(*sheet, "CancelButton", "", {-150, -160}, {260, 64});
+    DialogFrame::Answers(panel->cancelButton->gameObject(), {}, {panel->cancelButton});
     panel->okButton = FleetLayout::ButtonAt(*sheet, "OkButton", "", {150, -160}, {260, 64});
     panel->stepButtons[0]->onClick.AddListener(*panel, [panel] { panel->OnMinusButton(); });
     panel->stepButtons[1]->onClick.AddListener(*panel, [panel] { panel->OnPlusButton(); });

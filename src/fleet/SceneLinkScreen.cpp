@@ -12,6 +12,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
 #include "state/TextTable.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -26,6 +27,7 @@ GameObject* BuildSceneLink() {
     screen->messageText = FleetLayout::Label(*sheet, "Message", {0, 50}, {580, 120}, Theme::BodySize, Theme::Ink);
     engine::Button* go = FleetLayout::ButtonAt(*sheet, "GoButton", "", {140, -90}, {240, 64});
     engine::Button* close = FleetLayout::ButtonAt(*sheet, "CloseButton", "", {-140, -90}, {240, 64});
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->goCaption = UiKit::Caption(*go);
     screen->closeCaption = UiKit::Caption(*close);
     go->onClick.AddListener(*screen, [screen] { screen->OnGoButton(); });

@@ -11,6 +11,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -40,6 +41,7 @@ GameObject* BuildNotice() {
     notice->pageLabel = UiKit::Caption(*page);
     page->onClick.AddListener(*notice, [notice] { notice->OpenPage(); });
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 140, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     notice->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*notice, [notice] { notice->Close(); });
     return root;

@@ -20,6 +20,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
 #include "ui/Livery.h"
@@ -108,6 +109,7 @@ GameObject* BuildPanel() {
     engine::Text* closeCaption = nullptr;
     engine::Button* close = FooterButtonAt(*footer, "CloseButton", 1, closeCaption);
     panel->closeCaption = closeCaption;
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     close->onClick.AddListener(*panel, [panel] { panel->Close(); });
     return root;
 }

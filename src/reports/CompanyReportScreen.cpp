@@ -18,6 +18,7 @@
 #include "state/MonthResult.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -72,6 +73,7 @@ GameObject* BuildCompanyReport() {
     screen->overallLabel = overall.value;
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     return root;

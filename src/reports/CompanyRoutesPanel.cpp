@@ -18,6 +18,7 @@
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
@@ -103,13 +104,14 @@ GameObject* BuildPanel() {
         Text* t = UiKit::Label(*head, "Text", "", Theme::SmallSize, Theme::Ink, ColumnPlaces[c].align);
         t->SetFontStyle(engine::FontStyle::Bold);
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        t->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
+        t->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         panel->columnLabels[static_cast<size_t>(c)] = t;
     }
     panel->list.MakeScrollView(*window, {Theme::Margin, Theme::Margin + Theme::ButtonHeight + Theme::Gap},
                                {-Theme::Margin, -136});
 
     engine::Button* back = UiKit::ColouredButton(*window, "BackButton", "", Theme::BodySize, Theme::DarkGray);
+    DialogFrame::Answers(back->gameObject(), {}, {back});
     back->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     back->onClick.AddListener(*panel, [panel] { panel->Back(); });
     panel->backLabel = UiKit::Caption(*back);

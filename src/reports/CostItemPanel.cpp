@@ -18,6 +18,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -118,12 +119,13 @@ GameObject* BuildPanel() {
     p->statusLabel =
         UiKit::Label(*status, "Text", "", Theme::BodySize, CostItemPanel::AtGradeColour, TextAnchor::MiddleLeft);
     p->statusLabel->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {36, 0}, {SheetSize.x - 2 * Theme::Margin - 36, 40});
-    p->statusLabel->SetBestFit(true, Theme::SmallSize - 2, Theme::BodySize);
+    p->statusLabel->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
 
     engine::Button* help = ReportLayout::FooterButton(*sheet, "HelpButton", -SheetSize.x / 2 + 24 + 110, 220);
     p->helpLabel = UiKit::Caption(*help);
     help->onClick.AddListener(*p, [p] { p->ShowNotice(); });
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", SheetSize.x / 2 - 24 - 120, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     p->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*p, [p] { p->Close(); });
     return root;

@@ -78,6 +78,7 @@ GameObject* BuildPopup() {
     popup->emptyText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
     engine::Button* close = UiKit::ColouredButton(sheet, "CloseButton", "", Theme::BodySize, Theme::DarkGray);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     close->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {200, Theme::ButtonHeight});
     close->onClick.AddListener(*popup, [popup] { popup->OnCloseButton(); });
     popup->labelA = UiKit::Caption(*close);

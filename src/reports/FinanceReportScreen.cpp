@@ -19,6 +19,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ChartPanel.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -140,6 +141,7 @@ GameObject* BuildFinanceReport() {
     screen->captions.emplace_back(UiKit::Caption(*help), "help");
     help->onClick.AddListener(*screen, [screen] { screen->ShowHelp(); });
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->captions.emplace_back(UiKit::Caption(*close), "close");
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     return root;

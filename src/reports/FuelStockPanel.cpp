@@ -21,6 +21,7 @@
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/ChartPanel.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -127,6 +128,7 @@ GameObject* BuildPanel() {
     s->chartArea = UiKit::Face(*chart, Theme::Glass.WithAlpha(0.08f), Theme::RadiusMedium);
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", SheetSize.x / 2 - 24 - 120, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     s->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*s, [s] { s->Close(); });
     return root;

@@ -12,6 +12,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -45,8 +46,9 @@ GameObject* BuildPanel() {
     note->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -200}, {SheetSize.x - 2 * Theme::Margin, 80});
     p->captionLabels[2] =
         UiKit::Label(*note, "Text", "", Theme::SmallSize + 2, Theme::OnDark, TextAnchor::MiddleCenter);
-    p->captionLabels[2]->SetBestFit(true, Theme::SmallSize - 2, Theme::SmallSize + 2);
+    p->captionLabels[2]->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize + 2);
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     p->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*p, [p] { p->Close(); });
     return root;

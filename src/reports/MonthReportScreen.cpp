@@ -14,6 +14,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/MonthReportRule.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -63,6 +64,7 @@ GameObject* BuildMonthReport() {
     }
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->SaveMonth(); });
     return root;

@@ -14,6 +14,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -106,6 +107,7 @@ GameObject* BuildCarousel() {
     carousel->emptyNotice->SetActive(false);
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     carousel->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*carousel, [carousel] { carousel->Close(); });
     return root;

@@ -21,6 +21,7 @@
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/DialogFrame.h"
 #include "ui/HudMenu.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenTexts.h"
@@ -83,6 +84,7 @@ GameObject* BuildList() {
     screen->labelB = UiKit::Caption(*screen->deleteAllButton);
     screen->deleteAllButton->onClick.AddListener(*screen, [screen] { screen->AskDeleteAll(); });
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 170, 280);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->labelC = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->OnCloseButton(); });
     return root;

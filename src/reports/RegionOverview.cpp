@@ -16,6 +16,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -84,6 +85,7 @@ GameObject* BuildOverview() {
     o->totalCostLabel->SetFontStyle(engine::FontStyle::Bold);
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     o->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*o, [o] { o->Close(); });
     return root;

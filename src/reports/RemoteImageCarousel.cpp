@@ -22,6 +22,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -85,6 +86,7 @@ GameObject* BuildViewer() {
                                      Theme::OnDark.WithAlpha(0.8f));
 
     engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    DialogFrame::Answers(close->gameObject(), {}, {close});
     viewer->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*viewer, [viewer] { viewer->OnCloseButton(); });
     return root;

@@ -18,6 +18,7 @@
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
@@ -63,6 +64,7 @@ GameObject* BuildScreen() {
     screen->backButton =
         ListKit::CornerButton(*sheet, "BackButton", "", Theme::SecondaryFace, {-Theme::Margin, -14}, {180, 48});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
+    DialogFrame::Answers(*root, {}, {screen->backButton});
     screen->kindLabel = Kit::TextAt(*sheet, "KindLabel", {Left, -68}, {600, 32}, Theme::BodySize, Theme::DarkGray);
 
     float y = -106;

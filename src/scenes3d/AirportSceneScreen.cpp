@@ -20,6 +20,7 @@
 #include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "state/TextTable.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -45,12 +46,13 @@ GameObject* Build() {
     hintBox->rectTransform()->SetPivot({1, 0});
     UiKit::Face(*hintBox, Theme::Shade, Theme::RadiusSmall);
     screen->hint = UiKit::Label(*hintBox, "Text", "", Theme::SmallSize, Theme::OnDark);
-    screen->hint->SetBestFit(true, Theme::SmallSize - 4, Theme::SmallSize);
+    screen->hint->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     screen->backButton = UiKit::ColouredButton(*root, "BackButton", "", Theme::ButtonSize, Theme::SkyBlue);
     GameObject& back = screen->backButton->gameObject();
     back.rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     back.rectTransform()->SetPivot({0, 0});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBack(); });
+    DialogFrame::Answers(*root, {}, {screen->backButton});
     return root;
 }
 

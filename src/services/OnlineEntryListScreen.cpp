@@ -21,6 +21,7 @@
 #include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -97,6 +98,7 @@ GameObject* BuildScreen() {
     }
 
     engine::Button* back = BarButton(*root, "BackButton", "Back", {0, 0}, {Theme::Margin, Theme::Margin});
+    DialogFrame::Answers(back->gameObject(), {}, {back});
     screen->previousButton =
         BarButton(*root, "PreviousButton", "Previous", {1, 0}, {-Theme::Margin * 2 - 220, Theme::Margin});
     screen->nextButton = BarButton(*root, "NextButton", "Next", {1, 0}, {-Theme::Margin, Theme::Margin});

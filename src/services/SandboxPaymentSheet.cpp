@@ -10,6 +10,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "persistence/SandboxStore.h"
+#include "ui/DialogFrame.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -41,6 +42,7 @@ GameObject* BuildSheet() {
     pay->gameObject().rectTransform()->Place({0.5f, 0}, {1, 0}, {-Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     pay->onClick.AddListener(*sheet, [sheet] { sheet->Pay(); });
     engine::Button* cancel = UiKit::Button(*card, "CancelButton", "Cancel", Theme::ButtonSize);
+    DialogFrame::Answers(cancel->gameObject(), {}, {cancel});
     cancel->gameObject().rectTransform()->Place({0.5f, 0}, {0, 0}, {Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     cancel->onClick.AddListener(*sheet, [sheet] { sheet->Cancel(); });
     return root;

@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
+#include "ui/DialogFrame.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -194,6 +195,7 @@ engine::GameObject* BuildLevelPopup() {
     window->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {560, 460});
     auto* tap = window->AddComponent<engine::Button>();
     tap->onClick.AddListener(*popup, [popup] { popup->TapToClose(); });
+    DialogFrame::Answers(*root, {}, {tap});
 
     GameObject* normal = UiKit::Node(*window, "Normal");
     normal->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {480, 300});

@@ -34,8 +34,15 @@ DialogFrame::Key DialogFrame::KeyPressed(const engine::Component& window) {
     if (!confirm && !cancel) return Key::None;
     const engine::Transform* root = &window.transform();
     while (root->parent()) root = root->parent();
+    // The window must be the top one of those that take keys: the windows
+    // above it that take none (the HUD, its bars) let the keys through.
     const auto roots = engine::Canvas::RootsInDrawOrder();
-    if (roots.empty() || &roots.back()->transform() != root) return Key::None;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const engine::Transform& above = (*it)->transform();
+        if (&above == root) return confirm ? Key::Confirm : Key::Cancel;
+        if (ModalKeys::TakesKeys(above)) return Key::None;
+    }
+    // A window with no canvas of its own is under all of them.
     return confirm ? Key::Confirm : Key::Cancel;
 }
 
@@ -53,6 +60,8 @@ DialogFrame::Frame DialogFrame::Window(const std::string& name, Vector2 sheetSiz
     Frame f;
     f.root = GameObject::CreateUI(name);
     f.root->AddComponent<engine::Canvas>()->SetSortingOrder(WindowOrder);
+    // A window takes the keys while it is on top, even before its answers are named.
+    f.root->AddComponent<ModalKeys>();
     // The dimming takes the clicks meant for what lies under the window.
     UiKit::Face(*UiKit::Node(*f.root, "Shade"), Theme::Shade, 0)->SetRaycastTarget(true);
     f.sheet = UiKit::Node(*f.root, "Sheet");

@@ -33,6 +33,7 @@ GameObject* BuildPage() {
         DialogFrame::Action(*f.sheet, "CloseButton", {(SheetSize.x - 240) / 2, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
                             {240, Theme::ButtonHeight}, Theme::Teal);
     page->closeButton->onClick.AddListener(*page, [page] { page->Close(); });
+    DialogFrame::Answers(*f.root, {}, {page->closeButton});
     return f.root;
 }
 

@@ -1,8 +1,11 @@
 #include "ui/ModalKeys.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Selectable.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "ui/DialogFrame.h"
 
 namespace {
@@ -13,7 +16,28 @@ engine::Button* FirstUsable(const std::vector<engine::Button*>& buttons) {
     return nullptr;
 }
 
+std::vector<const ModalKeys*>& Live() {
+    static std::vector<const ModalKeys*> live;
+    return live;
+}
+
+const engine::Transform& RootOf(const engine::Transform& t) {
+    const engine::Transform* root = &t;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
 }  // namespace
+
+void ModalKeys::OnEnable() { Live().push_back(this); }
+
+void ModalKeys::OnDisable() { std::erase(Live(), this); }
+
+bool ModalKeys::TakesKeys(const engine::Transform& root) {
+    for (const ModalKeys* keys : Live())
+        if (&RootOf(keys->transform()) == &root && keys->gameObject().activeInHierarchy()) return true;
+    return false;
+}
 
 void ModalKeys::Start() { firstFrame_ = engine::Time::frameCount() + 1; }
 

@@ -6,12 +6,14 @@
 
 namespace engine {
 class Button;
+class Transform;
 }
 
 // The keys of a modal window: Return presses its first shown, usable button of
 // `confirm` (Yes, OK, Apply), Escape its first of `cancel` (No, Close, OK),
-// while the window is the one on top. A window opened by a key press takes
-// keys from the next frame on, so one press never opens and answers it.
+// while the window is the top one of those that take keys. A window opened
+// by a key press takes keys from the next frame on, so one press never opens
+// and answers it.
 class ModalKeys : public engine::Behaviour {
 public:
     std::vector<engine::Button*> confirm;
@@ -19,6 +21,12 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // A shown window under this root takes keys (the HUD, the globe and the
+    // bars around them take none, so keys pass them to the window below).
+    static bool TakesKeys(const engine::Transform& root);
 
 private:
     int firstFrame_ = 0;

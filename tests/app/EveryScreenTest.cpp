@@ -22,6 +22,7 @@
 #include "app/GameScenes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Selectable.h"
@@ -122,6 +123,22 @@ protected:
         UiTest::TearDown();
     }
 
+    // The screen at `path` opened and settled as a player meets it: past the
+    // tutorial, which holds some buttons, and with the airport view opened on
+    // its airport, as the map opens it. Null when it did not open or the
+    // server it asks never answered.
+    GameObject* OpenInPlay(const std::string& path) {
+        everyscreen::Prepare(*gm, path, held);
+        gm->tutorialActive = false;
+        gm->screens.airportViewOpen = true;
+        GameObject* root = UiHarness::Open(path);
+        if (!root) return nullptr;
+        const engine::Handle<GameObject> kept = root->handle();
+        UiHarness::Step(SettleFrames);
+        if (held.server && !PumpUntil([] { return GameObject::Find("WaitingPopup") == nullptr; })) return nullptr;
+        return kept.get();
+    }
+
     everyscreen::Kept held;
     std::vector<std::string> opened;
 };
@@ -158,17 +175,8 @@ TEST_P(EveryScreenTest, HelpButtonsShowTheScreensOwnTopicAndLeadToItsPage) {
     if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the help topics are the same at every size";
     for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
-    everyscreen::Prepare(*gm, path, held);
-    // Past the tutorial, which holds some help buttons, and with the airport
-    // view opened on its airport, as the map opens it, where its help is.
-    gm->tutorialActive = false;
-    gm->screens.airportViewOpen = true;
-    GameObject* root = UiHarness::Open(path);
+    GameObject* root = OpenInPlay(path);
     ASSERT_NE(root, nullptr);
-    UiHarness::Step(SettleFrames);
-    if (held.server) {
-        ASSERT_TRUE(PumpUntil([] { return GameObject::Find("WaitingPopup") == nullptr; }));
-    }
     std::string shown;
     std::vector<engine::Handle<GameObject>> helpButtons;
     Survey(*root, shown, helpButtons);
@@ -203,6 +211,73 @@ TEST_P(EveryScreenTest, HelpButtonsShowTheScreensOwnTopicAndLeadToItsPage) {
         UiHarness::Step();
     }
     EXPECT_EQ(noticeShown, !word.empty()) << path << (noticeShown ? "" : " has a help word but shows no help notice");
+}
+
+// Screens Escape does not take a player out of, each with its reason: every
+// other screen closes (or hides, or asks before a draft is given up) when
+// Escape is pressed over it.
+const struct {
+    std::string_view path;
+    const char* why;
+} EscapeStays[] = {
+    {"ui/GameHud", "the game's own frame, under every screen"},
+    {"ui/CompanyStatusBar", "the HUD's status bar, shown all through a game"},
+    {"ui/TitleScreen", "the title: there is nothing behind it to go back to"},
+    {"ui/TitleFlowOverlay", "a step of the title's start-up, which goes on by itself"},
+    {"ui/TitleFlowWaitPanel", "a wait of the title's start-up, which goes on by itself"},
+    {"ui/HudWaitPanel", "a wait for the month, which ends by itself"},
+    {"ui/WaitingPopup", "a wait for the server's reply, which ends by itself"},
+    {"ui/NoticePlate", "a notice on the globe that fades by itself"},
+    {"ui/RivalBanner", "the globe's banner of the rival viewed, shown as long as the HUD views one"},
+    {"ui/WindArrow", "a piece of the landing scene"},
+    {"map/GlobeMap", "the globe: the game's home screen"},
+    {"map/GlobeMarker", "a marker on the globe"},
+    {"map/AirportLabel", "a label on the globe"},
+    {"map/MapViewController", "the map's view, the game's home screen"},
+    {ScreenPaths::CompanyPicker, "the globe's grid of airlines, shown by the HUD as long as a rival is viewed"},
+    {"map/AirportFilterScreen", "a step of a new game, left by confirming the airports in play"},
+    {"company/AirlineSetupScreen", "a step of a new game, left by its own buttons"},
+    {"company/HomeAirportPicker", "a step of a new game, left by choosing a home airport"},
+    {"company/NewGameSetupPanel", "a step of a new game: Escape presses Back, which the title flow (not run here) takes"},
+    {"services/OnlineMenuScreen", "the online part's menu bar, whose panels slide in and out by its own button"},
+    {"fleet/AircraftTypeBrowser", "cards inside the purchase and shop screens, whose close Escape presses"},
+    {"fleet/PurchaseTypeCard", "a card inside the purchase screen, whose close Escape presses"},
+    {"fleet/PurchaseDetailPanel", "its close is wired by the purchase screen that opens it"},
+    {"airport/runway", "the landing scene's ground"},
+    {"scenes3d/AircraftModelView", "a model drawn inside the screen that shows it"},
+    {"scenes3d/AirportScene", "the 3D airport behind the airport view"},
+    {"scenes3d/CompanyBadge", "a badge drawn inside the screen that shows it"},
+    {"scenes3d/CompanyBadge3D", "a badge drawn inside the screen that shows it"},
+    {"scenes3d/SelectedAircraftModel", "a model drawn inside the screen that shows it"},
+    {"scenes3d/ShowroomAircraftModel", "a model drawn inside the screen that shows it"},
+};
+
+TEST_P(EveryScreenTest, EscapeIsAWayBackOut) {
+    const std::string& path = std::get<0>(GetParam());
+    if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the keys are the same at every size";
+    for (const auto& part : everyscreen::Parts)
+        if (part.path == path) GTEST_SKIP() << part.why;
+    for (const auto& stays : EscapeStays)
+        if (stays.path == path) GTEST_SKIP() << stays.why;
+    GameObject* root = OpenInPlay(path);
+    ASSERT_NE(root, nullptr);
+    const engine::Handle<GameObject> kept = root->handle();
+    // A message the screen showed as it opened is answered first.
+    const int shownAtStart = screenprobe::MessageShown();
+    if (shownAtStart != -1) {
+        UiHarness::PressKey(engine::KeyCode::Escape);
+        UiHarness::Step(SettleFrames);
+    }
+    UiHarness::PressKey(engine::KeyCode::Escape);
+    UiHarness::Step(SettleFrames * 2);
+    // Closed, or a question before a draft is given up; the airport view is
+    // the map's, which hides it when it is left.
+    const bool asks = screenprobe::MessageShown() != -1;
+    const bool leftTheAirport = path == ScreenPaths::AirportView && !gm->screens.airportViewOpen;
+    EXPECT_TRUE(kept.get() == nullptr || !kept->activeInHierarchy() || asks || leftTheAirport)
+        << path << " stays open after Escape";
+    if (kept.get()) GameObject::Destroy(kept.get());
+    UiHarness::Step();
 }
 
 // The prefabs the game registers, each at both window sizes. The engine's
