@@ -13,6 +13,8 @@
 
 #include "actions/Action.h"
 #include "actions/routes/SetRouteFlightsAndFares.h"
+#include "actions/routes/SetRouteService.h"
+#include "routes/RouteServiceRules.h"
 #include "routes/RouteSetupRules.h"
 #include "simulation/MonthTurn.h"
 #include "state/GameConstants.h"
@@ -137,6 +139,41 @@ void PrintFiveYears(GameManager& gm, const char* home) {
                 spreadMonths ? 100 * spread / spreadMonths : 0.0);
 }
 
+// Two years of the first move from `home` with the service screen as it opens
+// or with every free option on: the route's passengers and quality.
+struct ServiceYears {
+    int64_t passengers = 0;
+    int32_t quality = 0;
+};
+ServiceYears PlayWithService(GameManager& gm, bool everyOption, int distance) {
+    if (everyOption) {
+        RouteServiceRules::Options options{};
+        for (int k = 1; k < RouteServiceRules::OptionCount; ++k) options[k] = true;
+        const RouteServiceRules::LegSettings s =
+            RouteServiceRules::Settle(options, {}, static_cast<float>(distance));
+        EXPECT_TRUE(actions::Perform(gm, RouteServiceRules::ServiceChange(0, s)).ok());
+    }
+    ServiceYears y;
+    for (int m = 0; m < 24; ++m) {
+        MonthTurn::RunMonthEnd(false);
+        y.passengers += RouteMonth(gm).passengers;
+    }
+    y.quality = gm.routes[0][0].quality;
+    return y;
+}
+
+TEST_F(DecisionsTableTest, WhereARivalFliesThePairABetterServiceCarriesMore) {
+    std::array<ServiceYears, 2> y;
+    for (int every = 0; every < 2; ++every) {
+        const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode("HND"), 1, Rivals, Seed);
+        ASSERT_GE(move.destination, 0);
+        y[every] = PlayWithService(*gm, every == 1, move.distance);
+        ASSERT_GT(RivalsOnThePair(*gm), 0) << "Tokyo's first pair is shared";
+    }
+    EXPECT_GT(y[1].quality, y[0].quality);
+    EXPECT_GT(y[1].passengers, y[0].passengers * 21 / 20) << "at least 5 % more";
+}
+
 // The tables of the closing notes:
 //   velmora_tests --gtest_also_run_disabled_tests --gtest_filter='*DecisionsTable*'
 TEST_F(DecisionsTableTest, DISABLED_PrintsTheFareSweep) {
@@ -154,6 +191,18 @@ TEST_F(DecisionsTableTest, DISABLED_PrintsTheFareSweep) {
     for (const char* home : Homes) {
         if (first_move::StartAndMove(*gm, AirportByCode(home), 1, Rivals, Seed).destination < 0) continue;
         PrintFiveYears(*gm, home);
+    }
+    std::printf("| route | passengers in two years, service as it opens (quality) | every free option (quality) |\n");
+    for (const char* home : Homes) {
+        std::array<ServiceYears, 2> y;
+        std::string pair;
+        for (int every = 0; every < 2; ++every) {
+            const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode(home), 1, Rivals, Seed);
+            pair = std::string(home) + "-" + gm->airportStates[move.destination].textB;
+            y[every] = PlayWithService(*gm, every == 1, move.distance);
+        }
+        std::printf("| %s | %lld (%d) | %lld (%d) |\n", pair.c_str(), static_cast<long long>(y[0].passengers),
+                    y[0].quality, static_cast<long long>(y[1].passengers), y[1].quality);
     }
 }
 
