@@ -129,7 +129,7 @@ void CompanyReportScreen::ShowFigure(int i) {
     if (engine::Text* label = valueLabels[static_cast<size_t>(i)])
         label->SetText(money ? NumberFormat::FormatMoney(f.shown) : NumberFormat::FormatLong(f.shown));
     if (engine::Text* label = changeLabels[static_cast<size_t>(i)])
-        label->SetText(money ? FinanceReportScreen::PlainMoney(f.shownChange) : NumberFormat::FormatLong(f.shownChange));
+        label->SetText(money ? NumberFormat::FormatMoney(f.shownChange) : NumberFormat::FormatLong(f.shownChange));
 }
 
 void CompanyReportScreen::Fill() {

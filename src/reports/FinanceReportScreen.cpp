@@ -212,12 +212,6 @@ std::string FinanceReportScreen::DateText(const TextTable& table, int currentMon
     return TextTable::Insert(table.Get("date"), {std::to_string(closed / 12 + 1960), std::to_string(closed % 12 + 1)});
 }
 
-std::string FinanceReportScreen::PlainMoney(int64_t amount) {
-    std::string text = NumberFormat::FormatMoney(amount);
-    if (!text.empty() && text.front() == '$') text.erase(0, 1);
-    return text;
-}
-
 std::string FinanceReportScreen::FormatFloat(std::string_view prefix, std::string_view suffix, float value) {
     return fmt::format("{}{:.2f}{}", prefix, value, suffix);
 }
@@ -308,7 +302,7 @@ void FinanceReportScreen::Refresh() {
                MaxChangeWidth);
 
     // The account, from the month's sums that every money screen shows.
-    set(profitAndLoss[Profit], PlainMoney(totals.month.result));
+    set(profitAndLoss[Profit], money(totals.month.result));
     if (engine::Text* value = profitAndLoss[Profit].value) {
         engine::RectTransform* r = value->gameObject().rectTransform();
         r->SetSizeDelta({ClampedWidth(value->preferredWidth(), ProfitValueWidth), r->sizeDelta().y});

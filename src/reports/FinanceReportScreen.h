@@ -61,8 +61,6 @@ public:
     // The statement's date: the month whose accounts were just closed; empty in month 0.
     static std::string DateText(const TextTable& table, int currentMonth);
     static float ClampedWidth(float preferred, float limit) { return preferred < limit ? preferred : limit; }
-    // Money without the currency sign (the profit, whose sign is its colour's business).
-    static std::string PlainMoney(int64_t amount);
 
     // ---- wired in the prefab ----
     engine::RectTransform* contentRect = nullptr;

@@ -83,7 +83,7 @@ TEST_F(FinanceReportTest, TotalsOfSevenThousandAircraftAndFullAccountsPassTwoToT
     FR* report = OpenReport();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->summary[FR::FleetValue].value->text(), NumberFormat::FormatMoney(2'800'000'000));
-    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), FR::PlainMoney(4LL * big - 2LL * big - big));
+    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), NumberFormat::FormatMoney(4LL * big - 2LL * big - big));
     EXPECT_EQ(report->profitAndLoss[FR::TotalIncome].value->text(), NumberFormat::FormatMoney(4LL * big));
     // income change 4 big, cost change -2 big, tax change big: the profit rose by 5 big.
     EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), NumberFormat::FormatLong(5LL * big));
@@ -120,8 +120,8 @@ TEST_F(FinanceReportTest, TheStatementOfTheViewedCompanyDatedByTheClosedMonth) {
     EXPECT_EQ(report->summary[FR::FreightRoutes].value->text(), "1");
     EXPECT_EQ(report->summary[FR::PassengerRoutes].value->text(), "0");
     EXPECT_EQ(report->summary[FR::FleetValue].value->text(), "$0");
-    // Profit 10,000 - 6,000 - 1,000, without the currency sign; its change 500 - (-1,300) - 300.
-    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), "3,000");
+    // Profit 10,000 - 6,000 - 1,000; its change 500 - (-1,300) - 300.
+    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), "$3,000");
     EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), "1,500");
     EXPECT_EQ(report->profitAndLoss[FR::ProfitTax].value->text(), "$1,000");
     const auto& fuel = report->profitAndLoss[FR::FuelCost];

@@ -84,19 +84,21 @@ TEST_F(MonthMoneyStoryTest, EveryMonthOfAPlayedYearTellsOneResult) {
                                              [](FinanceReportScreen& r) {
                                                  return r.profitAndLoss[FinanceReportScreen::Profit].value->text();
                                              }),
-                  FinanceReportScreen::PlainMoney(change));
+                  NumberFormat::FormatMoney(change));
         EXPECT_EQ(Shown<CompanyReportScreen>(CompanyReportScreen::PrefabPath,
                                              [](CompanyReportScreen& r) { return r.resultLabel->text(); }),
                   NumberFormat::FormatMoney(change));
+        const int64_t cashChange = change + trade;
+        const std::string arrow = cashChange < 0 ? "fall " : "rise ";
         EXPECT_EQ(Shown<CompanyReportScreen>(CompanyReportScreen::PrefabPath,
                                              [](CompanyReportScreen& r) {
-                                                 return std::string(r.arrows[CompanyReportScreen::Cash] ==
-                                                                            CompanyReportScreen::Fall
-                                                                        ? "-"
-                                                                        : "") +
+                                                 const int a = r.arrows[CompanyReportScreen::Cash];
+                                                 return std::string(a == CompanyReportScreen::Fall   ? "fall "
+                                                                    : a == CompanyReportScreen::Rise ? "rise "
+                                                                                                     : "same ") +
                                                         r.changeLabels[CompanyReportScreen::Cash]->text();
                                              }),
-                  FinanceReportScreen::PlainMoney(change + trade));
+                  arrow + NumberFormat::FormatMoney(cashChange < 0 ? -cashChange : cashChange));
     }
 }
 
