@@ -21,6 +21,7 @@
 #include "state/GameManager.h"
 #include "state/StateTest.h"
 #include "support/FirstMove.h"
+#include "support/FirstMoveFixture.h"
 
 namespace {
 
@@ -64,18 +65,8 @@ int RivalsOnThePair(const GameManager& gm) {
     return n;
 }
 
-class DecisionsTableTest : public StateTest {
+class DecisionsTableTest : public FirstMoveFixture {
 protected:
-    GameManager* gm = nullptr;
-    void SetUp() override {
-        StateTest::SetUp();
-        gm = &Start();
-    }
-    int AirportByCode(const std::string& code) const {
-        for (int a = 0; a < GameConstants::AirportsInUse; ++a)
-            if (gm->airportStates[a].textB == code) return a;
-        return -1;
-    }
     // The first move, its fares set to `share` of the standard, then a year played:
     // the year's passengers, seats and revenue.
     Month Sweep(const char* home, float share) {

@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/StateTest.h"
 #include "support/FirstMove.h"
+#include "support/FirstMoveFixture.h"
 
 namespace {
 
@@ -31,20 +32,8 @@ struct Start {
     int64_t airportCharges = 0, standing = 0, maintenance = 0, depreciation = 0;  // of the 36th month
 };
 
-class FirstMoveTest : public StateTest {
+class FirstMoveTest : public FirstMoveFixture {
 protected:
-    GameManager* gm = nullptr;
-    void SetUp() override {
-        StateTest::SetUp();
-        gm = &Start();
-    }
-
-    int AirportByCode(const std::string& code) const {
-        for (int a = 0; a < GameConstants::AirportsInUse; ++a)
-            if (gm->airportStates[a].textB == code) return a;
-        return -1;
-    }
-
     ::Start Play(const char* home, int difficulty, int rivals, uint32_t seed) {
         ::Start s;
         s.move = first_move::StartAndMove(*gm, AirportByCode(home), difficulty, rivals, seed);
