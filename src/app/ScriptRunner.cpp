@@ -4,6 +4,8 @@
 #include <ostream>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "app/GameScenes.h"
 #include "app/MenuWalk.h"
 #include "engine/Application.h"
@@ -12,6 +14,8 @@
 #include "engine/Http.h"
 #include "engine/Render.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "engine/UiHarness.h"
 #include "engine/UiScript.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
@@ -71,6 +75,84 @@ std::optional<Traffic> PlayerTraffic(const GameManager& gm, const std::vector<st
     return t;
 }
 
+// `month-ends N`: N month ends played as a player plays them: Next month, its
+// question answered, then the month window's pages, the month report (when
+// the month brought news) and the date card closed. A career of years reads
+// as its story instead of as pages of the same lines.
+constexpr int MostMonthEnds = 240;
+
+engine::UiScriptGameCommand MonthEnds() {
+    engine::UiScriptGameCommand command;
+    command.name = "month-ends";
+    command.check = [](const engine::UiScriptGameCommand::Words& words) {
+        int months = 0;
+        const bool whole = words.size() == 1 && !words[0].empty() &&
+                           std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (whole && words[0].size() <= 3) months = std::stoi(words[0]);
+        if (months < 1 || months > MostMonthEnds)
+            return fmt::format("month-ends takes a number of months from 1 to {}", MostMonthEnds);
+        return std::string();
+    };
+    command.expand = [](const engine::UiScriptGameCommand::Words& words)
+        -> std::variant<std::vector<engine::UiScriptCommand>, std::string> {
+        constexpr std::string_view one =
+            "click \"Next month\"\nclick \"Yes\"\nwait-seconds 5\ndismiss \"Next\" \"Close\" \"Click to close\"\n";
+        std::string lines;
+        for (int m = std::stoi(words[0]); m > 0; --m) lines += one;
+        auto parsed = engine::UiScript::Parse(lines, {});
+        if (const auto* error = std::get_if<engine::UiScriptError>(&parsed)) return error->message;
+        return std::move(std::get<std::vector<engine::UiScriptCommand>>(parsed));
+    };
+    return command;
+}
+
+// The whole number a figure's text shows: its digits, negative when a minus
+// comes before the first of them; nothing when it shows no digit.
+std::optional<double> ShownNumber(std::string_view text) {
+    const size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos) return std::nullopt;
+    double n = 0;
+    for (const char c : text.substr(first))
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return text.substr(0, first).find('-') != std::string_view::npos ? -n : n;
+}
+
+// `expect-shown cash StatusBar/OwnPanel/Cash`: the text at the path shows the
+// figure the game holds, whatever the money's format; a screen and the world
+// agree without the script knowing either amount.
+engine::UiScriptGameCommand ExpectShown() {
+    engine::UiScriptGameCommand command;
+    command.name = "expect-shown";
+    command.check = [](const engine::UiScriptGameCommand::Words& words) {
+        const auto& figures = ScriptRunner::Figures();
+        if (words.size() != 2 || std::none_of(figures.begin(), figures.end(), [&](const engine::UiScriptFigure& f) {
+                return f.name == words[0];
+            }))
+            return std::string("expect-shown takes a figure of the company and a path");
+        return std::string();
+    };
+    command.expand = [](const engine::UiScriptGameCommand::Words& words)
+        -> std::variant<std::vector<engine::UiScriptCommand>, std::string> {
+        const engine::GameObject* object = engine::UiHarness::Find(words[1]);
+        const engine::Text* label = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+        if (!label) return fmt::format("no text at \"{}\"", words[1]);
+        const auto shown = ShownNumber(label->text());
+        const auto held = ScriptRunner::Figure(words[0]);
+        if (!shown || !held || *shown != *held)
+            return fmt::format("\"{}\" is shown, the {} is {}", label->text(), words[0], held ? *held : 0.0);
+        return std::vector<engine::UiScriptCommand>{};
+    };
+    return command;
+}
+
+// The commands the game adds to the script player's own.
+std::vector<engine::UiScriptGameCommand> GameCommands(MenuWalk& walk) {
+    auto games = walk.Commands();
+    games.push_back(MonthEnds());
+    games.push_back(ExpectShown());
+    return games;
+}
+
 }  // namespace
 
 std::optional<double> ScriptRunner::Figure(std::string_view name, const std::vector<std::string>& words) {
@@ -128,7 +210,7 @@ std::optional<std::vector<engine::UiScriptCommand>> ScriptRunner::Load(
 
 int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream& out, std::ostream& err) {
     MenuWalk walk;
-    auto games = walk.Commands();
+    auto games = GameCommands(walk);
     auto commands = Load(file, games, err);
     if (!commands) return Unparsable;
     engine::UiScriptPlayer player(std::move(*commands), Figure, hooks.screenshot, std::move(games));
@@ -194,7 +276,7 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
 int ScriptRunner::RunInWindow(const std::string& file, int width, int height, int drawEvery, std::ostream& out,
                               std::ostream& err) {
     MenuWalk walk;
-    if (!Load(file, walk.Commands(), err)) return Unparsable;
+    if (!Load(file, GameCommands(walk), err)) return Unparsable;
     engine::sdl::WindowOptions window;
     window.width = width;
     window.height = height;
@@ -218,7 +300,7 @@ int ScriptRunner::RunInWindow(const std::string& file, int width, int height, in
 #else
 int ScriptRunner::RunInWindow(const std::string& file, int, int, int, std::ostream&, std::ostream& err) {
     MenuWalk walk;
-    if (!Load(file, walk.Commands(), err)) return Unparsable;
+    if (!Load(file, GameCommands(walk), err)) return Unparsable;
     err << "velmora: this build has no window (built with VELMORA_WITH_SDL=OFF)\n";
     return Failed;
 }

@@ -119,4 +119,22 @@ TEST_F(ScriptRunnerEndTest, TheGamesOwnQuitQuestionEndsTheRun) {
     EXPECT_NE(said.find("line 7: wait 30: the game quit before this line"), std::string::npos) << said;
 }
 
+TEST_F(ScriptRunnerEndTest, MonthEndsArePlayedAsAPlayerPlaysThemAndTheStatusBarShowsTheGamesFigures) {
+    ASSERT_EQ(Run(std::string(IntoTheWorld) +
+                  "click \"Click to close\"\nwait 3\nexpect-shown cash StatusBar/OwnPanel/Cash\nmonth-ends 2\n"
+                  "expect month == 2\nwait-seconds 3\nexpect-shown cash StatusBar/OwnPanel/Cash\n"
+                  "expect-shown value StatusBar/Bar/Figures/Value\n"),
+              ScriptRunner::Passed)
+        << said;
+
+    // A figure the text does not show fails, naming both.
+    EXPECT_EQ(Run(std::string(IntoTheWorld) + "expect-shown month StatusBar/OwnPanel/Cash\n"), ScriptRunner::Failed);
+    EXPECT_NE(said.find("is shown, the month is 0"), std::string::npos) << said;
+
+    for (const char* wrong : {"month-ends 0\n", "month-ends 241\n", "month-ends two\n", "expect-shown cash\n",
+                              "expect-shown speed StatusBar/OwnPanel/Cash\n"}) {
+        EXPECT_EQ(Run(wrong), ScriptRunner::Unparsable) << wrong;
+    }
+}
+
 }  // namespace
