@@ -106,17 +106,6 @@ engine::UiScriptGameCommand MonthEnds() {
     return command;
 }
 
-// The whole number a figure's text shows: its digits, negative when a minus
-// comes before the first of them; nothing when it shows no digit.
-std::optional<double> ShownNumber(std::string_view text) {
-    const size_t first = text.find_first_of("0123456789");
-    if (first == std::string_view::npos) return std::nullopt;
-    double n = 0;
-    for (const char c : text.substr(first))
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-    return text.substr(0, first).find('-') != std::string_view::npos ? -n : n;
-}
-
 // `expect-shown cash StatusBar/OwnPanel/Cash`: the text at the path shows the
 // figure the game holds, whatever the money's format; a screen and the world
 // agree without the script knowing either amount.
@@ -136,7 +125,7 @@ engine::UiScriptGameCommand ExpectShown() {
         const engine::GameObject* object = engine::UiHarness::Find(words[1]);
         const engine::Text* label = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
         if (!label) return fmt::format("no text at \"{}\"", words[1]);
-        const auto shown = ShownNumber(label->text());
+        const auto shown = engine::UiScript::ShownNumber(label->text());
         const auto held = ScriptRunner::Figure(words[0]);
         if (!shown || !held || *shown != *held)
             return fmt::format("\"{}\" is shown, the {} is {}", label->text(), words[0], held ? *held : 0.0);

@@ -104,7 +104,7 @@ struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<CommandForm, 21> Commands{{
+constexpr std::array<CommandForm, 22> Commands{{
     {"click", Kind::Click},
     {"click-row", Kind::ClickRow},
     {"hold", Kind::Hold},
@@ -122,6 +122,7 @@ constexpr std::array<CommandForm, 21> Commands{{
     {"expect", Kind::Expect},
     {"remember", Kind::Remember},
     {"expect-same", Kind::ExpectSame},
+    {"expect-more", Kind::ExpectMore},
     {"dismiss", Kind::Dismiss},
     {"if-shown", Kind::IfShown},
     {"end", Kind::End},
@@ -275,7 +276,8 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
         case Kind::Game:
             break;  // made above
         case Kind::Remember:
-        case Kind::ExpectSame: {
+        case Kind::ExpectSame:
+        case Kind::ExpectMore: {
             const auto path = RestAsText(t, 2);
             if (args < 2 || t[1].quoted || !path || path->empty())
                 return fmt::format("{} takes a name and a path", form->name);
@@ -371,7 +373,7 @@ std::variant<std::vector<UiScriptCommand>, UiScriptError> UiScript::Parse(
         if (auto* error = std::get_if<std::string>(&parsed)) return UiScriptError{number, *error};
         auto& command = std::get<UiScriptCommand>(parsed);
         if (command.kind == Kind::Remember) remembered.push_back(command.name);
-        if (command.kind == Kind::ExpectSame &&
+        if ((command.kind == Kind::ExpectSame || command.kind == Kind::ExpectMore) &&
             std::find(remembered.begin(), remembered.end(), command.name) == remembered.end())
             return UiScriptError{number, fmt::format("nothing is remembered as \"{}\" before this line", command.name)};
         if (command.kind == Kind::IfShown) open.push_back(number);
@@ -414,6 +416,15 @@ std::vector<std::string> UiScript::ShownTexts() {
     std::vector<std::string> texts;
     for (const Text* t : ShownLabels()) texts.push_back(t->text());
     return texts;
+}
+
+std::optional<double> UiScript::ShownNumber(std::string_view text) {
+    const size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos) return std::nullopt;
+    double n = 0;
+    for (const char c : text.substr(first))
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return text.substr(0, first).find('-') != std::string_view::npos ? -n : n;
 }
 
 GameObject* UiScript::FindInteractableByText(std::string_view text) {
@@ -748,15 +759,22 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
             Expand(c);
             break;
         case Kind::Remember:
-        case Kind::ExpectSame: {
+        case Kind::ExpectSame:
+        case Kind::ExpectMore: {
             const Text* label = nullptr;
             if (const GameObject* o = UiHarness::Find(c.text)) label = o->GetComponentInChildren<Text>();
             if (!label) {
                 Fail(c, fmt::format("no text at \"{}\"", c.text));
             } else if (c.kind == Kind::Remember) {
                 remembered_[c.name] = label->text();
-            } else if (const std::string& kept = remembered_[c.name]; label->text() != kept) {
-                Fail(c, fmt::format("\"{}\" is shown, \"{}\" was remembered", label->text(), kept));
+            } else if (const std::string& kept = remembered_[c.name]; c.kind == Kind::ExpectSame) {
+                if (label->text() != kept)
+                    Fail(c, fmt::format("\"{}\" is shown, \"{}\" was remembered", label->text(), kept));
+            } else {
+                const auto now = UiScript::ShownNumber(label->text());
+                const auto before = UiScript::ShownNumber(kept);
+                if (!now || !before || *now <= *before)
+                    Fail(c, fmt::format("\"{}\" is shown, not more than \"{}\" remembered", label->text(), kept));
             }
             break;
         }

@@ -48,6 +48,8 @@ class GameObject;
 //   remember NAME PATH      keeps the text shown at an object's path under NAME
 //   expect-same NAME PATH   the text shown at the path now is the one kept as NAME
 //                           (the date and cash before a save and after its load)
+//   expect-more NAME PATH   the number the path shows now is above the one of the
+//                           text kept as NAME (the cash years after the start)
 //   dismiss "TEXT" ...      clicks the topmost interactable object showing one of
 //                           the texts (the first given that is shown), again a
 //                           second of game time later, until none is shown
@@ -79,6 +81,7 @@ struct UiScriptCommand {
         Expect,
         Remember,
         ExpectSame,
+        ExpectMore,
         Dismiss,
         IfShown,
         End,
@@ -89,7 +92,7 @@ struct UiScriptCommand {
     int line = 0;             // 1 for the first line of the script
     std::string source;       // the line as written, without its comment
     std::string text;         // the text, path, file, figure, or the name of a game command
-    std::string name;         // what Remember keeps the text as, and ExpectSame compares with
+    std::string name;         // what Remember keeps the text as, and ExpectSame and ExpectMore compare with
     std::string op;           // the comparison of Expect
     std::vector<double> numbers;
     // The texts of Dismiss and ClickRow; the words of an Expect's figure; the
@@ -147,6 +150,10 @@ public:
     // Whether a shown label shows exactly `text` on an object that is not
     // interactable now.
     static bool ShownDisabled(std::string_view text);
+    // The whole number a figure's text shows, whatever its format: its
+    // digits, negative when a minus comes before the first of them; nothing
+    // when it shows no digit ("$1,250" and "1.250 €" are 1250).
+    static std::optional<double> ShownNumber(std::string_view text);
 };
 
 // Plays a script against the running game, one frame at a time. Whoever runs

@@ -128,6 +128,7 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"remember cash StatusBar/Cash\nexpect-same money StatusBar/Cash\n", 2,
          "nothing is remembered as \"money\" before this line"},
         {"expect-same cash StatusBar/Cash\nremember cash StatusBar/Cash\n", 1, "nothing is remembered"},
+        {"expect-more cash StatusBar/Cash\n", 1, "nothing is remembered"},
         {"dismiss\n", 1, "one quoted text or more"},
         {"dismiss \"OK\" Close\n", 1, "quoted texts"},
         {"click-row\n", 1, "one quoted text or more"},
@@ -254,6 +255,7 @@ TEST(UiScriptParseTest, RememberAndExpectSameTakeANameAndAPath) {
         EXPECT_EQ(c.text, "StatusBar/Bar/Date Text");
     }
     EXPECT_EQ(commands[1].kind, UiScriptCommand::Kind::ExpectSame);
+    EXPECT_EQ(Commands("remember cash Bar/Cash\nexpect-more cash Bar/Cash\n")[1].kind, UiScriptCommand::Kind::ExpectMore);
 }
 
 TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
@@ -262,18 +264,27 @@ TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
     engine::Runtime::Step(1.0 / 30.0);
     auto* label = cash->gameObject().GetComponentInChildren<engine::Text>();
     struct Case {
+        const char* command;
         const char* shownLater;
         const char* path;
         const char* failure;  // empty: it holds
     } cases[] = {
-        {"$100", "Canvas/$100", ""},
-        {"$250", "Canvas/$100", "line 3: expect-same cash Canvas/$100: \"$250\" is shown, \"$100\" was remembered"},
-        {"$100", "Canvas/Gone", "line 3: expect-same cash Canvas/Gone: no text at \"Canvas/Gone\""},
+        {"expect-same", "$100", "Canvas/$100", ""},
+        {"expect-same", "$250", "Canvas/$100",
+         "line 3: expect-same cash Canvas/$100: \"$250\" is shown, \"$100\" was remembered"},
+        {"expect-same", "$100", "Canvas/Gone", "line 3: expect-same cash Canvas/Gone: no text at \"Canvas/Gone\""},
+        // The numbers compared, whatever their format: 1,250 is more than 100, 99 and -250 are not.
+        {"expect-more", "1.250 €", "Canvas/$100", ""},
+        {"expect-more", "$99", "Canvas/$100",
+         "line 3: expect-more cash Canvas/$100: \"$99\" is shown, not more than \"$100\" remembered"},
+        {"expect-more", "-$250", "Canvas/$100", "not more than"},
+        {"expect-more", "None", "Canvas/$100", "not more than"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shownLater);
+        SCOPED_TRACE(std::string(c.command) + " " + c.shownLater);
         label->SetText("$100");
-        UiScriptPlayer player = Player(fmt::format("remember cash Canvas/$100\nwait 2\nexpect-same cash {}\n", c.path));
+        UiScriptPlayer player =
+            Player(fmt::format("remember cash Canvas/$100\nwait 2\n{} cash {}\n", c.command, c.path));
         for (int frame = 0; frame < 10 && !player.done(); ++frame) {
             player.BeforeFrame();
             engine::Runtime::Step(1.0 / 30.0);
@@ -281,7 +292,10 @@ TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
             player.AfterFrame();
         }
         EXPECT_TRUE(player.done());
-        EXPECT_EQ(player.failure(), c.failure);
+        if (std::string_view(c.failure).starts_with("line") || !*c.failure)
+            EXPECT_EQ(player.failure(), c.failure);
+        else
+            EXPECT_NE(player.failure().find(c.failure), std::string::npos) << player.failure();
     }
 }
 
