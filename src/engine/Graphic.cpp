@@ -1,5 +1,7 @@
 #include "engine/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -97,6 +99,15 @@ void Image::Populate(MeshBuilder& mesh) {
                 bottom = Color::Lerp(bottom, top, 1 - f);
             }
         }
+    }
+    if (outlineWidth_ > 0 && type_ == Type::Simple && r.width > 2 * outlineWidth_ && r.height > 2 * outlineWidth_) {
+        mesh.AddRect(r, uv, outlineColour_, outlineColour_, cornerRadius_, &full);
+        const float w = outlineWidth_;
+        const Rect inside{r.x + w, r.y + w, r.width - 2 * w, r.height - 2 * w};
+        const Rect insideUv{uv.x + uv.width * w / r.width, uv.y + uv.height * w / r.height,
+                            uv.width * inside.width / r.width, uv.height * inside.height / r.height};
+        mesh.AddRect(inside, insideUv, bottom, top, std::max(0.0f, cornerRadius_ - w), &inside);
+        return;
     }
     mesh.AddRect(r, uv, bottom, top, cornerRadius_, &full);
 }

@@ -31,6 +31,14 @@ public:
     // 0: fill from the left (or bottom) edge; 1: from the right (or top).
     int fillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    // A rim of `width` units in `colour` inside the edge (0: none), so that a
+    // face of the same colour as the sheet under it still shows its shape.
+    void SetOutline(Color colour, float width) {
+        outlineColour_ = colour;
+        outlineWidth_ = width < 0 ? 0 : width;
+    }
+    float outlineWidth() const { return outlineWidth_; }
+    Color outlineColour() const { return outlineColour_; }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = math::Clamp01(amount); }
 
@@ -44,6 +52,8 @@ private:
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;
     float fillAmount_ = 1;
+    Color outlineColour_ = Color::white();
+    float outlineWidth_ = 0;
 };
 
 }  // namespace engine

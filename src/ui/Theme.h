@@ -98,6 +98,8 @@ inline constexpr float Gap = 12;
 inline constexpr float Margin = 24;
 inline constexpr float ButtonHeight = 56;
 inline constexpr float RowHeight = 44;
+// The rim of a white button, which would otherwise not show on a light sheet.
+inline constexpr float RimWidth = 2;
 
 // The contrast ratio of two opaque colours by their relative luminance
 // (1 to 21; text wants at least 4.5).

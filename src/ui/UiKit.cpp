@@ -38,6 +38,8 @@ engine::Button* UiKit::Button(GameObject& parent, const std::string& name, const
     GameObject* o = Node(parent, name);
     engine::Image* face = Face(*o, Theme::ButtonFace, Theme::RadiusMedium);
     face->SetRaycastTarget(true);
+    // White on a light sheet would show no edge: the rim draws it.
+    face->SetOutline(Theme::Rim, Theme::RimWidth);
     auto* button = o->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     Label(*o, "Label", caption, size, Theme::ButtonCaption)->SetFontStyle(engine::FontStyle::Bold);
@@ -47,7 +49,9 @@ engine::Button* UiKit::Button(GameObject& parent, const std::string& name, const
 engine::Button* UiKit::ColouredButton(GameObject& parent, const std::string& name, const std::string& caption, int size,
                                       engine::Color face) {
     engine::Button* button = Button(parent, name, caption, size);
-    static_cast<engine::Image*>(button->targetGraphic())->SetColor(face);
+    auto* image = static_cast<engine::Image*>(button->targetGraphic());
+    image->SetColor(face);
+    image->SetOutline(face, 0);
     Caption(*button)->SetColor(Theme::OnDark);
     return button;
 }

@@ -25,10 +25,10 @@ public:
     // A face on the object: a rounded rectangle of one colour that lets clicks through.
     static engine::Image* Face(engine::GameObject& object, engine::Color colour, float radius);
     // A button in the theme's look, placed by the caller: a rounded white face
-    // and a bold caption (its child "Label").
+    // inside a rim, and a bold caption (its child "Label").
     static engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                   int size = 30);
-    // The same with a face of that colour and a white caption.
+    // The same with a face of that colour, no rim, and a white caption.
     static engine::Button* ColouredButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, int size, engine::Color face);
     // The buttons of the language, placed by the caller: a primary,
