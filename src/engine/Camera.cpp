@@ -62,7 +62,20 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
     if (projectionOverridden_) return projection_;
-    return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane, farClipPlane);
+    const Rect& area = projectionArea;
+    Matrix4x4 m = Matrix4x4::Perspective(fieldOfView_, AreaAspect(), nearClipPlane, farClipPlane);
+    // Normalised device coordinates squeezed into the area: x' = x w + (2 x0 + w - 1), likewise y.
+    const float scale[2] = {area.width, area.height};
+    const float offset[2] = {2 * area.x + area.width - 1, 2 * area.y + area.height - 1};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) m.at(r, c) = m.at(r, c) * scale[r] + m.at(3, c) * offset[r];
+    return m;
+}
+
+float Camera::AreaAspect() const {
+    const float w = projectionArea.width > 0 ? projectionArea.width : 1;
+    const float h = projectionArea.height > 0 ? projectionArea.height : 1;
+    return aspect() * w / h;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -76,9 +89,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const float tanHalf = std::tan(fieldOfView_ * math::kDeg2Rad * 0.5f);
-    const float nx = 2 * screen.x / static_cast<float>(pixelWidth()) - 1;
-    const float ny = 2 * screen.y / static_cast<float>(pixelHeight()) - 1;
-    const Vector3 view{nx * tanHalf * aspect(), ny * tanHalf, 1};
+    const Rect& area = projectionArea;
+    const float w = area.width > 0 ? area.width : 1, h = area.height > 0 ? area.height : 1;
+    const float nx = (screen.x / static_cast<float>(pixelWidth()) - area.x) * 2 / w - 1;
+    const float ny = (screen.y / static_cast<float>(pixelHeight()) - area.y) * 2 / h - 1;
+    const Vector3 view{nx * tanHalf * AreaAspect(), ny * tanHalf, 1};
     const Vector3 direction = transform().TransformDirection(view);
     return Ray(transform().position() + direction * nearClipPlane, direction);
 }

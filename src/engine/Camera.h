@@ -54,6 +54,13 @@ public:
     enum DepthTextureMode : std::uint32_t { DepthTextureNone = 0, DepthTextureDepth = 1 };
     std::uint32_t depthTextureMode = DepthTextureNone;
 
+    // The part of the window its field of view spans, in fractions of the
+    // window from the lower-left corner: the picture still fills the whole
+    // window, but its centre and scale are those of this part, as if looked
+    // at through a shifted lens. The whole window (the default) is the usual
+    // centred view; a part below a bar keeps a round object clear of the bar.
+    Rect projectionArea{0, 0, 1, 1};
+
     // The size of what it draws onto: the target texture's, else the window's.
     int pixelWidth() const;
     int pixelHeight() const;
@@ -67,8 +74,8 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     void SetWorldToCameraMatrix(const Matrix4x4& m);
     void ResetWorldToCameraMatrix() { viewOverridden_ = false; }
-    // View to OpenGL's clip space as its field of view and clip planes give
-    // it, or the one set until reset: an oblique one, for a reflection.
+    // View to OpenGL's clip space as its field of view, projection area and
+    // clip planes give it, or the one set until reset: an oblique one, for a reflection.
     Matrix4x4 projectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& m);
     void ResetProjectionMatrix() { projectionOverridden_ = false; }
@@ -100,6 +107,9 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
 private:
+    // The aspect of the projection area in pixels.
+    float AreaAspect() const;
+
     float fieldOfView_ = 60;
     float aspectOverride_ = 0;
     bool viewOverridden_ = false, projectionOverridden_ = false;

@@ -18,6 +18,8 @@
 #include "state/GlobalRegistry.h"
 #include "state/SceneNames.h"
 #include "state/SoundIds.h"
+#include "ui/CompanyStatusBar.h"
+#include "ui/Theme.h"
 #include "ui/TutorialTarget.h"
 
 using engine::GameObject;
@@ -90,7 +92,22 @@ bool WorldMapCamera::LabelsShown() const {
     return reference && reference->alpha() == 1;
 }
 
+// The status bar covers the top of the window: the globe is projected into
+// the part below it, so that the whole Earth shows at the widest view. The
+// picking and the labels go through the same camera and follow.
+void WorldMapCamera::FitViewBelowStatusBar() const {
+    engine::Camera* camera = mapCamera.get();
+    if (!camera) return;
+    const CompanyStatusBar* bar = CompanyStatusBar::instance();
+    const float height = static_cast<float>(camera->pixelHeight());
+    const float covered = bar && bar->gameObject().activeInHierarchy() && height > 0
+                              ? (CompanyStatusBar::BarHeight + Theme::Gap) * engine::Canvas::ScaleFactor() / height
+                              : 0.0f;
+    camera->projectionArea = {0, 0, 1, std::clamp(1 - covered, 0.5f, 1.0f)};
+}
+
 void WorldMapCamera::Update() {
+    FitViewBelowStatusBar();
     GameManager* gm = GameManager::instance();
     if (gm && gm->tutorialActive && gm->tutorialStep < TutorialHomeStep) return;
     AnimateCursors();

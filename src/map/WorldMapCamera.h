@@ -133,6 +133,7 @@ private:
     void SetModeMessage(int suspended) { SetMode(suspended != 0); }
     void ZoomOutTo(float target) { ZoomTo(target, ZoomOutSpeed); }
     void TurnToAirportMessage(int airport) { TurnToAirport(airport, TurnSeconds); }
+    void FitViewBelowStatusBar() const;
     void TouchBegan(const GameManager* gm);
     void TouchMoved(const GameManager* gm);
     void TouchEnded(GameManager* gm);

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view SubMenuCollapseTrigger = "Collapse";
     static constexpr std::string_view MenuEase = "easeOutQuad";
     static constexpr float MenuSeconds = 0.2f;
+    // Its height across the top of the canvas, canvas units.
+    static constexpr float BarHeight = 64;
     // Where the value text stands in the own and in a rival's view.
     static constexpr float OwnValueX = 401;
     static constexpr float RivalValueX = 582;

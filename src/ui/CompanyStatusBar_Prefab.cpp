@@ -24,7 +24,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float BarHeight = 64;
+constexpr float BarHeight = CompanyStatusBar::BarHeight;
 // The figures start here; the value text stands at 401 from it in the own view, 582 in a rival's.
 constexpr float FiguresX = 300;
 constexpr float CaptionY = -51;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Physics.h"
+#include "engine/Screen.h"
 #include "engine/RectTransform.h"
 #include "engine/WorldText.h"
 #include "map/AirportLabel.h"
@@ -158,6 +161,48 @@ TEST_F(GlobeLabelsTest, APanelThatComesOverALabelMovesItAsideWhileTheViewStays) 
     Pictures(panel->transform(), covered);
     ASSERT_EQ(covered.size(), 1u);
     for (const Rect& label : shownLabels()) EXPECT_FALSE(Overlap(label, covered.front()));
+}
+
+// At the start view the whole Earth shows below the status bar, in both
+// windows, and a marker is still picked where it is drawn.
+TEST_F(GlobeLabelsTest, TheWholeGlobeShowsBelowTheStatusBarAndItsMarkersArePickedWhereDrawn) {
+    GameManager& gm = NewStandardGame();
+    gm.tutorialActive = false;
+    Step(2);
+    auto* map = GlobalRegistry::Get<GlobeMap>(GlobalRegistry::globeMap);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(map && camera);
+    const GameObject& marker = *map->markers[static_cast<size_t>(gm.companyHomeAirport[0])];
+    for (const int width : {1280, 1920}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, width * 9 / 16);
+        Step(2);
+        ASSERT_EQ(camera->fieldOfView(), WorldMapCamera::MaxFieldOfView);
+        // The globe's outline: the circle where the lines of sight touch it.
+        const Vector3 centre = map->transform().position(), eye = camera->transform().position();
+        const float radius = map->transform().lossyScale().x * 0.5f, distance = (centre - eye).magnitude();
+        const Vector3 toEye = (eye - centre) / distance;
+        const Vector3 rimCentre = centre + toEye * (radius * radius / distance);
+        const float rim = radius * std::sqrt(1 - radius * radius / (distance * distance));
+        float top = -1e9f, bottom = 1e9f;
+        for (int i = 0; i < 360; ++i) {
+            const float a = static_cast<float>(i) * engine::math::kDeg2Rad;
+            const Vector3 p = rimCentre + (camera->transform().right() * std::cos(a) + camera->transform().up() * std::sin(a)) * rim;
+            const float y = camera->WorldToScreenPoint(p).y;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+        const float barBottom = static_cast<float>(camera->pixelHeight()) -
+                                CompanyStatusBar::BarHeight * engine::Canvas::ScaleFactor();
+        EXPECT_LT(top, barBottom);
+        EXPECT_GE(bottom, -1.0f);
+
+        const Vector3 drawn = camera->WorldToScreenPoint(marker.transform().position());
+        bool picked = false;
+        for (const auto& hit : engine::Physics::RaycastAll(camera->ScreenPointToRay(drawn)))
+            picked = picked || &hit.transform->gameObject() == &marker;
+        EXPECT_TRUE(picked);
+    }
 }
 
 }  // namespace
