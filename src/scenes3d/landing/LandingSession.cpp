@@ -38,7 +38,7 @@ LandingSession::LandingSession(GameManager* manager, engine::SystemRandom& rando
 LandingSession::LandingSession(GameManager* manager, engine::SystemRandom& random, int runway)
     : aircraft(Place(world, manager, random, runway)),
       flight(aircraft.body, aircraft.wheels, LandingAircraft::NoseWheel, LandingAircraft::LeftWheel, wind),
-      manager_(manager),
+      gm(manager),
       runway_(runway) {
     LandingTarget::runwayNumber = runway;
     wind.ChooseWind(LandingWins(manager), random);
@@ -126,8 +126,8 @@ void LandingSession::OnLandingResult(int code) {
     engine::Time::SetTimeScale(0);
     if (result_) return;  // only the first result of a flight is shown and booked
     result_ = code;
-    if (!manager_) return;
+    if (!gm) return;
     const auto done =
-        actions::Perform(*manager_, BookLandingResult{code == static_cast<int>(LandingResult::Landed)});
+        actions::Perform(*gm, BookLandingResult{code == static_cast<int>(LandingResult::Landed)});
     if (done.ok()) booked_ = done.applied.change;
 }

@@ -99,7 +99,7 @@ private:
                                  engine::SystemRandom& random, int runway);
     void UpdateInstruments();
 
-    GameManager* manager_;
+    GameManager* gm;
     int runway_;
     bool paused_ = false;
     std::optional<int> result_;
