@@ -21,6 +21,7 @@
 #include "reports/ReportScreens.h"
 #include "routes/RouteScreens.h"
 #include "scenes3d/AirportSceneScreen.h"
+#include "scenes3d/landing/LandingGameScreen.h"
 #include "scenes3d/Scene3DScreens.h"
 #include "services/ServiceScreens.h"
 #include "simulation/MonthTurn.h"
@@ -132,6 +133,11 @@ void BuildAirportScene() {
     if (auto screen = engine::Resources::LoadPrefab(AirportSceneScreen::PrefabPath)) engine::Instantiate(*screen);
 }
 
+// The landing game: its screen builds the world it flies over.
+void BuildLandingScene() {
+    if (auto screen = engine::Resources::LoadPrefab(LandingGameScreen::PrefabPath)) engine::Instantiate(*screen);
+}
+
 void BuildHudScene() { HudSwitcher::BuildScene(); }
 
 }  // namespace
@@ -148,6 +154,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(std::string(SceneNames::Hud), BuildHudScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Online), BuildOnlineScene);
     engine::SceneManager::RegisterScene(std::string(SceneNames::Airport), BuildAirportScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::Landing), BuildLandingScene);
     SceneFader::buildScenes = {std::string(SceneNames::Loader), std::string(SceneNames::Title),
                                std::string(SceneNames::NewGame), std::string(SceneNames::World),
                                std::string(SceneNames::Hud)};

@@ -52,6 +52,11 @@ GameObject* Build() {
     back.rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     back.rectTransform()->SetPivot({0, 0});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBack(); });
+    screen->landButton = UiKit::ColouredButton(*root, "LandButton", "", Theme::ButtonSize, Theme::Teal);
+    GameObject& land = screen->landButton->gameObject();
+    land.rectTransform()->Place({0, 0}, {0, 0}, {2 * Theme::Margin + 220, Theme::Margin}, {260, Theme::ButtonHeight});
+    land.rectTransform()->SetPivot({0, 0});
+    screen->landButton->onClick.AddListener(*screen, [screen] { screen->OnLand(); });
     DialogFrame::Answers(*root, {}, {screen->backButton});
     return root;
 }
@@ -89,7 +94,10 @@ void AirportSceneScreen::Start() {
     const TextTable texts = ScreenTexts::Load(TablePrefix, gm.language);
     UiKit::Caption(*backButton)->SetText(texts.Get("back"));
     hint->SetText(texts.Get("hint"));
-    if (gm.screens.airportShowroom) {
+    UiKit::Caption(*landButton)->SetText(texts.Get("land"));
+    const bool showroom = gm.screens.airportShowroom;
+    landButton->gameObject().SetActive(!showroom && engine::SceneManager::HasScene(SceneNames::Landing));
+    if (showroom) {
         caption->SetText(texts.Get("showroom"));
         return;
     }
@@ -101,6 +109,12 @@ void AirportSceneScreen::Start() {
                                   ? gm.countryNames[static_cast<size_t>(country)]
                                   : std::string();
     caption->SetText(place.empty() ? airport.name : TextTable::Insert(texts.Get("airport_format"), {airport.name, place}));
+}
+
+void AirportSceneScreen::OnLand() {
+    if (!manager || !engine::SceneManager::HasScene(SceneNames::Landing)) return;
+    manager->PlaySound(SoundId::Press);
+    engine::SceneManager::LoadScene(SceneNames::Landing);
 }
 
 void AirportSceneScreen::OnBack() {

@@ -25,11 +25,14 @@ public:
     engine::Text* caption = nullptr;
     engine::Text* hint = nullptr;
     engine::Button* backButton = nullptr;
+    // Flies the landing game (not in the showroom).
+    engine::Button* landButton = nullptr;
 
     // Dresses the stage before its dresser starts.
     void Awake() override;
     void Start() override;
     void OnBack();
+    void OnLand();
 
     // The airport a visit shows: the selected one when it is in play, else the player's home airport.
     static int VisitedAirport(const GameManager& gm);

@@ -14,6 +14,7 @@
 #include "scenes3d/AirportStage.h"
 #include "scenes3d/CompanyBadge3D.h"
 #include "scenes3d/ShowroomAircraftModel.h"
+#include "scenes3d/landing/LandingGameScreen.h"
 #include "state/AircraftType.h"
 #include "ui/EmblemArt.h"
 #include "ui/GameLayers.h"
@@ -77,6 +78,7 @@ void Scene3DScreens::Register() {
     AircraftModels::Register();
     AirportStage::Register();
     AirportSceneScreen::RegisterPrefab();
+    LandingGameScreen::RegisterPrefab();
     CompanyBadge3D::RegisterPrefab();
     RegisterAircraftView<AircraftModelView>(AircraftModelView::PrefabPath, "AircraftModelView", FittedLength);
     RegisterAircraftView<SelectedAircraftModel>(SelectedAircraftModel::PrefabPath, "SelectedAircraftModel", FittedLength);

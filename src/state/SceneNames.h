@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view World = "world";
     static constexpr std::string_view Hud = "hud";
     static constexpr std::string_view Airport = "airport";
+    // The landing game, flown from the airport scene.
+    static constexpr std::string_view Landing = "landing";
     // The online game, entered after joining an entry of the game server.
     static constexpr std::string_view Online = "online";
 

@@ -82,8 +82,8 @@ LandingAircraft LandingAircraft::Build(engine::physics::PhysicsWorld& world, Vec
     auto& wheels = world.AddWheels(body);
     const float belly = -Height / 2;
     engine::physics::WheelSettings wheel;
-    wheel.radius = 0.6f;
-    wheel.suspensionRest = 0.6f;
+    wheel.radius = WheelRadius;
+    wheel.suspensionRest = SuspensionRest;
     wheel.connection = {0, belly, 12};
     wheels.Add(wheel);
     wheel.connection = {-3.5f, belly, -1.5f};

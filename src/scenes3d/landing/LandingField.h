@@ -56,6 +56,10 @@ struct LandingAircraft {
     static constexpr float Span = 30;
     static constexpr float Height = 4;
     static constexpr float Length = 36;
+    static constexpr float WheelRadius = 0.6f;
+    static constexpr float SuspensionRest = 0.6f;
+    // How far below the centre the tyres reach with the springs let out.
+    static constexpr float WheelBottom = -Height / 2 - WheelRadius - SuspensionRest;
 
     engine::physics::RigidBody& body;
     engine::physics::WheelSet& wheels;
