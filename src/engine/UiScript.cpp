@@ -104,7 +104,7 @@ struct CommandForm {
     const char* name;
     Kind kind;
 };
-constexpr std::array<CommandForm, 22> Commands{{
+constexpr std::array<CommandForm, 23> Commands{{
     {"click", Kind::Click},
     {"click-row", Kind::ClickRow},
     {"hold", Kind::Hold},
@@ -114,6 +114,7 @@ constexpr std::array<CommandForm, 22> Commands{{
     {"wheel", Kind::Wheel},
     {"type", Kind::Type},
     {"key", Kind::Key},
+    {"hold-key", Kind::HoldKey},
     {"wait", Kind::Wait},
     {"wait-seconds", Kind::WaitSeconds},
     {"screenshot", Kind::Screenshot},
@@ -204,6 +205,17 @@ std::variant<UiScriptCommand, std::string> ParseLine(const std::vector<Token>& t
                 c.key = UiScript::KeyFromName(c.text);
                 if (c.key == KeyCode::None) return fmt::format("unknown key \"{}\"", c.text);
             }
+            break;
+        }
+        case Kind::HoldKey: {
+            // Seconds first: a key's name may have a space in it.
+            const auto n = args >= 2 ? Number(t[1]) : std::nullopt;
+            if (!n || *n <= 0 || *n > HoldSecondsLimit)
+                return fmt::format("hold-key takes seconds above 0, up to {}, and a key name", HoldSecondsLimit);
+            c.numbers.push_back(*n);
+            c.text = RestAsText(t, 2).value_or("");
+            c.key = UiScript::KeyFromName(c.text);
+            if (c.key == KeyCode::None) return fmt::format("unknown key \"{}\"", c.text);
             break;
         }
         case Kind::ClickAt:
@@ -535,8 +547,9 @@ bool UiScriptPlayer::Busy() {
         return true;
     }
     if (waitUntil_ >= 0) {
-        if (Time::timeAsDouble() < waitUntil_) return true;
+        if ((waitUnscaled_ ? Time::unscaledTimeAsDouble() : Time::timeAsDouble()) < waitUntil_) return true;
         waitUntil_ = -1;
+        waitUnscaled_ = false;
     }
     if (then_) {
         auto next = std::move(then_);
@@ -717,6 +730,14 @@ void UiScriptPlayer::Begin(const UiScriptCommand& c) {
         case Kind::Key:
             frames_.push_back([key = c.key] { Input::QueueKey(key, true); });
             frames_.push_back([key = c.key] { Input::QueueKey(key, false); });
+            break;
+        case Kind::HoldKey:
+            frames_.push_back([key = c.key] { Input::QueueKey(key, true); });
+            frames_.push_back([this, seconds = c.numbers[0]] {
+                waitUntil_ = Time::unscaledTimeAsDouble() + seconds;
+                waitUnscaled_ = true;
+            });
+            then_ = [this, key = c.key] { frames_.push_back([key] { Input::QueueKey(key, false); }); };
             break;
         case Kind::Wait:
             waitFrames_ = static_cast<int>(c.numbers[0]);

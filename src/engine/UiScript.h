@@ -73,6 +73,7 @@ struct UiScriptCommand {
         Wheel,
         Type,
         Key,
+        HoldKey,
         Wait,
         WaitSeconds,
         Screenshot,
@@ -220,6 +221,9 @@ private:
     std::deque<std::function<void()>> frames_;
     int waitFrames_ = 0;
     double waitUntil_ = -1;
+    // The wait counts the window's time rather than the game's (a held key is
+    // let go even when the game's time has stopped meanwhile).
+    bool waitUnscaled_ = false;
     // A command that waits for something to appear: tried once a frame.
     std::function<bool()> retry_;
     int retriesLeft_ = 0;

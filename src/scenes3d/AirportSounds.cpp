@@ -76,7 +76,30 @@ std::shared_ptr<engine::AudioClip> AirportSounds::MakeAmbience() {
     return Clip("airport ambience", std::move(s), 0.12f);
 }
 
+std::shared_ptr<engine::AudioClip> AirportSounds::MakeWind() {
+    const std::size_t n = static_cast<std::size_t>(LoopSeconds * kRate);
+    const auto hiss = LowPass(LoopNoise(n, 21), 2400);
+    const auto roar = LowPass(LoopNoise(n, 22), 300);
+    std::vector<float> s(n);
+    for (std::size_t i = 0; i < n; ++i) s[i] = 0.6f * hiss[i] + 1.2f * roar[i];
+    return Clip("landing wind", std::move(s), 0.3f);
+}
+
+std::shared_ptr<engine::AudioClip> AirportSounds::MakeTouchdown() {
+    // A low thump dying away in a third of a second, with the squeal of the tyres over it.
+    const std::size_t n = static_cast<std::size_t>(0.6f * kRate);
+    const auto scrape = LowPass(LoopNoise(n, 31), 1500);
+    std::vector<float> s(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kRate);
+        s[i] = std::exp(-t * 12) * (std::sin(kTwoPi * 55 * t) + 0.5f * scrape[i]) + 0.15f * std::exp(-t * 5) * std::sin(kTwoPi * 1700 * t);
+    }
+    return Clip("landing touchdown", std::move(s), 0.6f);
+}
+
 void AirportSounds::Register() {
     engine::Resources::RegisterAudioClip(std::string(EnginePath), MakeEngine);
     engine::Resources::RegisterAudioClip(std::string(AmbiencePath), MakeAmbience);
+    engine::Resources::RegisterAudioClip(std::string(WindPath), MakeWind);
+    engine::Resources::RegisterAudioClip(std::string(TouchdownPath), MakeTouchdown);
 }

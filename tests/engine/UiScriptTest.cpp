@@ -117,6 +117,9 @@ TEST(UiScriptParseTest, ALineThatDoesNotParseIsNamedWithWhatIsWrong) {
         {"wait-seconds -1\n", 1, "0 or more"},
         {"key Hyper\n", 1, "unknown key"},
         {"key\n", 1, "key name"},
+        {"hold-key down 2\n", 1, "seconds above 0"},
+        {"hold-key 2 hyper\n", 1, "unknown key"},
+        {"hold-key 61 down\n", 1, "up to 60"},
         {"screenshot\n", 1, "file"},
         {"expect money > 1\n", 1, "unknown figure \"money\" (one of cash, month, load)"},
         {"expect cash => 1\n", 1, "unknown comparison"},
@@ -493,6 +496,20 @@ TEST_F(UiScriptPlayerTest, QuitAsksTheGameToQuitAndNoLineAfterItRunsFirst) {
     engine::Runtime::SendApplicationQuit();
     early.GameQuit();
     EXPECT_EQ(early.failure(), "line 2: expect cash == 0: the game quit before this line");
+}
+
+TEST_F(UiScriptPlayerTest, AHeldKeyStaysDownForItsSecondsOfGameTime) {
+    UiScriptPlayer player = Player("hold-key 0.5 left shift\n");
+    int heldFrames = 0;
+    for (int frame = 0; frame < 40 && !player.done(); ++frame) {
+        player.BeforeFrame();
+        engine::Runtime::Step(1.0 / 30.0);
+        if (engine::Input::GetKey(engine::KeyCode::LeftShift)) ++heldFrames;
+    }
+    EXPECT_TRUE(player.done());
+    EXPECT_GE(heldFrames, 15);
+    EXPECT_LE(heldFrames, 17);
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::LeftShift));
 }
 
 TEST_F(UiScriptPlayerTest, KeysAndTextReachTheGame) {

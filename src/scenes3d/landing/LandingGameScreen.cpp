@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "scenes3d/landing/EngineAudio.h"
 #include "scenes3d/landing/LandingResult.h"
 #include "scenes3d/landing/LandingSession.h"
 #include "state/GameManager.h"
@@ -208,6 +209,9 @@ void LandingGameScreen::Awake() {
     throttleSlider->onValueChanged.AddListener(*this, [this](float v) { session_->SetThrottle(v); });
     brakeSlider->onValueChanged.AddListener(*this, [this](float v) { session_->SetBrake(v); });
     session_->Calibrate(engine::Input::acceleration());
+    audio_ = stage_.aircraft->AddComponent<EngineAudio>();
+    audio_->flight = &session_->flight;
+    session_->flight.onTouchdown = [this] { audio_->PlayTouchdown(); };
     PlaceAircraft();
 }
 
@@ -308,6 +312,7 @@ void LandingGameScreen::TogglePause() {
     if (session_->result()) return;
     session_->TogglePause();
     pausePanel->SetActive(session_->paused());
+    if (manager && manager->soundOn == 1) audio_->SetEnabled(!session_->paused());
 }
 
 void LandingGameScreen::OnApplicationPause(bool paused) {
@@ -318,6 +323,8 @@ void LandingGameScreen::OnApplicationPause(bool paused) {
 
 void LandingGameScreen::ShowResult(int code) {
     resultShown_ = true;
+    audio_->SetEnabled(false);
+    pauseButton->gameObject().SetActive(false);
     pausePanel->SetActive(false);
     resultPanel->SetActive(true);
     const bool landed = code == static_cast<int>(LandingResult::Landed);

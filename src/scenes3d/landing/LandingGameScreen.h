@@ -17,6 +17,7 @@ class RectTransform;
 class Slider;
 class Text;
 }  // namespace engine
+class EngineAudio;
 class GameManager;
 class LandingSession;
 
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<LandingSession> session_;
     LandingStage stage_;
     TextTable texts_;
+    EngineAudio* audio_ = nullptr;
     bool resultShown_ = false;
 };
 

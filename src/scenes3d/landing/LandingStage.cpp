@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
@@ -126,6 +127,7 @@ LandingStage LandingStage::Build(const GameManager* gm) {
     camera->farClipPlane = 40000;
     camera->cullingMask = (1u << GameLayers::SceneAircraft) | (1u << GameLayers::AirportScene);
     camera->backgroundColor = kSky;
+    stage.camera->AddComponent<engine::AudioListener>();
     stage.camera->AddComponent<SmoothFollowCamera>()->target = stage.aircraft->transform().handle<engine::Transform>();
     return stage;
 }
