@@ -131,6 +131,18 @@ private:
     std::map<std::string, std::string, std::less<>> tags_;
 };
 
+// The names of a standard material's crisp edge: a texture, at the main
+// texture's coordinates, whose colour runs from From to To across an edge
+// (sea to land, say). Drawn magnified, the main texture is sharpened along
+// the middle of that edge, taking the colours of either side, instead of
+// blurring them together over the texels beside it; drawn at or below its
+// size it is left as it is.
+struct EdgeShading {
+    static constexpr std::string_view Texture = "_EdgeTex";
+    static constexpr std::string_view From = "_EdgeFrom";
+    static constexpr std::string_view To = "_EdgeTo";
+};
+
 // The names the water shading reads (see Material::Shading::Water): the
 // mirrored and the see-through pictures, which it samples where each point
 // lands on the window; the waves' pattern, scrolled twice by the wave offset

@@ -157,6 +157,13 @@ void GlobeMap::FitMarkersToView(float fieldOfView) {
         }
 }
 
+void GlobeMap::SharpenCoasts(float fieldOfView) {
+    const bool sharp = coastEdge && fieldOfView <= SharpCoastFieldOfView;
+    for (const auto& material : globeMaterials)
+        if (material && (material->GetTexture(engine::EdgeShading::Texture) != nullptr) != sharp)
+            material->SetTexture(engine::EdgeShading::Texture, sharp ? coastEdge : nullptr);
+}
+
 // The camera rig looks at the globe from above the player's home airport.
 void GlobeMap::FaceHomeAirport() {
     const auto home = MarkerPosition(manager->companyHomeAirport[GameConstants::PlayerCompany]);

@@ -91,6 +91,8 @@ public:
     std::array<std::shared_ptr<engine::Material>, 4> markerMaterials;
     std::array<std::shared_ptr<engine::Mesh>, 4> markerMeshes;
     std::array<std::shared_ptr<engine::Material>, 2> globeMaterials;  // graphics detail off, on
+    // Land and sea in two colours (the plain texture), which the Earth's coasts are cut sharp along up close.
+    std::shared_ptr<engine::Texture2D> coastEdge;
     engine::Handle<engine::GameObject> labelParent;
     std::vector<engine::Handle<engine::GameObject>> routeContainers;
     std::vector<engine::Handle<engine::GameObject>> networkContainers;
@@ -216,6 +218,11 @@ public:
     // The markers' view scale for a field of view (degrees).
     static float ViewScale(float fieldOfView);
     void FitMarkersToView(float fieldOfView);
+    // From this field of view inward the Earth's texels are larger than the
+    // window's pixels, and its coasts are cut sharp (EdgeShading); wider, the
+    // edge texture is let go, so the renderer need not hold it.
+    static constexpr float SharpCoastFieldOfView = 30;
+    void SharpenCoasts(float fieldOfView);
     int LabelPoolSize() const { return LabelCount; }
     engine::Transform& GlobeTransform() const { return transform(); }
     float Radius() const;

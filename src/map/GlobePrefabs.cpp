@@ -192,6 +192,12 @@ GameObject* BuildGlobeMap() {
     map->markerMaterials = MarkerLooks().materials;
     map->markerMeshes = MarkerLooks().meshes;
     map->globeMaterials = {EarthMaterial("textures/earth_plain", false), EarthMaterial("textures/earth_detail", true)};
+    // The plain texture's sea and land colours, between which it blends along the coasts.
+    map->coastEdge = map->globeMaterials[0]->mainTexture;
+    for (const auto& material : map->globeMaterials) {
+        material->SetColor(engine::EdgeShading::From, {24 / 255.0f, 64 / 255.0f, 112 / 255.0f, 1});
+        material->SetColor(engine::EdgeShading::To, {92 / 255.0f, 138 / 255.0f, 76 / 255.0f, 1});
+    }
     map->labelParent = labels->handle();
     map->earthLines = earthLines->handle<engine::Behaviour>();
     map->cameraPivot = pivot->handle();

@@ -361,7 +361,10 @@ void WorldMapCamera::Pinch(const GameManager* gm) {
 void WorldMapCamera::FieldOfViewChange() {
     const float fov = FieldOfView();
     if (fov != lastFov) {
-        if (GlobeMap* map = globe.get()) map->FitMarkersToView(fov);
+        if (GlobeMap* map = globe.get()) {
+            map->FitMarkersToView(fov);
+            map->SharpenCoasts(fov);
+        }
         SwitchLabels();
         PlaceLabels(true);
     }

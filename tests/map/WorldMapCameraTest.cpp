@@ -9,11 +9,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Input.h"
+#include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
@@ -539,6 +541,19 @@ TEST_F(WorldMapCameraTest, MarkersKeepTheirSizeOnTheScreenAtEveryZoomAndCanBeHit
     // Large enough to see and set apart: the home airport's marker the larger.
     EXPECT_GT(plainAtWidest, 3);
     EXPECT_GT(homeAtWidest, plainAtWidest * 1.3f);
+}
+
+// Zoomed in past what the Earth's texels show, both of its looks cut their
+// coasts along the land and sea texture; zoomed out again they let it go.
+TEST_F(WorldMapCameraTest, TheEarthCutsItsCoastsSharpOnlyWhileZoomedIn) {
+    MakeGlobe();
+    ASSERT_TRUE(map->coastEdge);
+    for (const auto& [fov, sharp] : {std::pair{60.0f, false}, {20.0f, true}, {4.0f, true}, {45.0f, false}}) {
+        SCOPED_TRACE(fov);
+        SetFov(fov);
+        for (const auto& material : map->globeMaterials)
+            EXPECT_EQ(material->GetTexture(engine::EdgeShading::Texture), sharp ? map->coastEdge : nullptr);
+    }
 }
 
 // A turn to an airport brings its marker to the middle of the window with

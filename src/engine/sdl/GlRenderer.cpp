@@ -155,13 +155,43 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform sampler2D uEdge;
+uniform int uEdged;
+uniform vec3 uEdgeFrom;
+uniform vec3 uEdgeTo;
 uniform int uLit;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
+// How far the edge texture's colour has come from uEdgeFrom to uEdgeTo.
+float across(vec2 at) {
+    vec3 span = uEdgeTo - uEdgeFrom;
+    return clamp(dot(texture(uEdge, at).rgb - uEdgeFrom, span) / dot(span, span), 0.0, 1.0);
+}
+// Magnified, a texel spreads over many pixels and its bilinear blend smears
+// one side's colour over the other: the edge is cut where it is half way
+// across instead, a pixel wide. The blend of the two sides (their colours
+// sampled a texel to each side) is moved from how far across the point is to
+// the cut, so that nothing changes where the edge texture is all one side.
+vec4 sharpened(vec4 c) {
+    vec2 size = vec2(textureSize(uEdge, 0));
+    float magnified = clamp(1.0 / max(length(fwidth(vUv * size)), 1e-4) - 1.0, 0.0, 1.0);
+    if (magnified <= 0.0) return c;
+    vec2 texel = 1.0 / size;
+    float k = across(vUv);
+    vec2 slope = vec2(across(vUv + vec2(texel.x, 0.0)) - across(vUv - vec2(texel.x, 0.0)),
+                      across(vUv + vec2(0.0, texel.y)) - across(vUv - vec2(0.0, texel.y)));
+    if (k <= 0.0 || k >= 1.0 || dot(slope, slope) < 1e-6) return c;
+    vec2 step = normalize(slope) * texel;
+    vec4 to = texture(uTexture, vUv + step), from = texture(uTexture, vUv - step);
+    float cut = clamp((k - 0.5) / max(fwidth(k), 1e-5) + 0.5, 0.0, 1.0);
+    return c + (to - from) * ((cut - k) * magnified);
+}
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
+    vec4 c = texture(uTexture, vUv);
+    if (uEdged != 0) c = sharpened(c);
+    c *= vColor;
     if (uLit != 0) {
         float d = max(dot(normalize(vNormal), uTowardsLight), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
@@ -346,6 +376,10 @@ public:
         flipUniform_ = glGetUniformLocation(program_, "uFlipY");
         meshTextureUniform_ = glGetUniformLocation(meshProgram_, "uTexture");
         litUniform_ = glGetUniformLocation(meshProgram_, "uLit");
+        edgedUniform_ = glGetUniformLocation(meshProgram_, "uEdged");
+        edgeFromUniform_ = glGetUniformLocation(meshProgram_, "uEdgeFrom");
+        edgeToUniform_ = glGetUniformLocation(meshProgram_, "uEdgeTo");
+        edgeTextureUniform_ = glGetUniformLocation(meshProgram_, "uEdge");
         towardsLightUniform_ = glGetUniformLocation(meshProgram_, "uTowardsLight");
         lightColorUniform_ = glGetUniformLocation(meshProgram_, "uLightColor");
         ambientUniform_ = glGetUniformLocation(meshProgram_, "uAmbient");
@@ -799,6 +833,16 @@ private:
                 glUniform2f(uvOffsetUniform_, offset.x, offset.y);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, TextureFor(m.mainTexture ? *m.mainTexture : *Texture2D::White()));
+                const auto edge = m.GetTexture(EdgeShading::Texture);
+                glUniform1i(edgedUniform_, edge ? 1 : 0);
+                if (edge) {
+                    const Color from = m.GetColor(EdgeShading::From), to = m.GetColor(EdgeShading::To);
+                    glUniform3f(edgeFromUniform_, from.r, from.g, from.b);
+                    glUniform3f(edgeToUniform_, to.r, to.g, to.b);
+                    glActiveTexture(GL_TEXTURE1);
+                    glBindTexture(GL_TEXTURE_2D, TextureFor(*edge));
+                    glActiveTexture(GL_TEXTURE0);
+                }
             }
             if (m.cullBackFaces) {
                 glEnable(GL_CULL_FACE);
@@ -825,6 +869,7 @@ private:
         glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, pass.viewProjection.m);
         glUniform1f(meshFlipUniform_, flip_);
         glUniform1i(meshTextureUniform_, 0);
+        glUniform1i(edgeTextureUniform_, 1);
         glUniform3f(towardsLightUniform_, pass.towardsLight.x, pass.towardsLight.y, pass.towardsLight.z);
         glUniform3f(lightColorUniform_, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
         glUniform3f(ambientUniform_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
@@ -1078,6 +1123,7 @@ private:
     GLint uvOffsetUniform_ = -1;
     std::map<std::string, GLint> waterUniforms_;
     GLint viewProjectionUniform_ = -1, meshTextureUniform_ = -1, litUniform_ = -1, towardsLightUniform_ = -1,
+          edgedUniform_ = -1, edgeFromUniform_ = -1, edgeToUniform_ = -1, edgeTextureUniform_ = -1,
           lightColorUniform_ = -1, ambientUniform_ = -1;
     std::map<std::uint64_t, GlTexture> textures_;
     std::map<std::uint64_t, GlMesh> meshes_;
