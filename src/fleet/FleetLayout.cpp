@@ -66,7 +66,7 @@ GameObject* FleetLayout::Sheet(GameObject& parent, Vector2 size) {
 engine::Text* FleetLayout::Heading(GameObject& sheet, const std::string& text) {
     GameObject* heading = At(UiKit::Node(sheet, "Heading"), {0, 1}, {0, 1}, {Theme::Margin, -12}, {760, 64});
     engine::Text* t =
-        UiKit::Label(*heading, "Text", text, Theme::HeadingSize, Theme::Teal, engine::TextAnchor::MiddleLeft);
+        UiKit::Label(*heading, "Text", text, Theme::HeadingSize, Theme::Heading, engine::TextAnchor::MiddleLeft);
     t->SetFontStyle(engine::FontStyle::Bold);
     return t;
 }

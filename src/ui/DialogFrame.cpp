@@ -68,7 +68,7 @@ DialogFrame::Frame DialogFrame::Window(const std::string& name, Vector2 sheetSiz
     f.sheet->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, sheetSize);
     UiKit::Face(*f.sheet, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
     f.heading = Label(*f.sheet, "Heading", {Theme::Margin, 14}, {sheetSize.x - 2 * Theme::Margin, 60},
-                      Theme::HeadingSize, Theme::Teal);
+                      Theme::HeadingSize, Theme::Heading);
     f.heading->SetFontStyle(engine::FontStyle::Bold);
     return f;
 }

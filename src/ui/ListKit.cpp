@@ -34,7 +34,7 @@ engine::Text* ListKit::Heading(GameObject& sheet, float height, float rightInset
     title->rectTransform()->SetPivot({0, 1});
     title->rectTransform()->SetOffsetMin({Theme::Margin, -Theme::Gap - height});
     title->rectTransform()->SetOffsetMax({-rightInset, -Theme::Gap});
-    engine::Text* text = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Ink, engine::TextAnchor::MiddleLeft);
+    engine::Text* text = UiKit::Label(*title, "Text", "", Theme::HeadingSize, Theme::Heading, engine::TextAnchor::MiddleLeft);
     text->SetFontStyle(engine::FontStyle::Bold);
     return text;
 }

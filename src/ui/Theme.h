@@ -25,6 +25,8 @@ inline constexpr engine::Color White = engine::Color::white();
 // A light card or sheet, and the dark text on it.
 inline constexpr engine::Color Paper{0.97f, 0.98f, 1.0f, 1.0f};
 inline constexpr engine::Color Ink = DarkGray;
+// The heading of every light sheet (a dark plate's heading takes OnDark).
+inline constexpr engine::Color Heading = Teal;
 // Text on the sky, the teal and the dark plates.
 inline constexpr engine::Color OnDark = White;
 // The dark plates of dialogs, panels and bars: opaque, so that nothing behind
