@@ -33,12 +33,16 @@ struct Key {
 struct TextTyped {
     std::string text;
 };
+struct Composing {
+    std::string text;
+    int cursor;
+};
 struct PinchStep {
     Vector2 centre;
     float spread;
     float twist;
 };
-using RawEvent = std::variant<PointerMove, PointerButton, Wheel, Key, TextTyped, PinchStep>;
+using RawEvent = std::variant<PointerMove, PointerButton, Wheel, Key, TextTyped, Composing, PinchStep>;
 
 struct Edges {
     bool held = false, down = false, up = false;
@@ -52,6 +56,9 @@ struct InputState {
     Vector2 wheel;
     Pinch gesture;  // the queued pinch steps of the frame, without the wheel
     std::string typed;
+    // What the input method composes; it stays until replaced, typed or ended.
+    std::string composition;
+    int compositionCursor = 0;
     bool mousePresent = true;
     Vector2 tilt;
 };
@@ -133,6 +140,8 @@ bool Input::anyKeyDown() {
     return S().mouse[0].down || S().mouse[1].down || S().mouse[2].down;
 }
 const std::string& Input::inputString() { return S().typed; }
+const std::string& Input::compositionString() { return S().composition; }
+int Input::compositionCursor() { return S().compositionCursor; }
 
 Vector3 Input::acceleration() {
     const Vector2 t = S().tilt;
@@ -148,6 +157,9 @@ void Input::QueuePinch(Vector2 centre, float spread, float twist) {
     S().queue.emplace_back(PinchStep{centre, spread, twist});
 }
 void Input::QueueText(std::string utf8) { S().queue.emplace_back(TextTyped{std::move(utf8)}); }
+void Input::QueueComposition(std::string utf8, int cursor) {
+    S().queue.emplace_back(Composing{std::move(utf8), cursor});
+}
 void Input::SetMousePresent(bool present) { S().mousePresent = present; }
 
 void Input::BeginFrame(float dt) {
@@ -188,13 +200,19 @@ void Input::BeginFrame(float dt) {
                             apply(*e, ev.down);
                         }
                     }
+                } else if constexpr (std::is_same_v<T, Composing>) {
+                    s.composition = std::move(ev.text);
+                    s.compositionCursor = ev.cursor;
                 } else if constexpr (std::is_same_v<T, PinchStep>) {
                     s.gesture.centre = ev.centre;
                     s.gesture.spread += ev.spread;
                     s.gesture.twist += ev.twist;
                     s.gesture.active = true;
                 } else {
+                    // Typing ends what was composed: the text is now the typed one.
                     s.typed += ev.text;
+                    s.composition.clear();
+                    s.compositionCursor = 0;
                 }
             },
             s.queue[i]);

@@ -95,6 +95,11 @@ public:
     static bool anyKeyDown();
     // The text typed this frame (UTF-8).
     static const std::string& inputString();
+    // The text an input method is composing and has not typed yet (UTF-8),
+    // empty when none, and its cursor in characters from the start; it stays
+    // from frame to frame until the method changes it, types it or ends.
+    static const std::string& compositionString();
+    static int compositionCursor();
 
     // Gravity as the device would feel it: (0, 0, -1) lying flat; x grows when
     // tilted right, y when tilted away from the player.
@@ -111,6 +116,8 @@ public:
     // fingers' distance (window pixels) and their turn (degrees, counter-clockwise).
     static void QueuePinch(Vector2 centre, float spread, float twist);
     static void QueueText(std::string utf8);
+    // The input method's composition now (empty: none any more), its cursor in characters.
+    static void QueueComposition(std::string utf8, int cursor);
     static void SetMousePresent(bool present);
 
     // Engine internals.

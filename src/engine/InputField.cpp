@@ -122,12 +122,25 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::Refresh() {
-    if (Text* t = textComponent_.get()) t->SetText(text_);
+    shownComposition_ = focused_ ? Input::compositionString() : std::string();
+    shownCompositionCursor_ = focused_ ? Input::compositionCursor() : 0;
+    if (Text* t = textComponent_.get()) t->SetText(shownComposition_.empty() ? text_ : WithComposition());
     if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty() && !focused_);
+}
+
+std::string InputField::WithComposition() const {
+    std::u32string cps = DecodeUtf8(text_);
+    const auto at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size())));
+    cps.insert(at, DecodeUtf8(shownComposition_));
+    return EncodeUtf8(cps);
 }
 
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
+    // The input method changes its composition between frames: show the new one.
+    if (focused_ && (Input::compositionString() != shownComposition_ ||
+                     Input::compositionCursor() != shownCompositionCursor_))
+        Refresh();
     PlaceCaret();
 }
 
@@ -150,8 +163,12 @@ void InputField::PlaceCaret() {
     caret->SetColor(t->color());
     const float ppu = Canvas::ScaleFactor();
     const TextLayout layout = t->Layout(ppu);
+    // Before the caret: the text up to it, then the composition up to its own cursor.
     const std::u32string cps = DecodeUtf8(text_);
-    const std::u32string before = cps.substr(0, static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size()))));
+    std::u32string before = cps.substr(0, static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(cps.size()))));
+    const std::u32string composing = DecodeUtf8(shownComposition_);
+    before += composing.substr(
+        0, static_cast<size_t>(std::clamp(shownCompositionCursor_, 0, static_cast<int>(composing.size()))));
     float w = 0;
     for (char32_t c : before) w += static_cast<float>(Fonts::Advance(t->fontStyle(), layout.pixelSize, c));
     const float lineWidth = layout.lines.empty() ? 0 : layout.lines.front().width;

@@ -15,7 +15,9 @@ class Text;
 // text at its caret (Backspace, Delete, Left, Right, Home and End edit, Ctrl+V
 // pastes the first line of the clipboard; Return or Escape, or selecting
 // something else, ends the edit). Each typed or pasted character passes the character limit and then the validation callback, which returns
-// the character to insert or 0 to refuse it.
+// the character to insert or 0 to refuse it. While focused it shows, at its
+// caret, what an input method is composing (Input::compositionString): a
+// preview only, which becomes part of the text when the method types it.
 class InputField : public Selectable {
 public:
     using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
@@ -49,11 +51,17 @@ private:
     void Changed(std::u32string next, int caret);
     void Refresh();
     void PlaceCaret();
+    // The text with the composition shown at the caret.
+    std::string WithComposition() const;
 
     std::string text_;
     int limit_ = 0;
     int caret_ = 0;
     bool focused_ = false;
+    // The composition the text component shows now (a copy: the input's own
+    // string changes under it from frame to frame).
+    std::string shownComposition_;
+    int shownCompositionCursor_ = 0;
     Handle<Text> textComponent_;
     Handle<Graphic> placeholder_;
     Handle<Image> caretImage_;

@@ -225,6 +225,85 @@ TEST_F(WidgetTest, InputFieldPastesTheFirstLineOfTheClipboardThroughItsChecks) {
     EXPECT_EQ(field->caretPosition(), 8);
 }
 
+// What an input method composes shows at the caret while the field is
+// focused, and is no part of the text until the method types it.
+TEST_F(WidgetTest, InputFieldPreviewsTheCompositionAtItsCaretUntilItIsTyped) {
+    GameObject* canvas = MakeCanvas();
+    Image* box = MakePanel(canvas, "Name", {0, 0}, {400, 50});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    GameObject* label = GameObject::CreateUI("Text", &box->transform());
+    field->SetTextComponent(label->AddComponent<Text>());
+    std::vector<std::string> edits;
+    field->onValueChanged.AddListener([&edits](const std::string& s) { edits.push_back(s); });
+    ASSERT_TRUE(UiHarness::Type("Canvas/Name", "東京"));
+    UiHarness::PressKey(KeyCode::Left);  // the caret between the two
+
+    struct Step {
+        const char* composing;
+        int cursor;
+        const char* shown;
+    };
+    for (const Step& step : {Step{"k", 1, "東k京"}, Step{"き", 1, "東き京"}, Step{"きょう", 2, "東きょう京"},
+                             Step{"", 0, "東京"}}) {
+        Input::QueueComposition(step.composing, step.cursor);
+        UiHarness::Step();
+        EXPECT_EQ(UiHarness::TextOf("Canvas/Name/Text"), step.shown) << step.composing;
+        EXPECT_EQ(field->text(), "東京") << "a preview only";
+    }
+    EXPECT_EQ(edits.size(), 1u) << "composing changes nothing";
+
+    // The method types what it composed: the text takes it, the preview goes.
+    Input::QueueComposition("きょう", 3);
+    UiHarness::Step();
+    Input::QueueText("今日");
+    UiHarness::Step();
+    EXPECT_EQ(field->text(), "東今日京");
+    EXPECT_EQ(UiHarness::TextOf("Canvas/Name/Text"), "東今日京");
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_TRUE(Input::compositionString().empty());
+
+    // A composition still open when the edit ends leaves the field's own text.
+    Input::QueueComposition("あ", 1);
+    UiHarness::Step();
+    EXPECT_EQ(UiHarness::TextOf("Canvas/Name/Text"), "東今日あ京");
+    UiHarness::PressKey(KeyCode::Return);
+    EXPECT_EQ(UiHarness::TextOf("Canvas/Name/Text"), "東今日京");
+    Input::QueueComposition("", 0);
+    UiHarness::Step();
+}
+
+// A field whose listeners rebuild the screen from inside its own events, while
+// the input method composes: the edit sees only what is still there.
+TEST_F(WidgetTest, AFieldDestroyedOrRewrittenByItsOwnListenersEditsNothingStale) {
+    GameObject* canvas = MakeCanvas();
+    Image* box = MakePanel(canvas, "Name", {0, 0}, {400, 50});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    GameObject* label = GameObject::CreateUI("Text", &box->transform());
+    field->SetTextComponent(label->AddComponent<Text>());
+    field->SetCharacterLimit(4);
+    // Every change is cut back to one character; the end of the edit takes the field away.
+    field->onValueChanged.AddListener([field](const std::string& s) {
+        if (s.size() > 1) field->SetTextWithoutNotify(s.substr(0, 1));
+    });
+    field->onEndEdit.AddListener([label, &box](const std::string&) {
+        GameObject::Destroy(label);
+        GameObject::Destroy(&box->gameObject());
+    });
+    ASSERT_TRUE(UiHarness::Type("Canvas/Name", "abc"));
+    Input::QueueComposition("xyz", 3);
+    Input::QueueKey(KeyCode::Backspace, true);
+    Input::QueueKey(KeyCode::Backspace, false);
+    UiHarness::Step(2);
+    EXPECT_EQ(field->text(), "");
+    Input::QueueText("q");
+    Input::QueueKey(KeyCode::Return, true);
+    Input::QueueKey(KeyCode::Return, false);
+    UiHarness::Step(3);
+    EXPECT_EQ(UiHarness::Find("Canvas/Name"), nullptr);
+    Input::QueueComposition("", 0);
+    UiHarness::Step();
+}
+
 TEST_F(WidgetTest, HarnessOpensAPrefabAndReadsItsTexts) {
     Resources::RegisterPrefab("test/Dialog", [] {
         GameObject* root = MakeCanvas("Dialog");

@@ -136,6 +136,8 @@ std::string LibraryVersion() {
 bool Window::Open(const WindowOptions& o) {
     if (W().window) return true;
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // A composition of any length comes whole (SDL_TEXTEDITING_EXT), not cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(fmt::format("window: no video: {}", SDL_GetError()));
         return false;
@@ -255,6 +257,14 @@ bool Window::PumpEvents() {
             }
             case SDL_TEXTINPUT:
                 Input::QueueText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                Input::QueueComposition(e.edit.text, e.edit.start);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                // A composition longer than the plain event holds; SDL owns the text until we return.
+                Input::QueueComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start);
+                SDL_free(e.editExt.text);
                 break;
             default:
                 break;
