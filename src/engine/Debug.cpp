@@ -17,8 +17,50 @@ std::shared_ptr<spdlog::sinks::stderr_sink_mt>& StderrSink() {
     return sink;
 }
 
+// What the captures of the tests collect. The logger holds this one sink from
+// its start, and captures come and go inside it under its lock: the logger's
+// own list of sinks never changes while another thread may be logging.
+class CaptureHub final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    struct Captured {
+        std::vector<std::string> lines;
+        std::vector<std::string> problems;
+    };
+
+    void Add(Captured* capture) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        captures_.push_back(capture);
+    }
+    void Remove(Captured* capture) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        captures_.erase(std::remove(captures_.begin(), captures_.end(), capture), captures_.end());
+    }
+    // A copy, taken while no line is being written.
+    Captured Read(const Captured& capture) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return capture;
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        for (Captured* c : captures_) {
+            c->lines.emplace_back(msg.payload.begin(), msg.payload.end());
+            if (msg.level >= spdlog::level::warn) c->problems.push_back(c->lines.back());
+        }
+    }
+    void flush_() override {}
+
+private:
+    std::vector<Captured*> captures_;
+};
+
+std::shared_ptr<CaptureHub>& Hub() {
+    static auto hub = std::make_shared<CaptureHub>();
+    return hub;
+}
+
 std::shared_ptr<spdlog::logger> MakeLogger() {
-    auto logger = std::make_shared<spdlog::logger>("velmora", StderrSink());
+    auto logger = std::make_shared<spdlog::logger>("velmora", spdlog::sinks_init_list{StderrSink(), Hub()});
     logger->set_pattern("[%H:%M:%S.%e] %l: %v");
     logger->set_level(spdlog::level::info);
     return logger;
@@ -43,31 +85,21 @@ void Debug::AddFileSink(const std::string& path) {
 
 void Debug::SetQuiet(bool quiet) { StderrSink()->set_level(quiet ? spdlog::level::warn : spdlog::level::trace); }
 
-struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
-    std::vector<std::string> lines;
-    std::vector<std::string> problems;
+struct LogCapture::Sink : CaptureHub::Captured {};
 
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        lines.emplace_back(msg.payload.begin(), msg.payload.end());
-        if (msg.level >= spdlog::level::warn) problems.push_back(lines.back());
-    }
-    void flush_() override {}
-};
-
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Debug::logger().sinks().push_back(sink_); }
-
-LogCapture::~LogCapture() {
-    auto& sinks = Debug::logger().sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    Debug::logger();  // the hub is in place before the first capture
+    Hub()->Add(sink_.get());
 }
 
-std::vector<std::string> LogCapture::lines() const { return sink_->lines; }
-std::vector<std::string> LogCapture::problems() const { return sink_->problems; }
+LogCapture::~LogCapture() { Hub()->Remove(sink_.get()); }
+
+std::vector<std::string> LogCapture::lines() const { return Hub()->Read(*sink_).lines; }
+std::vector<std::string> LogCapture::problems() const { return Hub()->Read(*sink_).problems; }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(sink_->lines.begin(), sink_->lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    const std::vector<std::string> all = lines();
+    return std::any_of(all.begin(), all.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 }  // namespace engine

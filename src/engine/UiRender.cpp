@@ -1,3 +1,4 @@
+#include <atomic>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,7 +26,8 @@ namespace engine {
 
 namespace {
 
-std::uint64_t nextTextureId = 0;
+// Pictures are decoded on workers too: every texture, on any thread, takes its own id.
+std::atomic<std::uint64_t> nextTextureId{0};
 
 class NullRenderBackend : public RenderBackend {
 public:
