@@ -16,6 +16,7 @@
 #include "persistence/ServerLink.h"
 #include "persistence/ServerProtocol.h"
 #include "persistence/ServerReplies.h"
+#include "persistence/WorkerJob.h"
 #include "state/GlobalRegistry.h"
 #include "state/ServerAddresses.h"
 
@@ -24,6 +25,12 @@ using engine::Debug;
 namespace {
 
 constexpr const char* LogPrefix = "pictures: ";
+
+// The list reply as a worker read it: the lists, or the start of what was refused.
+struct ReadList {
+    std::optional<ServerReplies::ImageLists> parsed;
+    std::string shortened;
+};
 
 void LogRefusedNames(const std::vector<std::string>& names) {
     for (const std::string& name : names)
@@ -161,17 +168,35 @@ engine::Coroutine RemoteImageCache::Download(std::string name, std::string body,
         Continue(kind - 1);
         co_return;
     }
+    // What the server sent is read on a worker, however large it came (within
+    // its cap), while the frames go on; the result is taken here once it is ready.
+    std::string bytes = transfer->body();
+    transfer.reset();
     if (kind == 0) {
-        OnListReply(transfer->body());
+        auto job = WorkerJob<ReadList>::Start([bytes = std::move(bytes)]() mutable {
+            ReadList read{ServerReplies::ParseImageList(bytes), {}};
+            if (!read.parsed) read.shortened = ServerReplies::Shorten(bytes);
+            return read;
+        });
+        while (!job->done()) co_await engine::NextFrame{};
+        ReadList read = job->Take();
+        OnListReply(std::move(read.parsed), read.shortened);
         co_return;
     }
-    OnImageReply(DecodePicture(transfer->body(), name), kind, index);
+    auto job = WorkerJob<std::string>::Start(
+        [bytes = std::move(bytes), name]() mutable { return ReencodePicture(bytes, name); });
+    while (!job->done()) co_await engine::NextFrame{};
+    OnImageReply(job->Take(), kind, index);
 }
 
-void RemoteImageCache::OnListReply(const std::string& reply) {
-    auto parsed = ServerReplies::ParseImageList(reply);
+std::string RemoteImageCache::ReencodePicture(const std::string& bytes, std::string_view name) {
+    const auto texture = DecodePicture(bytes, name);
+    return texture ? texture->EncodePng() : std::string();
+}
+
+void RemoteImageCache::OnListReply(std::optional<ServerReplies::ImageLists> parsed, std::string_view shortened) {
     if (!parsed) {
-        Debug::LogWarning(fmt::format("{}the list reply was refused: {}", LogPrefix, ServerReplies::Shorten(reply)));
+        Debug::LogWarning(fmt::format("{}the list reply was refused: {}", LogPrefix, shortened));
         return;
     }
     LogRefusedNames(parsed->refusedNames);
@@ -217,10 +242,10 @@ bool RemoteImageCache::DownloadMissing(int list) {
     return true;
 }
 
-void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, int kind, int index) {
+void RemoteImageCache::OnImageReply(std::string png, int kind, int index) {
     const int list = kind - 1;
     if ((list != 0 && list != 1) || index < 0 || static_cast<size_t>(index) >= remoteLists[list].size()) return;
-    if (!texture) {
+    if (png.empty()) {
         Debug::LogWarning(fmt::format("{}{} brought no picture", LogPrefix,
                                       remoteLists[list][static_cast<size_t>(index)].fileName));
         Continue(list);
@@ -228,9 +253,7 @@ void RemoteImageCache::OnImageReply(std::shared_ptr<engine::Texture2D> texture, 
     }
     const RemoteImageEntry& entry = remoteLists[list][static_cast<size_t>(index)];
     // The picture is written as we encode it, never as the bytes that came.
-    const std::string png = texture->EncodePng();
-    texture.reset();
-    if (png.empty() || !engine::File::WriteAllTextAtomic(CachedPath(entry.fileName), png)) {
+    if (!engine::File::WriteAllTextAtomic(CachedPath(entry.fileName), png)) {
         Debug::LogWarning(fmt::format("{}{} could not be written", LogPrefix, entry.fileName));
         Continue(list);
         return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "persistence/RemoteImageEntry.h"
+#include "persistence/ServerReplies.h"
 
 namespace engine {
 class Texture2D;
@@ -89,15 +91,21 @@ public:
     // `kept` is never deleted. The deleted leave the cached lists.
     void KeepWithinDiskBudget(std::string_view kept);
     void StartDownload(std::string name, std::string body, int kind, int index);
-    void OnListReply(const std::string& reply);
-    // kind 1: list 0, kind 2: list 1.
-    void OnImageReply(std::shared_ptr<engine::Texture2D> texture, int kind, int index);
+    // The list reply, read (ServerReplies::ParseImageList; nothing for a refused one).
+    void OnListReply(std::optional<ServerReplies::ImageLists> parsed, std::string_view reply);
+    // A picture's file as it is written to the cache (empty: it brought no
+    // picture); kind 1: list 0, kind 2: list 1.
+    void OnImageReply(std::string png, int kind, int index);
 
     static std::string CachedPath(std::string_view fileName);
     static bool HasBuiltInPicture(std::string_view fileName);
     // The picture in these bytes: a PNG no larger than MaximumPictureSize a
     // side, decoded; nullptr (logged under `name`) for anything else.
     static std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, std::string_view name);
+    // The picture in these bytes as the cache writes it: decoded and encoded
+    // again, never the bytes that came; empty for anything DecodePicture refuses.
+    // It takes as long as the picture is large: the download runs it on a worker.
+    static std::string ReencodePicture(const std::string& bytes, std::string_view name);
 
     static void ResetForTests() { instanceCounter = 0; }
 

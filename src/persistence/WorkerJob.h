@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
+
+// Work that may take long for what a server sent (decoding a picture,
+// reading a large reply) runs on a thread of its own; the main thread polls
+// done() once a frame and then takes the result. The job is shared: when
+// the owner goes first, the thread finishes and the result is dropped.
+template <class Result>
+class WorkerJob {
+public:
+    // Starts `work` on a new thread.
+    static std::shared_ptr<WorkerJob> Start(std::function<Result()> work) {
+        auto job = std::make_shared<WorkerJob>();
+        std::thread([job, work = std::move(work)]() mutable {
+            job->result_ = work();
+            work = nullptr;  // what it holds goes now, on this thread
+            job->done_.store(true, std::memory_order_release);
+        }).detach();
+        return job;
+    }
+
+    bool done() const { return done_.load(std::memory_order_acquire); }
+    // Only once done() is true.
+    Result Take() { return std::move(result_); }
+
+private:
+    std::atomic<bool> done_{false};
+    Result result_{};
+};
