@@ -227,12 +227,16 @@ TEST_F(WidgetTest, InputFieldPastesTheFirstLineOfTheClipboardThroughItsChecks) {
 
 // What an input method composes shows at the caret while the field is
 // focused, and is no part of the text until the method types it.
-TEST_F(WidgetTest, InputFieldPreviewsTheCompositionAtItsCaretUntilItIsTyped) {
-    GameObject* canvas = MakeCanvas();
-    Image* box = MakePanel(canvas, "Name", {0, 0}, {400, 50});
+// A field "Canvas/Name" showing its text in "Canvas/Name/Text".
+InputField* MakeNameField() {
+    Image* box = MakePanel(MakeCanvas(), "Name", {0, 0}, {400, 50});
     auto* field = box->gameObject().AddComponent<InputField>();
-    GameObject* label = GameObject::CreateUI("Text", &box->transform());
-    field->SetTextComponent(label->AddComponent<Text>());
+    field->SetTextComponent(GameObject::CreateUI("Text", &box->transform())->AddComponent<Text>());
+    return field;
+}
+
+TEST_F(WidgetTest, InputFieldPreviewsTheCompositionAtItsCaretUntilItIsTyped) {
+    InputField* field = MakeNameField();
     std::vector<std::string> edits;
     field->onValueChanged.AddListener([&edits](const std::string& s) { edits.push_back(s); });
     ASSERT_TRUE(UiHarness::Type("Canvas/Name", "東京"));
@@ -275,19 +279,17 @@ TEST_F(WidgetTest, InputFieldPreviewsTheCompositionAtItsCaretUntilItIsTyped) {
 // A field whose listeners rebuild the screen from inside its own events, while
 // the input method composes: the edit sees only what is still there.
 TEST_F(WidgetTest, AFieldDestroyedOrRewrittenByItsOwnListenersEditsNothingStale) {
-    GameObject* canvas = MakeCanvas();
-    Image* box = MakePanel(canvas, "Name", {0, 0}, {400, 50});
-    auto* field = box->gameObject().AddComponent<InputField>();
-    GameObject* label = GameObject::CreateUI("Text", &box->transform());
-    field->SetTextComponent(label->AddComponent<Text>());
+    InputField* field = MakeNameField();
+    GameObject* box = &field->gameObject();
+    GameObject* label = &field->textComponent()->gameObject();
     field->SetCharacterLimit(4);
     // Every change is cut back to one character; the end of the edit takes the field away.
     field->onValueChanged.AddListener([field](const std::string& s) {
         if (s.size() > 1) field->SetTextWithoutNotify(s.substr(0, 1));
     });
-    field->onEndEdit.AddListener([label, &box](const std::string&) {
+    field->onEndEdit.AddListener([label, box](const std::string&) {
         GameObject::Destroy(label);
-        GameObject::Destroy(&box->gameObject());
+        GameObject::Destroy(box);
     });
     ASSERT_TRUE(UiHarness::Type("Canvas/Name", "abc"));
     Input::QueueComposition("xyz", 3);
