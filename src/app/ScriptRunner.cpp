@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <thread>
 #include <variant>
 
 #include <fmt/format.h>
@@ -17,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
 #include "engine/UiScript.h"
+#include "persistence/WorkerJob.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/MonthResult.h"
@@ -232,8 +235,12 @@ int ScriptRunner::Run(const std::string& file, const Hooks& hooks, std::ostream&
         // The frames run as fast as they go, but a server answers in its own
         // time: while a transfer is under way, a frame waits up to its own
         // length for the network, so that the game's time-outs never run out
-        // before a server could have answered.
-        if (engine::Http::runningCount() > 0) engine::Http::WaitForActivity(1000 / FramesPerSecond);
+        // before a server could have answered. Work on a worker (a picture
+        // being decoded) takes its own time too: a frame waits as long for it.
+        if (engine::Http::runningCount() > 0)
+            engine::Http::WaitForActivity(1000 / FramesPerSecond);
+        else if (WorkerJobs::running.load() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / FramesPerSecond));
         engine::Runtime::Step(1.0 / FramesPerSecond);
         drawn = false;
         if (player.pictureWanted() || (hooks.drawEvery > 0 && frame % hooks.drawEvery == 0)) draw();

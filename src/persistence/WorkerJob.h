@@ -10,16 +10,24 @@
 // reading a large reply) runs on a thread of its own; the main thread polls
 // done() once a frame and then takes the result. The job is shared: when
 // the owner goes first, the thread finishes and the result is dropped.
+// How many jobs are running now, of every kind: a frame that runs faster than
+// real time (the script player) waits for them as it waits for the network.
+struct WorkerJobs {
+    static inline std::atomic<int> running{0};
+};
+
 template <class Result>
 class WorkerJob {
 public:
     // Starts `work` on a new thread.
     static std::shared_ptr<WorkerJob> Start(std::function<Result()> work) {
         auto job = std::make_shared<WorkerJob>();
+        ++WorkerJobs::running;
         std::thread([job, work = std::move(work)]() mutable {
             job->result_ = work();
             work = nullptr;  // what it holds goes now, on this thread
             job->done_.store(true, std::memory_order_release);
+            --WorkerJobs::running;
         }).detach();
         return job;
     }
