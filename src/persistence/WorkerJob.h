@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
+
+#include "engine/Debug.h"
 
 // Work that may take long for what a server sent (decoding a picture,
 // reading a large reply) runs on a thread of its own; the main thread polls
@@ -14,6 +17,17 @@
 // real time (the script player) waits for them as it waits for the network.
 struct WorkerJobs {
     static inline std::atomic<int> running{0};
+    // Made after the log: when the process ends it goes first and waits (a
+    // few seconds at most) for the jobs still running, which may be logging.
+    struct ExitWait {
+        ~ExitWait() {
+            for (int i = 0; i < 300 && running.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    static void EnsureExitWait() {
+        engine::Debug::logger();
+        static ExitWait wait;
+    }
 };
 
 template <class Result>
@@ -21,6 +35,7 @@ class WorkerJob {
 public:
     // Starts `work` on a new thread.
     static std::shared_ptr<WorkerJob> Start(std::function<Result()> work) {
+        WorkerJobs::EnsureExitWait();
         auto job = std::make_shared<WorkerJob>();
         ++WorkerJobs::running;
         std::thread([job, work = std::move(work)]() mutable {
