@@ -7,6 +7,7 @@
 #include "company/AirportSlotRules.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
@@ -18,9 +19,9 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -96,7 +97,7 @@ void SetShown(GameObject* o, bool shown) {
 void AirportEntryScreen::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildScreen); }
 
 bool AirportEntryScreen::TutorialAtEntry() const {
-    return manager && manager->tutorialActive && manager->tutorialStep == TutorialStep;
+    return TutorialHooks::Waits(manager, TutorialEvent::AirportEntered);
 }
 
 bool AirportEntryScreen::HoldAllowed() const { return manager && !manager->tutorialActive; }
@@ -214,11 +215,7 @@ void AirportEntryScreen::Confirm() {
         return;
     }
     BroadcastUi();
-    if (TutorialAtEntry()) {
-        gm.tutorialStep = TutorialStep + 1;
-        gm.PlaySound(SoundId::Press);
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
-    }
+    TutorialHooks::OnEvent(&gm, TutorialEvent::AirportEntered);
     Kit::RefreshAirportView();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
     if (gm.screens.globeMode && gm.selection.tappedAirport >= 0)

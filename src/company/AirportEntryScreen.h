@@ -25,7 +25,6 @@ class AirportEntryScreen : public AirportStepperPanel {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::AirportEntry;
     static constexpr std::string_view TablePrefix = "AirportEntry";
-    static constexpr int TutorialStep = 20;
 
     // ---- the prefab's parts ----
     engine::Text* captionA = nullptr;  // the heading

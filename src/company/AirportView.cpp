@@ -21,9 +21,9 @@
 #include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/HudSwitcher.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -339,8 +339,6 @@ void Fill(AirportView::Row& r, const AirportViewRules::Row& row) {
     if (r.barFill) r.barFill->SetColor(row.coloured ? UsageColour(row.usageLevel) : Theme::Lime);
 }
 
-void AdvanceTutorial() { GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage); }
-
 }  // namespace
 
 void AirportView::RegisterPrefab() { engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildPrefab); }
@@ -498,7 +496,7 @@ void AirportView::OnSlotsButton() {
     if (!manager || !AirportViewRules::ButtonStates(*manager).slots) return;
     manager->selection.airportDialogKind = 0;
     OpenOver(ScreenPaths::AirportEntry);
-    if (manager->tutorialActive && manager->tutorialStep == AirportViewRules::TutorialSlotStep) AdvanceTutorial();
+    TutorialHooks::OnEvent(manager, TutorialEvent::SlotsOpened);
 }
 
 void AirportView::OnFacilityButton(int kind) {
@@ -574,7 +572,7 @@ void AirportView::OnBackButton() {
     GameManager& gm = *manager;
     Leave(SoundId::Confirm);
     BackToHud(false);
-    if (gm.tutorialActive && gm.tutorialStep == TutorialBackStep) AdvanceTutorial();
+    TutorialHooks::OnEvent(&gm, TutorialEvent::AirportViewLeft);
     if (gm.routePlan.returnToPlan) {
         OpenScreen(gm.routePlan.airports[2] == -1 ? ScreenPaths::RoutePlan : ScreenPaths::RoutePlanB);
         gm.routePlan.returnToPlan = false;
@@ -588,7 +586,7 @@ void AirportView::OnDoneButton() {
     if (AirportViewRules::RouteMilestoneReached(gm)) gm.screens.optionalPanelShown = true;
     if (auto* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ShowMoneyPanel();
     GlobalRegistry::Send(GlobalRegistry::mapCamera, GameHud::CameraRefreshLabels);
-    if (gm.tutorialActive && gm.tutorialStep == TutorialDoneStep) AdvanceTutorial();
+    TutorialHooks::OnEvent(&gm, TutorialEvent::AirportViewDone);
     // The globe hid the HUD when it opened the view; the map needs it back.
     BackToHud(false);
 }

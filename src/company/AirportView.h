@@ -39,8 +39,6 @@ public:
     // The sibling that holds the airport's summary (it answers "Refresh").
     static constexpr std::string_view SummaryName = "AirportSummary";
     static constexpr std::string_view RefreshMessage = "RefreshAll";
-    static constexpr int TutorialBackStep = 22;
-    static constexpr int TutorialDoneStep = 29;
 
     // The animator's parameter that the toggle sets: the airport on display.
     static constexpr std::string_view SceneShownParameter = "SceneShown";

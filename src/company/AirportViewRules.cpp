@@ -11,6 +11,7 @@
 #include "state/GameManager.h"
 #include "state/NumberFormat.h"
 #include "state/TextTable.h"
+#include "state/TutorialSteps.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ AirportViewRules::Row AirportViewRules::FacilityRow(const GameManager& gm, Facil
 AirportViewRules::Buttons AirportViewRules::ButtonStates(const GameManager& gm) {
     Buttons b;
     if (gm.tutorialActive) {
-        b.slots = gm.tutorialStep == TutorialSlotStep;
+        b.slots = TutorialSteps::Waits(gm, TutorialEvent::SlotsOpened);
         return b;
     }
     b.slots = true;

@@ -26,8 +26,6 @@ public:
     static constexpr int FuelPerTank = FuelTerms::TankUnits;
     // Levels from this one up cannot be upgraded.
     static constexpr int TopLevel = 7;
-    // The tutorial step at which only the slot button is open.
-    static constexpr int TutorialSlotStep = 19;
 
     // The facility rows, in the order the view shows them.
     enum class Facility { A, B, D, E, MaintenanceBase, C };

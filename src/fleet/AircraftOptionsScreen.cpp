@@ -24,6 +24,7 @@
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -214,12 +215,7 @@ void AircraftOptionsScreen::OnNextButton() {
         ShowMessage(DialogKind::Question, MessageId::AskFitOptions);
         return;
     }
-    if (FleetLayout::TutorialAt(manager, TutorialStep)) {
-        manager->PlaySound(SoundId::Press);
-        ++manager->tutorialStep;
-        if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
-            tutorial->gameObject().SendMessage("ShowStep", engine::SendMessageOptions::DontRequireReceiver);
-    }
+    TutorialHooks::OnEvent(manager, TutorialEvent::OptionsChosen);
     manager->order.optionsPrice = static_cast<int32_t>(manager->order.optionsMoney);
     AircraftOrderPanel::OpenOver(gameObject());
 }

@@ -52,7 +52,6 @@ public:
     static constexpr std::string_view TablePrefix = "AircraftOptions";
     static constexpr std::string_view AircraftDetailPath = "fleet/AircraftDetailScreen";
     static constexpr int HelpTopic = 11;
-    static constexpr int TutorialStep = 12;
 
     TextTable textTable;
     std::array<AircraftOptionRow*, 4> rows{};

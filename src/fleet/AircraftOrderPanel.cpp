@@ -16,6 +16,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -142,13 +143,9 @@ void AircraftOrderPanel::OnConfirmButton() {
         return;
     }
     manager->PlaySound(SoundId::Press);
-    const bool tutorialPurchase =
-        AircraftOrder::IsPurchase(*manager) && FleetLayout::TutorialAt(manager, OrderAircraft::TutorialOrderStep);
+    const bool purchase = AircraftOrder::IsPurchase(*manager);
     PlaceOrder(0);
-    if (tutorialPurchase) {
-        manager->tutorialStep = OrderAircraft::TutorialOrderStep + 1;
-        FleetLayout::AdvanceTutorial();
-    }
+    if (purchase) TutorialHooks::OnEvent(manager, TutorialEvent::AircraftOrdered);
 }
 
 void AircraftOrderPanel::OnImmediateButton() {

@@ -28,6 +28,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -41,10 +42,6 @@ constexpr float CardsWidth = 884;
 constexpr float CardsX = 154;
 constexpr float ListTop = -88;
 constexpr float ListHeight = 520;
-// The tutorial steps the screen completes: opening it, choosing the card, buying.
-constexpr int TutorialOpenStep = 7;
-constexpr int TutorialChooseStep = 9;
-constexpr int TutorialBuyStep = 10;
 
 // A button with a plain face and a highlighted one over it, and its label.
 engine::Button* TwoFacedButton(GameObject& parent, const std::string& name, Vector2 size,
@@ -202,12 +199,9 @@ void PurchaseSeriesTab::SetLabel(const std::string& text) {
 
 void PurchaseTypeCard::Flip() {
     if (lock != 0) return;
-    const bool tutorialFlip = FrontShown() && FleetLayout::TutorialAt(manager, TutorialFlipStep);
+    const bool frontShown = FrontShown();
     FlippingCard::Flip();
-    if (tutorialFlip) {
-        FleetLayout::AdvanceTutorial();
-        ButtonLook::Enable(chooseButton);
-    }
+    if (frontShown && TutorialHooks::OnEvent(manager, TutorialEvent::CardFlipped)) ButtonLook::Enable(chooseButton);
 }
 
 void PurchaseTypeCard::ShowType(int a, const TextTable& texts) {
@@ -285,7 +279,7 @@ void AircraftPurchaseScreen::Start() {
     FindInitialSelection();
     groupRowHeight = static_cast<int32_t>(GroupRowSize.y) + 8;
     cardRowHeight = static_cast<int32_t>(PurchaseTypeCard::Height) + 30;
-    if (FleetLayout::TutorialAt(manager, TutorialOpenStep)) FleetLayout::AdvanceTutorial();
+    TutorialHooks::OnEvent(manager, TutorialEvent::PurchaseScreenOpened);
     StartCoroutine(BuildAfterFrame(), "BuildAfterFrame");
 }
 
@@ -475,7 +469,7 @@ void AircraftPurchaseScreen::OnCardChosen(GameObject& card) {
         panel->SetActive(true);
         detailPanel->ShowType(*manager, type, textTable, cardTexts);
     }
-    if (FleetLayout::TutorialAt(manager, TutorialChooseStep)) FleetLayout::AdvanceTutorial();
+    TutorialHooks::OnEvent(manager, TutorialEvent::TypeChosen);
 }
 
 void AircraftPurchaseScreen::OnDetailCloseButton() {
@@ -502,7 +496,7 @@ void AircraftPurchaseScreen::OnBuyButton() {
         FleetLayout::Open(AircraftOptionsScreen::PrefabPath);
     } else {
         FleetLayout::Open(CabinLayoutScreen::PrefabPath);
-        if (FleetLayout::TutorialAt(manager, TutorialBuyStep)) FleetLayout::AdvanceTutorial();
+        TutorialHooks::OnEvent(manager, TutorialEvent::AircraftBought);
     }
     Close();
 }

@@ -46,7 +46,6 @@ public:
     static constexpr float Width = 270;
     static constexpr float Height = 300;
     // The tutorial's flip at this step moves it on and frees the choose button.
-    static constexpr int TutorialFlipStep = 8;
 
     engine::Text* nameText = nullptr;
     engine::Text* priceText = nullptr;

@@ -25,6 +25,7 @@
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -398,9 +399,8 @@ void CabinLayoutScreen::OnConfirm() {
             break;
         case Purpose::Purchase: {
             manager->PlaySound(SoundId::Select);
-            const bool tutorial = FleetLayout::TutorialAt(manager, TutorialStep);
             FleetLayout::Open(AircraftOptionsScreen::PrefabPath);
-            if (tutorial) FleetLayout::AdvanceTutorial();
+            TutorialHooks::OnEvent(manager, TutorialEvent::CabinChosen);
             GameObject::Destroy(&gameObject());
             break;
         }

@@ -36,7 +36,6 @@ public:
     static constexpr int HelpTopic = 9;
     static constexpr int IconsPerClass = 20;
     // The tutorial step that a purchase's confirm completes.
-    static constexpr int TutorialStep = 11;
     static constexpr float BarWidth = 900;
     static constexpr float DividerWidth = 12;
 

@@ -16,7 +16,6 @@
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
-#include "ui/MessagePopup.h"
 #include "ui/PooledRows.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -211,11 +210,3 @@ void FleetLayout::OpenHelp(GameManager* manager, int topic) {
     Open(HelpNoticePath);
 }
 
-bool FleetLayout::TutorialAt(const GameManager* manager, int step) {
-    return manager && manager->tutorialActive && manager->tutorialStep == step;
-}
-
-void FleetLayout::AdvanceTutorial() {
-    if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
-        tutorial->gameObject().SendMessage(MessagePopup::TutorialAdvanceMessage, engine::SendMessageOptions::DontRequireReceiver);
-}

@@ -121,9 +121,4 @@ public:
     // The help notice on `topic`: sound 10, the topic into GameManager::screens.helpTopic, the notice prefab.
     static void OpenHelp(GameManager* manager, int topic);
     static constexpr std::string_view HelpNoticePath = "reports/AutoSizeNotice";
-
-    // True while the tutorial runs and waits at that step.
-    static bool TutorialAt(const GameManager* manager, int step);
-    // Moves the tutorial on (its object's Advance), when there is one.
-    static void AdvanceTutorial();
 };

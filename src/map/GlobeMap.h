@@ -198,11 +198,6 @@ public:
     static constexpr float CardsY = 190;
     static constexpr float StopModeCardsY = -120;
     static constexpr float InfoSlideSeconds = 0.2f;
-    // Tutorial steps the selection takes part in.
-    static constexpr int TutorialFirstPick = 15;
-    static constexpr int TutorialSecondPick = 16;
-    static constexpr int TutorialConfirm = 17;
-    static constexpr int TutorialStepBack = 29;
     // The pick sprite shown now, and the caption case (for tests and the language change).
     int pickSprite = SpriteUnusable;
 
@@ -309,8 +304,6 @@ private:
     void SetPickSprite(int sprite, engine::Color colour);
     void SetButtonOn(const engine::Handle<engine::Button>& button, bool on);
     int NameFontSize() const;
-    bool TutorialBefore(int step) const;
-    void AdvanceTutorialAt(int step);
 
     void SetLook(int airport, int look);
     void TintIfExhausted(int airport);

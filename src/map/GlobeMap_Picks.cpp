@@ -21,6 +21,7 @@
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 
 using engine::GameObject;
 
@@ -121,12 +122,6 @@ bool GlobeMap::StopCardShown() const {
     return card && card->activeSelf();
 }
 
-bool GlobeMap::TutorialBefore(int step) const { return manager->tutorialActive && manager->tutorialStep < step; }
-
-void GlobeMap::AdvanceTutorialAt(int step) {
-    if (manager->tutorialActive && manager->tutorialStep == step) GlobalRegistry::Send(GlobalRegistry::tutorial, "Advance");
-}
-
 int GlobeMap::NameFontSize() const {
     return manager && (manager->language == 1 || manager->language > 3) ? CardNameSizeCompact : CardNameSize;
 }
@@ -152,12 +147,12 @@ void GlobeMap::SelectAirport(int i) {
     } else {
         if (pickA >= 0) {
             PickNextAirport(i);
-            AdvanceTutorialAt(TutorialSecondPick);
+            TutorialHooks::OnEvent(manager, TutorialEvent::SecondAirportPicked);
         } else {
             if (highlightedMarker >= 0) RestoreMarkerLook(highlightedMarker);
             SetLook(i, SelectedLook);
             UpdatePickState(PickValue(i));
-            AdvanceTutorialAt(TutorialFirstPick);
+            TutorialHooks::OnEvent(manager, TutorialEvent::FirstAirportPicked);
         }
         if (i == highlightedMarker && manager->screens.globeMode && !SecondCardShown() && !manager->tutorialActive) {
             // A second tap on the only selected airport lets it go.
@@ -258,7 +253,7 @@ void GlobeMap::ResetPickIndicator(int v) {
 }
 
 void GlobeMap::PickFromSearch(int v) {
-    if (!manager || TutorialBefore(TutorialSecondPick) || !manager->screens.globeMode) return;
+    if (!manager || !TutorialHooks::Usable(manager, TutorialLock::GlobeSearch) || !manager->screens.globeMode) return;
     manager->PlaySound(SoundId::Press);
     int* pick = nullptr;
     int* value = nullptr;
@@ -465,7 +460,7 @@ void GlobeMap::Update() {
 }
 
 void GlobeMap::ShowPanel(int kind) {
-    if (!manager || TutorialBefore(TutorialStepBack)) return;
+    if (!manager || !TutorialHooks::Usable(manager, TutorialLock::GlobeStepBack)) return;
     switch (kind) {
         case 2:
             if (stopMode == 1) ToggleStopMode();
@@ -517,7 +512,7 @@ void GlobeMap::ConfirmPick(int m) {
         }
         gm.routePlan.planning = true;
         OpenScreen(ScreenPaths::RoutePlan);
-        AdvanceTutorialAt(TutorialConfirm);
+        TutorialHooks::OnEvent(manager, TutorialEvent::RouteAirportsConfirmed);
         return;
     }
     // A route through a stop takes two places in the route table.

@@ -13,6 +13,7 @@
 #include "ui/MonthReportRule.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
+#include "ui/TutorialHooks.h"
 
 using engine::GameObject;
 
@@ -85,12 +86,7 @@ void MapViewController::FinishMonthView() {
     } else {
         Close();
     }
-    if (manager && manager->tutorialActive && manager->tutorialStep >= FirstTutorialStep &&
-        manager->tutorialStep <= LastTutorialStep) {
-        manager->PlaySound(SoundId::Press);
-        manager->tutorialStep += 1;
-        GlobalRegistry::Send(GlobalRegistry::tutorial, "ShowStep", manager->tutorialStep);
-    }
+    TutorialHooks::OnEvent(manager, TutorialEvent::MonthTransitionEnded);
 }
 
 void MapViewController::Close() {
@@ -133,6 +129,5 @@ void MapViewController::UpdateBackButton() {
     if (page < 1) return;
     engine::Button* back = backButton.get();
     if (!back) return;
-    const bool tutorialWaits = manager && manager->tutorialActive && manager->tutorialStep == FirstTutorialStep;
-    back->gameObject().SetActive(page != 1 && !tutorialWaits);
+    back->gameObject().SetActive(page != 1 && TutorialHooks::Usable(manager, TutorialLock::TransitionBack));
 }

@@ -24,9 +24,6 @@ public:
     static constexpr std::string_view PageTurnDone = "ApplyPageVisibility";
     static constexpr float SlideInDelay = 0.1f;
     static constexpr float SlideSeconds = 0.5f;
-    // The tutorial steps that wait on this window's presses.
-    static constexpr int FirstTutorialStep = 31;
-    static constexpr int LastTutorialStep = 32;
 
     GameManager* manager = nullptr;
     std::array<engine::Handle<engine::GameObject>, 3> sidePanelBAnchors;

@@ -12,6 +12,7 @@
 #include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/ScreenPaths.h"
+#include "ui/TutorialHooks.h"
 
 const engine::MessageTable& MapViewRoot::Messages() const {
     static const engine::MessageTable table =
@@ -125,5 +126,5 @@ void AirportSummaryPanel::Refresh() {
     if (engine::Text* t = titleText.get()) t->SetText(country.empty() ? airport.name : fmt::format("{}, {}", airport.name, country));
     if (engine::Text* t = demandAText.get()) t->SetText(std::to_string(static_cast<long>(airport.demandAScaled)));
     if (engine::Text* t = demandBText.get()) t->SetText(std::to_string(static_cast<long>(airport.demandBScaled)));
-    if (gm->tutorialActive) ButtonLook::Set(actionButton.get(), gm->tutorialStep == TutorialActionStep);
+    if (gm->tutorialActive) ButtonLook::Set(actionButton.get(), TutorialHooks::Waits(gm, TutorialEvent::AirportViewLeft));
 }

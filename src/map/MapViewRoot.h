@@ -59,8 +59,6 @@ class AirportSummaryPanel : public engine::Behaviour {
 public:
     engine::Handle<engine::Text> titleText, demandAText, demandBText;
     engine::Handle<engine::Button> actionButton;
-    // The tutorial step at which the panel's action is offered.
-    static constexpr int TutorialActionStep = 22;
 
     void Start() override;
     void Refresh();

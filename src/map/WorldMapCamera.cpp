@@ -20,6 +20,7 @@
 #include "state/SoundIds.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/TutorialTarget.h"
 
 using engine::GameObject;
@@ -109,7 +110,7 @@ void WorldMapCamera::FitViewBelowStatusBar() const {
 void WorldMapCamera::Update() {
     FitViewBelowStatusBar();
     GameManager* gm = GameManager::instance();
-    if (gm && gm->tutorialActive && gm->tutorialStep < TutorialHomeStep) return;
+    if (!TutorialHooks::Usable(gm, TutorialLock::MapCamera)) return;
     AnimateCursors();
     panStep = panSpeed * engine::Time::deltaTime() * FieldOfView() / 60;
 
@@ -285,7 +286,7 @@ void WorldMapCamera::TouchEnded(GameManager* gm) {
 // While the tutorial runs, a tap selects only the airport it asks for.
 bool WorldMapCamera::TutorialAllows(const GameManager& gm, int airport) const {
     if (!gm.tutorialActive) return true;
-    if (gm.tutorialStep <= TutorialHomeStep) return airport == gm.companyHomeAirport[GameConstants::PlayerCompany];
+    if (TutorialSteps::TapsHome(gm)) return airport == gm.companyHomeAirport[GameConstants::PlayerCompany];
     const std::optional<int> target = TutorialTarget::Current();
     return target && *target == airport;
 }

@@ -60,8 +60,6 @@ public:
     // Canvas units kept clear around each marker drawn, and between labels.
     static constexpr float MarkerClearance = 7;
     static constexpr float LabelSpacing = 3;
-    // The player's home airport may be tapped up to this tutorial step; after it only the tutorial's target.
-    static constexpr int TutorialHomeStep = 15;
 
     // ---- set in the scene ----
     // Element 0 is the reference: its alpha (exactly 0 or 1) tells whether the labels show.

@@ -16,6 +16,7 @@
 #include "ui/GameHud.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -78,8 +79,7 @@ void InfoHintPanel::Start() {
     closeLabel->SetText(table.Get("close"));
     ShowRoute();
     engine::Debug::Log(fmt::format("route notice: tutorial step {}", manager->tutorialStep));
-    if (manager->tutorialActive && manager->tutorialStep == TutorialStep)
-        GlobalRegistry::Send(GlobalRegistry::tutorial, "Advance");
+    TutorialHooks::OnEvent(manager, TutorialEvent::RouteNoticeShown);
 }
 
 void InfoHintPanel::ShowRoute() {

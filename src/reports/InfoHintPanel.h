@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view TablePrefix = "RouteNotice";
     static constexpr std::string_view Separator = " \xe2\x80\x94 ";  // an em dash between spaces
     static constexpr int SortingOrder = 90;
-    static constexpr int TutorialStep = 28;
 
     std::array<engine::Text*, 3> captionLabels{};
     engine::Text* routeLabel = nullptr;

@@ -21,9 +21,9 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -36,8 +36,6 @@ using Kit = RouteScreenKit;
 namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
-constexpr int TutorialOpenStep = 26;
-constexpr int TutorialCommitStep = 28;
 constexpr float SheetWidth = 1180;
 constexpr float Inner = SheetWidth - 2 * Theme::Margin;
 constexpr int CellsPerRow = 7;
@@ -241,8 +239,7 @@ void MultiLegRouteScreen::Start() {
         applyButton->gameObject().rectTransform()->SetAnchoredPosition(
             nextButton->gameObject().rectTransform()->anchoredPosition());
     }
-    if (manager->tutorialActive && manager->tutorialStep == TutorialOpenStep) {
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    if (TutorialHooks::OnEvent(manager, TutorialEvent::MultiLegOpened)) {
         cancelButton->SetInteractable(false);
         applyButton->SetInteractable(false);
         ButtonLook::Disable(nextButton);
@@ -413,8 +410,7 @@ void MultiLegRouteScreen::ClosePage(int) {
 void MultiLegRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
 void MultiLegRouteScreen::EnableNextInTutorial() {
-    if (manager && manager->tutorialActive && manager->tutorialStep == TutorialCommitStep)
-        ButtonLook::Enable(nextButton);
+    if (TutorialHooks::Waits(manager, TutorialEvent::MultiLegCommitted)) ButtonLook::Enable(nextButton);
 }
 
 // ---- the paid option and the commit ----
@@ -458,8 +454,7 @@ void MultiLegRouteScreen::OnNextButton() {
         if (OpenScreen(ScreenPaths::RouteSetup)) CloseScreen();
         return;
     }
-    if (gm.tutorialActive && gm.tutorialStep == TutorialCommitStep)
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    TutorialHooks::OnEvent(&gm, TutorialEvent::MultiLegCommitted);
     ShowMessage(DialogKind::Question, MessageId::AskOpenRoute);
 }
 

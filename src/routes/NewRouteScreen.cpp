@@ -13,7 +13,6 @@
 #include "engine/Text.h"
 #include "routes/RouteScreenKit.h"
 #include "state/GameManager.h"
-#include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/ScreenPoint.h"
@@ -21,9 +20,9 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -36,8 +35,6 @@ using Kit = RouteScreenKit;
 namespace {
 
 constexpr int Player = GameConstants::PlayerCompany;
-constexpr int TutorialPickStep = 24;
-constexpr int TutorialOpenStep = 23;
 constexpr float SheetWidth = 1180;
 constexpr float Half = SheetWidth / 2;
 constexpr float ListTop = 132;
@@ -180,8 +177,7 @@ void NewRouteScreen::Start() {
     BuildCandidates();
     ShowCandidateDetail(selectedCandidate);
     RefreshHeader();
-    if (manager->tutorialActive && manager->tutorialStep == TutorialOpenStep) {
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    if (TutorialHooks::OnEvent(manager, TutorialEvent::NewRouteOpened)) {
         for (engine::Button* b : {backButton, detailsButton})
             if (b) b->SetInteractable(false);
     }
@@ -262,7 +258,7 @@ void NewRouteScreen::OnAssignToggle(GameObject& row) { Toggle(CandidateOf(row));
 void NewRouteScreen::Toggle(int candidate) {
     if (!manager || candidate < 0 || candidate >= candidateCount()) return;
     GameManager& gm = *manager;
-    if (gm.tutorialActive && gm.tutorialStep != TutorialPickStep) return;
+    if (gm.tutorialActive && !TutorialHooks::Waits(&gm, TutorialEvent::RouteAircraftPicked)) return;
     selectedCandidate = candidate;
     const Rules::ToggleResult r = Rules::Toggle(gm, candidates[static_cast<size_t>(candidate)], holdsPremiumType);
     if (r.changed) {
@@ -273,8 +269,7 @@ void NewRouteScreen::Toggle(int candidate) {
     ShowCandidateDetail(selectedCandidate);
     RefreshHeader();
     RefreshRows();
-    if (gm.tutorialActive && gm.tutorialStep == TutorialPickStep)
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    TutorialHooks::OnEvent(&gm, TutorialEvent::RouteAircraftPicked);
 }
 
 void NewRouteScreen::Confirm() {

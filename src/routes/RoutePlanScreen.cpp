@@ -19,9 +19,9 @@
 #include "ui/DialogFrame.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ListKit.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -37,8 +37,6 @@ constexpr float LineTop = 92, LinePitch = 50;
 constexpr float ButtonWidth = 110;
 constexpr float NarrowButtonWidth = 84;  // in the three cards of a route with a stop
 constexpr float InfoTop = CardTop + CardHeight + 16;
-constexpr int TutorialOpenAirportStep = 18;
-constexpr int TutorialBothRowsStep = 23;
 constexpr std::string_view KindGlyphs[] = {"\xe2\x9c\x88", "\xe2\x96\xa6", "\xe2\x97\x86"};
 constexpr std::string_view ListSeparator = ", ";
 constexpr std::string_view LegSeparator = " \xe2\x86\x92 ";
@@ -215,7 +213,8 @@ void RoutePlanScreen::Start() {
     Refresh();
     if (manager->tutorialActive && !WithStop()) {
         // The tutorial leads through the second airport first.
-        for (int i = 0; i < (manager->tutorialStep == TutorialBothRowsStep ? 2 : 1); ++i)
+        // Once back from it, both rows stay shut: the tutorial goes on to the new route.
+        for (int i = 0; i < (TutorialHooks::Waits(manager, TutorialEvent::NewRouteOpened) ? 2 : 1); ++i)
             for (engine::Button* b : {rows[i].airportButton, rows[i].facilityAButton, rows[i].facilityBButton})
                 b->SetInteractable(false);
     }
@@ -333,8 +332,7 @@ void RoutePlanScreen::OpenAirport(int row) {
     gm.selection.airport = gm.routePlan.airports[row];
     gm.selection.airportPick = gm.routePlan.airportPicks[row];
     GameObject::Destroy(&gameObject());
-    if (gm.tutorialActive && gm.tutorialStep == TutorialOpenAirportStep)
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    TutorialHooks::OnEvent(&gm, TutorialEvent::PlanAirportOpened);
     if (auto* hud = GlobalRegistry::Get<HudSwitcher>(GlobalRegistry::hudRoot)) hud->SetVisible(false, false);
     GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
 }

@@ -22,9 +22,9 @@
 #include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
 #include "ui/ListKit.h"
-#include "ui/MessagePopup.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
@@ -35,7 +35,6 @@ using engine::Vector2;
 namespace {
 
 constexpr float SheetWidth = 1000;
-constexpr int TutorialStep = 25;
 constexpr int HelpKind = 5;
 
 // The route label's literals: each airport's free slots after its name, the
@@ -190,8 +189,7 @@ void RouteSetupScreen::Start() {
     LoadTexts();
     refreshMode = RefreshShow;
     Refresh();
-    if (manager->tutorialActive && manager->tutorialStep == TutorialStep) {
-        GlobalRegistry::Send(GlobalRegistry::tutorial, MessagePopup::TutorialAdvanceMessage);
+    if (TutorialHooks::OnEvent(manager, TutorialEvent::RouteSetupOpened)) {
         // The tutorial goes on through the next button.
         if (cancelButton) cancelButton->SetInteractable(false);
         if (backButton) backButton->SetInteractable(false);

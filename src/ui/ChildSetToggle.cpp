@@ -8,6 +8,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/TutorialHooks.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ void ChildSetToggle::Flip() {
 void ChildSetToggle::FlipWithTutorial() {
     if (face != 0) return;
     Flip();
-    if (manager && manager->tutorialActive && manager->tutorialStep == 8) {
-        if (engine::GameObject* tutorial = GlobalRegistry::tutorial ? &GlobalRegistry::tutorial->gameObject() : nullptr)
-            tutorial->SendMessage("Advance", engine::SendMessageOptions::DontRequireReceiver);
-        ButtonLook::Enable(button);
-    }
+    if (TutorialHooks::OnEvent(manager, TutorialEvent::CardFlipped)) ButtonLook::Enable(button);
 }
 
 void ChildSetToggle::Turn() {

@@ -32,7 +32,8 @@ public:
 
     void Start() override;
     void Flip();
-    // The flip, which also moves the tutorial on at its card step (8).
+    // The flip, which also tells the tutorial the card was turned (and then
+    // unlocks the card's button when the tutorial was waiting for it).
     void FlipWithTutorial();
     void Turn();
     void ToggleFace();

@@ -35,19 +35,17 @@
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
 #include "ui/TitleFlow.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::GameObject;
 
 namespace {
 
-constexpr int TutorialMonthEndStep = 30;
 // A request is tried five times with 5 s each: past this the HUD stops waiting.
 constexpr float ReplyTimeoutSeconds = 30.0f;
 // What an accepted charge request costs.
 constexpr int32_t ChargePoints = 2;
-// Tutorial steps advance by this message to the tutorial object.
-constexpr std::string_view TutorialAdvance = "Advance";
 
 
 void SetCaption(engine::Button* button, const std::string& text) {
@@ -55,7 +53,6 @@ void SetCaption(engine::Button* button, const std::string& text) {
     if (engine::Text* caption = UiKit::Caption(*button)) caption->SetText(text);
 }
 
-void AdvanceTutorial() { GlobalRegistry::Send(GlobalRegistry::tutorial, TutorialAdvance); }
 
 }  // namespace
 
@@ -208,9 +205,7 @@ void GameHud::ToggleMenuGroup(int group) {
         animator->SetTrigger(OpenTrigger);
         for (size_t other = 0; other < groupOpen.size(); ++other)
             if (other != g && groupOpen[other]) ToggleMenuGroup(static_cast<int>(other));
-        if (menu && menu->tutorialStep >= 0 && manager && manager->tutorialActive &&
-            manager->tutorialStep == menu->tutorialStep)
-            AdvanceTutorial();
+        if (menu && menu->tutorialGroup) TutorialHooks::OnEvent(manager, TutorialEvent::AircraftMenuOpened);
     }
     groupOpen[g] = !groupOpen[g];
 }
@@ -451,7 +446,7 @@ void GameHud::OnMessageYes() {
     switch (manager->dialogMessageId) {
         case MessageId::AskEndMonth:
             if (monthEndRunning_) return;
-            if (manager->tutorialActive && manager->tutorialStep == TutorialMonthEndStep) AdvanceTutorial();
+            TutorialHooks::OnEvent(manager, TutorialEvent::MonthEndConfirmed);
             manager->PlaySound(SoundId::Select);
             ShowWaitPanel();
             StartCoroutine(MonthEndRoutine(), "MonthEndRoutine");

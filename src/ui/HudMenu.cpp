@@ -71,7 +71,7 @@ const std::vector<Group>& Bar() {
             {.caption = "Staff", .kind = 9, .screen = Staff, .button = 6, .collapse = true},
             {.caption = "Livery", .kind = GameHud::LiveryPanel, .screen = LiveryEditor},
         }},
-        {.caption = "Aircraft", .button = 8, .tutorialStep = 6, .items = {
+        {.caption = "Aircraft", .button = 8, .tutorialGroup = true, .items = {
             {.caption = "Lease", .kind = 12, .screen = AircraftShop, .extraCaption = 1, .before = NotFromAnEditor},
             {.caption = "Buy", .kind = 13, .screen = AircraftPurchase, .extraCaption = 0,
              .check = BelowTheFleetLimit},

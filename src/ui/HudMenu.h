@@ -48,8 +48,8 @@ struct Group {
     std::string_view caption{};  // its header's caption (the group is named after it)
     int button = -1;           // the header's menu-button index
     GroupGate (*gate)(const GameManager&) = nullptr;
-    // Opening it advances the tutorial waiting at this step.
-    int tutorialStep = -1;
+    // The group the tutorial leads the player to: opening it is reported to it.
+    bool tutorialGroup = false;
     std::vector<Panel> items{};  // from the bottom up
 };
 

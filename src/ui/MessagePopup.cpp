@@ -9,6 +9,7 @@
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/Theme.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
 
 using engine::Button;
@@ -265,11 +266,7 @@ void MessagePopup::Close() {
     // button closed, closes it once.
     if (closed_) return;
     closed_ = true;
-    if (manager && manager->tutorialActive &&
-        (manager->tutorialStep == 14 || (manager->tutorialStep == 21 && messageId == MessageId::WelcomeSlots))) {
-        if (engine::Behaviour* tutorial = GlobalRegistry::tutorial.get())
-            tutorial->gameObject().SendMessage(TutorialAdvanceMessage, engine::SendMessageOptions::DontRequireReceiver);
-    }
+    TutorialHooks::OnEvent(manager, TutorialEvent::MessageClosed, messageId);
     if (manager) manager->PlaySound(SoundId::Press);
     engine::Transform* parent = transform().parent();
     GameObject::Destroy(parent ? &parent->gameObject() : &gameObject());

@@ -31,8 +31,6 @@ public:
     static constexpr std::string_view PatternKey = "pattern";
     // The two-place pattern when the table has none: the text, then the argument.
     static constexpr std::string_view DefaultPattern = "{0} {1}";
-    // Sent to the tutorial object when closing a window moves the tutorial on.
-    static constexpr std::string_view TutorialAdvanceMessage = "Advance";
 
     GameManager* manager = nullptr;
     std::optional<TextTable> labelTable;

@@ -50,17 +50,6 @@ public:
     void RefreshAll() { ++refreshed; }
 };
 
-class TutorialStandIn : public engine::Behaviour {
-public:
-    GameManager* gm = nullptr;
-    const engine::MessageTable& Messages() const override {
-        static const engine::MessageTable table =
-            engine::MessageTable::For<TutorialStandIn>().On("Advance", &TutorialStandIn::Advance);
-        return table;
-    }
-    void Advance() { ++gm->tutorialStep; }
-};
-
 class AirportScreensTest : public UiTest {
 protected:
     void SetUp() override {
@@ -247,16 +236,13 @@ TEST_F(AirportScreensTest, ASwitchIsStoredAndTheNextFirstEntryOpensWithIt) {
 }
 
 TEST_F(AirportScreensTest, TheTutorialsEntryIsPresetLockedAndNeverOverfillsTheAirport) {
-    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialStandIn>();
-    tutorial->gm = gm;
-    GlobalRegistry::tutorial = tutorial->handle<engine::Behaviour>();
     gm->optionFlags = {false, false, false};
     for (const auto& [held, preset] : {std::pair{100, 20}, std::pair{788, 12}}) {
         SCOPED_TRACE(held);
         gm->companyAirports[0][Here] = {};
         gm->airportStates[Here].slotsHeld = held;
         gm->tutorialActive = true;
-        gm->tutorialStep = AirportEntryScreen::TutorialStep;
+        gm->tutorialStep = 20;  // the step of the first entry
         auto* s = Open<AirportEntryScreen>(0);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->quantity, preset);
@@ -267,7 +253,7 @@ TEST_F(AirportScreensTest, TheTutorialsEntryIsPresetLockedAndNeverOverfillsTheAi
         Hold(s->minusButton, 0.7, [s] { return s->quantity; });
         EXPECT_EQ(s->quantity, preset) << "no hold in the tutorial";
         Click(At(Entry, "ConfirmButton"));
-        EXPECT_EQ(gm->tutorialStep, 22);
+        EXPECT_EQ(gm->tutorialStep, 21) << "the step that waits for the welcome message";
         EXPECT_EQ(Cell().slots, preset);
         EXPECT_EQ(Cell().facilityA, 1);
         EXPECT_LE(gm->airportStates[Here].slotsHeld, 800);

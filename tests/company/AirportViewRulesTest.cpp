@@ -58,8 +58,8 @@ TEST_F(AirportViewRulesTest, FacilityButtonsOpenWithSlotsOrForWhatIsHeldAndOnlyT
         {0, 0, false, 0, true, {false, false, false, false, false, false}},
         {0, 2, false, 0, true, {false, true, false, false, false, false}},
         {1, 0, false, 0, true, {true, true, true, true, true, true}},
-        {1, 2, true, Rules::TutorialSlotStep, true, {}},
-        {1, 2, true, Rules::TutorialSlotStep + 1, false, {}},
+        {1, 2, true, 19, true, {}},  // the step that sends the player to the slots
+        {1, 2, true, 20, false, {}},
     };
     for (const Case& c : cases) {
         Record().slots = c.slots;

@@ -421,19 +421,16 @@ TEST_F(FleetScreensTest, TheLeaseCardsShowTheLongRangeMarkAndMilesAsSet) {
     EXPECT_TRUE(Shown(cards + "20/Front/ClassMarks/F"));
 }
 
-// A stand-in for the tutorial: each advance moves it one step on, as the real one does.
+// A stand-in for the tutorial: the steps it was asked to show.
 class TutorialStandIn : public engine::Behaviour {
 public:
     GameManager* gm = nullptr;
-    std::vector<int> advancedFrom;
     std::vector<int> shown;
     const engine::MessageTable& Messages() const override {
-        static const engine::MessageTable table = engine::MessageTable::For<TutorialStandIn>()
-                                                      .On("Advance", &TutorialStandIn::Advance)
-                                                      .On("ShowStep", &TutorialStandIn::ShowStep);
+        static const engine::MessageTable table =
+            engine::MessageTable::For<TutorialStandIn>().On("ShowStep", &TutorialStandIn::ShowStep);
         return table;
     }
-    void Advance() { advancedFrom.push_back(gm->tutorialStep++); }
     void ShowStep() { shown.push_back(gm->tutorialStep); }
 };
 
@@ -465,16 +462,15 @@ TEST_F(FleetScreensTest, TheTutorialBuysItsTargetTypeStepByStep) {
     EXPECT_EQ(gm->tutorialStep, 12);
     Click("AircraftOptionsScreen/Sheet/NextButton");
     EXPECT_EQ(gm->tutorialStep, 13);
-    EXPECT_EQ(tutorial->shown, (std::vector<int>{13}));
     Click("AircraftOrderPanel/Sheet/PlusButton");
     EXPECT_EQ(gm->order.quantity, 1) << "the steppers are inert";
     Click("AircraftOrderPanel/Sheet/ConfirmButton");
     UiHarness::Step(2);
-    EXPECT_EQ(gm->tutorialStep, 15) << "set to 14, then advanced";
+    EXPECT_EQ(gm->tutorialStep, 15) << "step 14 is passed by";
     EXPECT_EQ(MessageShown(), -1) << "no order message during the tutorial";
     ASSERT_EQ(gm->fleetCount[Player], 1);
     EXPECT_EQ(gm->fleets[Player][0].deliveryMonths, 0) << "the tutorial's order is delivered at once";
-    EXPECT_EQ(tutorial->advancedFrom, (std::vector<int>{7, 8, 9, 10, 11, 14}));
+    EXPECT_EQ(tutorial->shown, (std::vector<int>{8, 9, 10, 11, 12, 13, 15}));
     GlobalRegistry::tutorial.reset();
 }
 

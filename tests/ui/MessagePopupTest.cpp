@@ -180,11 +180,11 @@ TEST_F(MessagePopupTest, ReturnAnswersYesOrOkEscapeNoOrOkAndTheWindowDimsAndHold
 
 class FakeTutorial : public engine::Behaviour {
 public:
-    int advanced = 0;
-    void Advance() { ++advanced; }
+    int shown = 0;
+    void ShowStep() { ++shown; }
     const engine::MessageTable& Messages() const override {
         static const engine::MessageTable table =
-            engine::MessageTable::For<FakeTutorial>().On("Advance", &FakeTutorial::Advance);
+            engine::MessageTable::For<FakeTutorial>().On("ShowStep", &FakeTutorial::ShowStep);
         return table;
     }
 };
@@ -197,19 +197,20 @@ TEST_F(MessagePopupTest, ClosingMessage56AtStep21OrAnyMessageAtStep14AdvancesThe
         int step, id, advanced;
     };
     for (const Case c : {Case{21, 56, 1}, Case{21, 55, 0}, Case{14, 4, 1}, Case{20, 56, 0}}) {
-        tutorial->advanced = 0;
+        tutorial->shown = 0;
         gm->tutorialStep = c.step;
         Open(1, c.id);
         ASSERT_TRUE(UiHarness::Click("MessagePopup/Window/Plate/Ok"));
         UiHarness::Step();
         EXPECT_EQ(UiHarness::Find("MessagePopup"), nullptr);
-        EXPECT_EQ(tutorial->advanced, c.advanced) << "step " << c.step << " id " << c.id;
+        EXPECT_EQ(tutorial->shown, c.advanced) << "step " << c.step << " id " << c.id;
+        EXPECT_EQ(gm->tutorialStep, c.step + c.advanced);
     }
     gm->tutorialActive = false;
     gm->tutorialStep = 21;
     Open(1, 56);
     UiHarness::Click("MessagePopup/Window/Plate/Ok");
-    EXPECT_EQ(tutorial->advanced, 0);
+    EXPECT_EQ(tutorial->shown, 0);
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ namespace {
 // Stands in for the tutorial: counts the advances it is sent.
 class TutorialProbe : public engine::Behaviour {
 public:
-    int advances = 0;
-    void Advance() { ++advances; }
+    int shown = 0;
+    void ShowStep() { ++shown; }
     const engine::MessageTable& Messages() const override {
         static const engine::MessageTable table = engine::MessageTable::For<TutorialProbe>()
                                                       .Include(Behaviour::Messages())
-                                                      .On("Advance", &TutorialProbe::Advance);
+                                                      .On("ShowStep", &TutorialProbe::ShowStep);
         return table;
     }
 };
@@ -178,7 +178,8 @@ TEST_F(SmallWidgetsTest, CardTurnsOverOnceAndBackAndMovesTheTutorialOn) {
     auto* tutorial = Node("Tutorial")->AddComponent<TutorialProbe>();
     GlobalRegistry::tutorial = tutorial->handle<engine::Behaviour>();
     flip->FlipWithTutorial();
-    EXPECT_EQ(tutorial->advances, 1);
+    EXPECT_EQ(gm->tutorialStep, 9);
+    EXPECT_EQ(tutorial->shown, 1);
     EXPECT_TRUE(flip->button->enabled()) << "the tutorial's next step may be taken";
     UiHarness::Step(6, 0.05);
     EXPECT_NEAR(card->transform().localEulerAngles().y, 180, 1e-3f);

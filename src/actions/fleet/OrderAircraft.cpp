@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "state/GameManager.h"
 #include "state/RouteOps.h"
+#include "state/TutorialSteps.h"
 
 using fleet_edits::Saturate;
 using GameConstants::PlayerCompany;
@@ -64,7 +65,7 @@ OrderAircraft::Applied OrderAircraft::Apply(GameManager& world) const {
 
     // A freighter (a type of no cabin classes) carries its capacity in the first class.
     const bool freighter = t.cabinClasses == 0;
-    const bool tutorialOrder = world.tutorialActive && world.tutorialStep == TutorialOrderStep;
+    const bool tutorialOrder = TutorialSteps::Waits(world, TutorialEvent::AircraftOrdered);
     const int64_t firstId = RouteOps::NextAircraftId(world, PlayerCompany);
     for (int32_t k = 0; k < quantity; ++k) {
         const int32_t index = world.fleetCount[PlayerCompany];

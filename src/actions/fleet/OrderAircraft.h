@@ -22,8 +22,6 @@ struct OrderAircraft {
     static constexpr int32_t MaxQuantity = 10;
     static constexpr int32_t DeliveryMonths = 3;
     static constexpr int32_t NewServiceLife = 240;
-    // The tutorial step whose order is delivered at once.
-    static constexpr int32_t TutorialOrderStep = 13;
 
     int32_t aircraftType = 0;
     int32_t quantity = 1;

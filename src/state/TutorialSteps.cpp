@@ -1,0 +1,196 @@
+#include "state/TutorialSteps.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "state/GameConstants.h"
+#include "state/GameManager.h"
+#include "state/Truncate.h"
+
+namespace {
+
+using E = TutorialEvent;
+using M = TutorialMove;
+using Hint = TutorialHint;
+using Card = TutorialStep::CardPointer;
+
+TutorialStep::Trigger On(E event, M move = M::Advance, int32_t messageId = -1) { return {event, move, messageId}; }
+
+constexpr TutorialPoint Centre{0.5f, 0.5f};
+
+// The steps in order. A step's next button shows exactly when the step waits
+// for it, so that no shown button does nothing.
+std::vector<TutorialStep> BuildSteps() {
+    std::vector<TutorialStep> s(TutorialSteps::Count);
+    auto next = [] { return std::vector{On(E::Next)}; };
+    s[0] = {.triggers = next(), .text = 0, .hint = Hint::Bottom, .pointerShown = false, .introShown = true};
+    // The welcome's second page leads straight to the third: the step after it
+    // is passed by, so the next press shows step 3.
+    s[1] = {.triggers = next(), .text = 1, .passOn = true};
+    s[2] = {.triggers = next(), .text = 2};
+    s[3] = {.triggers = next(), .text = 3, .picture = 2};
+    s[4] = {.triggers = next(), .text = 4};
+    s[5] = {.triggers = next(), .text = 5, .picture = 1, .pointerShown = true, .pointerAnchor = TutorialPoint{0, 0},
+            .pointerAt = TutorialPoint{38, 80}};
+    s[6] = {.triggers = {On(E::AircraftMenuOpened)}, .text = 6, .hint = Hint::Top, .introShown = false,
+            .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-400, 68}};
+    s[7] = {.triggers = {On(E::PurchaseScreenOpened)}, .pointerAt = TutorialPoint{-400, 72}};
+    s[8] = {.triggers = {On(E::CardFlipped)}, .text = 7, .picture = 2, .hint = Hint::Bottom, .pointerAnchor = Centre,
+            .cardPointer = Card::Top, .chooseTextSet = true};
+    s[9] = {.triggers = {On(E::TypeChosen)}, .text = 8, .cardPointer = Card::Bottom};
+    s[10] = {.triggers = {On(E::AircraftBought)}, .hintShown = false, .pointerAt = TutorialPoint{420, -208}};
+    s[11] = {.triggers = {On(E::CabinChosen)}, .text = 9, .hint = Hint::Top, .hintShown = true,
+             .pointerAt = TutorialPoint{514, -300}};
+    s[12] = {.triggers = {On(E::OptionsChosen)}, .text = 10};
+    // The order passes by step 14 (a message that the tutorial's order does not show).
+    s[13] = {.triggers = {On(E::AircraftOrdered, M::SkipAdvance)}, .text = 11, .pointerAt = TutorialPoint{0, -228}};
+    s[14] = {.triggers = {On(E::MessageClosed)}, .hintShown = false, .pointerShown = false};
+    s[15] = {.triggers = {On(E::FirstAirportPicked)}, .text = 12, .picture = 2, .hint = Hint::Top, .hintShown = true,
+             .pointerShown = true, .pointerAt = TutorialPoint{0, 0}, .camera = TutorialCamera::Home};
+    s[16] = {.triggers = {On(E::SecondAirportPicked)}, .text = 13, .camera = TutorialCamera::Target, .pickTarget = true};
+    s[17] = {.triggers = {On(E::RouteAirportsConfirmed)}, .text = 14, .hint = Hint::Bottom,
+             .pointerAnchor = TutorialPoint{0, 1}, .pointerAt = TutorialPoint{252, -244}};
+    s[18] = {.triggers = {On(E::PlanAirportOpened)}, .text = 15, .hint = Hint::Top, .pointerAnchor = Centre,
+             .pointerAt = TutorialPoint{300, 0}};
+    s[19] = {.triggers = {On(E::SlotsOpened)}, .text = 16, .pointerAnchor = TutorialPoint{1, 0},
+             .pointerAt = TutorialPoint{-100, 80}};
+    s[20] = {.triggers = {On(E::AirportEntered)}, .text = 17, .pointerAnchor = Centre,
+             .pointerAt = TutorialPoint{0, -180}};
+    s[21] = {.triggers = {On(E::MessageClosed, M::Advance, 56)}, .hintShown = false, .pointerShown = false};
+    s[22] = {.triggers = {On(E::AirportViewLeft)}, .hintShown = false, .pointerShown = true,
+             .pointerAnchor = TutorialPoint{0, 0}, .pointerAt = TutorialPoint{40, 40}, .refreshAirportView = true};
+    s[23] = {.triggers = {On(E::NewRouteOpened)}, .text = 18, .hintShown = true, .pointerAnchor = Centre,
+             .pointerAt = TutorialPoint{0, -208}};
+    s[24] = {.triggers = {On(E::RouteAircraftPicked)}, .text = 19, .hint = Hint::Bottom, .pointerShown = true,
+             .pointerAnchor = Centre, .pointerAt = TutorialPoint{398, 222}};
+    s[25] = {.triggers = {On(E::RouteSetupOpened)}, .hintShown = false, .pointerAt = TutorialPoint{528, -310}};
+    s[26] = {.triggers = {On(E::MultiLegOpened)}, .text = 20, .hintShown = true,
+             .pointerAt = TutorialPoint{518, -308}};
+    s[27] = {.triggers = next(), .text = 21, .pointerShown = false};
+    s[28] = {.triggers = {On(E::RouteNoticeShown), On(E::MultiLegCommitted)}, .hintShown = false,
+             .pointerShown = true};
+    s[29] = {.triggers = {On(E::AirportViewDone), On(E::TakeOffEnded)}, .pointerShown = false,
+             .pointerAt = TutorialPoint{170, -64}};
+    s[30] = {.triggers = {On(E::MonthEndConfirmed)}, .text = 22, .picture = 0, .hint = Hint::Top, .hintShown = true,
+             .pointerShown = true, .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-65, 60}};
+    s[31] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 23, .picture = 2,
+             .pointerAt = TutorialPoint{-30, 30}};
+    s[32] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 24};
+    s[33] = {.triggers = next(), .text = 25, .pointerShown = false};
+    s[34] = {.finish = true};
+    return s;
+}
+
+const std::vector<TutorialStep>& Steps() {
+    static const std::vector<TutorialStep> steps = BuildSteps();
+    return steps;
+}
+
+// The steps at which each lock is open: a first and a last step.
+struct LockRange {
+    TutorialLock lock;
+    int first;
+    int last;
+};
+constexpr LockRange LockRanges[] = {
+    {TutorialLock::AircraftMenu, 6, 12},      // from its menu to the order
+    {TutorialLock::NextMonth, 30, 30},        // the month end the tutorial asks for
+    {TutorialLock::MapCamera, 15, 34},        // from the first pick on the globe
+    {TutorialLock::GlobeSearch, 16, 34},      // from the second pick
+    {TutorialLock::GlobeStepBack, 29, 34},    // once the route is open
+    // The first month's transition is watched to its end.
+    {TutorialLock::TransitionBack, 0, 30},
+    {TutorialLock::TransitionBack, 32, 34},
+};
+
+constexpr int HomeTapLastStep = 15;
+
+}  // namespace
+
+const TutorialStep* TutorialSteps::Step(int step) {
+    if (step < 0 || step >= Count) return nullptr;
+    return &Steps()[static_cast<size_t>(step)];
+}
+
+const TutorialStep::Trigger* TutorialSteps::WaitingFor(const GameManager& gm, TutorialEvent event, int32_t messageId) {
+    if (!gm.tutorialActive) return nullptr;
+    const TutorialStep* s = Step(gm.tutorialStep);
+    if (!s) return nullptr;
+    for (const TutorialStep::Trigger& t : s->triggers)
+        if (t.event == event && (t.messageId < 0 || t.messageId == messageId)) return &t;
+    return nullptr;
+}
+
+bool TutorialSteps::UsableAt(int step, TutorialLock lock) {
+    return std::any_of(std::begin(LockRanges), std::end(LockRanges),
+                       [&](const LockRange& r) { return r.lock == lock && step >= r.first && step <= r.last; });
+}
+
+bool TutorialSteps::Usable(const GameManager& gm, TutorialLock lock) {
+    return !gm.tutorialActive || UsableAt(gm.tutorialStep, lock);
+}
+
+bool TutorialSteps::TapsHome(const GameManager& gm) { return gm.tutorialStep <= HomeTapLastStep; }
+
+TutorialPoint TutorialSteps::CardPointerAt(TutorialStep::CardPointer where, int cell) {
+    constexpr float CardPitch = 278;
+    const float x = static_cast<float>(cell % 3) * CardPitch - 118;
+    const float row = static_cast<float>(cell / 3) * CardPitch;
+    return where == TutorialStep::CardPointer::Top ? TutorialPoint{x, 142 - row} : TutorialPoint{x, -row - 10};
+}
+
+namespace {
+
+// How strict the target rule is: each level eases one more condition.
+struct TargetRule {
+    bool distance = true;  // 1000 to 5199 km from home
+    bool pairRoutes = true;  // at most two passenger routes between it and home
+    int32_t freeSlots = 50;
+};
+
+std::optional<int> BestTarget(const GameManager& gm, int home, const TargetRule& rule) {
+    std::optional<int> target;
+    int32_t best = 0;
+    for (int i = 0; i < GameConstants::AirportSlots; ++i) {
+        if (i == home) continue;
+        const Airport& a = gm.airports[i];
+        const AirportState& s = gm.airportStates[i];
+        if (a.state == 0 || s.level < 0) continue;
+        if (rule.distance) {
+            const int32_t km = gm.GetDistance(home, i);
+            if (km < 1000 || km > 5199) continue;
+        }
+        const float demand = a.demandAScaled + a.demandBScaled;
+        if (demand < static_cast<float>(best)) continue;
+        if (s.capacity - s.slotsHeld < rule.freeSlots) continue;
+        if (rule.pairRoutes && gm.airportPairs[static_cast<size_t>(home)][static_cast<size_t>(i)].a[0] > 2) continue;
+        target = i;
+        best = TruncateToInt(demand);
+    }
+    return target;
+}
+
+}  // namespace
+
+int TutorialSteps::PickTargetAirport(const GameManager& gm, int previous) {
+    const int home = gm.companyHomeAirport[GameConstants::PlayerCompany];
+    if (home < 0 || home >= GameConstants::AirportSlots) return previous;
+    for (const TargetRule& rule : {TargetRule{}, TargetRule{.distance = false},
+                                   TargetRule{.distance = false, .pairRoutes = false},
+                                   TargetRule{.distance = false, .pairRoutes = false, .freeSlots = 1},
+                                   TargetRule{.distance = false, .pairRoutes = false, .freeSlots = std::numeric_limits<int32_t>::min()}})
+        if (const std::optional<int> target = BestTarget(gm, home, rule)) return *target;
+    return previous;
+}
+
+std::vector<std::string> TutorialSteps::ArgumentsOf(int text, const TextArguments& a) {
+    switch (text) {
+        case 7: return {a.inserted[0], a.inserted[0]};
+        case 8: return {a.inserted[0], a.inserted[1], a.inserted[2]};
+        case 12: return {a.homeName, a.homeName};
+        case 13:
+        case 18: return {a.targetName};
+        case 19: return {a.inserted[0]};
+        default: return {};
+    }
+}
