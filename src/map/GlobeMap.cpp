@@ -69,7 +69,8 @@ const engine::MessageTable& GlobeMap::Messages() const {
                                                   .On("OpenAirportView", &GlobeMap::OpenAirportView)
                                                   .On("OpenAirportDetail", &GlobeMap::OpenAirportDetail)
                                                   .On("ToggleStopMode", &GlobeMap::ToggleStopMode)
-                                                  .On("UpdateAirportCaption", &GlobeMap::UpdateAirportCaption);
+                                                  .On("UpdateAirportCaption", &GlobeMap::UpdateAirportCaption)
+                                                  .On("UnlockTutorialButtons", &GlobeMap::UnlockTutorialButtons);
     return table;
 }
 

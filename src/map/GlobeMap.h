@@ -293,6 +293,9 @@ private:
     void FillCard(int card, int airport, int value);
     void ClearCard(int card);
     void ClearSelection();
+    // The stop and second-confirm buttons, which the option panel keeps off
+    // while the tutorial runs, back once it has ended.
+    void UnlockTutorialButtons();
     void ShowOptionPanel(bool on, int value);
     void ResetPickIndicator(int value);
     void MarkPickedMarker(int kept, int airport);

@@ -345,6 +345,11 @@ void GlobeMap::ClearSelection() {
     SetContainersAlpha(routeContainers, 1);
 }
 
+void GlobeMap::UnlockTutorialButtons() {
+    SetButtonOn(altConfirmButton, true);
+    SetButtonOn(stopButton, true);
+}
+
 void GlobeMap::ShowOptionPanel(bool on, int /*value*/) {
     SetShown(optionPanel, on);
     if (!manager) return;

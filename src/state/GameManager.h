@@ -140,6 +140,10 @@ public:
     int32_t tutorialStep = 0;
     int32_t tutorialPending = 0;
     int32_t tutorialArg = 0;
+    // The airport the tutorial sends the player to, chosen as it asks for the
+    // second pick and kept for the steps after it (a tutorial shown again
+    // after a scene visit points at the same one); also known as targetAirport.
+    int32_t tutorialTarget = 0;
 
     // ---- news and event log ----
     Array<std::string, GameConstants::EventKindCount> eventTitles;

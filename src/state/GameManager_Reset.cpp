@@ -51,6 +51,7 @@ void GameManager::ResetAroundSavedWorld() {
     // not read again.
     qualityLevel = 0;
     tutorialStep = 0;
+    tutorialTarget = 0;
 
     // The tables derived from the last game and the world events, which the
     // asset fills again below.

@@ -10,13 +10,16 @@
 #include "engine/Render.h"
 #include "engine/Resources.h"
 #include "ui/Livery.h"
+#include "ui/SignedShapes.h"
 
 using engine::Color;
 using engine::Vector2;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+using namespace SignedShapes;
+
+constexpr float kPi = SignedShapes::Pi;
 
 // Strong colours that read on the light and the dark screens alike.
 constexpr std::array<Color, EmblemArt::PaletteSize> kPalette = {{
@@ -34,38 +37,7 @@ constexpr std::array<Color, EmblemArt::PaletteSize> kPalette = {{
 
 float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
-// ---- signed distances in the emblem's own square, -1..1, y up: negative inside ----
-
-float Length(Vector2 p) { return std::sqrt(p.x * p.x + p.y * p.y); }
-
-float Circle(Vector2 p, float r) { return Length(p) - r; }
-
-float Box(Vector2 p, Vector2 half, float round) {
-    const float qx = std::fabs(p.x) - half.x + round, qy = std::fabs(p.y) - half.y + round;
-    const float outside = Length({std::max(qx, 0.0f), std::max(qy, 0.0f)});
-    return outside + std::min(std::max(qx, qy), 0.0f) - round;
-}
-
-template <std::size_t N>
-float Polygon(Vector2 p, const std::array<Vector2, N>& v) {
-    float d = (p.x - v[0].x) * (p.x - v[0].x) + (p.y - v[0].y) * (p.y - v[0].y);
-    float sign = 1;
-    for (std::size_t i = 0, j = N - 1; i < N; j = i, ++i) {
-        const Vector2 e{v[j].x - v[i].x, v[j].y - v[i].y}, w{p.x - v[i].x, p.y - v[i].y};
-        const float ee = e.x * e.x + e.y * e.y;
-        const float t = ee > 0 ? std::clamp((w.x * e.x + w.y * e.y) / ee, 0.0f, 1.0f) : 0.0f;
-        const Vector2 b{w.x - e.x * t, w.y - e.y * t};
-        d = std::min(d, b.x * b.x + b.y * b.y);
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
-    }
-    return sign * std::sqrt(d);
-}
-
-Vector2 Rotate(Vector2 p, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
+// ---- shapes in the emblem's own square, -1..1, y up (SignedShapes) ----
 
 // The field's outline, about 0.9 from the centre.
 float Shape(int shape, Vector2 p) {
@@ -149,16 +121,6 @@ float Glyph(int glyph, Vector2 p) {
                            std::array<Vector2, 7>{{{0, 0.6f}, {0.36f, 0.16f}, {0.12f, 0.16f}, {0.12f, -0.52f},
                                                    {-0.12f, -0.52f}, {-0.12f, 0.16f}, {-0.36f, 0.16f}}});
     }
-}
-
-// Coverage of a distance at one pixel: a soft edge one pixel wide.
-float Cover(float distance, float pixel) { return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f); }
-
-Color Over(Color top, float cover, Color below) {
-    const float a = top.a * cover + below.a * (1 - top.a * cover);
-    if (a <= 0) return Color::clear();
-    auto mix = [&](float t, float b) { return (t * top.a * cover + b * below.a * (1 - top.a * cover)) / a; };
-    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), a};
 }
 
 }  // namespace

@@ -140,6 +140,20 @@ void GameHud::SetButtonsInteractable(bool locked) {
         !locked && manager && manager->companies[GameConstants::PlayerCompany].sceneVisits > 0);
 }
 
+void GameHud::ApplyTutorialLocks() {
+    if (!manager || !manager->tutorialActive) return;
+    const bool aircraft = TutorialHooks::Usable(manager, TutorialLock::AircraftMenu);
+    for (const HudMenu::Group& group : HudMenu::Bar()) {
+        if (!group.tutorialGroup) continue;
+        if (group.button >= 0 && static_cast<size_t>(group.button) < menuButtons.size())
+            ButtonLook::Set(menuButtons[static_cast<size_t>(group.button)], aircraft);
+    }
+    // The first extra caption's button is the menu's Buy, where the tutorial goes next.
+    ButtonLook::Set(ButtonAbove(extraLabels[0]), aircraft);
+    if (NextMonthButton < menuButtons.size())
+        ButtonLook::Set(menuButtons[NextMonthButton], TutorialHooks::Usable(manager, TutorialLock::NextMonth));
+}
+
 void GameHud::SetMenuButtonsInteractable() {
     for (size_t i : {0u, 6u, 7u, 8u, 9u})
         if (i < menuButtons.size()) ButtonLook::Disable(menuButtons[i]);

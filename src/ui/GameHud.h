@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view TitleFlowMessage = "ShowTitleModeMessage";
     static constexpr std::string_view ReplyErrorFormat = "{0}";
 
+    // The index of the next-month button among the menu buttons.
+    static constexpr size_t NextMonthButton = 9;
     // Menu buttons by index; an index whose button is not in the HUD is empty.
     std::vector<engine::Button*> menuButtons;
     // A frame behind each menu button, shown and hidden with it (none for 9).
@@ -117,6 +119,9 @@ public:
     // The route-display and detail buttons as the settings stand (the settings screen changes them too).
     void ShowQualityButtons();
     void SetButtonsInteractable(bool locked);
+    // While the tutorial runs: its aircraft menu and the next-month button
+    // usable exactly at the steps that lead there.
+    void ApplyTutorialLocks();
     void SetMenuButtonsInteractable();
     // The panel of a kind in the HUD's menu table (ui/HudMenu.h).
     void OpenPanel(int kind);

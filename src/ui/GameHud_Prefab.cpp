@@ -168,7 +168,7 @@ GameObject* BuildHud() {
     Button* next = HudButton(*bar, "NextMonth", "Next month", {1, 0}, {1, 0}, {-16, 16}, {252, BarHeight},
                              Theme::ButtonSize);
     next->onClick.AddListener(*hud, [hud] { hud->AskNextMonth(); });
-    hud->menuButtons[9] = next;
+    hud->menuButtons[GameHud::NextMonthButton] = next;
 
     // Captions 0 to 8 are those of the menu buttons of the same number.
     for (size_t i = 0; i < 9; ++i) hud->menuLabels.push_back(hud->menuButtons[i] ? UiKit::Caption(*hud->menuButtons[i]) : nullptr);

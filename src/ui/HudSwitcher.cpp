@@ -29,13 +29,9 @@ void HudSwitcher::Start() {
     GlobalRegistry::hudRoot = handle<engine::Behaviour>();
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    if (gm->tutorialActive && !ScreenBase::OpenScreenIfBuilt(ScreenPaths::Tutorial)) {
-        // Without its screen the tutorial cannot guide the player, and its locks
-        // would leave the HUD unusable: the game starts as it does after it.
-        engine::Debug::Log("HUD: the tutorial is not built yet; the game starts without it");
-        gm->tutorialActive = false;
-    }
-    if (!gm->tutorialActive && gm->currentSceneName != SceneNames::Airport) {
+    if (gm->tutorialActive)
+        ScreenBase::OpenScreenIfBuilt(ScreenPaths::Tutorial);
+    else if (gm->currentSceneName != SceneNames::Airport) {
         MonthTurn::SettlePeriodOver(*gm);
         if (auto prefab = engine::Resources::LoadPrefab(CompanyLevelPopup::PrefabPath)) engine::Instantiate(*prefab);
         if (MonthReportRule::IsDue(*gm)) ScreenBase::OpenScreenIfBuilt(ScreenPaths::MonthReport);

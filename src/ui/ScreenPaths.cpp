@@ -5,9 +5,7 @@
 namespace ScreenPaths {
 
 const std::vector<std::string_view>& NotBuiltYet() {
-    static const std::vector<std::string_view> paths{
-        Tutorial,
-    };
+    static const std::vector<std::string_view> paths{};
     return paths;
 }
 

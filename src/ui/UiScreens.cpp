@@ -18,6 +18,7 @@
 #include "ui/TextEntryDialog.h"
 #include "ui/TitleFlow.h"
 #include "ui/TitleScreen.h"
+#include "ui/Tutorial.h"
 
 void UiScreens::Register() {
     TitleFlow::RegisterPrefabs();
@@ -30,6 +31,7 @@ void UiScreens::Register() {
     GameHud::RegisterPrefabs();
     CompanyStatusBar::RegisterPrefab();
     CompanyLevelPopup::RegisterPrefab();
+    Tutorial::RegisterPrefab();
     SettingsScreen::RegisterPrefab();
     OptionsPanel::RegisterPrefab();
     LanguagePicker::RegisterPrefab();

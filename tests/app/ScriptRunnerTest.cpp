@@ -86,7 +86,8 @@ protected:
         "click \"Play with these airports\"\nclick \"Next\"\nwait 2\n"
         "click-path \"AirlineSetupScreen/Sheet/NameField\"\ntype \"Velmora Air\"\n"
         "click-path \"AirlineSetupScreen/Sheet/LogoButton\"\nwait 3\n"
-        "click-path \"EmblemPicker/Sheet/Grid/Viewport/Content/1\"\nclick \"Start the game\"\nwait 10\n"
+        "click-path \"EmblemPicker/Sheet/Grid/Viewport/Content/1\"\nclick \"Start the game\"\n"
+        "click \"Play without it\"\nwait 10\n"
         "expect month == 0\n";
 
     std::string previousPrefs_ = engine::PlayerPrefs::path();

@@ -43,8 +43,9 @@ protected:
     }
 
     // The new-game pages with their defaults: every airport, the first home
-    // airport the lists offer, the name and the first emblem.
-    static void WalkThroughSetup(const std::string& name = "Velmora Air") {
+    // airport the lists offer, the name and the first emblem; the world then
+    // offers the tutorial, which the player declines unless `tutorial`.
+    static void WalkThroughSetup(const std::string& name = "Velmora Air", bool tutorial = false) {
         EXPECT_TRUE(engine::UiHarness::Click("NewGameSetupPanel/Sheet/NextButton"));
         Step(3);
         EXPECT_TRUE(engine::UiHarness::Click("AirportFilterScreen/Window/All"));
@@ -61,14 +62,19 @@ protected:
         Step(2);
         EXPECT_TRUE(engine::UiHarness::Click("AirlineSetupScreen/Sheet/ConfirmButton"));
         Step(3);
+        if (!tutorial) {
+            EXPECT_TRUE(engine::UiHarness::Click(SkipTutorialPath));
+            Step(2);
+        }
     }
+    static constexpr std::string_view SkipTutorialPath = "Tutorial/Intro/Card/Choices/SkipButton";
 
     // Title, New game and the setup's defaults: returns once the world and the HUD have started.
-    GameManager& NewStandardGame() {
+    GameManager& NewStandardGame(bool tutorial = false) {
         GameManager& gm = BootToTitle();
         EXPECT_TRUE(engine::UiHarness::Click("TitleScreen/MainPanel/NewGameButton"));
         Step(2);
-        WalkThroughSetup();
+        WalkThroughSetup("Velmora Air", tutorial);
         EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::World));
         EXPECT_TRUE(engine::SceneManager::IsLoaded(SceneNames::Hud));
         return gm;
