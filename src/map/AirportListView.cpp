@@ -72,9 +72,15 @@ void AirportListView::Start() {
     results.clear();
     resultsMade = true;
     if (engine::InputField* field = searchField.get()) {
-        field->SetInteractable(!manager || !manager->tutorialActive);
+        Update();
         field->onValueChanged.AddListener(*this, [this](const std::string& text) { OnTextChanged(text); });
     }
+}
+
+void AirportListView::Update() {
+    engine::InputField* field = searchField.get();
+    const bool open = !manager || !manager->tutorialActive;
+    if (field && field->interactable() != open) field->SetInteractable(open);
 }
 
 void AirportListView::ToggleMode() {

@@ -32,6 +32,8 @@ public:
     bool resultsMade = false;
 
     void Start() override;
+    // The search is shut while the tutorial runs, and open again once it has ended.
+    void Update() override;
     void ToggleMode();
     void OnTextChanged(const std::string& text);
 

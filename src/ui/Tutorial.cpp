@@ -44,7 +44,7 @@ constexpr Vector2 PointerSize{88, 88};
 // The screen as the steps up to `step` leave it.
 struct Shown {
     int text = -1;
-    int picture = -1;
+    int picture = 1;  // the globe until a step shows another
     TutorialHint hint = TutorialHint::Bottom;
     bool hintShown = true;
     bool pointerShown = false;
@@ -340,7 +340,7 @@ GameObject* BuildTutorial() {
     tutorial->picture = picture->AddComponent<engine::Image>();
     tutorial->picture->SetRaycastTarget(false);
     GameObject* text = UiKit::Node(*hint, "Text");
-    text->rectTransform()->Place({0, 1}, {0, 1}, {PictureSide + 2 * Theme::Margin, -Theme::Gap}, {470, HintSize.y - 2 * Theme::Gap});
+    text->rectTransform()->Place({0, 1}, {0, 1}, {PictureSide + 2 * Theme::Margin, -Theme::Gap}, {440, HintSize.y - 2 * Theme::Gap});
     tutorial->stepText = WrappedLabel(*text, "Text", Theme::BodySize, engine::TextAnchor::MiddleLeft);
     engine::Button* next = UiKit::Primary(*hint, "NextButton", texts.Get("next"));
     next->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin}, {150, Theme::ButtonHeight});

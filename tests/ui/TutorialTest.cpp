@@ -57,7 +57,7 @@ TEST_F(TutorialTest, ANewGameOffersTheTutorialAndItsPagesLeadToTheAircraftMenu) 
     EXPECT_EQ(gm->tutorialStep, 6);
     EXPECT_FALSE(Guide().introPanel->activeSelf());
     EXPECT_FALSE(Guide().nextButton->gameObject().activeSelf()) << "the player must act now";
-    EXPECT_EQ(Hint(), "Open the Aircraft menu.");
+    EXPECT_EQ(Hint(), "Open the Aircraft menu, then press Buy.");
     EXPECT_TRUE(Usable(8));
     EXPECT_FALSE(Usable(0));
     EXPECT_FALSE(Usable(GameHud::NextMonthButton));
