@@ -18,6 +18,11 @@ TutorialStep::Trigger On(E event, M move = M::Advance, int32_t messageId = -1) {
 
 constexpr TutorialPoint Centre{0.5f, 0.5f};
 
+// The HUD's buttons the pointer rings.
+constexpr std::string_view HudAircraft = "HudRoot/GameHud/MenuBar/Aircraft/Header";
+constexpr std::string_view HudBuy = "HudRoot/GameHud/MenuBar/Aircraft/Items/Buy";
+constexpr std::string_view HudNextMonth = "HudRoot/GameHud/MenuBar/NextMonth";
+
 // The steps in order. A step's next button shows exactly when the step waits
 // for it, so that no shown button does nothing.
 std::vector<TutorialStep> BuildSteps() {
@@ -33,17 +38,19 @@ std::vector<TutorialStep> BuildSteps() {
     s[5] = {.triggers = next(), .text = 5, .picture = 1, .pointerShown = true, .pointerAnchor = TutorialPoint{0, 0},
             .pointerAt = TutorialPoint{38, 80}};
     s[6] = {.triggers = {On(E::AircraftMenuOpened)}, .text = 6, .hint = Hint::Top, .introShown = false,
-            .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-400, 68}};
-    s[7] = {.triggers = {On(E::PurchaseScreenOpened)}, .pointerAt = TutorialPoint{-400, 72}};
+            .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-400, 68}, .pointAt = HudAircraft};
+    s[7] = {.triggers = {On(E::PurchaseScreenOpened)}, .pointerAt = TutorialPoint{-400, 72}, .pointAt = HudBuy};
     s[8] = {.triggers = {On(E::CardFlipped)}, .text = 7, .picture = 2, .hint = Hint::Bottom, .pointerAnchor = Centre,
             .cardPointer = Card::Top, .chooseTextSet = true};
     s[9] = {.triggers = {On(E::TypeChosen)}, .text = 8, .cardPointer = Card::Bottom};
-    s[10] = {.triggers = {On(E::AircraftBought)}, .hintShown = false, .pointerAt = TutorialPoint{420, -208}};
+    s[10] = {.triggers = {On(E::AircraftBought)}, .hintShown = false, .pointerAt = TutorialPoint{420, -208},
+             .pointAt = "PurchaseDetailPanel/Sheet/BuyButton"};
     s[11] = {.triggers = {On(E::CabinChosen)}, .text = 9, .hint = Hint::Top, .hintShown = true,
-             .pointerAt = TutorialPoint{514, -300}};
-    s[12] = {.triggers = {On(E::OptionsChosen)}, .text = 10};
+             .pointerAt = TutorialPoint{514, -300}, .pointAt = "CabinLayoutScreen/Sheet/ConfirmButton"};
+    s[12] = {.triggers = {On(E::OptionsChosen)}, .text = 10, .pointAt = "AircraftOptionsScreen/Sheet/NextButton"};
     // The order passes by step 14 (a message that the tutorial's order does not show).
-    s[13] = {.triggers = {On(E::AircraftOrdered, M::SkipAdvance)}, .text = 11, .pointerAt = TutorialPoint{0, -228}};
+    s[13] = {.triggers = {On(E::AircraftOrdered, M::SkipAdvance)}, .text = 11, .pointerAt = TutorialPoint{0, -228},
+             .pointAt = "AircraftOrderPanel/Sheet/ConfirmButton"};
     s[14] = {.triggers = {On(E::MessageClosed)}, .hintShown = false, .pointerShown = false};
     s[15] = {.triggers = {On(E::FirstAirportPicked)}, .text = 12, .picture = 2, .hint = Hint::Top, .hintShown = true,
              .pointerShown = true, .pointerAt = TutorialPoint{0, 0}, .camera = TutorialCamera::Home};
@@ -72,7 +79,8 @@ std::vector<TutorialStep> BuildSteps() {
     s[29] = {.triggers = {On(E::AirportViewDone), On(E::TakeOffEnded)}, .pointerShown = false,
              .pointerAt = TutorialPoint{170, -64}};
     s[30] = {.triggers = {On(E::MonthEndConfirmed)}, .text = 22, .picture = 0, .hint = Hint::Top, .hintShown = true,
-             .pointerShown = true, .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-65, 60}};
+             .pointerShown = true, .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-65, 60},
+             .pointAt = HudNextMonth};
     s[31] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 23, .picture = 2,
              .pointerAt = TutorialPoint{-30, 30}};
     s[32] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 24};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameManager;
@@ -87,6 +88,9 @@ struct TutorialStep {
     std::optional<bool> introShown{};
     std::optional<TutorialPoint> pointerAnchor{};
     std::optional<TutorialPoint> pointerAt{};
+    // The object the pointer rings, by its path from a root object, while
+    // it is on screen; elsewhere the pointer keeps its place.
+    std::string_view pointAt{};
     // The pointer sits on the suggested aircraft's card (GameManager::tutorialArg).
     enum class CardPointer { None, Top, Bottom } cardPointer = CardPointer::None;
     TutorialCamera camera = TutorialCamera::None;

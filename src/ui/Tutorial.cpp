@@ -14,7 +14,6 @@
 #include "engine/Resources.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
-#include "engine/UiScript.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
@@ -51,7 +50,7 @@ struct Shown {
     bool introShown = true;
     TutorialPoint anchor{0.5f, 0.5f};
     TutorialPoint at{0, 0};
-    int pointerStep = -1;  // the step that placed the pointer last
+    std::string_view pointAt{};
 };
 
 Shown ShownAt(int step, int cardCell) {
@@ -67,7 +66,8 @@ Shown ShownAt(int step, int cardCell) {
         if (t.pointerAnchor) s.anchor = *t.pointerAnchor;
         if (t.cardPointer != TutorialStep::CardPointer::None) s.at = TutorialSteps::CardPointerAt(t.cardPointer, cardCell);
         if (t.pointerAt) s.at = *t.pointerAt;
-        if (t.pointerAnchor || t.pointerAt || t.cardPointer != TutorialStep::CardPointer::None) s.pointerStep = k;
+        if (t.pointerAnchor || t.pointerAt || t.cardPointer != TutorialStep::CardPointer::None || !t.pointAt.empty())
+            s.pointAt = t.pointAt;
     }
     return s;
 }
@@ -182,10 +182,14 @@ void Tutorial::ChooseTextSet() {
 void Tutorial::FollowPointerTarget() {
     if (!manager || !pointer || !pointer->gameObject().activeSelf() || shownStep_ < 0) return;
     const Shown s = ShownAt(shownStep_, manager->tutorialArg);
-    if (s.pointerStep < 0) return;
-    const std::string& caption = labelTable.Get(fmt::format("point_{}", s.pointerStep));
-    GameObject* target = caption.empty() ? nullptr : engine::UiScript::FindInteractableByText(caption);
-    engine::RectTransform* box = target ? target->rectTransform() : nullptr;
+    engine::RectTransform* box = nullptr;
+    if (!s.pointAt.empty()) {
+        const size_t slash = s.pointAt.find('/');
+        if (GameObject* root = GameObject::Find(s.pointAt.substr(0, slash)))
+            if (engine::Transform* t = slash == std::string_view::npos ? &root->transform()
+                                                                         : root->transform().Find(s.pointAt.substr(slash + 1)))
+                if (t->gameObject().activeInHierarchy()) box = t->gameObject().rectTransform();
+    }
     if (!box) {
         pointer->SetAnchors({s.anchor.x, s.anchor.y});
         pointer->SetAnchoredPosition({s.at.x, s.at.y});
@@ -199,8 +203,8 @@ void Tutorial::FollowPointerTarget() {
     const engine::Vector3 high = root.InverseTransformPoint(corners[2]);
     pointer->SetAnchors({0.5f, 0.5f});
     pointer->SetAnchoredPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
-    const float side = std::max(std::fabs(high.x - low.x), std::fabs(high.y - low.y)) + 2 * PointerMargin;
-    pointer->SetSizeDelta({std::max(side, PointerSize.x), std::max(std::fabs(high.y - low.y) + 2 * PointerMargin, PointerSize.y)});
+    pointer->SetSizeDelta({std::max(std::fabs(high.x - low.x) + 2 * PointerMargin, PointerSize.x),
+                           std::max(std::fabs(high.y - low.y) + 2 * PointerMargin, PointerSize.y)});
 }
 
 void Tutorial::SetHintVisible(bool show) {

@@ -29,8 +29,7 @@ class Tutorial : public PanelBase, public TutorialTarget {
 public:
     static constexpr std::string_view PrefabPath = ScreenPaths::Tutorial;
     // Its texts: this prefix and the language index; a step text is the key
-    // "step_" and its number, the pointer's target the key "point_" and the
-    // step (the caption of the button it rings).
+    // "step_" and its number.
     static constexpr std::string_view TablePrefix = "Tutorial";
     static constexpr std::string_view PointerSprite = "ui/TutorialPointer";
     // Over the screens, under the message windows and the HUD's waiting panel.
