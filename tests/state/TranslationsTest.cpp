@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,11 +22,19 @@ constexpr int Languages = 8;
 using Table = std::map<std::string, std::string>;
 
 // The placeholders of a text, sorted: a translation may put them in another order.
+// A placeholder is a brace pair with no brace inside; scanned by hand, since std::regex
+// draws a false uninitialised warning from GCC in the sanitized build.
 std::vector<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[^{}]*\})");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        found.push_back(it->str());
+    std::size_t open = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            open = i;
+        } else if (text[i] == '}' && open != std::string::npos) {
+            found.push_back(text.substr(open, i - open + 1));
+            open = std::string::npos;
+        }
+    }
     std::sort(found.begin(), found.end());
     return found;
 }
