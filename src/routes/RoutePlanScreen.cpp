@@ -150,8 +150,10 @@ GameObject* BuildScreen(const char* name, int airports) {
     screen->aircraftButton = SmallAction(*sheet, "AircraftButton", {SheetWidth - Theme::Margin - 180, aircraftTop},
                                          {180, 40});
     screen->aircraftButton->onClick.AddListener(*screen, [screen] { screen->OpenAircraftShop(); });
-    screen->rangeWarningLabel = Line(*sheet, "RangeWarning", {Theme::Margin, aircraftTop + 42}, {620, 36},
-                                     Theme::SmallSize);
+    // The row under the aircraft has nothing beside it: the warning takes the sheet's whole width, so the
+    // longer translations of the range rule still read whole.
+    screen->rangeWarningLabel = Line(*sheet, "RangeWarning", {Theme::Margin, aircraftTop + 42},
+                                     {SheetWidth - 2 * Theme::Margin, 36}, Theme::SmallSize);
     screen->rangeWarningLabel->SetColor(Failed);
 
     screen->confirmButton = DialogFrame::Action(*sheet, "ConfirmButton",
