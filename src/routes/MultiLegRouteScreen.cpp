@@ -409,10 +409,6 @@ void MultiLegRouteScreen::ClosePage(int) {
 
 void MultiLegRouteScreen::OnHelpButton() { RouteScreenKit::ShowHelp(*this, HelpTopic); }
 
-void MultiLegRouteScreen::EnableNextInTutorial() {
-    if (TutorialHooks::Waits(manager, TutorialEvent::MultiLegCommitted)) ButtonLook::Enable(nextButton);
-}
-
 // ---- the paid option and the commit ----
 
 void MultiLegRouteScreen::AskCommit() {
@@ -537,6 +533,7 @@ void MultiLegRouteScreen::Commit() {
         GlobalRegistry::Send(GlobalRegistry::globeMap, "StyleHighlightLine", kind);
         BroadcastUi();
         gm.PlaySound(SoundId::TakeOff);
+        TutorialHooks::OnEvent(&gm, TutorialEvent::TakeOffEnded);
         GlobalRegistry::Send(GlobalRegistry::gameHud, "ReturnToMap");
         CloseScreen();
         return;
@@ -562,7 +559,6 @@ void MultiLegRouteScreen::CloseScreen() { Kit::CloseScreen(*this); }
 const engine::MessageTable& MultiLegRouteScreen::Messages() const {
     static const engine::MessageTable table =
         engine::MessageTable::For<MultiLegRouteScreen>()
-            .Include(PanelBase::Messages())
-            .On("EnableNextInTutorial", &MultiLegRouteScreen::EnableNextInTutorial);
+            .Include(PanelBase::Messages());
     return table;
 }

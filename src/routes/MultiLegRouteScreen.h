@@ -87,7 +87,6 @@ public:
     void TogglePage();
     void ClosePage(int page);
     void OnHelpButton();
-    void EnableNextInTutorial();
     void AskCommit();
     void OnNextButton();
     void OnCancelButton();

@@ -18,6 +18,11 @@ TutorialStep::Trigger On(E event, M move = M::Advance, int32_t messageId = -1) {
 
 constexpr TutorialPoint Centre{0.5f, 0.5f};
 
+// Where the globe turns the airport it is asked for: the middle of the view
+// below the status bar (64 units and a gap).
+constexpr TutorialPoint GlobeMiddle{0, -38};
+// The multi-leg screen's next button, which commits the route.
+constexpr std::string_view MultiLegNext = "MultiLegRouteScreen/Panel/Window/NextButton";
 // The HUD's buttons the pointer rings.
 constexpr std::string_view HudAircraft = "HudRoot/GameHud/MenuBar/Aircraft/Header";
 constexpr std::string_view HudBuy = "HudRoot/GameHud/MenuBar/Aircraft/Items/Buy";
@@ -53,29 +58,33 @@ std::vector<TutorialStep> BuildSteps() {
              .pointAt = "AircraftOrderPanel/Sheet/ConfirmButton"};
     s[14] = {.triggers = {On(E::MessageClosed)}, .hintShown = false, .pointerShown = false};
     s[15] = {.triggers = {On(E::FirstAirportPicked)}, .text = 12, .picture = 2, .hint = Hint::Top, .hintShown = true,
-             .pointerShown = true, .pointerAt = TutorialPoint{0, 0}, .camera = TutorialCamera::Home};
+             .pointerShown = true, .pointerAt = GlobeMiddle, .camera = TutorialCamera::Home};
     s[16] = {.triggers = {On(E::SecondAirportPicked)}, .text = 13, .camera = TutorialCamera::Target, .pickTarget = true};
     s[17] = {.triggers = {On(E::RouteAirportsConfirmed)}, .text = 14, .hint = Hint::Bottom,
              .pointerAnchor = TutorialPoint{0, 1}, .pointerAt = TutorialPoint{252, -244}};
     s[18] = {.triggers = {On(E::PlanAirportOpened)}, .text = 15, .hint = Hint::Top, .pointerAnchor = Centre,
-             .pointerAt = TutorialPoint{300, 0}};
+             .pointerAt = TutorialPoint{300, 0}, .pointAt = "RoutePlanScreen/Window/Airport1/AirportButton"};
     s[19] = {.triggers = {On(E::SlotsOpened)}, .text = 16, .pointerAnchor = TutorialPoint{1, 0},
              .pointerAt = TutorialPoint{-100, 80}};
-    s[20] = {.triggers = {On(E::AirportEntered)}, .text = 17, .pointerAnchor = Centre,
+    // The entry passes by step 21: no window of this game shows the welcome
+    // message that step waits for.
+    s[20] = {.triggers = {On(E::AirportEntered, M::SkipAdvance)}, .text = 17, .pointerAnchor = Centre,
              .pointerAt = TutorialPoint{0, -180}};
     s[21] = {.triggers = {On(E::MessageClosed, M::Advance, 56)}, .hintShown = false, .pointerShown = false};
     s[22] = {.triggers = {On(E::AirportViewLeft)}, .hintShown = false, .pointerShown = true,
-             .pointerAnchor = TutorialPoint{0, 0}, .pointerAt = TutorialPoint{40, 40}, .refreshAirportView = true};
+             .pointerAnchor = TutorialPoint{0, 0}, .pointerAt = TutorialPoint{40, 40}, .pointAt = "AirportView/BackButton",
+             .refreshAirportView = true};
     s[23] = {.triggers = {On(E::NewRouteOpened)}, .text = 18, .hintShown = true, .pointerAnchor = Centre,
-             .pointerAt = TutorialPoint{0, -208}};
+             .pointerAt = TutorialPoint{0, -208}, .pointAt = "RoutePlanScreen/Window/AircraftButton"};
     s[24] = {.triggers = {On(E::RouteAircraftPicked)}, .text = 19, .hint = Hint::Bottom, .pointerShown = true,
-             .pointerAnchor = Centre, .pointerAt = TutorialPoint{398, 222}};
-    s[25] = {.triggers = {On(E::RouteSetupOpened)}, .hintShown = false, .pointerAt = TutorialPoint{528, -310}};
+             .pointerAnchor = Centre, .pointerAt = TutorialPoint{398, 222}, .pointAt = "CandidateRow0/Toggle"};
+    s[25] = {.triggers = {On(E::RouteSetupOpened)}, .hintShown = false, .pointerAt = TutorialPoint{528, -310},
+             .pointAt = "NewRouteScreen/Window/NextButton"};
     s[26] = {.triggers = {On(E::MultiLegOpened)}, .text = 20, .hintShown = true,
-             .pointerAt = TutorialPoint{518, -308}};
+             .pointerAt = TutorialPoint{518, -308}, .pointAt = "RouteSetupScreen/Window/NextButton"};
     s[27] = {.triggers = next(), .text = 21, .pointerShown = false};
     s[28] = {.triggers = {On(E::RouteNoticeShown), On(E::MultiLegCommitted)}, .hintShown = false,
-             .pointerShown = true};
+             .pointerShown = true, .pointAt = MultiLegNext, .unlock = MultiLegNext};
     s[29] = {.triggers = {On(E::AirportViewDone), On(E::TakeOffEnded)}, .pointerShown = false,
              .pointerAt = TutorialPoint{170, -64}};
     s[30] = {.triggers = {On(E::MonthEndConfirmed)}, .text = 22, .picture = 0, .hint = Hint::Top, .hintShown = true,

@@ -37,7 +37,7 @@ enum class TutorialEvent {
     RouteNoticeShown,       // the route's information notice shown
     MultiLegCommitted,      // the multi-leg route committed
     AirportViewDone,        // the airport view's done button
-    TakeOffEnded,           // the end of the take-off scene
+    TakeOffEnded,           // a new route's first aircraft taken off
     MonthEndConfirmed,      // Yes to the month-end question
     MonthTransitionEnded,   // the month transition on the map ended
 };
@@ -91,6 +91,9 @@ struct TutorialStep {
     // The object the pointer rings, by its path from a root object, while
     // it is on screen; elsewhere the pointer keeps its place.
     std::string_view pointAt{};
+    // A button of the screen the step leads through, locked until this step,
+    // given back as the step shows (by its path, as pointAt).
+    std::string_view unlock{};
     // The pointer sits on the suggested aircraft's card (GameManager::tutorialArg).
     enum class CardPointer { None, Top, Bottom } cardPointer = CardPointer::None;
     TutorialCamera camera = TutorialCamera::None;

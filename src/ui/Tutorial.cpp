@@ -18,6 +18,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "ui/ButtonLook.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/GameHud.h"
@@ -37,6 +38,7 @@ constexpr Vector2 HintSize{800, 160};
 constexpr float PictureSide = 112;
 // Clear of the HUD's menu bar, which the text box must never hide.
 constexpr float HintBottomGap = 92;
+constexpr float HintTopGap = 72;
 constexpr float PointerMargin = 14;
 constexpr Vector2 PointerSize{88, 88};
 
@@ -70,6 +72,16 @@ Shown ShownAt(int step, int cardCell) {
             s.pointAt = t.pointAt;
     }
     return s;
+}
+
+// The shown object at a path from a root object, by its rectangle.
+engine::RectTransform* Find(std::string_view path) {
+    if (path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    engine::Transform* t = !root ? nullptr : slash == std::string_view::npos ? &root->transform()
+                                                                             : root->transform().Find(path.substr(slash + 1));
+    return t && t->gameObject().activeInHierarchy() ? t->gameObject().rectTransform() : nullptr;
 }
 
 void SetShown(GameObject* o, bool shown) {
@@ -168,6 +180,8 @@ void Tutorial::ShowStep() {
         GlobalRegistry::Send(GlobalRegistry::mapCamera, "TurnToAirport", airport);
     }
     if (t->refreshAirportView) GlobalRegistry::Send(GlobalRegistry::mapView, "RefreshAll");
+    if (engine::RectTransform* unlock = Find(t->unlock))
+        ButtonLook::Enable(unlock->gameObject().GetComponent<engine::Button>());
     // The welcome's second page is left at once for the third.
     if (t->passOn) gm.tutorialStep = step + 1;
 }
@@ -182,14 +196,7 @@ void Tutorial::ChooseTextSet() {
 void Tutorial::FollowPointerTarget() {
     if (!manager || !pointer || !pointer->gameObject().activeSelf() || shownStep_ < 0) return;
     const Shown s = ShownAt(shownStep_, manager->tutorialArg);
-    engine::RectTransform* box = nullptr;
-    if (!s.pointAt.empty()) {
-        const size_t slash = s.pointAt.find('/');
-        if (GameObject* root = GameObject::Find(s.pointAt.substr(0, slash)))
-            if (engine::Transform* t = slash == std::string_view::npos ? &root->transform()
-                                                                         : root->transform().Find(s.pointAt.substr(slash + 1)))
-                if (t->gameObject().activeInHierarchy()) box = t->gameObject().rectTransform();
-    }
+    engine::RectTransform* box = Find(s.pointAt);
     if (!box) {
         pointer->SetAnchors({s.anchor.x, s.anchor.y});
         pointer->SetAnchoredPosition({s.at.x, s.at.y});
@@ -205,6 +212,21 @@ void Tutorial::FollowPointerTarget() {
     pointer->SetAnchoredPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
     pointer->SetSizeDelta({std::max(std::fabs(high.x - low.x) + 2 * PointerMargin, PointerSize.x),
                            std::max(std::fabs(high.y - low.y) + 2 * PointerMargin, PointerSize.y)});
+    // The text box never hides what it names: it goes to the other edge when
+    // its own place would cover the button.
+    const engine::Rect area = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : engine::Rect{};
+    auto covers = [&](TutorialHint place) {
+        const float top = place == TutorialHint::Top ? area.yMax() - HintTopGap : area.yMin() + HintBottomGap + HintSize.y;
+        const float bottom = top - HintSize.y;
+        return std::min(low.y, high.y) < top && std::max(low.y, high.y) > bottom &&
+               std::min(low.x, high.x) < HintSize.x / 2 && std::max(low.x, high.x) > -HintSize.x / 2;
+    };
+    const TutorialHint other = s.hint == TutorialHint::Top ? TutorialHint::Bottom : TutorialHint::Top;
+    const TutorialHint place = covers(s.hint) && !covers(other) ? other : s.hint;
+    if (place == TutorialHint::Top)
+        PlaceHintTop();
+    else
+        PlaceHintBottom();
 }
 
 void Tutorial::SetHintVisible(bool show) {
@@ -215,7 +237,7 @@ void Tutorial::PlaceHintTop() {
     if (!hintPanel) return;
     hintPanel->SetAnchors({0.5f, 1});
     hintPanel->SetPivot({0.5f, 1});
-    hintPanel->SetAnchoredPosition({0, -72});
+    hintPanel->SetAnchoredPosition({0, -HintTopGap});
 }
 
 void Tutorial::PlaceHintBottom() {

@@ -253,7 +253,7 @@ TEST_F(AirportScreensTest, TheTutorialsEntryIsPresetLockedAndNeverOverfillsTheAi
         Hold(s->minusButton, 0.7, [s] { return s->quantity; });
         EXPECT_EQ(s->quantity, preset) << "no hold in the tutorial";
         Click(At(Entry, "ConfirmButton"));
-        EXPECT_EQ(gm->tutorialStep, 21) << "the step that waits for the welcome message";
+        EXPECT_EQ(gm->tutorialStep, 22) << "past the step that waits for a welcome message";
         EXPECT_EQ(Cell().slots, preset);
         EXPECT_EQ(Cell().facilityA, 1);
         EXPECT_LE(gm->airportStates[Here].slotsHeld, 800);

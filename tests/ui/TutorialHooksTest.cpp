@@ -62,6 +62,7 @@ TEST_F(TutorialHooksTest, AnEventMovesTheStepOnOnlyWhereTheStepWaitsForIt) {
         {14, E::MessageClosed, MessageId::AskEndMonth, 15},
         {21, E::MessageClosed, MessageId::AskEndMonth, 21},
         {21, E::MessageClosed, MessageId::WelcomeSlots, 22},
+        {20, E::AirportEntered, -1, 22},  // no window shows the welcome message step 21 waits for
         {28, E::RouteNoticeShown, -1, 29},
         {28, E::MultiLegCommitted, -1, 29},
         {29, E::AirportViewDone, -1, 30},
@@ -96,8 +97,7 @@ TEST_F(TutorialHooksTest, ThePlayersWayThroughTheGameLeadsFromTheWelcomeToTheLas
         E::Next, E::Next, E::Next, E::Next, E::Next, E::Next,  // the welcome's pages
         E::AircraftMenuOpened, E::PurchaseScreenOpened, E::CardFlipped, E::TypeChosen, E::AircraftBought,
         E::CabinChosen, E::OptionsChosen, E::AircraftOrdered, E::FirstAirportPicked, E::SecondAirportPicked,
-        E::RouteAirportsConfirmed, E::PlanAirportOpened, E::SlotsOpened, E::AirportEntered, E::MessageClosed,
-        E::AirportViewLeft, E::NewRouteOpened, E::RouteAircraftPicked, E::RouteSetupOpened, E::MultiLegOpened,
+        E::RouteAirportsConfirmed, E::PlanAirportOpened, E::SlotsOpened, E::AirportEntered, E::AirportViewLeft, E::NewRouteOpened, E::RouteAircraftPicked, E::RouteSetupOpened, E::MultiLegOpened,
         E::Next, E::MultiLegCommitted, E::AirportViewDone, E::MonthEndConfirmed, E::MonthTransitionEnded,
         E::MonthTransitionEnded, E::Next,
     };
@@ -110,7 +110,7 @@ TEST_F(TutorialHooksTest, ThePlayersWayThroughTheGameLeadsFromTheWelcomeToTheLas
     EXPECT_EQ(gm->tutorialStep, 34);
     std::vector<int> expected;
     for (int s = 1; s <= 34; ++s)
-        if (s != 14) expected.push_back(s);
+        if (s != 14 && s != 21) expected.push_back(s);
     EXPECT_EQ(tutorial->shown, expected);
 }
 
