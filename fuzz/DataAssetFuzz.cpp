@@ -16,6 +16,7 @@
 
 #include <spdlog/logger.h>
 
+#include "QuietLog.h"
 #include "engine/Debug.h"
 #include "state/DataAssetReader.h"
 #include "state/GameConstants.h"
@@ -101,7 +102,7 @@ std::vector<std::string> Read(std::string_view text, bool& ok) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Keep the error lines of refused inputs off the fuzzer's output; the harness captures them.
-    engine::Debug::logger().sinks().clear();
+    fuzzing::KeepLogOffConsole();
     Selected();
     return 0;
 }

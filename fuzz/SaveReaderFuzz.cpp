@@ -30,6 +30,7 @@
 
 #include <spdlog/logger.h>
 
+#include "QuietLog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/File.h"
@@ -162,7 +163,7 @@ void PlayAtTheEdges(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Keep the month turn's log lines off the fuzzer's output.
-    engine::Debug::logger().sinks().clear();
+    fuzzing::KeepLogOffConsole();
     char folder[] = "/tmp/velmora-save-fuzz-XXXXXX";
     if (!mkdtemp(folder)) std::abort();
     engine::Application::SetPersistentDataPath(folder);
