@@ -184,7 +184,7 @@ void Upkeep(Turn& t) {
                 Trunc((static_cast<float>(gm.companyFuelStockPrice[t.c]) * stock + price * 0.8f * added) /
                       (stock + added));
             const float factor = sc == 0 ? 0.8f : sc == 1 ? 0.7f : HardestFuelRefillFactor;
-            t.Cash() -= Saturating::Truncate64(added * price * factor);
+            t.Cash() = Saturating::Difference(t.Cash(), Saturating::Truncate64(added * price * factor));
             stock = cap;
         }
     }

@@ -75,8 +75,8 @@ void CompanyTurnSteps::AccumulateIncome(GameManager& gm) {
         if (!gm.CompanyActive(c)) continue;
         Company& company = gm.companies[c];
         // Fuel drawn from stock was paid when bought; its share of the fuel line comes back.
-        gm.companyMoney[c] += company.monthProfit;
-        gm.companyMoney[c] += company.stockFuelValue;
+        Saturating::Add(gm.companyMoney[c], company.monthProfit);
+        Saturating::Add(gm.companyMoney[c], company.stockFuelValue);
         company.profitBeforeLeases = static_cast<int64_t>(company.monthProfit) + company.leaseCost[0];
     }
 }
