@@ -96,11 +96,7 @@ void BM_AirportSceneFrame(benchmark::State& state) {
     FreshProcess();
     if (!bench_window::OpenSizedWindow(state)) return;
     BusiestAirport();
-    for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
-        engine::Runtime::Step(1.0 / 30.0);
-        engine::Renderer::RenderFrame();
-        engine::sdl::Window::Present();
-    }
+    bench_window::WarmUp();
     bench_window::FrameTimes times;
     for (auto _ : state) times.DrawOne();
     if (const char* file = std::getenv("VELMORA_BENCH_SCREENSHOT")) {

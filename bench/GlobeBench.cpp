@@ -171,11 +171,7 @@ void BM_GlobeFrame(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) engine::Runtime::Step(1.0 / 30.0);
         placed = static_cast<int>(GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera)->labelledAirports.size());
     }
-    for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
-        engine::Runtime::Step(1.0 / 30.0);
-        engine::Renderer::RenderFrame();
-        engine::sdl::Window::Present();
-    }
+    bench_window::WarmUp();
     const double cpuBefore = ProcessCpuSeconds();
     bench_window::FrameTimes times;
     for (auto _ : state) times.DrawOne();

@@ -34,11 +34,7 @@ void BM_LandingSceneFrame(benchmark::State& state) {
     Scene3DScreens::Register();
     engine::Instantiate(*engine::Resources::LoadPrefab(LandingGameScreen::PrefabPath));
     for (int i = 0; i < 90; ++i) engine::Runtime::Step(1.0 / 30.0);
-    for (int i = 0; i < 3; ++i) {  // uploads the textures and meshes before timing
-        engine::Runtime::Step(1.0 / 30.0);
-        engine::Renderer::RenderFrame();
-        engine::sdl::Window::Present();
-    }
+    bench_window::WarmUp();
     bench_window::FrameTimes times;
     for (auto _ : state) times.DrawOne();
     times.Report(state);

@@ -53,6 +53,15 @@ inline bool OpenSizedWindow(benchmark::State& state) {
     return true;
 }
 
+// A few untimed frames, so that the textures and meshes are uploaded before timing.
+inline void WarmUp(int frames = 3) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Runtime::Step(1.0 / 30.0);
+        engine::Renderer::RenderFrame();
+        engine::sdl::Window::Present();
+    }
+}
+
 // Where a frame's wall time goes: the step, the building and draw calls of
 // the frame, and the swap, which waits for a software renderer's threads to
 // finish the picture before it copies it to the window.
