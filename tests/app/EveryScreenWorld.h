@@ -56,6 +56,8 @@ inline void FirstMonthWithTheLongestName(GameManager& gm) {
     gm.selection.airport = owned;
     gm.selection.aircraft = 0;
     gm.selection.aircraftType = move.type;
+    // A player past the first month who played without the tutorial: its offer would cover every screen.
+    gm.tutorialActive = false;
     engine::UiHarness::Step();
 }
 
