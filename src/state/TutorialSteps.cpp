@@ -12,7 +12,6 @@ namespace {
 using E = TutorialEvent;
 using M = TutorialMove;
 using Hint = TutorialHint;
-using Card = TutorialStep::CardPointer;
 
 TutorialStep::Trigger On(E event, M move = M::Advance, int32_t messageId = -1) { return {event, move, messageId}; }
 
@@ -21,6 +20,10 @@ constexpr TutorialPoint Centre{0.5f, 0.5f};
 // Where the globe turns the airport it is asked for: the middle of the view
 // below the status bar (64 units and a gap).
 constexpr TutorialPoint GlobeMiddle{0, -38};
+// The suggested aircraft's card in the purchase screen; each card is named by
+// the type it shows, which "{0}" stands for.
+constexpr std::string_view SuggestedCard = "AircraftPurchaseScreen/Sheet/CardList/Content/{0}";
+constexpr std::string_view SuggestedChoose = "AircraftPurchaseScreen/Sheet/CardList/Content/{0}/Back/ChooseButton";
 // The multi-leg screen's next button, which commits the route.
 constexpr std::string_view MultiLegNext = "MultiLegRouteScreen/Panel/Window/NextButton";
 // The HUD's buttons the pointer rings.
@@ -40,58 +43,56 @@ std::vector<TutorialStep> BuildSteps() {
     s[2] = {.triggers = next(), .text = 2};
     s[3] = {.triggers = next(), .text = 3, .picture = 2};
     s[4] = {.triggers = next(), .text = 4};
-    s[5] = {.triggers = next(), .text = 5, .picture = 1, .pointerShown = true, .pointerAnchor = TutorialPoint{0, 0},
-            .pointerAt = TutorialPoint{38, 80}};
+    s[5] = {.triggers = next(), .text = 5, .picture = 1, .pointerShown = true, .pointAt = "HudRoot/GameHud/Date"};
     s[6] = {.triggers = {On(E::AircraftMenuOpened)}, .text = 6, .hint = Hint::Top, .introShown = false,
-            .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-400, 68}, .pointAt = HudAircraft};
-    s[7] = {.triggers = {On(E::PurchaseScreenOpened)}, .pointerAt = TutorialPoint{-400, 72}, .pointAt = HudBuy};
-    s[8] = {.triggers = {On(E::CardFlipped)}, .text = 7, .picture = 2, .hint = Hint::Bottom, .pointerAnchor = Centre,
-            .cardPointer = Card::Top, .chooseTextSet = true};
-    s[9] = {.triggers = {On(E::TypeChosen)}, .text = 8, .cardPointer = Card::Bottom};
-    s[10] = {.triggers = {On(E::AircraftBought)}, .hintShown = false, .pointerAt = TutorialPoint{420, -208},
-             .pointAt = "PurchaseDetailPanel/Sheet/BuyButton"};
+            .pointAt = HudAircraft};
+    s[7] = {.triggers = {On(E::PurchaseScreenOpened)}, .pointAt = HudBuy};
+    s[8] = {.triggers = {On(E::CardFlipped)}, .text = 7, .picture = 2, .hint = Hint::Bottom, .pointAt = SuggestedCard,
+            .chooseTextSet = true};
+    s[9] = {.triggers = {On(E::TypeChosen)}, .text = 8, .pointAt = SuggestedChoose};
+    s[10] = {.triggers = {On(E::AircraftBought)}, .hintShown = false, .pointAt = "PurchaseDetailPanel/Sheet/BuyButton"};
     s[11] = {.triggers = {On(E::CabinChosen)}, .text = 9, .hint = Hint::Top, .hintShown = true,
-             .pointerAt = TutorialPoint{514, -300}, .pointAt = "CabinLayoutScreen/Sheet/ConfirmButton"};
+             .pointAt = "CabinLayoutScreen/Sheet/ConfirmButton"};
     s[12] = {.triggers = {On(E::OptionsChosen)}, .text = 10, .pointAt = "AircraftOptionsScreen/Sheet/NextButton"};
     // The order passes by step 14 (a message that the tutorial's order does not show).
-    s[13] = {.triggers = {On(E::AircraftOrdered, M::SkipAdvance)}, .text = 11, .pointerAt = TutorialPoint{0, -228},
+    s[13] = {.triggers = {On(E::AircraftOrdered, M::SkipAdvance)}, .text = 11,
              .pointAt = "AircraftOrderPanel/Sheet/ConfirmButton"};
     s[14] = {.triggers = {On(E::MessageClosed)}, .hintShown = false, .pointerShown = false};
+    // The airports to pick are markers on the globe, which turns each to the
+    // middle of its view: the ring waits for them there.
     s[15] = {.triggers = {On(E::FirstAirportPicked)}, .text = 12, .picture = 2, .hint = Hint::Top, .hintShown = true,
-             .pointerShown = true, .pointerAt = GlobeMiddle, .camera = TutorialCamera::Home};
+             .pointerShown = true, .pointerAnchor = Centre, .pointerAt = GlobeMiddle, .camera = TutorialCamera::Home};
     s[16] = {.triggers = {On(E::SecondAirportPicked)}, .text = 13, .camera = TutorialCamera::Target, .pickTarget = true};
     s[17] = {.triggers = {On(E::RouteAirportsConfirmed)}, .text = 14, .hint = Hint::Bottom,
-             .pointerAnchor = TutorialPoint{0, 1}, .pointerAt = TutorialPoint{252, -244}};
-    s[18] = {.triggers = {On(E::PlanAirportOpened)}, .text = 15, .hint = Hint::Top, .pointerAnchor = Centre,
-             .pointerAt = TutorialPoint{300, 0}, .pointAt = "RoutePlanScreen/Window/Airport1/AirportButton"};
-    s[19] = {.triggers = {On(E::SlotsOpened)}, .text = 16, .pointerAnchor = TutorialPoint{1, 0},
-             .pointerAt = TutorialPoint{-100, 80}};
+             .pointAt = "GlobePickPanel/PickCards/OptionPanel/ConfirmButton"};
+    s[18] = {.triggers = {On(E::PlanAirportOpened)}, .text = 15, .hint = Hint::Top,
+             .pointAt = "RoutePlanScreen/Window/Airport1/AirportButton"};
+    s[19] = {.triggers = {On(E::SlotsOpened)}, .text = 16, .pointAt = "AirportView/AirportPanel/Rows/SlotButton"};
     // The entry passes by step 21: no window of this game shows the welcome
     // message that step waits for.
-    s[20] = {.triggers = {On(E::AirportEntered, M::SkipAdvance)}, .text = 17, .pointerAnchor = Centre,
-             .pointerAt = TutorialPoint{0, -180}};
+    s[20] = {.triggers = {On(E::AirportEntered, M::SkipAdvance)}, .text = 17,
+             .pointAt = "AirportEntryScreen/Sheet/ConfirmButton"};
     s[21] = {.triggers = {On(E::MessageClosed, M::Advance, 56)}, .hintShown = false, .pointerShown = false};
     s[22] = {.triggers = {On(E::AirportViewLeft)}, .hintShown = false, .pointerShown = true,
-             .pointerAnchor = TutorialPoint{0, 0}, .pointerAt = TutorialPoint{40, 40}, .pointAt = "AirportView/BackButton",
-             .refreshAirportView = true};
-    s[23] = {.triggers = {On(E::NewRouteOpened)}, .text = 18, .hintShown = true, .pointerAnchor = Centre,
-             .pointerAt = TutorialPoint{0, -208}, .pointAt = "RoutePlanScreen/Window/AircraftButton"};
+             .pointAt = "AirportView/AirportPanel/BackButton", .refreshAirportView = true};
+    s[23] = {.triggers = {On(E::NewRouteOpened)}, .text = 18, .hintShown = true,
+             .pointAt = "RoutePlanScreen/Window/ConfirmButton"};
     s[24] = {.triggers = {On(E::RouteAircraftPicked)}, .text = 19, .hint = Hint::Bottom, .pointerShown = true,
-             .pointerAnchor = Centre, .pointerAt = TutorialPoint{398, 222}, .pointAt = "CandidateRow0/Toggle"};
-    s[25] = {.triggers = {On(E::RouteSetupOpened)}, .hintShown = false, .pointerAt = TutorialPoint{528, -310},
-             .pointAt = "NewRouteScreen/Window/NextButton"};
+             .pointAt = "NewRouteScreen/Panel/Window/Viewport/Content/CandidateRow0/Toggle"};
+    s[25] = {.triggers = {On(E::RouteSetupOpened)}, .hintShown = false, .pointAt = "NewRouteScreen/Panel/Window/NextButton"};
     s[26] = {.triggers = {On(E::MultiLegOpened)}, .text = 20, .hintShown = true,
-             .pointerAt = TutorialPoint{518, -308}, .pointAt = "RouteSetupScreen/Window/NextButton"};
+             .pointAt = "RouteSetupScreen/Window/NextButton"};
     s[27] = {.triggers = next(), .text = 21, .pointerShown = false};
+    // The text box goes, and with it the next button step 27 showed: the
+    // player commits the route on the screen itself.
     s[28] = {.triggers = {On(E::RouteNoticeShown), On(E::MultiLegCommitted)}, .hintShown = false,
              .pointerShown = true, .pointAt = MultiLegNext, .unlock = MultiLegNext};
-    s[29] = {.triggers = {On(E::AirportViewDone), On(E::TakeOffEnded)}, .pointerShown = false,
-             .pointerAt = TutorialPoint{170, -64}};
+    s[29] = {.triggers = {On(E::AirportViewDone), On(E::TakeOffEnded)}, .pointerShown = false};
     s[30] = {.triggers = {On(E::MonthEndConfirmed)}, .text = 22, .picture = 0, .hint = Hint::Top, .hintShown = true,
-             .pointerShown = true, .pointerAnchor = TutorialPoint{1, 0}, .pointerAt = TutorialPoint{-65, 60},
-             .pointAt = HudNextMonth};
+             .pointerShown = true, .pointAt = HudNextMonth};
+    // The month window's next button, which ends the month's transition.
     s[31] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 23, .picture = 2,
-             .pointerAt = TutorialPoint{-30, 30}};
+             .pointAt = "MapViewController/DropPanelB/NextButton"};
     s[32] = {.triggers = {On(E::MonthTransitionEnded)}, .text = 24};
     s[33] = {.triggers = next(), .text = 25, .pointerShown = false};
     s[34] = {.finish = true};
@@ -148,13 +149,6 @@ bool TutorialSteps::Usable(const GameManager& gm, TutorialLock lock) {
 }
 
 bool TutorialSteps::TapsHome(const GameManager& gm) { return gm.tutorialStep <= HomeTapLastStep; }
-
-TutorialPoint TutorialSteps::CardPointerAt(TutorialStep::CardPointer where, int cell) {
-    constexpr float CardPitch = 278;
-    const float x = static_cast<float>(cell % 3) * CardPitch - 118;
-    const float row = static_cast<float>(cell / 3) * CardPitch;
-    return where == TutorialStep::CardPointer::Top ? TutorialPoint{x, 142 - row} : TutorialPoint{x, -row - 10};
-}
 
 namespace {
 

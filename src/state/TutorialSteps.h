@@ -88,14 +88,14 @@ struct TutorialStep {
     std::optional<bool> introShown{};
     std::optional<TutorialPoint> pointerAnchor{};
     std::optional<TutorialPoint> pointerAt{};
-    // The object the pointer rings, by its path from a root object, while
-    // it is on screen; elsewhere the pointer keeps its place.
+    // The object the pointer rings, by its path from a root object ("{0}"
+    // stands for the suggested aircraft type): the ring shows only around it,
+    // while it is on screen. A step without one places the ring by
+    // pointerAnchor and pointerAt.
     std::string_view pointAt{};
     // A button of the screen the step leads through, locked until this step,
     // given back as the step shows (by its path, as pointAt).
     std::string_view unlock{};
-    // The pointer sits on the suggested aircraft's card (GameManager::tutorialArg).
-    enum class CardPointer { None, Top, Bottom } cardPointer = CardPointer::None;
     TutorialCamera camera = TutorialCamera::None;
     bool pickTarget = false;         // the target airport is chosen as the step shows
     bool chooseTextSet = false;      // the inserted texts are chosen as the step shows
@@ -125,9 +125,6 @@ public:
     // Whether a tap on the globe must hit the home airport (up to the first
     // pick); after it, the tutorial's target.
     static bool TapsHome(const GameManager& gm);
-
-    // The pointer over the suggested card at grid cell c (three cards a row, 278 apart).
-    static TutorialPoint CardPointerAt(TutorialStep::CardPointer where, int cell);
 
     // The airport the tutorial sends the player to: an open, usable airport
     // 1000 to 5199 km from home with the most demand (the later of equals),

@@ -40,7 +40,7 @@ DialogFrame::Key DialogFrame::KeyPressed(const engine::Component& window) {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         const engine::Transform& above = (*it)->transform();
         if (&above == root) return confirm ? Key::Confirm : Key::Cancel;
-        if (ModalKeys::TakesKeys(above)) return Key::None;
+        if (ModalKeys::TakesKeys(above, !confirm)) return Key::None;
     }
     // A window with no canvas of its own is under all of them.
     return confirm ? Key::Confirm : Key::Cancel;

@@ -134,7 +134,7 @@ engine::Button* ButtonAbove(engine::Text* label) {
 void GameHud::SetButtonsInteractable(bool locked) {
     for (engine::Button* b : menuButtons) ButtonLook::Set(b, !locked);
     for (engine::Text* label : extraLabels) ButtonLook::Set(ButtonAbove(label), !locked);
-    for (engine::Button* b : {lockButton, qualityButton, highQualityButton}) ButtonLook::Set(b, !locked);
+    for (engine::Button* b : {lockButton, qualityButton, highQualityButton, rivalViewButton}) ButtonLook::Set(b, !locked);
     if (!visitBadge) return;
     visitBadge->gameObject().SetActive(
         !locked && manager && manager->companies[GameConstants::PlayerCompany].sceneVisits > 0);

@@ -33,9 +33,10 @@ void ModalKeys::OnEnable() { Live().push_back(this); }
 
 void ModalKeys::OnDisable() { std::erase(Live(), this); }
 
-bool ModalKeys::TakesKeys(const engine::Transform& root) {
+bool ModalKeys::TakesKeys(const engine::Transform& root, bool escape) {
     for (const ModalKeys* keys : Live())
-        if (&RootOf(keys->transform()) == &root && keys->gameObject().activeInHierarchy()) return true;
+        if (&RootOf(keys->transform()) == &root && keys->gameObject().activeInHierarchy() && (escape || keys->takesReturn))
+            return true;
     return false;
 }
 

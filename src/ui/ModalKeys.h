@@ -18,15 +18,19 @@ class ModalKeys : public engine::Behaviour {
 public:
     std::vector<engine::Button*> confirm;
     std::vector<engine::Button*> cancel;
+    // A window over others that answers only Escape lets Return through to
+    // the window below it.
+    bool takesReturn = true;
 
     void Start() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // A shown window under this root takes keys (the HUD, the globe and the
-    // bars around them take none, so keys pass them to the window below).
-    static bool TakesKeys(const engine::Transform& root);
+    // A shown window under this root takes the key, Escape or else Return
+    // (the HUD, the globe and the bars around them take none, so keys pass
+    // them to the window below).
+    static bool TakesKeys(const engine::Transform& root, bool escape);
 
 private:
     int firstFrame_ = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "actions/game/LeaveTutorial.h"
@@ -21,7 +22,9 @@
 #include "ui/ButtonLook.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
+#include "ui/DialogFrame.h"
 #include "ui/GameHud.h"
+#include "ui/ModalKeys.h"
 #include "ui/ScreenTexts.h"
 #include "ui/SignedShapes.h"
 #include "ui/Theme.h"
@@ -32,6 +35,8 @@
 using engine::GameObject;
 using engine::Vector2;
 
+static_assert(Tutorial::SortingOrder > DialogFrame::WindowOrder, "the guide points into dialogs and must stay visible over them");
+
 namespace {
 
 constexpr Vector2 HintSize{800, 160};
@@ -41,6 +46,9 @@ constexpr float HintBottomGap = 92;
 constexpr float HintTopGap = 72;
 constexpr float PointerMargin = 14;
 constexpr Vector2 PointerSize{88, 88};
+// The ring's orange line and the white edge either side of it.
+constexpr float RingLine = 7;
+constexpr float RingEdge = 2;
 
 // The screen as the steps up to `step` leave it.
 struct Shown {
@@ -55,7 +63,7 @@ struct Shown {
     std::string_view pointAt{};
 };
 
-Shown ShownAt(int step, int cardCell) {
+Shown ShownAt(int step) {
     Shown s;
     for (int k = 0; k <= step; ++k) {
         const TutorialStep& t = *TutorialSteps::Step(k);
@@ -66,10 +74,8 @@ Shown ShownAt(int step, int cardCell) {
         if (t.pointerShown) s.pointerShown = *t.pointerShown;
         if (t.introShown) s.introShown = *t.introShown;
         if (t.pointerAnchor) s.anchor = *t.pointerAnchor;
-        if (t.cardPointer != TutorialStep::CardPointer::None) s.at = TutorialSteps::CardPointerAt(t.cardPointer, cardCell);
         if (t.pointerAt) s.at = *t.pointerAt;
-        if (t.pointerAnchor || t.pointerAt || t.cardPointer != TutorialStep::CardPointer::None || !t.pointAt.empty())
-            s.pointAt = t.pointAt;
+        if (t.pointerAnchor || t.pointerAt || !t.pointAt.empty()) s.pointAt = t.pointAt;
     }
     return s;
 }
@@ -88,19 +94,27 @@ void SetShown(GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
-std::shared_ptr<engine::Texture2D> DrawPointer() {
-    constexpr int Side = 96;
-    auto texture = std::make_shared<engine::Texture2D>(Side, Side);
-    const float pixel = 2.0f / Side;
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            const Vector2 p{(static_cast<float>(x) + 0.5f) * pixel - 1, 1 - (static_cast<float>(y) + 0.5f) * pixel};
-            const float ring = std::fabs(SignedShapes::Circle(p, 0.84f)) - 0.1f;
-            engine::Color c = SignedShapes::Over(Theme::White, SignedShapes::Cover(ring - 0.05f, pixel), engine::Color::clear());
-            c = SignedShapes::Over(Theme::Orange, SignedShapes::Cover(ring, pixel), c);
+// A ring of one width all round a box of `size` window pixels: a circle
+// round a square, a pill round a button, an orange line edged in white so
+// that it reads on light sheets and dark plates alike.
+std::shared_ptr<engine::Sprite> DrawRing(Vector2 size, float pixelsPerUnit) {
+    const int w = std::max(8, static_cast<int>(std::ceil(size.x)));
+    const int h = std::max(8, static_cast<int>(std::ceil(size.y)));
+    auto texture = std::make_shared<engine::Texture2D>(w, h);
+    const float line = RingLine * pixelsPerUnit, edge = RingEdge * pixelsPerUnit;
+    const Vector2 half{static_cast<float>(w) / 2 - line / 2 - edge - 1, static_cast<float>(h) / 2 - line / 2 - edge - 1};
+    const float round = std::max(0.0f, std::min(half.x, half.y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Vector2 p{static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2,
+                            static_cast<float>(h) / 2 - static_cast<float>(y) - 0.5f};
+            const float ring = std::fabs(SignedShapes::Box(p, half, round)) - line / 2;
+            engine::Color c = SignedShapes::Over(Theme::White, SignedShapes::Cover(ring - edge, 1), engine::Color::clear());
+            c = SignedShapes::Over(Theme::Orange, SignedShapes::Cover(ring, 1), c);
             texture->SetPixel(x, y, c);
         }
-    return texture;
+    texture->Apply();
+    return engine::Sprite::FromTexture(std::string(Tutorial::PointerSprite), texture);
 }
 
 }  // namespace
@@ -127,7 +141,12 @@ void Tutorial::OnDestroy() {
     if (GlobalRegistry::tutorial.get() == this) GlobalRegistry::tutorial.reset();
 }
 
-void Tutorial::Update() { FollowPointerTarget(); }
+void Tutorial::Update() {
+    FollowPointerTarget();
+    // Escape is the Leave button's, at every step: the screens the guide is
+    // over never see it, so a press cannot close the one it leads through.
+    if (DialogFrame::KeyPressed(*this) == DialogFrame::Key::Cancel) AskQuit();
+}
 
 void Tutorial::Advance() { TutorialHooks::OnEvent(manager, TutorialEvent::Next); }
 
@@ -154,7 +173,7 @@ void Tutorial::ShowStep() {
     ChooseTextSet();
     if (t->pickTarget) gm.tutorialTarget = TutorialSteps::PickTargetAirport(gm, gm.tutorialTarget);
 
-    const Shown s = ShownAt(step, gm.tutorialArg);
+    const Shown s = ShownAt(step);
     SetShown(introPanel, s.introShown);
     SetHintVisible(s.hintShown);
     if (s.hint == TutorialHint::Top)
@@ -193,16 +212,33 @@ void Tutorial::ChooseTextSet() {
         textArgs[k] = labelTable.Get(fmt::format("{}_{}", set, static_cast<char>('a' + k)));
 }
 
+std::string Tutorial::PointedPath() const {
+    if (!manager || shownStep_ < 0) return {};
+    std::string path(ShownAt(shownStep_).pointAt);
+    if (const size_t type = path.find("{0}"); type != std::string::npos)
+        path.replace(type, 3, std::to_string(manager->tutorialPending));
+    return path;
+}
+
+engine::RectTransform* Tutorial::PointedObject() const { return Find(PointedPath()); }
+
 void Tutorial::FollowPointerTarget() {
     if (!manager || !pointer || !pointer->gameObject().activeSelf() || shownStep_ < 0) return;
-    const Shown s = ShownAt(shownStep_, manager->tutorialArg);
-    engine::RectTransform* box = Find(s.pointAt);
-    if (!box) {
+    const Shown s = ShownAt(shownStep_);
+    auto* ring = pointer->gameObject().GetComponent<engine::Image>();
+    if (s.pointAt.empty()) {
         pointer->SetAnchors({s.anchor.x, s.anchor.y});
         pointer->SetAnchoredPosition({s.at.x, s.at.y});
         pointer->SetSizeDelta(PointerSize);
+        if (ring) ring->SetEnabled(true);
+        DrawRingToSize();
         return;
     }
+    // A ring only around what the step names: none while it is not on screen
+    // (a screen still opening, or one the player has left).
+    engine::RectTransform* box = PointedObject();
+    if (ring) ring->SetEnabled(box != nullptr);
+    if (!box) return;
     // Around the button the hint names, wherever this layout puts it.
     const auto corners = box->GetWorldCorners();
     engine::Transform& root = transform();
@@ -212,6 +248,7 @@ void Tutorial::FollowPointerTarget() {
     pointer->SetAnchoredPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
     pointer->SetSizeDelta({std::max(std::fabs(high.x - low.x) + 2 * PointerMargin, PointerSize.x),
                            std::max(std::fabs(high.y - low.y) + 2 * PointerMargin, PointerSize.y)});
+    DrawRingToSize();
     // The text box never hides what it names: it goes to the other edge when
     // its own place would cover the button.
     const engine::Rect area = gameObject().rectTransform() ? gameObject().rectTransform()->rect() : engine::Rect{};
@@ -227,6 +264,17 @@ void Tutorial::FollowPointerTarget() {
         PlaceHintTop();
     else
         PlaceHintBottom();
+}
+
+void Tutorial::DrawRingToSize() {
+    auto* ring = pointer ? pointer->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (!ring) return;
+    // Drawn again only when the ring's size in the window changes.
+    const float scale = engine::Canvas::ScaleFactor();
+    const Vector2 size = pointer->sizeDelta() * scale;
+    if (ring->sprite() && std::fabs(size.x - ringPixels_.x) < 0.5f && std::fabs(size.y - ringPixels_.y) < 0.5f) return;
+    ringPixels_ = size;
+    ring->SetSprite(DrawRing(size, scale));
 }
 
 void Tutorial::SetHintVisible(bool show) {
@@ -325,6 +373,7 @@ engine::Text* WrappedLabel(GameObject& parent, const std::string& name, int size
 GameObject* BuildTutorial() {
     GameObject* root = GameObject::CreateUI("Tutorial");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(Tutorial::SortingOrder);
+    root->AddComponent<ModalKeys>()->takesReturn = false;
     auto* tutorial = root->AddComponent<Tutorial>();
     const TextTable texts = ScreenTexts::Load(Tutorial::TablePrefix, 0);
 
@@ -380,7 +429,6 @@ GameObject* BuildTutorial() {
     GameObject* pointer = UiKit::Node(*root, "Pointer");
     pointer->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PointerSize);
     auto* ring = pointer->AddComponent<engine::Image>();
-    ring->SetSprite(engine::Resources::LoadSprite(Tutorial::PointerSprite));
     ring->SetRaycastTarget(false);
     tutorial->pointer = pointer->rectTransform();
     pointer->SetActive(false);
@@ -391,8 +439,5 @@ GameObject* BuildTutorial() {
 
 void Tutorial::RegisterPrefab() {
     TutorialPictures::Register();
-    engine::Resources::RegisterSprite(std::string(PointerSprite), [] {
-        return engine::Sprite::FromTexture(std::string(PointerSprite), DrawPointer());
-    });
     engine::Resources::RegisterPrefab(std::string(PrefabPath), BuildTutorial);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Math.h"
 #include "state/TextTable.h"
 #include "state/TutorialSteps.h"
 #include "ui/PanelBase.h"
@@ -31,9 +32,11 @@ public:
     // Its texts: this prefix and the language index; a step text is the key
     // "step_" and its number.
     static constexpr std::string_view TablePrefix = "Tutorial";
+    // The ring's picture, drawn to the size of what it surrounds.
     static constexpr std::string_view PointerSprite = "ui/TutorialPointer";
-    // Over the screens, under the message windows and the HUD's waiting panel.
-    static constexpr int SortingOrder = 600;
+    // Over the screens and the dialogs it points into, under the HUD's
+    // waiting panel and the message windows.
+    static constexpr int SortingOrder = 800;
     // The message to the globe that gives back the two buttons of its pick
     // panel the tutorial keeps off.
     static constexpr std::string_view GlobeUnlockMessage = "UnlockTutorialButtons";
@@ -80,6 +83,10 @@ public:
     // The text of a step text, its arguments put in; the step's number when
     // the table has no text for it.
     std::string StepText(int text) const;
+    // The object the shown step's pointer rings, when it is on screen, and
+    // its path (empty for a step that places the ring by its position).
+    engine::RectTransform* PointedObject() const;
+    std::string PointedPath() const;
 
     static Tutorial* instance();
     static void RegisterPrefab();
@@ -87,5 +94,7 @@ public:
 private:
     int shownStep_ = -1;
     void ChooseTextSet();
+    engine::Vector2 ringPixels_{};
     void FollowPointerTarget();
+    void DrawRingToSize();
 };

@@ -231,7 +231,6 @@ const struct {
     {"ui/RivalBanner", "the globe's banner of the rival viewed, shown as long as the HUD views one"},
     {"ui/WindArrow", "a piece of the landing scene"},
     {"scenes3d/LandingGame", "a flight: Escape pauses it, and the pause panel leads back"},
-    {"ui/Tutorial", "the guide over the screens it leads through, which keep their own keys; its Leave asks first"},
     {"map/GlobeMap", "the globe: the game's home screen"},
     {"map/GlobeMarker", "a marker on the globe"},
     {"map/AirportLabel", "a label on the globe"},

@@ -1,6 +1,5 @@
-// The tutorial's step table: which controls each step leaves usable, where it
-// points on the aircraft cards, what its texts are filled with, and the
-// airport it sends the player to.
+// The tutorial's step table: which controls each step leaves usable, what its
+// texts are filled with, and the airport it sends the player to.
 #include <gtest/gtest.h>
 
 #include "state/GameConstants.h"
@@ -27,22 +26,6 @@ TEST(TutorialStepsTest, EachLockOpensOnlyAtTheStepsThatNeedIt) {
     for (const Case& c : cases)
         EXPECT_EQ(TutorialSteps::UsableAt(c.step, c.lock), c.usable)
             << "lock " << static_cast<int>(c.lock) << " at step " << c.step;
-}
-
-TEST(TutorialStepsTest, ThePointerFindsTheSuggestedCardInItsGrid) {
-    using Card = TutorialStep::CardPointer;
-    struct Case {
-        int cell;
-        TutorialPoint top, bottom;
-    } cases[] = {
-        {0, {-118, 142}, {-118, -10}},
-        {4, {160, -136}, {160, -288}},
-        {5, {438, -136}, {438, -288}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TutorialSteps::CardPointerAt(Card::Top, c.cell), c.top) << c.cell;
-        EXPECT_EQ(TutorialSteps::CardPointerAt(Card::Bottom, c.cell), c.bottom) << c.cell;
-    }
 }
 
 TEST(TutorialStepsTest, StepTextsTakeTheInsertedTextsOrTheAirportNames) {

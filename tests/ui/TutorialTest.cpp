@@ -25,10 +25,8 @@ protected:
     static Tutorial& Guide() { return *Tutorial::instance(); }
     static std::string Hint() { return Guide().stepText->text(); }
     static bool HintShown() { return Guide().hintPanel->gameObject().activeInHierarchy(); }
-    static bool Usable(int menuButton) {
-        const engine::Button* b = Hud().menuButtons[static_cast<size_t>(menuButton)];
-        return b->enabled() && b->interactable();
-    }
+    static bool Usable(const engine::Button* b) { return b->enabled() && b->interactable(); }
+    static bool Usable(int menuButton) { return Usable(Hud().menuButtons[static_cast<size_t>(menuButton)]); }
     GameManager* gm = nullptr;
 };
 
@@ -50,6 +48,7 @@ TEST_F(TutorialTest, ANewGameOffersTheTutorialAndItsPagesLeadToTheAircraftMenu) 
     EXPECT_EQ(gm->tutorialStep, 3);
     EXPECT_NE(Hint().find("Everything begins with an aircraft"), std::string::npos) << Hint();
     EXPECT_FALSE(Usable(8)) << "the aircraft menu stays shut on the opening pages";
+    EXPECT_FALSE(Usable(Hud().rivalViewButton));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(ClickText("Next"));
         Step();
@@ -85,6 +84,39 @@ TEST_F(TutorialTest, LeavingAtAnyStepAsksThenUnlocksTheHudAndOpensTheMonthWindow
     EXPECT_EQ(UiHarness::Find("Tutorial"), nullptr);
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr);
     for (int b : {0, 8, static_cast<int>(GameHud::NextMonthButton)}) EXPECT_TRUE(Usable(b)) << b;
+    EXPECT_TRUE(Usable(Hud().rivalViewButton));
+}
+
+TEST_F(TutorialTest, EscapeAsksToLeaveAsLeaveDoesAndNeverClosesTheScreenItLeadsThrough) {
+    ASSERT_TRUE(ClickText("Start the tutorial"));
+    Step();
+    for (const char* press : {"Next", "Next", "Next", "Next", "Next", "Aircraft", "Buy"}) {
+        ASSERT_TRUE(ClickText(press)) << press;
+        Step(30);
+    }
+    ASSERT_EQ(gm->tutorialStep, 8);
+    ASSERT_NE(UiHarness::Find("AircraftPurchaseScreen"), nullptr);
+    UiHarness::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_EQ(gm->dialogMessageId, MessageId::AskLeaveTutorial);
+    EXPECT_NE(UiHarness::Find("AircraftPurchaseScreen"), nullptr) << "the screen under the guide keeps its place";
+    UiHarness::PressKey(engine::KeyCode::Escape);  // the question's own No
+    Step(2);
+    EXPECT_TRUE(gm->tutorialActive);
+    EXPECT_EQ(gm->tutorialStep, 8);
+    EXPECT_NE(UiHarness::Find("AircraftPurchaseScreen"), nullptr);
+    // With the text box hidden there is no Leave to press, and Escape still asks.
+    ASSERT_TRUE(ClickText("Aster 410A"));
+    Step(30);
+    ASSERT_TRUE(ClickText("Choose"));
+    Step(30);
+    ASSERT_FALSE(HintShown());
+    UiHarness::PressKey(engine::KeyCode::Escape);
+    Step(2);
+    ASSERT_TRUE(ClickText("Yes"));
+    Step(2);
+    EXPECT_FALSE(gm->tutorialActive);
+    EXPECT_EQ(Tutorial::instance(), nullptr);
 }
 
 TEST_F(TutorialTest, OpenedAgainAfterAVisitItOffersToGoOnAndShowsTheStepAsItWas) {
