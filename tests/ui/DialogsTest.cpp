@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
@@ -15,7 +16,9 @@
 #include "state/GlobalRegistry.h"
 #include "state/TypedNames.h"
 #include "ui/CompanyNameDialog.h"
+#include "ui/DialogFrame.h"
 #include "ui/InfoPopup.h"
+#include "ui/ModalKeys.h"
 #include "ui/QuitDialog.h"
 #include "ui/TextEntryDialog.h"
 #include "ui/TypedText.h"
@@ -230,6 +233,18 @@ TEST_F(DialogsTest, QuitDialogQuitsOnYesAndStaysOnNo) {
 
     UiHarness::Open(QuitDialog::PrefabPath);
     UiHarness::Step();
+    UiHarness::PressKey(KeyCode::Return);
+    EXPECT_TRUE(engine::Runtime::quitRequested());
+}
+
+TEST_F(DialogsTest, AWindowOverItThatAnswersOnlyEscapeLetsReturnThrough) {
+    UiHarness::Open(QuitDialog::PrefabPath);
+    GameObject* guide = GameObject::CreateUI("Guide");
+    guide->AddComponent<engine::Canvas>()->SetSortingOrder(DialogFrame::WindowOrder + 100);
+    guide->AddComponent<ModalKeys>()->takesReturn = false;
+    UiHarness::Step(2);
+    UiHarness::PressKey(KeyCode::Escape);
+    EXPECT_NE(GameObject::Find("QuitDialog"), nullptr) << "Escape is the window's over it";
     UiHarness::PressKey(KeyCode::Return);
     EXPECT_TRUE(engine::Runtime::quitRequested());
 }
