@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,12 @@ public:
     // are decoded again from the file when asked for. Pixels asked for to be
     // changed are the texture's own from then on and stay.
     void DropDecodedPixels() const;
+    // Hands the pixels over in bands of rows, top row first: band(firstRow,
+    // rowCount, rgba) with rowCount rows of width * 4 bytes. A deferred PNG not
+    // decoded yet is decoded band by band and never held whole (a renderer
+    // copying the globe's Earth needs its 32 MB only once); it stays deferred.
+    using RowBand = std::function<void(int firstRow, int rowCount, const std::uint8_t* rgba)>;
+    void ReadRows(const RowBand& band) const;
     // The PNG file's bytes; empty when it cannot be encoded.
     std::string EncodePng() const;
 

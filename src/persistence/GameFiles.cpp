@@ -132,16 +132,13 @@ std::string SanitiseUtf8(std::string s) {
 }
 
 // The world a load reads a file into before anything of the game in play
-// changes. Made at the first load and kept: a load then neither allocates a
-// world nor faults in its pages, and after it the world holds the game that
-// was in play until the next load clears it.
-SavedWorld& LoadingWorld() {
-    static const std::unique_ptr<SavedWorld> world = [] {
-        auto w = std::make_unique<SavedWorld>();
-        w->AllocateSavedTables();
-        return w;
-    }();
-    return *world;
+// changes. Made for each load and let go when it ends: after the load it holds
+// the game that was in play, and a full second world kept beside the one in
+// play for the next load would cost the window as much memory as the world.
+std::unique_ptr<SavedWorld> LoadingWorld() {
+    auto world = std::make_unique<SavedWorld>();
+    world->AllocateSavedTables();
+    return world;
 }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < GameFiles::SlotCount; }
@@ -210,7 +207,8 @@ FileResult GameFiles::LoadFromFile(const std::string& path) {
     // play changes only once every field parsed and every count and index
     // fits. Then the world read takes the place of the one in play, as if the
     // game had never held anything else.
-    SavedWorld& read = LoadingWorld();
+    const std::unique_ptr<SavedWorld> loading = LoadingWorld();
+    SavedWorld& read = *loading;
     if (!gm->BlankSavedWorld(read)) return FileResult::Failed(fmt::format("{}: the game data could not be read", path));
     int32_t version = 0;
     if (FileResult checked = save::Read(text, read, version); !checked) {

@@ -1075,8 +1075,18 @@ private:
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         t.pixels().data());
+            if (t.loaded()) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             t.pixels().data());
+            } else {
+                // A picture still in its file goes in band by band, never held whole beside the copy here.
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             nullptr);
+                t.ReadRows([&t](int firstRow, int rowCount, const std::uint8_t* rgba) {
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, t.width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                                    rgba);
+                });
+            }
             if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
             g.version = t.version();
             t.DropDecodedPixels();  // the driver holds them now
