@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <ostream>
 #include <thread>
 #include <variant>
@@ -23,6 +24,7 @@
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/MonthResult.h"
+#include "state/NumberFormat.h"
 #include "ui/CompanyStatusBar.h"
 #ifdef VELMORA_HAS_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -130,7 +132,12 @@ engine::UiScriptGameCommand ExpectShown() {
         if (!label) return fmt::format("no text at \"{}\"", words[1]);
         const auto shown = engine::UiScript::ShownNumber(label->text());
         const auto held = ScriptRunner::Figure(words[0]);
-        if (!shown || !held || *shown != *held)
+        // A money figure is shown in its unit ("$3.9M" for 3,918): it matches as the money format shows it.
+        constexpr std::string_view money[] = {"cash", "value", "income", "profit"};
+        const bool isMoney = std::find(std::begin(money), std::end(money), words[0]) != std::end(money);
+        const auto expected =
+            held && isMoney ? engine::UiScript::ShownNumber(NumberFormat::FormatMoney(static_cast<int64_t>(*held))) : held;
+        if (!shown || !expected || *shown != *expected)
             return fmt::format("\"{}\" is shown, the {} is {}", label->text(), words[0], held ? *held : 0.0);
         return std::vector<engine::UiScriptCommand>{};
     };

@@ -204,7 +204,7 @@ void AirportScreen::ShowValues() {
 void AirportScreen::ShowValue(int k) {
     if (k < 0 || k >= Rules::FeeCount) return;
     const auto i = static_cast<size_t>(k);
-    valueTexts[i]->SetText(TextTable::Insert(table.Get("fee"), {std::to_string(values[i])}));
+    valueTexts[i]->SetText(TextTable::Insert(table.Get("fee"), {NumberFormat::FormatMoney(values[i])}));
     ButtonLook::Set(stepButtons[2 * i], values[i] != 0);
     ButtonLook::Set(stepButtons[2 * i + 1], values[i] != maxima[i]);
 }

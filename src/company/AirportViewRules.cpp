@@ -25,7 +25,7 @@ std::string Percent(const AirportViewRules::Words& words, float fraction) {
 }
 
 std::string Fee(const AirportViewRules::Words& words, int32_t fee) {
-    return TextTable::Insert(words.unit, {NumberFormat::FormatInt(fee)});
+    return TextTable::Insert(words.unit, {NumberFormat::FormatMoney(fee)});
 }
 
 }  // namespace

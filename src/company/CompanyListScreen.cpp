@@ -250,9 +250,9 @@ void CompanyListScreen::ShowRows() {
                                                NumberFormat::FormatInt(info.freightRoutes)));
             r->passengersText->SetText(NumberFormat::FormatLong(info.passengers));
             r->freightText->SetText(NumberFormat::FormatLong(info.freight));
-            r->profitText->SetText(TextTable::Insert(table.Get("profit"), {NumberFormat::FormatInt(info.monthProfit)}));
+            r->profitText->SetText(TextTable::Insert(table.Get("profit"), {NumberFormat::FormatMoney(info.monthProfit)}));
             r->profitText->SetColor(info.monthProfit < 0 ? Theme::Bad : Theme::Ink);
-            r->priceText->SetText(fmt::format("{}{}", MoneyPrefix, NumberFormat::FormatLong(info.price)));
+            r->priceText->SetText(NumberFormat::FormatMoney(info.price));
         }
         row->SetActive(true);
     }
@@ -271,7 +271,7 @@ void CompanyListScreen::OnTakeOverButton(int row) {
     }
     if (!openPopup.get())
         manager->dialogArgument = TextTable::Insert(table.Get("question"),
-                                                    {info.name, fmt::format("{}{}", MoneyPrefix, NumberFormat::FormatLong(info.price))});
+                                                    {info.name, NumberFormat::FormatMoney(info.price)});
     ShowMessage(DialogKind::Question, MessageId::AskTakeOver);
 }
 

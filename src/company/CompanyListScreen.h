@@ -37,7 +37,6 @@ public:
     static constexpr std::string_view TakeOverButtonName = "TakeOverButton";
     static constexpr std::string_view ViewButtonName = "ViewButton";
     static constexpr std::string_view Separator = " / ";
-    static constexpr std::string_view MoneyPrefix = "$";
     static constexpr int SortingOrder = 100;
     static constexpr int HelpTopic = 13;
     static constexpr int RowCount = CompanyListRules::MaxRows;

@@ -38,7 +38,6 @@ constexpr float ButtonY = 512, WideButton = 320;
 constexpr float FooterY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
 constexpr std::string_view StandardFormat = "{:.1f}";
 constexpr std::string_view PercentFormat = "{:.0f} %";
-constexpr std::string_view UnitPriceFormat = "${:.2f}";
 
 // A colour for each world region's mark, in region order.
 constexpr engine::Color RegionColours[StaffCostScreen::Regions] = {Theme::SkyBlue, Theme::Orange, Theme::Teal,
@@ -230,8 +229,7 @@ void StaffCostScreen::ShowFuel() {
     fuelStockText->SetText(NumberFormat::FormatLong(static_cast<int64_t>(std::min(stock, 1e15f))) + table.Get("units"));
     fuelCapacityText->SetText(NumberFormat::FormatLong(FuelTerms::Capacity(gm, company)) + table.Get("units"));
     fuelStockPriceText->SetText(NumberFormat::FormatMoney(gm.companyFuelStockPrice[c]) + table.Get("a_unit"));
-    fuelBuyPriceText->SetText(fmt::format(fmt::runtime(UnitPriceFormat), FuelTerms::UnitPrice(gm)) +
-                              table.Get("a_unit"));
+    fuelBuyPriceText->SetText(NumberFormat::FormatMoneyPrice(FuelTerms::UnitPrice(gm)) + table.Get("a_unit"));
 }
 
 void StaffCostScreen::StepStaffLevel(int direction) {

@@ -433,9 +433,25 @@ std::vector<std::string> UiScript::ShownTexts() {
 std::optional<double> UiScript::ShownNumber(std::string_view text) {
     const size_t first = text.find_first_of("0123456789");
     if (first == std::string_view::npos) return std::nullopt;
-    double n = 0;
-    for (const char c : text.substr(first))
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    const auto digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    double n = 0, place = 0;  // place: the worth of the next decimal digit, 0 before the point
+    for (size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (digit(i)) {
+            if (place > 0) {
+                n += (c - '0') * place;
+                place /= 10;
+            } else {
+                n = n * 10 + (c - '0');
+            }
+        } else if (c == '.' && place == 0 && digit(i + 1) && !(digit(i + 2) && digit(i + 3))) {
+            place = 0.1;  // a point before one or two digits; before three it groups them
+        } else if (digit(i - 1) && std::string_view("KMBT").find(c) != std::string_view::npos) {
+            constexpr double units[] = {1e3, 1e6, 1e9, 1e12};
+            n *= units[std::string_view("KMBT").find(c)];
+            break;
+        }
+    }
     return text.substr(0, first).find('-') != std::string_view::npos ? -n : n;
 }
 

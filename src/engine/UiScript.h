@@ -151,9 +151,11 @@ public:
     // Whether a shown label shows exactly `text` on an object that is not
     // interactable now.
     static bool ShownDisabled(std::string_view text);
-    // The whole number a figure's text shows, whatever its format: its
-    // digits, negative when a minus comes before the first of them; nothing
-    // when it shows no digit ("$1,250" and "1.250 €" are 1250).
+    // The number a figure's text shows, whatever its format: its digits,
+    // a point before one or two of them as decimals, a unit letter K, M, B or
+    // T right after them as its thousandfold; negative when a minus comes
+    // before the first digit; nothing when it shows no digit ("$1,250" and
+    // "1.250 €" are 1250, "$3.9M" is 3,900,000).
     static std::optional<double> ShownNumber(std::string_view text);
 };
 

@@ -266,10 +266,10 @@ void AircraftDetailScreen::Refresh() {
     for (int k = 1; k < 3; ++k) info.seatTexts[static_cast<std::size_t>(k)]->SetText(std::to_string(a.seats[k]));
 
     const std::string& money = textTable.Get("money");
-    info.valueText->SetText(a.bookValue != 0 ? TextTable::Insert(money, {NumberFormat::FormatInt(a.bookValue)})
+    info.valueText->SetText(a.bookValue != 0 ? TextTable::Insert(money, {NumberFormat::FormatMoney(a.bookValue)})
                                              : textTable.Get("leased"));
     info.leaseGroup->SetActive(a.bookValue == 0);
-    info.leaseText->SetText(TextTable::Insert(textTable.Get("lease_rate"), {NumberFormat::FormatInt(a.leaseRate)}));
+    info.leaseText->SetText(TextTable::Insert(textTable.Get("lease_rate"), {NumberFormat::FormatMoney(a.leaseRate)}));
     info.lifeText->SetText(TextTable::Insert(textTable.Get("months"), {std::to_string(a.serviceLifeMonths)}));
     info.lifeText->SetColor(a.serviceLifeMonths < 1 ? Theme::Bad : Theme::Ink);
     info.conditionGroup->SetActive(a.deliveryMonths < 1);

@@ -177,7 +177,7 @@ void AircraftOptionsScreen::Refresh() {
         row->button->SetInteractable(!fitted);
         row->costText->gameObject().SetActive(!fitted);
         const int64_t cost = fleet_edits::OptionsPrice(costUnit, rowChoices[i], installed);
-        row->costText->SetText(TextTable::Insert(money, {NumberFormat::FormatLong(cost)}));
+        row->costText->SetText(TextTable::Insert(money, {NumberFormat::FormatMoney(cost)}));
     }
     Recalculate();
 }
@@ -192,7 +192,7 @@ void AircraftOptionsScreen::Recalculate() {
     if (c == 1) rows[3]->selected = 1;
     for (AircraftOptionRow* row : rows) row->ShowState();
     totalText->SetText(TextTable::Insert(textTable.Get("money"),
-                                         {NumberFormat::FormatLong(manager->order.basePrice + price)}));
+                                         {NumberFormat::FormatMoney(manager->order.basePrice + price)}));
     ButtonLook::Set(nextButton, !Existing() || price > 0);
 }
 

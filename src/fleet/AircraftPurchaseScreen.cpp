@@ -222,7 +222,7 @@ void PurchaseTypeCard::ShowType(int a, const TextTable& texts) {
     TypeCardKit::ShowPicture(*picture, t);
     nameText->SetText(t.name);
     nameTextB->SetText(t.name);
-    const std::string price = TextTable::Insert(texts.Get("money"), {NumberFormat::FormatInt(t.price)});
+    const std::string price = TextTable::Insert(texts.Get("money"), {NumberFormat::FormatMoney(t.price)});
     priceText->SetText(price);
     priceTextB->SetText(price);
     kindText->SetText(texts.Get(AircraftOrder::IsFreighter(t) ? "kind_freight" : "kind_passenger"));
@@ -241,7 +241,7 @@ void PurchaseDetailPanel::ShowType(const GameManager& gm, int a, const TextTable
     if (!gm.aircraftTypes.Contains(a)) return;
     const AircraftType& t = gm.aircraftTypes[static_cast<std::size_t>(a)];
     nameText->SetText(t.name);
-    priceText->SetText(TextTable::Insert(cardTexts.Get("money"), {NumberFormat::FormatInt(t.price)}));
+    priceText->SetText(TextTable::Insert(cardTexts.Get("money"), {NumberFormat::FormatMoney(t.price)}));
     const std::string classes =
         AircraftOrder::IsFreighter(t)
             ? cardTexts.Get("kind_freight")

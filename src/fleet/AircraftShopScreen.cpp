@@ -115,9 +115,9 @@ void AircraftTypeBrowser::ShowType(int typeIndex, const TextTable& texts) {
     comfortText->SetText(TypeCardKit::Comfort(*manager, t, texts));
     const std::string& money = texts.Get("money");
     depositCaption->SetText(texts.Get("deposit"));
-    depositText->SetText(TextTable::Insert(money, {NumberFormat::FormatLong(fleet_edits::Deposit(t))}));
+    depositText->SetText(TextTable::Insert(money, {NumberFormat::FormatMoney(fleet_edits::Deposit(t))}));
     monthlyCaption->SetText(texts.Get("monthly"));
-    monthlyText->SetText(TextTable::Insert(money, {NumberFormat::FormatInt(AircraftOrder::MonthlyRate(t))}) + " " +
+    monthlyText->SetText(TextTable::Insert(money, {NumberFormat::FormatMoney(AircraftOrder::MonthlyRate(t))}) + " " +
                          texts.Get("per_month"));
     captionA->SetText(texts.Get("lease"));
     captionB->SetText(texts.Get("lease"));

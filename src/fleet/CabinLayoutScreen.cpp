@@ -467,7 +467,7 @@ void CabinLayoutScreen::Apply() {
     } else {
         manager->dialogArgument =
             TextTable::Insert(textTable.Get("refit_result"),
-                              {NumberFormat::FormatLong(done.applied.charged), std::to_string(done.applied.count)});
+                              {NumberFormat::FormatMoney(done.applied.charged), std::to_string(done.applied.count)});
     }
     StartNamedCoroutine(DialogKind::Information, MessageId::RefitComplete, 1);
     BroadcastUi();

@@ -249,7 +249,7 @@ void FleetListScreen::FillRow(GameObject& row, int fleetIndex) {
                                  ? fmt::format("{}{}{}{}{}", a.seats[0], separator, a.seats[1], separator, a.seats[2])
                                  : fmt::format("{}{}", a.seats[0], texts.Get("freight_unit")));
     view->valueText->SetText(a.bookValue != 0
-                                 ? TextTable::Insert(texts.Get("money"), {NumberFormat::FormatInt(a.bookValue)})
+                                 ? TextTable::Insert(texts.Get("money"), {NumberFormat::FormatMoney(a.bookValue)})
                                  : texts.Get("leased"));
 }
 

@@ -85,7 +85,7 @@ void FleetSalePanel::Start() {
     UiKit::Caption(*cancelButton)->SetText(textTable.Get("cancel"));
     // The selected aircraft's price, whatever the toggle: what it alone fetches.
     const SellAircraft::Sale alone = SellAircraft{manager->selection.aircraft, false}.Plan(*manager);
-    priceText->SetText(TextTable::Insert(textTable.Get("money"), {NumberFormat::FormatLong(alone.price)}));
+    priceText->SetText(TextTable::Insert(textTable.Get("money"), {NumberFormat::FormatMoney(alone.price)}));
     ShowToggle();
     confirmGroup->SetActive(false);
 }
@@ -109,7 +109,7 @@ void FleetSalePanel::ShowConfirm() {
     const SellAircraft::Sale sale = Sale().Plan(*manager);
     confirmText->SetText(TextTable::Insert(
         textTable.Get("sale_confirm_text"),
-        {std::to_string(sale.fleetIndexes.size()), NumberFormat::FormatLong(sale.price)}));
+        {std::to_string(sale.fleetIndexes.size()), NumberFormat::FormatMoney(sale.price)}));
     confirmGroup->SetActive(true);
 }
 

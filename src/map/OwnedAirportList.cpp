@@ -190,7 +190,7 @@ void OwnedAirportList::FillRow(GameObject& row, int airport) {
     const int64_t income = IncomeOf(airport);
     Text* incomeText = r->texts[CityListRow::Income];
     incomeText->SetColor(Theme::Ink);
-    incomeText->SetText(income != 0 ? fmt::format("{}{}{}", IncomePrefix, NumberFormat::FormatLong(income), IncomeSuffix)
+    incomeText->SetText(income != 0 ? NumberFormat::FormatMoney(income)
                                     : std::string(Placeholder));
 }
 

@@ -28,8 +28,6 @@ public:
     static constexpr std::string_view RowNamePrefix = "OwnedRow";
     static constexpr std::string_view TablePrefix = "OwnedAirports";
     static constexpr std::string_view Placeholder = "\xe2\x80\x93";  // an en dash
-    static constexpr std::string_view IncomePrefix = "$";
-    static constexpr std::string_view IncomeSuffix = "";
     static constexpr std::string_view UpgradeSuffix = " \xe2\x86\x91";  // an arrow up
     static constexpr int SortButtonCount = 3;
 

@@ -196,7 +196,7 @@ void CompanyRoutesPanel::FillRow(GameObject& row, int index) {
     r->qualityLabel->SetText(std::to_string(x.quality));
     r->loadFactorLabel->SetText(std::to_string(x.loadFactorPercent));
     r->passengersLabel->SetText(std::to_string(x.passengers));
-    r->resultLabel->SetText(fmt::format("{}{}", MoneyPrefix, NumberFormat::FormatInt(x.result)));
+    r->resultLabel->SetText(NumberFormat::FormatMoney(x.result));
     // The route viewed comes first: opened this month it has no figures yet.
     const Route* viewed = Rules::ViewedRoute(*manager);
     if (index == 0 && viewed) {

@@ -48,7 +48,6 @@ public:
     // The company text of the route viewed: opened this month, or earlier.
     static constexpr engine::Color NewRouteColour{0.0f, 114.0f / 255.0f, 54.0f / 255.0f, 1.0f};
     static constexpr engine::Color OldRouteColour{242.0f / 255.0f, 101.0f / 255.0f, 34.0f / 255.0f, 1.0f};
-    static constexpr std::string_view MoneyPrefix = "$";
     static constexpr std::string_view AircraftSeparator = " +";
     static constexpr std::string_view FareSeparator = " / ";
 

@@ -195,14 +195,14 @@ FinanceReportScreen::Totals FinanceReportScreen::ComputeTotals(const GameManager
 }
 
 FinanceReportScreen::ChangeLook FinanceReportScreen::IncomeRule(int64_t x) {
-    if (x >= 1) return {GoodRise, NumberFormat::FormatLong(x), Tint::Good};
-    if (x < 0) return {BadFall, NumberFormat::FormatLong(-x), Tint::Loss};
+    if (x >= 1) return {GoodRise, NumberFormat::FormatMoney(x), Tint::Good};
+    if (x < 0) return {BadFall, NumberFormat::FormatMoney(-x), Tint::Loss};
     return {Unchanged, {}, Tint::Untouched};
 }
 
 FinanceReportScreen::ChangeLook FinanceReportScreen::CostRule(int64_t x) {
-    if (x < 0) return {GoodFall, NumberFormat::FormatLong(-x), Tint::Good};
-    if (x >= 1) return {BadRise, NumberFormat::FormatLong(x), Tint::Loss};
+    if (x < 0) return {GoodFall, NumberFormat::FormatMoney(-x), Tint::Good};
+    if (x >= 1) return {BadRise, NumberFormat::FormatMoney(x), Tint::Loss};
     return {Unchanged, {}, Tint::Untouched};
 }
 
@@ -285,20 +285,20 @@ void FinanceReportScreen::Refresh() {
     set(summary[Freighters], count(totals.freighterCount));
 
     // The world figures: a falling fuel price and a rising economy are good news.
-    const auto worldChange = [this](float d, bool riseIsGood) {
+    const auto worldChange = [this](float d, bool riseIsGood, bool money) {
         ChangeLook look;
         if (d == 0) return look;
         const bool good = (d > 0) == riseIsGood;
         look.picture = d > 0 ? (good ? GoodRise : BadRise) : (good ? GoodFall : BadFall);
-        look.text = FormatFloat({}, {}, d > 0 ? d : -d);
+        look.text = money ? NumberFormat::FormatMoneyPrice(d > 0 ? d : -d) : FormatFloat({}, {}, d > 0 ? d : -d);
         look.tint = good ? Tint::Good : Tint::Loss;
         return look;
     };
-    set(summary[FuelPrice], FormatFloat("$", fuelUnit, gm.fuelPriceHistory[0]));
-    ShowChange(summary[FuelPrice], worldChange(gm.fuelPriceHistory[0] - gm.fuelPriceHistory[1], false),
+    set(summary[FuelPrice], NumberFormat::FormatMoneyPrice(gm.fuelPriceHistory[0]) + fuelUnit);
+    ShowChange(summary[FuelPrice], worldChange(gm.fuelPriceHistory[0] - gm.fuelPriceHistory[1], false, true),
                totalGainColor, MaxChangeWidth);
     set(summary[EconomyIndex], FormatFloat({}, {}, gm.economyHistory[0]));
-    ShowChange(summary[EconomyIndex], worldChange(gm.economyHistory[0] - gm.economyHistory[1], true), totalGainColor,
+    ShowChange(summary[EconomyIndex], worldChange(gm.economyHistory[0] - gm.economyHistory[1], true, false), totalGainColor,
                MaxChangeWidth);
 
     // The account, from the month's sums that every money screen shows.

@@ -38,7 +38,6 @@ constexpr float LeftX = Theme::Margin, LeftW = 520, HeaderTop = 96;
 constexpr float ValueRight = 500;
 constexpr float TabY = 352, PageY = 410;
 constexpr float ChartX = 584, ChartW = SheetSize.x - ChartX - Theme::Margin;
-constexpr std::string_view UnitPriceFormat = "${:.2f}";
 constexpr std::string_view PercentFormat = "{:.0f} %";
 // Which header line shows what.
 enum HeaderLine { Tanks, Stock, Capacity, Filled, AveragePrice, UnitPrice, HeaderLines };
@@ -180,7 +179,7 @@ void FuelStockPanel::RefreshHeader() {
                                                  : fmt::format(fmt::runtime(PercentFormat), fill * 100));
     averagePriceLabel->SetText(NumberFormat::FormatMoney(gm.companyFuelStockPrice[PlayerCompany]) +
                                table.Get("a_unit"));
-    unitPriceLabel->SetText(fmt::format(fmt::runtime(UnitPriceFormat), FuelTerms::UnitPrice(gm)) + table.Get("a_unit"));
+    unitPriceLabel->SetText(NumberFormat::FormatMoneyPrice(FuelTerms::UnitPrice(gm)) + table.Get("a_unit"));
 }
 
 int64_t FuelStockPanel::Most() const {

@@ -12,6 +12,7 @@
 #include "reports/ReportLayout.h"
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
+#include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
@@ -100,19 +101,22 @@ void MonthReportScreen::FillReport() {
     GameManager& gm = *manager;
     if (dateLabel) dateLabel->SetText(DateText(table_, gm.currentMonth));
 
-    auto fill = [this](std::string_view formatKey, float now, float before, int rose, int fell, engine::Text* value,
-                       engine::Text* change, engine::Text* picture, int& trend) {
+    // The economy is an index with its hundredths; the fuel price is money, a unit at a time.
+    auto fill = [this](std::string_view formatKey, bool money, float now, float before, int rose, int fell,
+                       engine::Text* value, engine::Text* change, engine::Text* picture, int& trend) {
         const std::string& format = table_.Get(formatKey);
-        const auto figure = [&format](float v) { return TextTable::Insert(format, {fmt::format("{:.2f}", v)}); };
+        const auto figure = [&format, money](float v) {
+            return TextTable::Insert(format, {money ? NumberFormat::FormatMoneyPrice(v) : fmt::format("{:.2f}", v)});
+        };
         if (value) value->SetText(figure(now));
         const float d = now - before;
         trend = TrendOf(d, rose, fell);
         if (change) change->SetText(d > 0 ? figure(d) : d < 0 ? figure(before - now) : std::string());
         ShowTrend(picture, trend);
     };
-    fill("economy_format", gm.economyHistory[0], gm.economyHistory[1], EconomyRose, EconomyFell, economyValueLabel,
+    fill("economy_format", false, gm.economyHistory[0], gm.economyHistory[1], EconomyRose, EconomyFell, economyValueLabel,
          economyChangeLabel, economyTrendImage, economyTrend);
-    fill("fuel_format", gm.fuelPriceHistory[0], gm.fuelPriceHistory[1], FuelRose, FuelFell, fuelValueLabel,
+    fill("fuel_format", true, gm.fuelPriceHistory[0], gm.fuelPriceHistory[1], FuelRose, FuelFell, fuelValueLabel,
          fuelChangeLabel, fuelTrendImage, fuelTrend);
     actions::Perform(gm, MarkEventsRead{});
 }

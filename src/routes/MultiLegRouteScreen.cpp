@@ -17,6 +17,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
@@ -220,7 +221,7 @@ void MultiLegRouteScreen::Start() {
         name->SetBestFit(true, Theme::SmallestSize, rowSize);
         if (engine::Transform* cost = row.transform().Find("Cost/Text"))
             if (auto* t = cost->gameObject().GetComponent<Text>()) {
-                t->SetText(fmt::format("${}", Rules::ItemCost[static_cast<size_t>(item)]));
+                t->SetText(NumberFormat::FormatDollars(Rules::ItemCost[static_cast<size_t>(item)]));
                 t->SetColor(CostColour(item));
             }
     }
@@ -339,22 +340,22 @@ void MultiLegRouteScreen::Refresh() {
     const std::string suffix = table.Get("suffix");
     const std::string unit = table.Get("unit");
     optionLevelText->SetText(fmt::format("{:.1f}{}", optionValues.level + Rules::BaseLevel, suffix));
-    optionCostText->SetText(fmt::format("${:.2f}{}", optionValues.cost, unit));
+    optionCostText->SetText(NumberFormat::FormatCents(optionValues.cost) + unit);
     for (int j = 0; j < Rules::SlotCount; ++j) {
         const int32_t item = slotItems[static_cast<size_t>(j)];
         slotNames[static_cast<size_t>(j)]->SetText(table.Get(fmt::format("item_{}", item)));
         slotCosts[static_cast<size_t>(j)]->SetText(
-            fmt::format("${}", Rules::ItemCost[static_cast<size_t>(std::clamp(item, 0, Rules::ItemCount - 1))]));
+            NumberFormat::FormatDollars(Rules::ItemCost[static_cast<size_t>(std::clamp(item, 0, Rules::ItemCount - 1))]));
         slotCosts[static_cast<size_t>(j)]->SetColor(CostColour(item));
         static_cast<engine::Image*>(slotButtons[static_cast<size_t>(j)]->targetGraphic())
             ->SetColor(catalogue->activeSelf() && j == activeSlot ? Theme::Selected : Theme::White);
     }
     cateringLevelText->SetText(fmt::format("{:.1f}{}", cateringValues.level, suffix));
-    cateringTotalText->SetText(fmt::format("${:.2f}{}", cateringValues.total, unit));
+    cateringTotalText->SetText(NumberFormat::FormatCents(cateringValues.total) + unit);
     const float options = optionValues.level + Rules::BaseLevel;
     summaryText->SetText(fmt::format("{}{:.1f}{}{}{:.1f}{}{}{:.1f}{}", table.Get("summary"), options, suffix, separator,
                                      cateringValues.level, suffix, separator, options + cateringValues.level, suffix));
-    spendText->SetText(fmt::format("${:.2f}{}", optionValues.cost + cateringValues.total, unit));
+    spendText->SetText(NumberFormat::FormatCents(optionValues.cost + cateringValues.total) + unit);
     itemCountText->SetText(fmt::format("{}{}", table.Get("items"), cateringValues.count));
 }
 
@@ -435,7 +436,7 @@ void MultiLegRouteScreen::AskCommit() {
         ShowRefusal(DialogKind::Error, cash);
         return;
     }
-    gm.dialogArgument = table.Get("paid_argument");
+    gm.dialogArgument = NumberFormat::FormatMoney(Rules::PaidOptionPrice);
     ShowMessage(DialogKind::Question, MessageId::AskBuyPaidOption);
 }
 

@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
@@ -161,8 +162,8 @@ void RouteBatchEditScreen::Start() {
 std::string RouteBatchEditScreen::ClassValueText(int c) const {
     const int32_t v = settings.fareChange[static_cast<size_t>(c)];
     if (BatchEditSettings::IsLevel(v)) return table.Get(fmt::format("level_{}", v - BatchEditSettings::LowestFare));
-    const std::string number = v > 0 ? fmt::format("+{}", v) : fmt::format("{}", v);
-    return settings.fareInMoney == 1 ? number : number + table.Get("percent");
+    const std::string plus = v > 0 ? "+" : "";
+    return settings.fareInMoney == 1 ? plus + NumberFormat::FormatDollars(v) : fmt::format("{}{}{}", plus, v, table.Get("percent"));
 }
 
 void RouteBatchEditScreen::Refresh() {

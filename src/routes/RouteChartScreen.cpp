@@ -28,8 +28,6 @@ using engine::TextAnchor;
 namespace {
 
 constexpr float FigureWidth = 330;
-constexpr std::string_view Currency = "$";
-constexpr std::string_view MoneySuffix = "";
 constexpr std::string_view Percent = "%";
 constexpr std::string_view RiseGlyph = "\xe2\x96\xb2";
 constexpr std::string_view FallGlyph = "\xe2\x96\xbc";
@@ -135,7 +133,8 @@ GameObject* BuildChartScreen() {
     return root;
 }
 
-void ShowChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std::string_view suffix) {
+// A money change is a total in the money unit; the other changes are counts with their suffix.
+void ShowChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std::string_view suffix, bool money = false) {
     const int d = c.direction();
     // Unchanged: no arrow and no difference.
     arrow->gameObject().SetActive(d != 0);
@@ -143,7 +142,8 @@ void ShowChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std:
     if (d == 0) return;
     arrow->SetText(std::string(d > 0 ? RiseGlyph : FallGlyph));
     arrow->SetColor(d > 0 ? Theme::Good : Theme::Bad);
-    change->SetText(fmt::format("{}{}", NumberFormat::FormatLong(c.difference()), suffix));
+    change->SetText(money ? NumberFormat::FormatMoney(c.difference())
+                          : fmt::format("{}{}", NumberFormat::FormatLong(c.difference()), suffix));
     change->SetColor(d > 0 ? Theme::Good : Theme::Bad);
 }
 
@@ -203,10 +203,10 @@ void RouteChartScreen::ShowFigures() {
     const int k = RouteInfoRules::ComparisonMonths(gm);
     const auto loads = RouteInfoRules::Unpacked(d.trafficHistory, true);
     const auto carried = RouteInfoRules::Unpacked(d.trafficHistory, false);
-    values[0]->SetText(fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(d.resultHistory[0]), MoneySuffix));
+    values[0]->SetText(NumberFormat::FormatMoney(d.resultHistory[0]));
     values[1]->SetText(fmt::format("{}{}", loads[0], Percent));
     values[2]->SetText(NumberFormat::FormatInt(carried[0]));
-    ShowChange(arrows[0], changes[0], RouteInfoRules::Compare(d.resultHistory, k), MoneySuffix);
+    ShowChange(arrows[0], changes[0], RouteInfoRules::Compare(d.resultHistory, k), "", true);
     ShowChange(arrows[1], changes[1], RouteInfoRules::Compare(loads, k), Percent);
     ShowChange(arrows[2], changes[2], RouteInfoRules::Compare(carried, k), "");
     for (int c = 0; c < ClassCount; ++c)
@@ -226,7 +226,7 @@ void RouteChartScreen::BuildChart() {
     const auto carried = RouteInfoRules::Unpacked(d->trafficHistory, false);
     for (int i = 0; i < Months; ++i) {
         const auto at = static_cast<size_t>(Months - 1 - i);
-        gm.screens.chartBuffer[0][at] = int64_t{d->resultHistory[i]} * 1000;  // money is charted in thousandths
+        gm.screens.chartBuffer[0][at] = int64_t{d->resultHistory[i]} * 1000;  // money is charted in dollars
         gm.screens.chartBuffer[1][at] = loads[i];
         gm.screens.chartBuffer[2][at] = carried[i];
     }
@@ -239,7 +239,7 @@ void RouteChartScreen::BuildChart() {
         graph->pointCount = Months;
         graph->pointsPerTick = 2;
         graph->fixedTop = g == 1 ? 100 : 0;
-        graph->moneyAxis = g == 0;  // the result, in thousandths of a dollar
+        graph->moneyAxis = g == 0;  // the result, in dollars
         graph->seriesColor = colours[g];
         graph->lineWidth = 2.5f;
         graph->axisColor = engine::Color::white();

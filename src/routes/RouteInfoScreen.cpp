@@ -45,8 +45,6 @@ constexpr float FieldHeight = 32;
 constexpr float CaptionShare = 0.42f;  // of a column, for a field's caption
 
 // The fixed texts of the figures.
-constexpr std::string_view Currency = "$";
-constexpr std::string_view MoneySuffix = "";
 constexpr std::string_view Percent = "%";
 constexpr std::string_view KmUnit = " km";
 constexpr std::string_view MilesUnit = " mi";
@@ -330,7 +328,8 @@ Text* Find(GameObject* under, std::string_view path) {
     return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
 
-void SetChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std::string_view suffix) {
+// A money change is a total in the money unit; the other changes are counts with their suffix.
+void SetChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std::string_view suffix, bool money = false) {
     const int d = c.direction();
     if (arrow) {
         arrow->gameObject().SetActive(d != 0);
@@ -339,7 +338,8 @@ void SetChange(Text* arrow, Text* change, const RouteInfoRules::Change& c, std::
     }
     if (change) {
         change->gameObject().SetActive(d != 0);
-        change->SetText(fmt::format("{}{}", NumberFormat::FormatLong(c.difference()), suffix));
+        change->SetText(money ? NumberFormat::FormatMoney(c.difference())
+                              : fmt::format("{}{}", NumberFormat::FormatLong(c.difference()), suffix));
         change->SetColor(d > 0 ? Theme::Good : Theme::Bad);
     }
 }
@@ -446,15 +446,14 @@ void RouteInfoScreen::FillFigures() {
     const RouteInfoRules::Change changes[ComparedCount] = {RouteInfoRules::Compare(d.resultHistory, k),
                                                            RouteInfoRules::Compare(carried, k),
                                                            RouteInfoRules::Compare(loads, k)};
-    comparedValues[0]->SetText(
-        fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(d.resultHistory[0]), MoneySuffix));
+    comparedValues[0]->SetText(NumberFormat::FormatMoney(d.resultHistory[0]));
     comparedValues[1]->SetText(fmt::format("{}{}", NumberFormat::FormatInt(carried[0]), freight ? FreightUnit : ""));
     comparedValues[2]->SetText(fmt::format("{}{}", loads[0], Percent));
     if (Text* caption = Find(body, "MonthColumn/passengers/Caption")) caption->SetText(table.Get(freight ? "freight" : "passengers"));
-    const std::string_view suffixes[ComparedCount] = {MoneySuffix, freight ? FreightUnit : "", Percent};
+    const std::string_view suffixes[ComparedCount] = {"", freight ? FreightUnit : "", Percent};
     for (int i = 0; i < ComparedCount; ++i) {
         comparedRows[i]->SetActive(!opened);
-        SetChange(comparedArrows[i], comparedChanges[i], changes[i], suffixes[i]);
+        SetChange(comparedArrows[i], comparedChanges[i], changes[i], suffixes[i], i == 0);
     }
     qualityText->SetText(fmt::format("{}{}", r.quality, Percent));
     qualityText->SetColor(r.quality < 21 ? Theme::Bad : Theme::Ink);
@@ -516,8 +515,8 @@ void RouteInfoScreen::FillFigures() {
         row.SetActive(listed);
         if (Text* caption = Find(&row, "Caption"))
             caption->SetText(table.Get(freight ? "class_freight" : fmt::format("class_{}", c)));
-        fareTexts[c]->SetText(freight ? fmt::format("{}{}{}", Currency, NumberFormat::FormatInt(r.fares[c]), FreightFareSuffix)
-                                      : fmt::format("{}{}", Currency, NumberFormat::FormatInt(r.fares[c])));
+        fareTexts[c]->SetText(freight ? NumberFormat::FormatDollars(r.fares[c]) + std::string(FreightFareSuffix)
+                                      : NumberFormat::FormatDollars(r.fares[c]));
         const float of = static_cast<float>(standard) * factors[c];
         ratioTexts[c]->SetText(fmt::format("{}{:.2f}{}", RatioOpen, of > 0 ? static_cast<float>(r.fares[c]) / of : 0.0f, RatioClose));
         if (opened || !listed)

@@ -72,8 +72,6 @@ constexpr std::string_view MilesUnit = " mi";
 constexpr std::string_view Joining = " +";
 constexpr std::string_view FareSeparator = " / ";
 constexpr std::string_view Percent = "%";
-constexpr std::string_view ResultPrefix = "$";
-constexpr std::string_view ResultSuffix = "";
 constexpr std::string_view FirstClassZero = "\xe2\x80\x93";  // a ratio of a class with no fare
 constexpr std::string_view LaterClassZero = "\xe2\x80\x93";
 constexpr std::string_view ZeroRatio = "0.00";
@@ -466,12 +464,13 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     };
     std::string fareText;
     if (r.kind == 0 && fareDisplayMode == 0)
-        fareText = fmt::format("{}{}{}{}{}", fares[0], FareSeparator, fares[1], FareSeparator, fares[2]);
+        fareText = fmt::format("{}{}{}{}{}", NumberFormat::FormatDollars(fares[0]), FareSeparator,
+                               NumberFormat::FormatDollars(fares[1]), FareSeparator, NumberFormat::FormatDollars(fares[2]));
     else if (r.kind == 0)
         fareText = fmt::format("{}{}{}{}{}", ratio(fares[0], s, FirstClassZero), FareSeparator,
                                ratio(fares[1], s * 2.5f, LaterClassZero), FareSeparator, ratio(fares[2], s * 5.0f, LaterClassZero));
     else if (fareDisplayMode == 0)
-        fareText = fmt::format("{}", fares[0]);
+        fareText = NumberFormat::FormatDollars(fares[0]);
     else
         fareText = ratio(fares[0], s, ZeroRatio);
     text(RouteListRow::Fares)->SetText(fareText);
@@ -483,8 +482,7 @@ void RouteListScreen::FillRow(GameObject& object, int entry) {
     text(RouteListRow::Quality)->SetColor(Theme::Ink);
     text(RouteListRow::Passengers)->SetText(NumberFormat::FormatInt(passengers));
     text(RouteListRow::LoadFactor)->SetText(fmt::format("{}{}", loadFactor, Percent));
-    text(RouteListRow::Result)->SetText(
-        fmt::format("{}{}{}", ResultPrefix, NumberFormat::FormatInt(d.resultHistory[0]), ResultSuffix));
+    text(RouteListRow::Result)->SetText(NumberFormat::FormatMoney(d.resultHistory[0]));
     const size_t then = gm.optionValueSecondary != 0 ? 12 : 1;
     const int32_t now[] = {passengers, loadFactor, d.resultHistory[0]};
     const int32_t before[] = {GameManager::SplitPackedValue(false, d.trafficHistory[then]),

@@ -16,6 +16,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "state/Truncate.h"
 #include "ui/ButtonLook.h"
@@ -313,7 +314,7 @@ void RouteSetupScreen::RefreshSliders() {
     const int32_t frequency = manager->routePlan.frequency;
     for (int k = 0; k < 3; ++k) {
         if (engine::Slider* s = fareSliders[k]) s->SetValueWithoutNotify(figures.fares[k]);
-        if (Text* t = fareLabels[k]) t->SetText(std::to_string(TruncateToInt(figures.fares[k])));
+        if (Text* t = fareLabels[k]) t->SetText(NumberFormat::FormatDollars(TruncateToInt(figures.fares[k])));
     }
     if (frequencyLabel) frequencyLabel->SetText(std::to_string(frequency));
     ButtonLook::Set(stepButtons[FrequencyPlus], frequency < figures.maxFrequency);

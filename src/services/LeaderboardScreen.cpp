@@ -98,7 +98,7 @@ void LeaderboardScreen::Refresh() {
         const bool shown = i < entries.size();
         rankLabels[i]->SetText(shown ? std::to_string(i + 1) : "");
         nameLabels[i]->SetText(shown ? entries[i].airline : "");
-        valueLabels[i]->SetText(shown ? NumberFormat::FormatLong(entries[i].score) : "");
+        valueLabels[i]->SetText(shown ? NumberFormat::FormatMoney(entries[i].score) : "");
         dateLabels[i]->SetText(shown ? entries[i].date : "");
     }
     if (emptyLabel) emptyLabel->gameObject().SetActive(entries.empty());

@@ -58,7 +58,7 @@ void ShopPanel::Open() {
     packAmounts = {200000, 800000};
     for (int i = 0; i < PackCount; ++i)
         if (engine::Text* label = amountLabels[static_cast<size_t>(i)])
-            label->SetText(fmt::format("+{} cash", NumberFormat::FormatInt(packAmounts[static_cast<size_t>(i)])));
+            label->SetText(fmt::format("+{} cash", NumberFormat::FormatMoney(packAmounts[static_cast<size_t>(i)])));
     SetButtonsEnabled(false);
     // No shop server configured: the shop stays closed as when offline.
     if (GameManager::serverBaseUrl.empty()) {

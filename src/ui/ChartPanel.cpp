@@ -25,7 +25,7 @@ using engine::GameObject;
 
 namespace {
 
-// Money is charted in thousandths of its unit; a figure too large for that saturates.
+// Money is charted in dollars, a thousand to the game's money unit; a figure too large for that saturates.
 int64_t Thousandfold(int64_t v) {
     constexpr int64_t limit = std::numeric_limits<int64_t>::max() / 1000;
     if (v > limit) return std::numeric_limits<int64_t>::max();
@@ -144,7 +144,7 @@ void ChartPanel::AddGraph(int count) {
     graph->axisEndText.clear();
     graph->cornerText.clear();
     graph->fixedTop = 0;
-    // The company's value and the fuel price are charted in thousandths of a dollar.
+    // The company's value and the fuel price are charted in dollars.
     const int series = manager->screens.chartSeries;
     graph->moneyAxis = series == 0 || series < 0 || series > 3;
     graph->seriesColor = Theme::Of(manager->colorYellow);

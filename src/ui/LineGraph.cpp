@@ -69,14 +69,9 @@ int64_t LineGraph::AutoTop(int64_t largest) {
 
 std::string LineGraph::FormatAxisValue(int64_t value) const {
     if (!moneyAxis) return InUnits(axisTop, value);
-    constexpr int64_t PerDollar = 1000;
-    const std::string sign = value < 0 ? "-" : "";
-    const int64_t magnitude = value < 0 ? -(value / PerDollar) : value / PerDollar;
-    if (axisTop / PerDollar < 10) {
-        const int64_t cents = (value < 0 ? -(value % PerDollar) : value % PerDollar) / 10;
-        return fmt::format("{}${}.{:02}", sign, magnitude, cents);
-    }
-    return fmt::format("{}${}", sign, InUnits(axisTop / PerDollar, magnitude));
+    // The axis is in dollars, the sign before the currency as on every money figure.
+    const std::string shown = InUnits(axisTop, value);
+    return shown.starts_with('-') ? fmt::format("-${}", shown.substr(1)) : fmt::format("${}", shown);
 }
 
 std::string LineGraph::InUnits(int64_t top, int64_t value) {

@@ -55,9 +55,9 @@ public:
     float axisWidth = 1;  // before scaling
     std::string axisEndText;
     std::string cornerText;
-    // The rows hold money in thousandths of a dollar (so that a fuel price's
-    // cents still draw): the value labels show it in dollars, with the sign
-    // before the currency ("-$2.5K", "$0.35").
+    // The rows hold money in dollars (a thousand to each of the game's money
+    // units): the value labels show it in its unit, with the sign before the
+    // currency ("-$2.5K", "$300M").
     bool moneyAxis = false;
 
     // ---- set by the constructor ----

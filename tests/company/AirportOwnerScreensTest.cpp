@@ -101,7 +101,7 @@ TEST_F(AirportOwnerScreensTest, ThePurchaseAsksThenChargesThePriceMakesThePlayer
     Cash() = 1'400'400;  // exactly the price
     AirportPurchaseDialog* d = Open<AirportPurchaseDialog>();
     ASSERT_TRUE(d);
-    EXPECT_EQ(UiHarness::TextOf("AirportPurchaseDialog/Sheet/Price"), "$1,400,400");
+    EXPECT_EQ(UiHarness::TextOf("AirportPurchaseDialog/Sheet/Price"), "$1.4B");
     EXPECT_EQ(UiHarness::TextOf("AirportPurchaseDialog/Sheet/AirportName"), "Nordfeld");
     EXPECT_EQ(AirportDialogKit::LitTowers(d->picture), 1) << "level 0 shows picture 1";
     ASSERT_TRUE(Enabled("AirportPurchaseDialog/Sheet/BuyButton"));
@@ -165,9 +165,9 @@ TEST_F(AirportOwnerScreensTest, TheOwnedScreenShowsTheIncomeAndAppliesHeldSteppe
     AirportScreen* s = Open<AirportScreen>();
     ASSERT_TRUE(s);
     EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Heading"), "Nordfeld (NRF)");
-    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Line0"), "$1,500");
-    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Line6"), "$250");
-    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Total"), "Total: $1,750");
+    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Line0"), "$1.5M");
+    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Line6"), "$250K");
+    EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Income/Total"), "Total: $1.7M");
     EXPECT_EQ(s->totalText->color(), Theme::Good);
     EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/Capacity"), "Slot capacity: 400");
     EXPECT_EQ(UiHarness::TextOf("AirportScreen/Sheet/SlotsHeld"), "Slots held: 120");
@@ -227,7 +227,7 @@ TEST_F(AirportOwnerScreensTest, TheSaleAsksForWhatItPaysAndClosesWithItsNotice) 
     UiHarness::Click("AirportScreen/Sheet/SellButton");
     UiHarness::Step(12);
     EXPECT_EQ(MessageShown(), MessageId::AskSellAirport);
-    EXPECT_EQ(gm->dialogArgument, "$576,000");
+    EXPECT_EQ(gm->dialogArgument, "$576M");
     Answer("Yes");
     EXPECT_EQ(Cash(), 577'000);
     EXPECT_EQ(State().owner, 0);
@@ -377,8 +377,8 @@ TEST_F(AirportOwnerScreensTest, BusinessesAreBoughtAndSoldOnlyOnTheAnswerToTheir
     AirportTradeScreen* s = Open<AirportTradeScreen>();
     ASSERT_TRUE(s);
     EXPECT_FALSE(Enabled("AirportTradeScreen/Sheet/Business0/Button"));
-    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business1/Amount"), "$1,000,001");
-    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business2/Amount"), "$-1 a month");
+    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business1/Amount"), "$1B");
+    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business2/Amount"), "-$1K a month");
     EXPECT_EQ(AirportTradeScreen::StatusOf(true, -1), AirportTradeScreen::Status::Loss);
     EXPECT_EQ(AirportTradeScreen::StatusOf(true, 0), AirportTradeScreen::Status::Zero);
 
@@ -399,11 +399,11 @@ TEST_F(AirportOwnerScreensTest, BusinessesAreBoughtAndSoldOnlyOnTheAnswerToTheir
 
     UiHarness::Click("AirportTradeScreen/Sheet/Business1/Button");
     EXPECT_EQ(MessageShown(), MessageId::AskSellForNinetyPercent);
-    EXPECT_EQ(gm->dialogArgument, "the business for $900,000");
+    EXPECT_EQ(gm->dialogArgument, "the business for $900M");
     Answer("Yes");
     EXPECT_EQ(Cash(), 900'000);
     EXPECT_EQ(gm->companyAirports[0][Airport].businessB, 0);
-    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business1/Amount"), "$1,000,001");
+    EXPECT_EQ(UiHarness::TextOf("AirportTradeScreen/Sheet/Business1/Amount"), "$1B");
     EXPECT_FALSE(Gone("AirportTradeScreen"));
 }
 

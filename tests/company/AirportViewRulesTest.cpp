@@ -96,7 +96,7 @@ TEST_F(AirportViewRulesTest, TheSlotRowShowsPlaceholdersWithoutSlotsAndTheShareO
     Record().slots = 8;
     Record().weeklyFlights = 0;
     row = Rules::SlotRow(*gm, words);
-    EXPECT_EQ(row.fee, "1,200 a month");
+    EXPECT_EQ(row.fee, "$1.2M a month");
     EXPECT_EQ(row.flights, "0");
     EXPECT_EQ(row.count, "8 slots");
     EXPECT_EQ(row.usage, "–");
@@ -115,7 +115,7 @@ TEST_F(AirportViewRulesTest, TheSlotRowShowsPlaceholdersWithoutSlotsAndTheShareO
 TEST_F(AirportViewRulesTest, UsageRowsShowTheirBarOnlyForAHeldFacilityColouredByHowFullItIs) {
     State().facilityAPrice = 40;
     Rules::Row row = Rules::FacilityRow(*gm, Facility::A, words, 0);
-    EXPECT_EQ(row.fee, "40 a month");
+    EXPECT_EQ(row.fee, "$40K a month");
     EXPECT_FALSE(row.held);
     EXPECT_FALSE(row.barShown);
     EXPECT_EQ(row.count, "");

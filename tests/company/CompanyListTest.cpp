@@ -82,8 +82,8 @@ TEST_F(CompanyListTest, ARowCountsByKindAndPricesTheFleetAtOnePointOneInSixtyFou
     EXPECT_EQ(view->aircraftText->text(), "1 / 1") << "passenger aircraft first, freighters second";
     EXPECT_EQ(view->routesText->text(), "2 / 1");
     EXPECT_EQ(view->passengersText->text(), "1,234");
-    EXPECT_EQ(view->profitText->text(), "$-5,000");
-    EXPECT_EQ(view->priceText->text(), "$1,100,000");
+    EXPECT_EQ(view->profitText->text(), "-$5M");
+    EXPECT_EQ(view->priceText->text(), "$1.1B");
     EXPECT_FALSE(screen->rows[1]->activeSelf());
 
     // Book values past the int range.
@@ -118,7 +118,7 @@ TEST_F(CompanyListTest, TakeOverIsCheckedThenAskedThenDoneAndTheListClosesAfterT
     UiHarness::Step();
     ASSERT_EQ(OpenWindows().size(), 1u);
     EXPECT_EQ(OpenWindows()[0]->messageId, MessageId::AskTakeOver);
-    EXPECT_NE(OpenWindows()[0]->messageText->text().find("Company 3 for $1,100,000"), std::string::npos);
+    EXPECT_NE(OpenWindows()[0]->messageText->text().find("Company 3 for $1.1B"), std::string::npos);
     EXPECT_EQ(gm->companies[rival].active, 1) << "nothing is done before the answer";
     gm->dialogMessageId = MessageId::AskTakeOver;
     screen->OnMessageYes();

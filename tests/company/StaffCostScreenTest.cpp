@@ -49,7 +49,7 @@ TEST_F(StaffCostScreenTest, ItShowsTheNeedsAndCostsAndLeavesTheWorldAsItWas) {
     EXPECT_EQ(s->tankCountText->text(), "3 tanks");
     EXPECT_EQ(s->fuelStockText->text(), "20 units");
     EXPECT_EQ(s->fuelCapacityText->text(), "120 units");
-    EXPECT_EQ(s->fuelBuyPriceText->text(), "$150.00 a unit");
+    EXPECT_EQ(s->fuelBuyPriceText->text(), "$150K a unit");
     EXPECT_TRUE(s->fuelButton->IsInteractable());
 }
 

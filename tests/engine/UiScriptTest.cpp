@@ -281,6 +281,10 @@ TEST_F(UiScriptPlayerTest, ATextRememberedIsComparedWithTheOneShownLater) {
         {"expect-more", "$99", "Canvas/$100",
          "line 3: expect-more cash Canvas/$100: \"$99\" is shown, not more than \"$100\" remembered"},
         {"expect-more", "-$250", "Canvas/$100", "not more than"},
+        // Money in its unit: $1.2M and $0.5K are more than $100, $0.09K is not.
+        {"expect-more", "$1.2M", "Canvas/$100", ""},
+        {"expect-more", "$0.5K", "Canvas/$100", ""},
+        {"expect-more", "$0.09K", "Canvas/$100", "not more than"},
         {"expect-more", "None", "Canvas/$100", "not more than"},
     };
     for (const Case& c : cases) {

@@ -141,7 +141,7 @@ TEST_F(FleetManagementScreensTest, TheHeadsSortAndTheRowsShowWhereEachAircraftSt
     for (int i = 0; i < 4; ++i) At(i).condition = 100 * (i + 1);
     OpenList(Passenger);
     EXPECT_EQ(UiHarness::TextOf(ListRow(1) + "/Value"), "Leased");
-    EXPECT_EQ(UiHarness::TextOf(ListRow(0) + "/Value"), "$500,000");
+    EXPECT_EQ(UiHarness::TextOf(ListRow(0) + "/Value"), "$500M");
     EXPECT_EQ(UiHarness::TextOf(ListRow(2) + "/Status"), "On order");
     EXPECT_EQ(UiHarness::TextOf(ListRow(2) + "/ServiceLife"), "");
     EXPECT_EQ(UiHarness::TextOf(ListRow(2) + "/Condition"), "");
@@ -215,7 +215,7 @@ TEST_F(FleetManagementScreensTest, ABulkSaleNamesWhatTheCashReceivesAndTheListsF
     OpenDetail(Passenger, 2);
     Click(Detail + "SellButton");
     ASSERT_TRUE(Shown("FleetSalePanel"));
-    EXPECT_EQ(UiHarness::TextOf(Sale + "Price"), "$7,407,406");
+    EXPECT_EQ(UiHarness::TextOf(Sale + "Price"), "$7.4B");
     EXPECT_FALSE(Shown(Sale + "Confirm"));
 
     Click(Sale + "BulkToggle");
@@ -223,7 +223,7 @@ TEST_F(FleetManagementScreensTest, ABulkSaleNamesWhatTheCashReceivesAndTheListsF
     // 100 months left: with the aircraft of 90 and 80 months, and the other type's of 60.
     const int64_t price = (12'345'678 + 3 * 500'000) * 3 / 5;
     EXPECT_EQ(UiHarness::TextOf(Sale + "Confirm/Question"),
-              fmt::format("Sell 4 aircraft for ${}?", NumberFormat::FormatLong(price)));
+              fmt::format("Sell 4 aircraft for {}?", NumberFormat::FormatMoney(price)));
     Click(Sale + "Confirm/ConfirmButton");
     EXPECT_EQ(gm->companyMoney[Player], cash + price);
     EXPECT_EQ(gm->fleetCount[Player], 2);
@@ -276,11 +276,11 @@ TEST_F(FleetManagementScreensTest, TheRefitOfEveryTypeAsksForItsTotalAndChargesI
     for (int i = 0; i < 4; ++i) Click(panel + "MinusButton");
     Click(panel + "OkButton");  // 40 %: the aircraft of 30 % and 40 %, each 40,060
     EXPECT_EQ(MessageShown(), 121);
-    EXPECT_EQ(MessageText(), gm->messageTexts[121] + " $80,120");
+    EXPECT_EQ(MessageText(), gm->messageTexts[121] + " $80.1M");
     const int64_t cash = gm->companyMoney[Player];
     Answer("Yes");
     EXPECT_EQ(MessageShown(), 163);
-    EXPECT_EQ(MessageText(), "Refit complete: $80,120");
+    EXPECT_EQ(MessageText(), "Refit complete: $80.1M");
     EXPECT_EQ(gm->companyMoney[Player], cash - 80'120);
     EXPECT_EQ(At(2).condition, 500) << "above the threshold";
 }

@@ -94,7 +94,7 @@ TEST_F(FleetScreensTest, BuyingThreeAircraftWithACustomCabin) {
     EXPECT_EQ(gm->cabin.serviceCodes[0], 2 + 8);
     Click("AircraftOptionsScreen/Sheet/Row2");
     // Engine option 3: two units of a tenth of the price each.
-    EXPECT_EQ(UiHarness::TextOf("AircraftOptionsScreen/Sheet/Total"), fmt::format("${}", NumberFormat::FormatLong(withCabin + 200'000)));
+    EXPECT_EQ(UiHarness::TextOf("AircraftOptionsScreen/Sheet/Total"), NumberFormat::FormatMoney(withCabin + 200'000));
     Click("AircraftOptionsScreen/Sheet/NextButton");
     ASSERT_TRUE(Shown("AircraftOrderPanel"));
     EXPECT_TRUE(Shown("AircraftOptionsScreen")) << "the options stay under the order panel";
@@ -126,13 +126,13 @@ TEST_F(FleetScreensTest, LeasingGoesThroughTheCabinToTheOrderPanel) {
     AddAircraft(10);
     ASSERT_TRUE(UiHarness::Open("fleet/AircraftShopScreen"));
     UiHarness::Step(15);  // the cards come one by one
-    EXPECT_EQ(UiHarness::TextOf("AircraftShopScreen/Sheet/Viewport/Content/20/Front/Deposit"), "$150,000");
+    EXPECT_EQ(UiHarness::TextOf("AircraftShopScreen/Sheet/Viewport/Content/20/Front/Deposit"), "$150M");
     Click("AircraftShopScreen/Sheet/Viewport/Content/20/Front/ChooseButton");
     UiHarness::Step();
     ASSERT_TRUE(Shown("CabinLayoutScreen"));
     EXPECT_FALSE(Shown("AircraftShopScreen"));
     const int32_t rate = gm->order.basePrice;
-    EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/Cost"), fmt::format("${} / month", NumberFormat::FormatInt(rate)));
+    EXPECT_EQ(UiHarness::TextOf("CabinLayoutScreen/Sheet/Cost"), NumberFormat::FormatMoney(rate) + " / month");
 
     Click("CabinLayoutScreen/Sheet/ConfirmButton");
     ASSERT_TRUE(Shown("AircraftOrderPanel"));
@@ -157,7 +157,7 @@ TEST_F(FleetScreensTest, AFreighterLeaseSkipsTheCabinEditor) {
     EXPECT_FALSE(Shown("CabinLayoutScreen"));
     ASSERT_TRUE(Shown("AircraftOrderPanel"));
     EXPECT_TRUE(Shown("AircraftShopScreen")) << "the shop stays under the panel";
-    EXPECT_EQ(UiHarness::TextOf("AircraftOrderPanel/Sheet/Total"), "$13,000 / month");
+    EXPECT_EQ(UiHarness::TextOf("AircraftOrderPanel/Sheet/Total"), "$13M / month");
     Click("AircraftOrderPanel/Sheet/ConfirmButton");
     UiHarness::Step(2);
     EXPECT_FALSE(Shown("AircraftShopScreen"));

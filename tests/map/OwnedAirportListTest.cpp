@@ -161,7 +161,7 @@ TEST_F(OwnedAirportListTest, ARowShowsLevelUsageAndIncomeInTheirColours) {
     EXPECT_EQ(upgrading->color(), Theme::Good);
     EXPECT_EQ(RowOf(*list, 1).texts[CityListRow::Level]->text(), "3");
     EXPECT_EQ(RowOf(*list, 1).texts[CityListRow::Level]->color(), Theme::Ink);
-    EXPECT_EQ(RowOf(*list, 2).texts[CityListRow::Income]->text(), "$3,000,000,000");
+    EXPECT_EQ(RowOf(*list, 2).texts[CityListRow::Income]->text(), "$3T");
     EXPECT_EQ(RowOf(*list, 2).texts[CityListRow::Capacity]->text(), "10");
 }
 

@@ -57,20 +57,20 @@ TEST_F(CompanyReportTest, TheScreenCountsFrameByFrameToThisMonthsFigures) {
     EXPECT_EQ(report->arrows[CR::Value], CR::Same);
     EXPECT_EQ(report->arrows[CR::Passengers], CR::Rise);
     EXPECT_EQ(report->resultLabel->text(), "Break-even");
-    EXPECT_EQ(report->valueLabels[CR::Value]->text(), "$2,500,000");
+    EXPECT_EQ(report->valueLabels[CR::Value]->text(), "$2.5B");
     EXPECT_EQ(report->changeLabels[CR::Value]->text(), "$0");
     // The first step ran with the start.
-    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$990,000");
-    EXPECT_EQ(report->changeLabels[CR::Cash]->text(), "$10,000");
+    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$990M");
+    EXPECT_EQ(report->changeLabels[CR::Cash]->text(), "$10M");
     engine::UiHarness::Step(30);
-    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$690,000");
+    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$690M");
     EXPECT_EQ(report->valueLabels[CR::Passengers]->text(), "131");
     engine::UiHarness::Step(40);
-    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$400,000");
-    EXPECT_EQ(report->changeLabels[CR::Cash]->text(), "$600,000");
+    EXPECT_EQ(report->valueLabels[CR::Cash]->text(), "$400M");
+    EXPECT_EQ(report->changeLabels[CR::Cash]->text(), "$600M");
     EXPECT_EQ(report->valueLabels[CR::Passengers]->text(), "150");
     EXPECT_EQ(report->changeLabels[CR::Passengers]->text(), "50");
-    EXPECT_EQ(report->valueLabels[CR::Value]->text(), "$2,500,000");
+    EXPECT_EQ(report->valueLabels[CR::Value]->text(), "$2.5B");
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ TEST(FinanceReportRulesTest, IncomeAndCostChangesShowTheirMagnitudeWithTheirPict
         const char* text;
         FR::Tint tint;
     } cases[] = {
-        {false, 1500, FR::GoodRise, "1,500", FR::Tint::Good},  {false, -1500, FR::BadFall, "1,500", FR::Tint::Loss},
-        {false, 0, FR::Unchanged, "", FR::Tint::Untouched},    {false, 1, FR::GoodRise, "1", FR::Tint::Good},
-        {true, -1500, FR::GoodFall, "1,500", FR::Tint::Good},  {true, 1500, FR::BadRise, "1,500", FR::Tint::Loss},
-        {true, 0, FR::Unchanged, "", FR::Tint::Untouched},     {true, -1, FR::GoodFall, "1", FR::Tint::Good},
-        {false, -5'000'000'000, FR::BadFall, "5,000,000,000", FR::Tint::Loss},
+        {false, 1500, FR::GoodRise, "$1.5M", FR::Tint::Good},  {false, -1500, FR::BadFall, "$1.5M", FR::Tint::Loss},
+        {false, 0, FR::Unchanged, "", FR::Tint::Untouched},      {false, 1, FR::GoodRise, "$1K", FR::Tint::Good},
+        {true, -1500, FR::GoodFall, "$1.5M", FR::Tint::Good},    {true, 1500, FR::BadRise, "$1.5M", FR::Tint::Loss},
+        {true, 0, FR::Unchanged, "", FR::Tint::Untouched},       {true, -1, FR::GoodFall, "$1K", FR::Tint::Good},
+        {false, -5'000'000'000, FR::BadFall, "$5T", FR::Tint::Loss},
     };
     for (const Case& c : cases) {
         const FR::ChangeLook look = c.cost ? FR::CostRule(c.x) : FR::IncomeRule(c.x);
@@ -86,8 +86,8 @@ TEST_F(FinanceReportTest, TotalsOfSevenThousandAircraftAndFullAccountsPassTwoToT
     EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), NumberFormat::FormatMoney(4LL * big - 2LL * big - big));
     EXPECT_EQ(report->profitAndLoss[FR::TotalIncome].value->text(), NumberFormat::FormatMoney(4LL * big));
     // income change 4 big, cost change -2 big, tax change big: the profit rose by 5 big.
-    EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), NumberFormat::FormatLong(5LL * big));
-    EXPECT_EQ(report->profitAndLoss[FR::TotalCosts].change->text(), NumberFormat::FormatLong(2LL * big));
+    EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), NumberFormat::FormatMoney(5LL * big));
+    EXPECT_EQ(report->profitAndLoss[FR::TotalCosts].change->text(), NumberFormat::FormatMoney(2LL * big));
 }
 
 TEST_F(FinanceReportTest, TheStatementOfTheViewedCompanyDatedByTheClosedMonth) {
@@ -116,16 +116,16 @@ TEST_F(FinanceReportTest, TheStatementOfTheViewedCompanyDatedByTheClosedMonth) {
     c.fuelCost = {2'000, -1'500};
     FR* report = OpenReport();
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->summary[FR::Cash].value->text(), "$1,234,567");
+    EXPECT_EQ(report->summary[FR::Cash].value->text(), "$1.2B");
     EXPECT_EQ(report->summary[FR::FreightRoutes].value->text(), "1");
     EXPECT_EQ(report->summary[FR::PassengerRoutes].value->text(), "0");
     EXPECT_EQ(report->summary[FR::FleetValue].value->text(), "$0");
     // Profit 10,000 - 6,000 - 1,000; its change 500 - (-1,300) - 300.
-    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), "$3,000");
-    EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), "1,500");
-    EXPECT_EQ(report->profitAndLoss[FR::ProfitTax].value->text(), "$1,000");
+    EXPECT_EQ(report->profitAndLoss[FR::Profit].value->text(), "$3M");
+    EXPECT_EQ(report->profitAndLoss[FR::Profit].change->text(), "$1.5M");
+    EXPECT_EQ(report->profitAndLoss[FR::ProfitTax].value->text(), "$1M");
     const auto& fuel = report->profitAndLoss[FR::FuelCost];
-    EXPECT_EQ(fuel.change->text(), "1,500");
+    EXPECT_EQ(fuel.change->text(), "$1.5M");
     EXPECT_EQ(fuel.picture->text(), ReportLayout::FallGlyph);
     EXPECT_EQ(fuel.change->color(), Theme::LineGain);
     const auto& item = report->profitAndLoss[FR::ItemCost];
@@ -144,20 +144,21 @@ TEST_F(FinanceReportTest, TheStatementOfTheViewedCompanyDatedByTheClosedMonth) {
     }
 }
 
-TEST_F(FinanceReportTest, ChangesTooWideForTheirRoomAreNarrowedToTheLimit) {
+// Money is shown in its unit, so even the widest change a month can bring
+// (the extremes of its figures) reads whole in its room.
+TEST_F(FinanceReportTest, TheWidestChangeOfTheAccountFitsItsRoom) {
     Company& c = gm->companies[0];
-    c.passengerRouteIncome = {0, 2'000'000'000};
+    c.passengerRouteIncome = {0, std::numeric_limits<int32_t>::max()};
     c.itemCost = {0, 7};
-    c.profitTax = {0, -2'000'000'000};
+    c.profitTax = {0, std::numeric_limits<int32_t>::min()};
     FR* report = OpenReport();
     ASSERT_NE(report, nullptr);
-    const auto width = [](const ReportLayout::Line& l) { return l.change->gameObject().rectTransform()->sizeDelta().x; };
-    EXPECT_GT(report->profitAndLoss[FR::PassengerIncome].change->preferredWidth(), FR::MaxChangeWidth);
-    EXPECT_FLOAT_EQ(width(report->profitAndLoss[FR::PassengerIncome]), FR::MaxChangeWidth);
-    EXPECT_LT(width(report->profitAndLoss[FR::ItemCost]), FR::MaxChangeWidth) << "a short change keeps its width";
-    EXPECT_GT(report->profitAndLoss[FR::Profit].change->preferredWidth(), FR::MaxChangeWidth);
-    EXPECT_LE(width(report->profitAndLoss[FR::Profit]), FR::ProfitChangeWidth);
-    EXPECT_GT(width(report->profitAndLoss[FR::Profit]), FR::MaxChangeWidth) << "the profit has more room";
+    for (const FR::ProfitLine line : {FR::PassengerIncome, FR::ItemCost, FR::ProfitTax, FR::Profit}) {
+        SCOPED_TRACE(static_cast<int>(line));
+        const engine::Text& change = *report->profitAndLoss[line].change;
+        EXPECT_LE(change.preferredWidth(), FR::MaxChangeWidth) << change.text();
+        EXPECT_FLOAT_EQ(change.gameObject().rectTransform()->sizeDelta().x, change.preferredWidth());
+    }
 }
 
 TEST_F(FinanceReportTest, TabsSwitchPagesOpenChartsAndHelpAndCloseEmptiesTheSlot) {

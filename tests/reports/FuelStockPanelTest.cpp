@@ -26,7 +26,7 @@ TEST_F(FuelStockPanelTest, BuyingTakesUpToWhatTheTanksHoldAndTheCashPays) {
     EXPECT_EQ(p->gaugeLabel->text(), "17 %");
     ASSERT_TRUE(UiHarness::Click(buy.maxButton->gameObject()));
     EXPECT_EQ(p->quantity, 60);
-    EXPECT_EQ(buy.amountLabel->text(), "$9,000");
+    EXPECT_EQ(buy.amountLabel->text(), "$9M");
     EXPECT_FALSE(buy.plusButton->IsInteractable());
     ASSERT_TRUE(UiHarness::Click(buy.confirmButton->gameObject()));
     EXPECT_EQ(gm->companyFuelStock[0], 80.0f);
@@ -57,7 +57,7 @@ TEST_F(FuelStockPanelTest, SellingTakesTheStocksWholeUnitsAndATabStartsFromNothi
     EXPECT_FALSE(p->pages[FuelStockPanel::Buy].root->activeSelf());
     p->MaxQuantity();
     EXPECT_EQ(p->quantity, 7);
-    EXPECT_EQ(sell.amountLabel->text(), "$1,029");
+    EXPECT_EQ(sell.amountLabel->text(), "$1M");
     p->IncreaseQuantity();
     EXPECT_EQ(p->quantity, 7);
     p->ConfirmSell();

@@ -11,6 +11,7 @@
 #include "reports/MonthReportScreen.h"
 #include "reports/ReportFixture.h"
 #include "state/GlobalRegistry.h"
+#include "state/NumberFormat.h"
 #include "state/PrefKey.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/MonthReportRule.h"
@@ -48,11 +49,11 @@ TEST_F(MonthReportTest, ShowsTheNewMonthAndEachWorldFigureWithItsChangeAndMarksT
         int economyTrend, fuelTrend;
         const char *economyChange, *fuelChange;
     } cases[] = {
-        {0, "Month 1, 1960", 100, 100, 2, 2, MonthReportScreen::Unchanged, MonthReportScreen::Unchanged, "", ""},
-        {119, "Month 12, 1969", 96.5f, 100, 2.5f, 2, MonthReportScreen::EconomyFell, MonthReportScreen::FuelRose,
-         "3.50", "$0.50"},
-        {120, "Month 1, 1970", 101.25f, 100, 1.75f, 2, MonthReportScreen::EconomyRose, MonthReportScreen::FuelFell,
-         "1.25", "$0.25"},
+        {0, "Month 1, 1960", 100, 100, 260, 260, MonthReportScreen::Unchanged, MonthReportScreen::Unchanged, "", ""},
+        {119, "Month 12, 1969", 96.5f, 100, 260.5f, 260, MonthReportScreen::EconomyFell, MonthReportScreen::FuelRose,
+         "3.50", "$0.5K"},
+        {120, "Month 1, 1970", 101.25f, 100, 258.75f, 260, MonthReportScreen::EconomyRose, MonthReportScreen::FuelFell,
+         "1.25", "$1.2K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
@@ -68,7 +69,7 @@ TEST_F(MonthReportTest, ShowsTheNewMonthAndEachWorldFigureWithItsChangeAndMarksT
         EXPECT_EQ(report->economyValueLabel->text(), fmt::format("{:.2f}", c.economyNow)) << "the value stays";
         EXPECT_EQ(report->economyTrend, c.economyTrend);
         EXPECT_EQ(report->economyChangeLabel->text(), c.economyChange);
-        EXPECT_EQ(report->fuelValueLabel->text(), fmt::format("${:.2f}", c.fuelNow));
+        EXPECT_EQ(report->fuelValueLabel->text(), NumberFormat::FormatMoneyPrice(c.fuelNow));
         EXPECT_EQ(report->fuelTrend, c.fuelTrend);
         EXPECT_EQ(report->fuelChangeLabel->text(), c.fuelChange);
         EXPECT_EQ(report->captionLabels[1]->text(), "World economy");

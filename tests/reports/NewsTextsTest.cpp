@@ -106,7 +106,7 @@ TEST_F(NewsTextsTest, EachNewsKindFillsItsPattern) {
                             "capacity."},
         {News(12), "Your fuel stock has run out. Fuel is now bought at the market price."},
         {News(14, 1000 * 0 + 1, 2, 1234567),
-         "Incident on the Algiers to Luanda route: your " + Type(2) + " was written off. Costs: $1,234,567."},
+         "Incident on the Algiers to Luanda route: your " + Type(2) + " was written off. Costs: $1.2B."},
         {News(17, 3, 1), "New aircraft delivered: " + Type(3)},
         {News(17, 3, 3), "New aircraft delivered: " + Type(3) + " \xC3\x97 3"},
         {News(19, 40, 1, 2),

@@ -72,7 +72,7 @@ TEST_F(RivalRankingTest, RowsStandInRankOrderTiesToTheLowerIndexAndCompaniesOutO
               (std::vector<std::string>{"Airline 1", "Airline 4", "Airline 0", "Airline 2"}));
     EXPECT_EQ(Column(*s, &RankingRowView::rankText), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(gm->companies[3].ranks, (std::array<int32_t, 3>{6, 6, 6})) << "out of play: companyCount + 1";
-    EXPECT_EQ(Column(*s, &RankingRowView::valueText), (std::vector<std::string>{"$900", "$900", "$500", "$100"}));
+    EXPECT_EQ(Column(*s, &RankingRowView::valueText), (std::vector<std::string>{"$900K", "$900K", "$500K", "$100K"}));
 
     // Passengers: 2 carried the most; the others tie and keep their index order.
     ASSERT_TRUE(UiHarness::Click(s->categoryButtons[1]->gameObject()));

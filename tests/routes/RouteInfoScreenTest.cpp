@@ -126,8 +126,8 @@ TEST_F(RouteInfoScreenTest, TheFiguresReadTheRouteAndShowingItWritesNothing) {
 
     EXPECT_EQ(TextOf(s->comparedValues[2]), "85%");
     EXPECT_EQ(TextOf(s->comparedValues[1]), "1,234");
-    EXPECT_EQ(TextOf(s->comparedValues[0]), "$120");
-    EXPECT_EQ(TextOf(s->comparedChanges[0]), "30");  // fell by 30
+    EXPECT_EQ(TextOf(s->comparedValues[0]), "$120K");
+    EXPECT_EQ(TextOf(s->comparedChanges[0]), "$30K");  // fell by 30
     EXPECT_EQ(TextOf(s->comparedArrows[0]), "\xe2\x96\xbc");
     EXPECT_EQ(TextOf(s->comparedChanges[1]), "234");  // rose from 1,000
     EXPECT_EQ(TextOf(s->comparedChanges[2]), "5%");   // fell from 90 %

@@ -258,12 +258,12 @@ TEST_F(RouteListScreenTest, ARowShowsTheRouteAndChangesNothingOfIt) {
     EXPECT_EQ(text(2, RouteListRow::Aircraft)->text(), "") << "a second leg names no aircraft";
     EXPECT_EQ(text(3, RouteListRow::Aircraft)->text(), list->table.Get("no_aircraft"));
     EXPECT_EQ(text(3, RouteListRow::Aircraft)->color(), Theme::Bad);
-    EXPECT_EQ(text(0, RouteListRow::Fares)->text(), "100 / 250 / 0") << "no aircraft seats first class";
+    EXPECT_EQ(text(0, RouteListRow::Fares)->text(), "$100 / $250 / $0") << "no aircraft seats first class";
     EXPECT_EQ(gm->routes[0][0].fares, stored) << "showing the route leaves its fares alone";
     EXPECT_EQ(text(0, RouteListRow::Quality)->text(), "64%");
     EXPECT_EQ(text(0, RouteListRow::Passengers)->text(), "1,500");
     EXPECT_EQ(text(0, RouteListRow::LoadFactor)->text(), "82%");
-    EXPECT_EQ(text(0, RouteListRow::Result)->text(), "$-2,500");
+    EXPECT_EQ(text(0, RouteListRow::Result)->text(), "-$2.5M");
     const auto& trends = RowOf(*list, 0).trends;
     EXPECT_EQ(trends[RouteListRow::PassengerTrend]->color(), Theme::Bad) << "fewer passengers";
     EXPECT_EQ(trends[RouteListRow::LoadFactorTrend]->color(), Theme::Ink) << "the same load";

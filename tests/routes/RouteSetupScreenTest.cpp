@@ -26,6 +26,7 @@
 #include "routes/RouteSetupScreen.h"
 #include "state/GameManager.h"
 #include "state/MessageIds.h"
+#include "state/NumberFormat.h"
 #include "ui/MessagePopup.h"
 #include "ui/Theme.h"
 #include "ui/UiFixture.h"
@@ -133,7 +134,8 @@ TEST_F(RouteSetupScreenTest, AHeldStepButtonStepsOnceThenRepeatsAfterTheHoldUnti
     for (size_t i = 1; i < steps.size(); ++i)
         EXPECT_NEAR(steps[i], 0.55 + 0.05 * static_cast<double>(i - 1), 0.015) << "step " << i;
     EXPECT_EQ(start - released, 5.0f);
-    EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Fare"), std::to_string(static_cast<int>(released)));
+    EXPECT_EQ(UiHarness::TextOf("RouteSetupScreen/Window/Class0/Fare"),
+              NumberFormat::FormatDollars(static_cast<int>(released)));
 
     // The frequency minus: one step per press, never below 1.
     UiHarness::Click(s->stepButtons[RouteSetupScreen::FrequencyMinus]->gameObject());

@@ -96,7 +96,7 @@ TEST_F(LeaderboardTest, TheViewListsTheFileBestFirstAndSkipsWhatItCannotRead) {
     UiHarness::Step();
     ASSERT_NE(GameObject::Find("LeaderboardScreen"), nullptr);
     EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row0/Airline/Text"), "Harbour Air");
-    EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row0/Value/Text"), "9,123,456,789");
+    EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row0/Value/Text"), "$9.1T");
     EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row1/Airline/Text"), "Skyline");
     EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row1/Date/Text"), "2026-12-01");
     EXPECT_EQ(UiHarness::TextOf("LeaderboardScreen/Card/Row2/Airline/Text"), "");

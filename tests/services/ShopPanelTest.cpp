@@ -133,7 +133,7 @@ TEST_F(ShopPanelTest, ABoughtPackIsCreditedOnTheServersOkAndSavedIntoTheAutosave
     OpenToPrices();
     EXPECT_EQ(shop->priceLabels[0]->text(), " $0.99");
     EXPECT_EQ(shop->priceLabels[1]->text(), " $2.99");
-    EXPECT_EQ(shop->amountLabels[1]->text(), "+800,000 cash");
+    EXPECT_EQ(shop->amountLabels[1]->text(), "+$800M cash");
     EXPECT_NE(UiHarness::TextOf("InAppVC/Card/SandboxNote/Text").find("Sandbox"), std::string::npos);
     server.Silence(Receipt);  // the receipt waits at the server: is it kept meanwhile?
     BuyAndAnswer(1, true);

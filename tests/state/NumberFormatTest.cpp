@@ -48,29 +48,48 @@ TEST(NumberFormatTest, LongsInGroupsOfThree) {
     for (const auto& c : cases) EXPECT_EQ(NumberFormat::FormatLong(c.value), c.expected) << c.value;
 }
 
-TEST(NumberFormatTest, MoneyStepsUpAUnitAtEachThousandfold) {
+// Totals are thousands of dollars: 13,692 passengers at about $157 bring 3,918 of them, "$3.9M".
+TEST(NumberFormatTest, MoneyTotalsAreThousandsShownInTheirUnit) {
     const struct {
-        int64_t amount;
+        int64_t thousands;
         const char* expected;
     } cases[] = {
         {0, "$0"},
-        {-5, "$-5"},
-        {1'005, "$1,005"},
-        {999'999'999, "$999,999,999"},
-        {1'000'000'000, "$1,000,000K"},
-        {1'999'999'999, "$1,999,999K"},
-        {-2'000'000'000, "$-2,000,000K"},
-        {999'999'999'999, "$999,999,999K"},
-        {1'000'000'000'000, "$1,000,000M"},
-        {1'500'000'000'000, "$1,500,000M"},
-        {999'999'999'999'999, "$999,999,999M"},
-        {1'000'000'000'000'000, "$1,000,000B"},
-        {999'999'999'999'999'999, "$999,999,999B"},
-        {1'000'000'000'000'000'000, "$1,000,000,000B"},
-        {std::numeric_limits<int64_t>::max(), "$9,223,372,036B"},
-        {std::numeric_limits<int64_t>::min(), "$-9,223,372,036B"},
+        {5, "$5K"},
+        {-181, "-$181K"},
+        {850, "$850K"},
+        {999, "$999K"},
+        {1'000, "$1M"},
+        {1'050, "$1M"},
+        {3'918, "$3.9M"},
+        {-3'999, "-$3.9M"},
+        {99'999, "$99.9M"},
+        {100'500, "$100M"},
+        {313'000, "$313M"},
+        {999'999, "$999M"},
+        {1'000'000, "$1B"},
+        {1'250'000, "$1.2B"},
+        {2'500'000'000, "$2.5T"},
+        {999'999'999'999, "$999T"},
+        {2'500'000'000'000, "$2,500T"},
+        {std::numeric_limits<int64_t>::max(), "$9,223,372,036T"},
+        {std::numeric_limits<int64_t>::min(), "-$9,223,372,036T"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberFormat::FormatMoney(c.amount), c.expected) << c.amount;
+    for (const auto& c : cases) EXPECT_EQ(NumberFormat::FormatMoney(c.thousands), c.expected) << c.thousands;
+}
+
+TEST(NumberFormatTest, PricesFaresAndCentsShareTheCurrency) {
+    EXPECT_EQ(NumberFormat::FormatMoneyPrice(260.45), "$260.4K");
+    EXPECT_EQ(NumberFormat::FormatMoneyPrice(260.0), "$260K");
+    EXPECT_EQ(NumberFormat::FormatMoneyPrice(-0.6), "-$0.6K");
+    EXPECT_EQ(NumberFormat::FormatMoneyPrice(0.04), "$0");
+    EXPECT_EQ(NumberFormat::FormatMoneyPrice(4'200.7), "$4.2M");
+    EXPECT_EQ(NumberFormat::FormatDollars(157), "$157");
+    EXPECT_EQ(NumberFormat::FormatDollars(1'250), "$1,250");
+    EXPECT_EQ(NumberFormat::FormatDollars(-12), "-$12");
+    EXPECT_EQ(NumberFormat::FormatCents(1.254), "$1.25");
+    EXPECT_EQ(NumberFormat::FormatCents(0.5), "$0.50");
+    EXPECT_EQ(NumberFormat::FormatCents(-0.001), "$0.00");
 }
 
 TEST(DurationFormatTest, HoursOnlyFromOneHourOn) {

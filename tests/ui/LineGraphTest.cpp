@@ -229,13 +229,13 @@ TEST(LineGraphFigures, AutoTopAndAxisValues) {
         EXPECT_EQ(g.FormatAxisValue(c.value), c.text) << c.top << " " << c.value;
     }
 
-    // Money is charted in thousandths: a company worth $197,760 reads near
-    // $200K, never 200M; a fuel price has its cents.
+    // Money is charted in dollars: a company worth 197,760 thousand reads near
+    // $200M, as its figure "$197M" does beside the chart.
     g.moneyAxis = true;
-    for (const Case c : {Case{200'000'000, 200'000'000, "$200K"}, Case{200'000'000, 100'000'000, "$100K"},
-                         Case{200'000'000, -100'000'000, "-$100K"}, Case{4'000'000, 2'613'000, "$2.6K"},
-                         Case{3'000'000'000'000, 1'500'000'000'000, "$1.5B"}, Case{400, 350, "$0.35"},
-                         Case{2'000, -1'500, "-$1.50"}, Case{200'000, 100'000, "$100"}}) {
+    for (const Case c : {Case{200'000'000, 200'000'000, "$200M"}, Case{200'000'000, 100'000'000, "$100M"},
+                         Case{200'000'000, -100'000'000, "-$100M"}, Case{4'000'000, 2'613'000, "$2.6M"},
+                         Case{3'000'000'000'000, 1'500'000'000'000, "$1.5T"}, Case{400'000, 260'000, "$260K"},
+                         Case{2'000, -1'500, "-$1.5K"}, Case{200, 100, "$100"}}) {
         g.axisTop = c.top;
         EXPECT_EQ(g.FormatAxisValue(c.value), c.text) << c.top << " " << c.value;
     }

@@ -41,7 +41,7 @@ TEST_F(WorldFlowTest, NewGameAndContinueBothLandOnTheWorldWithTheHud) {
     EXPECT_NE(HudSwitcher::instance(), nullptr);
     EXPECT_FALSE(gm.tutorialActive) << "the tutorial is not built: the game starts without it";
     EXPECT_TRUE(Shown("Velmora Air"));
-    EXPECT_TRUE(Shown("$300,000"));
+    EXPECT_TRUE(Shown("$300M"));
     EXPECT_EQ(Hud().yearText->text(), "1960");
     EXPECT_EQ(Hud().monthText->text(), "Month 1");
     EXPECT_NE(CompanyLevelPopup::instance(), nullptr) << "every month of play opens with the level window";

@@ -21,6 +21,7 @@
 #include "scenes3d/landing/LandingResult.h"
 #include "scenes3d/landing/LandingSession.h"
 #include "state/GameManager.h"
+#include "state/NumberFormat.h"
 #include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
@@ -332,7 +333,7 @@ void LandingGameScreen::ShowResult(int code) {
     resultReason->SetText(landed ? texts_.Get("landed") : texts_.Get(ReasonKey(code)));
     const auto booked = session_->booked();
     resultIndicator->SetColor(landed ? Theme::Yellow : Theme::Red);
-    resultIndicator->SetText(booked ? TextTable::Insert(texts_.Get(landed ? "reward" : "cost"), {std::to_string(std::abs(*booked))})
+    resultIndicator->SetText(booked ? TextTable::Insert(texts_.Get(landed ? "reward" : "cost"), {NumberFormat::FormatMoney(std::abs(*booked))})
                                     : std::string());
 }
 

@@ -104,7 +104,7 @@ TEST_F(LandingScreenTest, TheResultPanelShowsTheOutcomeAndItsCostOnce) {
     EXPECT_TRUE(screen->resultPanel->activeSelf());
     EXPECT_EQ(screen->resultTitle->text(), "Landing failed");
     EXPECT_EQ(screen->resultReason->text(), "Touched down with the gear up.");
-    EXPECT_EQ(screen->resultIndicator->text(), "Cost 100");
+    EXPECT_EQ(screen->resultIndicator->text(), "Cost $100K");
     EXPECT_EQ(gm->companyMoney[0], 900);
 }
 
