@@ -48,7 +48,7 @@ constexpr float RowFaceHeight = Theme::RowHeight - RouteListScreen::RowGap;
 // The columns, left to right: airports, distance, aircraft, weekly flights,
 // fares, quality, passengers, load factor, result, leg mark, tag.
 enum Col { Airports, DistanceCol, AircraftCol, FlightsCol, FaresCol, QualityCol, PassengersCol, LoadCol, ResultCol, LegCol, TagCol };
-constexpr float ColumnWidths[] = {274, 110, 142, 70, 150, 72, 108, 80, 126, 32, 36};
+constexpr float ColumnWidths[] = {264, 110, 142, 70, 180, 72, 108, 80, 106, 32, 36};
 constexpr float TrendWidth = 20;
 
 float ColumnX(int column) {
