@@ -171,15 +171,15 @@ void AirportAcquireDialog::ShowRequestMessage(int kind, int messageId) {
     PanelBase::ShowRequestMessage(kind, messageId);
 }
 
-void AirportAcquireDialog::OnReply(const std::string& reply) {
+void AirportAcquireDialog::OnReply(const ServerReply& reply) {
     if (!manager) return;
     if (requestMode != 0) {
         engine::Debug::Log(fmt::format("airport acquisition: a reply without a request of this dialog, \"{}\"",
-                                       ServerReplies::Shorten(reply)));
+                                       reply.shortened));
         return;
     }
     requestMode = -1;
-    switch (ServerReplies::ReadAcquireReply(reply)) {
+    switch (ServerReplies::ReadAcquireReply(reply.text)) {
         case ServerReplies::AcquireAnswer::Accepted:
             break;
         case ServerReplies::AcquireAnswer::Unavailable:
@@ -189,7 +189,7 @@ void AirportAcquireDialog::OnReply(const std::string& reply) {
             StartNamedCoroutine(KindError, MessageId::AirportNameTaken, 0);
             return;
         case ServerReplies::AcquireAnswer::Other:
-            ServerLink::ReportRefusedReply(reply);
+            ServerLink::ReportRefusedReply(reply.shortened);
             StartNamedCoroutine(KindError, MessageId::ServerRefused, 0);
             return;
     }

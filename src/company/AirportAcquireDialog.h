@@ -57,7 +57,7 @@ public:
     void ValidateNameField(const std::string& text);
     void OnAcquireButton();
     void OnMessageYes() override;
-    void OnReply(const std::string& reply) override;
+    void OnReply(const ServerReply& reply) override;
     void ShowRequestMessage(int kind, int messageId) override;
     void Close();
     // The acquisition of the selected airport under these entries, at the offer's prices.

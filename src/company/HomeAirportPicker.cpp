@@ -352,12 +352,12 @@ void HomeAirportPicker::RequestAirportState() {
     SendRequest(ServerRequests::AirportState(*manager));
 }
 
-void HomeAirportPicker::OnReply(const std::string& reply) {
+void HomeAirportPicker::OnReply(const ServerReply& reply) {
     if (!manager || requestMode != 0) return;
-    // Applied whole or not at all: a reply that does not parse changes nothing.
-    const auto parsed = ServerReplies::ParseAirportStates(reply);
+    // Applied whole or not at all: a reply that did not read changes nothing.
+    const auto& parsed = reply.airportStates;
     if (!parsed) {
-        ServerLink::ReportRefusedReply(reply);
+        ServerLink::ReportRefusedReply(reply.shortened);
         ShowMessage(2, MessageId::ServerRefused);
         return;
     }

@@ -69,7 +69,7 @@ public:
     void ApplyExpanded();
     void SelectFromGlobe(int airport);
     void RequestAirportState();
-    void OnReply(const std::string& reply) override;
+    void OnReply(const ServerReply& reply) override;
     void DestroyRows();
     void OnNext();
 

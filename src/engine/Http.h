@@ -40,6 +40,8 @@ public:
     long status() const { return status_; }
     // The reply's bytes as they came.
     const std::string& body() const { return body_; }
+    // The reply's bytes, taken out of the transfer (nothing is copied).
+    std::string TakeBody() { return std::move(body_); }
 
     // Backends only: the exchange is over.
     void Finish(long status, std::string body, std::string error);

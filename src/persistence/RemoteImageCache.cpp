@@ -170,7 +170,7 @@ engine::Coroutine RemoteImageCache::Download(std::string name, std::string body,
     }
     // What the server sent is read on a worker, however large it came (within
     // its cap), while the frames go on; the result is taken here once it is ready.
-    std::string bytes = transfer->body();
+    std::string bytes = transfer->TakeBody();
     transfer.reset();
     if (kind == 0) {
         auto job = WorkerJob<ReadList>::Start([bytes = std::move(bytes)]() mutable {

@@ -12,6 +12,7 @@
 #include "persistence/GameFiles.h"
 #include "persistence/ServerProtocol.h"
 #include "persistence/ServerReplies.h"
+#include "persistence/WorkerJob.h"
 #include "state/GameManager.h"
 #include "state/MessageIds.h"
 
@@ -54,13 +55,14 @@ void ServerLink::SendRequest(ServerRequestOwner& owner, const OutgoingRequest& r
     Debug::Log(fmt::format("server request: {}", request.path));
     std::string post = std::string(ServerProtocol::BodyPrefix) + GameFiles::EncodeText(*text);
     const auto id = owner.RequestRunner().StartCoroutine(
-        ServerRequest(&owner, request.path, base + request.path, std::move(post), request.read ? MaxAttempts : 1),
+        ServerRequest(&owner, request.path, base + request.path, std::move(post), request.read ? MaxAttempts : 1,
+                      request.reader),
         "ServerRequest");
     if (!id && showWaiting) HideWaiting(owner);
 }
 
 engine::Coroutine ServerLink::ServerRequest(ServerRequestOwner* owner, std::string path, std::string url,
-                                            std::string post, int attempts) {
+                                            std::string post, int attempts, ReplyReader reader) {
     AbandonGuard guard{owner->WaitingPopup()};
     const auto headers = Headers(ServerProtocol::GameClient);
     std::unique_ptr<engine::HttpTransfer> transfer;
@@ -72,19 +74,21 @@ engine::Coroutine ServerLink::ServerRequest(ServerRequestOwner* owner, std::stri
         if (transfer->isDone()) break;
         transfer.reset();  // the attempt is given up; its connection closes
     }
+    if (!transfer || !transfer->error().empty()) {
+        guard.finished = true;
+        HideWaiting(*owner);
+        Fail(*owner, path, transfer ? transfer->error() : TimeOutText);
+        co_return;
+    }
+    // The waiting popup stays while the reply is read.
+    auto job = WorkerJob<ServerReply>::Start(
+        [text = transfer->TakeBody(), reader]() mutable { return ServerReplies::Read(std::move(text), reader); });
+    transfer.reset();
+    while (!job->done()) co_await engine::NextFrame{};
+    const ServerReply reply = job->Take();
     guard.finished = true;
     HideWaiting(*owner);
-    if (!transfer) {
-        Fail(*owner, path, TimeOutText);
-        co_return;
-    }
-    if (!transfer->error().empty()) {
-        Fail(*owner, path, transfer->error());
-        co_return;
-    }
-    const std::string reply = transfer->body();
-    transfer.reset();
-    Debug::Log(fmt::format("server reply to {}: {}", path, ServerReplies::Shorten(reply)));
+    Debug::Log(fmt::format("server reply to {}: {}", path, reply.shortened));
     owner->OnReply(reply);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Coroutine.h"
 #include "engine/Handle.h"
 #include "engine/Http.h"
+#include "persistence/ServerReplies.h"
 #include "persistence/ServerRequests.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ public:
     // Opens one of the owner's message windows (a failed request: kind 2,
     // MessageId::ServerUnreachable).
     virtual void ShowRequestMessage(int kind, int messageId) = 0;
-    // The whole reply of a request that got one.
-    virtual void OnReply(const std::string& reply) = 0;
+    // The reply of a request that got one, read as its request asked.
+    virtual void OnReply(const ServerReply& reply) = 0;
 
 protected:
     ~ServerRequestOwner() = default;
@@ -39,8 +40,9 @@ protected:
 // one of anything else: a request that changes something on the server is
 // never sent twice, since the first copy may have arrived. A transport error,
 // a status other than 2xx or a reply past ServerProtocol::MaxReplyBytes ends
-// the request at once. The reply goes
-// to the owner's OnReply; a failure sets the dialog argument and shows
+// the request at once. The reply is read on a worker (ServerReplies::Read,
+// with the request's reader) while the frames go on, and then goes to the
+// owner's OnReply; an owner destroyed meanwhile gets nothing; a failure sets the dialog argument and shows
 // MessageId::ServerUnreachable. The log names the path, the shortened reply or the error; never the
 // body, which carries the player's account.
 class ServerLink {
@@ -73,6 +75,6 @@ public:
 
 private:
     static engine::Coroutine ServerRequest(ServerRequestOwner* owner, std::string path, std::string url,
-                                           std::string post, int attempts);
+                                           std::string post, int attempts, ReplyReader reader);
     static void Fail(ServerRequestOwner& owner, std::string_view path, std::string_view error);
 };

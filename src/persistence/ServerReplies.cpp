@@ -225,4 +225,13 @@ std::string ServerReplies::Shorten(std::string_view text) {
     return out;
 }
 
+ServerReply ServerReplies::Read(std::string text, ReplyReader reader) {
+    ServerReply reply;
+    reply.shortened = Shorten(text);
+    if (reader == ReplyReader::EntryList) reply.entries = ParseEntryList(text);
+    if (reader == ReplyReader::AirportStates) reply.airportStates = ParseAirportStates(text);
+    reply.text = std::move(text);
+    return reply;
+}
+
 std::string ServerReplies::ErrorArgument(std::string_view text) { return fmt::format("\"{}\"", Shorten(text)); }

@@ -22,6 +22,21 @@ struct OnlineEntry {
     friend bool operator==(const OnlineEntry&, const OnlineEntry&) = default;
 };
 
+// What a request's reply is read as before it reaches its owner.
+enum class ReplyReader { Text, EntryList, AirportStates };
+
+// A reply as it reaches its owner. It is read on a worker, so the frame that
+// hands it over only takes what was read, however large the reply came
+// (within its cap).
+struct ServerReply {
+    std::string text;       // as it came
+    std::string shortened;  // ServerReplies::Shorten(text): for the log and a message window
+    // What the request's reader made of it; nothing when the reader refused
+    // it or the request asked for none.
+    std::optional<std::vector<OnlineEntry>> entries;
+    std::optional<std::vector<AirportStateRow>> airportStates;
+};
+
 // The readers of the servers' replies and of the cached picture lists. A reply
 // is refused whole (nullopt) unless every field is where its counts say, every
 // number is a decimal that fits its field, and its last field is the success
@@ -81,6 +96,9 @@ public:
     static std::string Shorten(std::string_view text);
     // The error pattern of the message windows around a shortened text.
     static std::string ErrorArgument(std::string_view text);
+
+    // Reads `text` with `reader` (any thread).
+    static ServerReply Read(std::string text, ReplyReader reader);
 
     static bool ParseInt(std::string_view field, int32_t& value);
     static bool ParseReal(std::string_view field, float& value);

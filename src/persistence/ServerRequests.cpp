@@ -22,6 +22,7 @@ OutgoingRequest ServerRequests::Charge(const GameManager& gm) { return WithAccou
 OutgoingRequest ServerRequests::EntryList(const GameManager& gm) {
     OutgoingRequest request = WithAccount(ServerProtocol::EntryListPath, gm);
     request.read = true;
+    request.reader = ReplyReader::EntryList;
     return request;
 }
 
@@ -32,6 +33,7 @@ OutgoingRequest ServerRequests::Join(int32_t entryId, const GameManager& gm) {
 OutgoingRequest ServerRequests::AirportState(const GameManager& gm) {
     OutgoingRequest request = WithAccount(ServerProtocol::AirportStatePath, gm);
     request.read = true;
+    request.reader = ReplyReader::AirportStates;
     return request;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "persistence/ServerReplies.h"
+
 class GameManager;
 
 // A request for the game server: its path and its fields, in order.
@@ -14,6 +16,8 @@ struct OutgoingRequest {
     // A read changes nothing on the server, so a silent server may be asked
     // again; any other request is sent once, whatever happens to it.
     bool read = false;
+    // How the reply is read (on a worker) before its owner gets it.
+    ReplyReader reader = ReplyReader::Text;
 };
 
 // Every request the game sends to the game server. The account is the two

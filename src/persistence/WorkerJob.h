@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -28,6 +30,25 @@ struct WorkerJobs {
         engine::Debug::logger();
         static ExitWait wait;
     }
+
+    // Tests: while held, a started job waits before it does its work, so a
+    // test can step frames without its result and see what they do.
+    static void Hold(bool hold) {
+        {
+            std::lock_guard lock(gateLock);
+            held = hold;
+        }
+        gate.notify_all();
+    }
+    static void WaitWhileHeld() {
+        std::unique_lock lock(gateLock);
+        gate.wait(lock, [] { return !held; });
+    }
+
+private:
+    static inline std::mutex gateLock;
+    static inline std::condition_variable gate;
+    static inline bool held = false;  // guarded by gateLock
 };
 
 template <class Result>
@@ -39,6 +60,7 @@ public:
         auto job = std::make_shared<WorkerJob>();
         ++WorkerJobs::running;
         std::thread([job, work = std::move(work)]() mutable {
+            WorkerJobs::WaitWhileHeld();
             job->result_ = work();
             work = nullptr;  // what it holds goes now, on this thread
             job->done_.store(true, std::memory_order_release);

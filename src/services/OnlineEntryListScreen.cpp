@@ -231,12 +231,13 @@ void OnlineEntryListScreen::Back() {
     engine::SceneManager::LoadScene(SceneNames::Title);
 }
 
-void OnlineEntryListScreen::OnReply(const std::string& reply) {
+void OnlineEntryListScreen::OnReply(const ServerReply& reply) {
     if (!manager) return;
     if (requestMode == 0) {
-        const auto list = ServerReplies::ParseEntryList(reply);
+        // Read on the worker: only what was kept of the list is copied here.
+        const auto& list = reply.entries;
         if (!list) {
-            ServerLink::ReportRefusedReply(reply);
+            ServerLink::ReportRefusedReply(reply.shortened);
             ShowMessage(2, MessageId::ServerRefused);
             return;
         }
@@ -249,8 +250,8 @@ void OnlineEntryListScreen::OnReply(const std::string& reply) {
         FillPage();
         return;
     }
-    if (reply != ServerProtocol::JoinOk || selectedEntry < 0 || selectedEntry >= entryCount) {
-        ServerLink::ReportRefusedReply(reply);
+    if (reply.text != ServerProtocol::JoinOk || selectedEntry < 0 || selectedEntry >= entryCount) {
+        ServerLink::ReportRefusedReply(reply.shortened);
         ShowMessage(2, MessageId::ServerRefused);
         return;
     }

@@ -63,7 +63,7 @@ public:
     void CloseDetail();
     void SendJoin();
     void Back();
-    void OnReply(const std::string& reply) override;
+    void OnReply(const ServerReply& reply) override;
     void OnMessageClosed() override;
 
     // The pages that hold entries: 0 to LastPage().

@@ -231,7 +231,7 @@ engine::Coroutine ShopPanel::ReceiptPost(std::string path, std::string body, Sen
         } else if (!transfer->error().empty()) {
             error = transfer->error();
         } else {
-            reply = transfer->body();
+            reply = transfer->TakeBody();
             answered = true;
         }
     }

@@ -502,7 +502,7 @@ void GameHud::OnMessageClosed() {
         flow->SendMessage(TitleFlowMessage, engine::SendMessageOptions::DontRequireReceiver);
 }
 
-void GameHud::OnReply(const std::string& reply) {
+void GameHud::OnReply(const ServerReply& reply) {
     const bool expected = awaitingReply_ && engine::Time::unscaledTime() - replySentAt_ <= ReplyTimeoutSeconds &&
                           (requestKind == 0 || requestKind == 1);
     if (!expected) {
@@ -512,7 +512,7 @@ void GameHud::OnReply(const std::string& reply) {
     awaitingReply_ = false;
     if (!manager) return;
     if (requestKind == 0) {
-        if (reply == ChargeOkReply) {
+        if (reply.text == ChargeOkReply) {
             if (const auto done = actions::Perform(*manager, SpendPoints{ChargePoints}); !done.ok()) {
                 ShowRefusal(3, done.verdict);
                 return;
@@ -521,18 +521,18 @@ void GameHud::OnReply(const std::string& reply) {
             manager->screens.chargeAccepted = true;
             OpenPanel(pendingPanelKind);
         } else {
-            manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {ServerReplies::Shorten(reply)});
+            manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply.shortened});
             ShowMessage(2, MessageId::ServerRefused);
         }
         return;
     }
-    if (reply == AccountOkReply) {
+    if (reply.text == AccountOkReply) {
         engine::PlayerPrefs::SetInt(PrefKey::JoinedEntryId, -1);
         engine::PlayerPrefs::Save();
         ScreenBase::StartNamedCoroutine(
             1, manager->periodOver ? MessageId::PeriodOverLeftOnline : MessageId::LeftOnlineGame, 1);
     } else {
-        manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {ServerReplies::Shorten(reply)});
+        manager->dialogArgument = TextTable::Insert(ReplyErrorFormat, {reply.shortened});
         StartDelayedCall(2, MessageId::ServerRefused);
     }
 }

@@ -150,7 +150,7 @@ public:
     using ScreenBase::StartNamedCoroutine;
     void OnMessageYes() override;
     void OnMessageClosed() override;
-    void OnReply(const std::string& reply) override;
+    void OnReply(const ServerReply& reply) override;
     void GoToAirportScene();
     // Sets the open trigger again on every open group (the HUD came back).
     void ReopenOpenGroups();

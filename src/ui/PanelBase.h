@@ -18,7 +18,7 @@ public:
     // a failure as MessageId::ServerUnreachable.
     void SendRequest(const OutgoingRequest& request);
     // The reply of this screen's request; screens that send requests override it.
-    void OnReply(const std::string& /*reply*/) override {}
+    void OnReply(const ServerReply& /*reply*/) override {}
 
     engine::Behaviour& RequestRunner() override { return *this; }
     engine::Handle<engine::GameObject>& WaitingPopup() override { return waitPanel; }

@@ -480,7 +480,7 @@ TEST_F(AirportAcquireTest, RefusalsAndStrangeRepliesLeaveEverythingAsItWas) {
 TEST_F(AirportAcquireTest, OnlyTheReplyToItsOwnRequestCountsAndTheChecksAreMadeAgain) {
     AirportAcquireDialog* d = Open<AirportAcquireDialog>();
     ASSERT_TRUE(d);
-    d->OnReply(std::string(ServerProtocol::AcquireOk));  // no request was sent
+    d->OnReply(ServerReplies::Read(std::string(ServerProtocol::AcquireOk), ReplyReader::Text));  // no request was sent
     EXPECT_EQ(State().owner, 0);
     EXPECT_EQ(Cash(), gm->selection.airportPrice);
     d->Close();
@@ -492,7 +492,7 @@ TEST_F(AirportAcquireTest, OnlyTheReplyToItsOwnRequestCountsAndTheChecksAreMadeA
     d = UiHarness::Find("AirportAcquireDialog")->GetComponent<AirportAcquireDialog>();
     EXPECT_EQ(d->requestMode, 0);
     Cash() = 10;
-    d->OnReply(std::string(ServerProtocol::AcquireOk));
+    d->OnReply(ServerReplies::Read(std::string(ServerProtocol::AcquireOk), ReplyReader::Text));
     UiHarness::Step(12);
     EXPECT_EQ(MessageShown(), MessageId::NotEnoughMoney);
     EXPECT_EQ(State().owner, 0);

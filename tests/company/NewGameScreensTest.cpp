@@ -210,7 +210,7 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyIsAppliedWholeOrNotAtAll) {
     const float demandBefore = gm.airports[3].demandAScaled;
     for (const std::string& bad : {good.substr(0, good.size() / 2) + "`OK",
                                    std::string("1`1,5`") + good.substr(4)}) {
-        picker->OnReply(bad);
+        picker->OnReply(ServerReplies::Read(bad, ReplyReader::AirportStates));
         Step();
         EXPECT_EQ(gm.dialogMessageId, MessageId::ServerRefused);
         EXPECT_EQ(gm.airports[3].demandAScaled, demandBefore);
@@ -218,7 +218,7 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyIsAppliedWholeOrNotAtAll) {
     }
     // A good reply opens every airport of the reply and the lists start again at the first region.
     Press("HomeAirportPicker/Lists/List0/Viewport/Content/" + std::to_string(picker->lists.ListedRegions().back()));
-    picker->OnReply(good);
+    picker->OnReply(ServerReplies::Read(good, ReplyReader::AirportStates));
     EXPECT_EQ(gm.airports[3].demandAScaled, 201.0f);
     EXPECT_EQ(picker->selection[0], picker->lists.FirstRegion());
     EXPECT_EQ(gm.companyHomeAirport[0], picker->lists.AirportAt(gm, picker->selection[1], 0));
@@ -235,7 +235,7 @@ TEST_F(NewGameScreensTest, AnAirportStateReplyThatClosesEveryAirportLeavesTheGam
     for (const Airport& a : gm.airports) states.push_back(a.state);
     const float demandBefore = gm.airports[3].demandAScaled;
 
-    picker->OnReply(allClosed);
+    picker->OnReply(ServerReplies::Read(allClosed, ReplyReader::AirportStates));
     Step();
     EXPECT_EQ(gm.dialogMessageId, MessageId::ArgumentOnly);
     EXPECT_NE(gm.dialogArgument.find("own airport data"), std::string::npos) << gm.dialogArgument;

@@ -15,6 +15,7 @@
 #include "persistence/ServerReplies.h"
 #include "persistence/ServerRequests.h"
 #include "persistence/ServerTestFixture.h"
+#include "persistence/WorkerJob.h"
 
 using engine::GameObject;
 using engine::UiHarness;
@@ -46,7 +47,8 @@ TEST_F(ServerLinkTest, TheReplyComesOnceToItsOwnerAndTheLogKeepsNoAccountNoBodyA
     ASSERT_TRUE(PumpUntil([&] { return !screen->replies->empty(); }));
     UiHarness::Step(10, 1.0);
 
-    EXPECT_EQ(*screen->replies, std::vector<std::string>{reply});
+    ASSERT_EQ(screen->replies->size(), 1u);
+    EXPECT_EQ(screen->replies->front().text, reply);
     EXPECT_EQ(WaitingPopup(), nullptr);
     EXPECT_EQ(Window(), nullptr);
     const auto requests = server.Requests("game/entries");
@@ -90,9 +92,9 @@ TEST_F(ServerLinkTest, TheHudAndPickerRequestsCarryTheirFieldsAndTheirRepliesRea
         const auto requests = server.Requests("game/" + c.request.path);
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].fields, c.fields);
-        EXPECT_TRUE(ServerReplies::LastFieldIs(screen->replies->front(), c.word));
+        EXPECT_TRUE(ServerReplies::LastFieldIs(screen->replies->front().text, c.word));
     }
-    const auto rows = ServerReplies::ParseAirportStates(screen->replies->front());
+    const auto& rows = screen->replies->front().airportStates;
     ASSERT_TRUE(rows);
     actions::Perform(*gm, UpdateAirportFigures{*rows});
     EXPECT_EQ(gm->airports[7].onlineValue, 7);
@@ -251,7 +253,7 @@ TEST_F(ServerLinkTest, AReplyPastItsLimitIsCutAtTheLimitAndOneAtTheLimitComes) {
         UiHarness::Step();
         if (c.delivered) {
             ASSERT_EQ(screen->replies->size(), 1u);
-            EXPECT_EQ(screen->replies->front().size(), limit);
+            EXPECT_EQ(screen->replies->front().text.size(), limit);
         } else {
             ASSERT_NE(Window(), nullptr);
             EXPECT_EQ(Window()->messageId, 69);
@@ -264,6 +266,62 @@ TEST_F(ServerLinkTest, AReplyPastItsLimitIsCutAtTheLimitAndOneAtTheLimitComes) {
         UiHarness::Step();
         server.Answer("game/entries", LoopbackServer::EntryListReply(0));
     }
+}
+
+// However large a reply comes (here an entry list at the cap, of some 87,000
+// entries), it is read on a worker: while the worker is held the frames go on
+// with the waiting popup shown and nothing handed over; once it is let go the
+// owner gets the list as read, no more entries than a list holds. An owner
+// closed while its reply is read gets nothing.
+TEST_F(ServerLinkTest, AReplyAtItsCapIsReadOnAWorkerAndAnOwnerClosedMeanwhileGetsNothing) {
+    const size_t limit = ServerProtocol::MaxReplyBytes;
+    const std::string entry = "`4711`3`25`9";
+    const std::string word = "`" + std::string(ServerProtocol::EntryListOk);
+    const size_t count = (limit - word.size() - 8) / entry.size();
+    std::string reply = std::to_string(count);
+    for (size_t k = 0; k < count; ++k) reply += entry;
+    reply += word;
+    reply.insert(0, limit - reply.size(), '0');  // the count's leading zeros bring it to the cap
+    server.Answer("game/entries", reply);
+    struct LetGo {
+        ~LetGo() { WorkerJobs::Hold(false); }
+    } letGo;
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed while read" : "open");
+        WorkerJobs::Hold(true);
+        const int before = WorkerJobs::running.load();
+        ReplyScreen* screen = NewReplyScreen();
+        const auto replies = screen->replies;
+        screen->SendRequest(ServerRequests::EntryList(*gm));
+        // The reply came whole and waits for its worker.
+        ASSERT_TRUE(PumpUntil([&] { return WorkerJobs::running.load() > before; }, 20000));
+        UiHarness::Step(30);
+        EXPECT_TRUE(replies->empty());
+        EXPECT_NE(WaitingPopup(), nullptr);
+        if (closed) {
+            GameObject::Destroy(&screen->gameObject());
+            UiHarness::Step();
+            EXPECT_EQ(WaitingPopup(), nullptr);
+        }
+        WorkerJobs::Hold(false);
+        ASSERT_TRUE(PumpUntil([&] { return WorkerJobs::running.load() == before; }));
+        UiHarness::Step(2);
+        EXPECT_EQ(WaitingPopup(), nullptr);
+        EXPECT_EQ(Window(), nullptr);
+        if (closed) {
+            EXPECT_TRUE(replies->empty());
+            continue;
+        }
+        ASSERT_EQ(replies->size(), 1u);
+        const ServerReply& read = replies->front();
+        EXPECT_EQ(read.text.size(), limit);
+        ASSERT_TRUE(read.entries);
+        ASSERT_EQ(read.entries->size(), static_cast<size_t>(ServerReplies::EntryListLimit));
+        EXPECT_EQ(read.entries->back(), (OnlineEntry{4711, 3, 25, 9}));
+        GameObject::Destroy(&screen->gameObject());
+        UiHarness::Step();
+    }
+    EXPECT_EQ(server.Count("game/entries"), 2u);
 }
 
 TEST_F(ServerLinkTest, AnOwnerDestroyedWhileItsRequestRunsGetsNothingAndLeavesNoPopup) {

@@ -14,8 +14,8 @@
 // the list outlives the screen.
 class ReplyScreen : public PanelBase {
 public:
-    std::shared_ptr<std::vector<std::string>> replies = std::make_shared<std::vector<std::string>>();
-    void OnReply(const std::string& reply) override { replies->push_back(reply); }
+    std::shared_ptr<std::vector<ServerReply>> replies = std::make_shared<std::vector<ServerReply>>();
+    void OnReply(const ServerReply& reply) override { replies->push_back(reply); }
 };
 
 // The account of the server tests.

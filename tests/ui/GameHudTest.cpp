@@ -16,7 +16,9 @@
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 #include "engine/UiHarness.h"
+#include "persistence/ServerProtocol.h"
 #include "persistence/ServerReplies.h"
+#include "persistence/WorkerJob.h"
 #include "state/GlobalRegistry.h"
 #include "state/PrefKey.h"
 #include "support/LoopbackServer.h"
@@ -410,7 +412,7 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     gm->secondBalance = 5;
     Hud().pendingPanelKind = 14;
     // A reply no request asked for changes nothing.
-    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    Hud().OnReply(ServerReplies::Read(std::string(GameHud::ChargeOkReply), ReplyReader::Text));
     EXPECT_EQ(gm->secondBalance, 5);
 
     gm->dialogMessageId = 78;
@@ -420,15 +422,15 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     gm->dialogMessageId = 22;
     Hud().OnMessageYes();
     EXPECT_EQ(Hud().requestKind, 0) << "a second request waits until the first is answered";
-    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    Hud().OnReply(ServerReplies::Read(std::string(GameHud::ChargeOkReply), ReplyReader::Text));
     EXPECT_EQ(gm->secondBalance, 3);
     EXPECT_NE(engine::GameObject::Find("CompanyListScreen"), nullptr) << "the panel paid for opens";
-    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    Hud().OnReply(ServerReplies::Read(std::string(GameHud::ChargeOkReply), ReplyReader::Text));
     EXPECT_EQ(gm->secondBalance, 3) << "one reply per request";
 
     gm->dialogMessageId = 78;
     Hud().OnMessageYes();
-    Hud().OnReply("refused");
+    Hud().OnReply(ServerReplies::Read("refused", ReplyReader::Text));
     EXPECT_EQ(gm->secondBalance, 3);
     EXPECT_EQ(gm->dialogMessageId, 15);
     EXPECT_EQ(gm->dialogArgument, "refused");
@@ -438,7 +440,7 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     gm->dialogMessageId = 78;
     Hud().OnMessageYes();
     const std::string long_(16 * 1024, 'R');
-    Hud().OnReply(long_);
+    Hud().OnReply(ServerReplies::Read(long_, ReplyReader::Text));
     EXPECT_EQ(gm->dialogArgument, ServerReplies::Shorten(long_));
     Step();
     Hud().CloseDialog();
@@ -447,8 +449,35 @@ TEST_F(GameHudTest, RepliesActOnlyForTheRequestTheHudWaitsFor) {
     gm->dialogMessageId = 78;
     Hud().OnMessageYes();
     Step(31 * 30);
-    Hud().OnReply(std::string(GameHud::ChargeOkReply));
+    Hud().OnReply(ServerReplies::Read(std::string(GameHud::ChargeOkReply), ReplyReader::Text));
     EXPECT_EQ(gm->secondBalance, 3);
+}
+
+// Through the server: a charge's reply still being read when the HUD stops
+// waiting for it is not taken when it comes; the next charge's is.
+TEST_F(GameHudTest, AReplyReadOnlyAfterTheHudStoppedWaitingIsNotTaken) {
+    LoopbackServer server;
+    GameManager::serverBaseUrl = server.GameBase();
+    gm->secondBalance = 5;
+    Hud().pendingPanelKind = 14;
+    struct LetGo {
+        ~LetGo() { WorkerJobs::Hold(false); }
+    } letGo;
+    WorkerJobs::Hold(true);
+    const int before = WorkerJobs::running.load();
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    ASSERT_TRUE(PumpUntil([&] { return WorkerJobs::running.load() > before; }));
+    Step(31 * 30);
+    WorkerJobs::Hold(false);
+    ASSERT_TRUE(PumpUntil([&] { return WorkerJobs::running.load() == before; }));
+    Step(2);
+    EXPECT_EQ(gm->secondBalance, 5);
+
+    gm->dialogMessageId = 78;
+    Hud().OnMessageYes();
+    EXPECT_TRUE(PumpUntil([&] { return gm->secondBalance == 3; }));
+    EXPECT_EQ(server.Count("game/" + std::string(ServerProtocol::ChargeRequestPath)), 2u);
 }
 
 TEST_F(GameHudTest, TheHudSceneOpensTheLevelWindowAndTheMonthReportOnlyWhenTheyAreDue) {
