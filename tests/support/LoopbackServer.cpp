@@ -222,14 +222,17 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string&
 }
 
 std::string LoopbackServer::RefusedBase(const std::string& folder) {
-    // A port that was free a moment ago; nothing listens there now.
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    const int port = PortOf(fd, false);
-    close(fd);
+    // A port the kernel gave this process and that stays bound, never
+    // listening, until the process ends: a connection to it is refused, and no
+    // server of another test running at the same time can be given it.
+    static const int port = [] {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return 0;
+        return PortOf(fd, false);
+    }();
     return std::string("http://") + Host + ":" + std::to_string(port) + "/" + folder + "/";
 }
 

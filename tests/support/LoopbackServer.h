@@ -66,7 +66,8 @@ public:
     size_t Total() const;
     std::vector<Request> Requests(const std::string& path) const;
 
-    // A base address where nothing listens: every connection is refused.
+    // A base address where nothing listens: every connection is refused. Its
+    // port stays this process's, so no other server comes to listen there.
     static std::string RefusedBase(const std::string& folder = "game");
 
     // The reply texts of the protocol.
