@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 
@@ -7,16 +9,21 @@
 
 #include "engine/Application.h"
 
+// A folder of the system's temporary folder that no other process has: the
+// same test may run in another build on the same machine at the same time.
+inline std::filesystem::path NewTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    const char* made = mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr) << pattern;
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
 // A data folder of the running test's own, empty at the start, removed at the
 // end, with the previous one restored.
 class TempDataFolder {
 public:
     explicit TempDataFolder(const std::string& prefix)
-        : previous_(engine::Application::persistentDataPath()),
-          path_(std::filesystem::temp_directory_path() /
-                (prefix + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        : previous_(engine::Application::persistentDataPath()), path_(NewTempFolder(prefix)) {
         engine::Application::SetPersistentDataPath(path_.string());
     }
     ~TempDataFolder() {

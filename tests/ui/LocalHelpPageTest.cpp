@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Text.h"
 #include "support/OpenedUrls.h"
+#include "support/TempDataFolder.h"
 #include "support/ScreenProbe.h"
 #include "ui/HelpPages.h"
 #include "ui/LocalHelpPage.h"
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(LocalHelpPageTest, ALanguageReadsItsOwnPagesWhenTheGameShipsThemElseTheEnglishOnes) {
-    const fs::path root = fs::temp_directory_path() / "velmora-help-pages";
+    const fs::path root = NewTempFolder("velmora-help-pages");
     fs::create_directories(root / "web/help/en");
     fs::create_directories(root / "web/help/zh-hans");
     std::ofstream(root / "web/help/en/index.html") << "contents";

@@ -37,6 +37,7 @@
 #include "support/AssetsWithTables.h"
 #include "support/FileResultAssert.h"
 #include "support/OpenedUrls.h"
+#include "support/TempDataFolder.h"
 #include "ui/SceneFader.h"
 #include "ui/SceneLoader.h"
 #include "ui/TitleFlow.h"
@@ -57,11 +58,7 @@ protected:
         TitleFlow::ResetForTests();
         previousData_ = engine::Application::persistentDataPath();
         previousAssets_ = engine::Application::assetsPath();
-        data_ = fs::temp_directory_path() /
-                ("velmora-title-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data_);
-        fs::create_directories(data_);
+        data_ = NewTempFolder("velmora-title");
         engine::Application::SetPersistentDataPath(data_.string());
         GameScenes::RegisterAll();
     }
