@@ -186,14 +186,14 @@ TEST_F(FinanceReportTest, TabsSwitchPagesOpenChartsAndHelpAndCloseEmptiesTheSlot
     engine::UiHarness::Step(2);
     EXPECT_EQ(gm->screens.chartSeries, 3);
     engine::GameObject* chart = engine::GameObject::Find("ChartPanel");
-    ASSERT_TRUE(Alive(chart));
+    ASSERT_TRUE(chart && Alive(chart->handle()));
     chart->GetComponent<ChartPanel>()->Close();
 
     ASSERT_TRUE(engine::UiHarness::Click("FinanceReportScreen/Sheet/HelpButton"));
     engine::UiHarness::Step(2);
     EXPECT_EQ(gm->screens.helpTopic, FR::HelpTopic);
     auto* notice = engine::GameObject::Find("HelpNotice");
-    ASSERT_TRUE(Alive(notice));
+    ASSERT_TRUE(notice && Alive(notice->handle()));
     EXPECT_NE(notice->GetComponent<AutoSizeNotice>()->bodyLabel->text(), "");
     notice->GetComponent<AutoSizeNotice>()->Close();
     engine::UiHarness::Step();

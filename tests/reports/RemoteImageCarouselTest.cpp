@@ -29,12 +29,15 @@ protected:
         engine::Application::SetUrlLauncher(nullptr);
         ReportTest::TearDown();
     }
-    RemoteImageCarousel* OpenViewer() {
-        pictures.Start();
+    // The viewer over these pictures; nothing when it removed itself.
+    RemoteImageCarousel* OpenViewer(CachedPictures& over) {
+        over.Start();
         auto* viewer = Open<RemoteImageCarousel>(RemoteImageCarousel::PrefabPath);
+        const engine::Handle<engine::GameObject> held = viewer ? viewer->gameObject().handle() : nullptr;
         UiHarness::Step(2);
-        return viewer && Alive(&viewer->gameObject()) ? viewer : nullptr;
+        return Alive(held) ? viewer : nullptr;
     }
+    RemoteImageCarousel* OpenViewer() { return OpenViewer(pictures); }
     static std::vector<int> Shown(const RemoteImageCarousel& viewer) {
         std::vector<int> indices;
         for (const engine::GameObject* card : viewer.cards) indices.push_back(RemoteImageCarousel::IndexOf(*card));
@@ -78,12 +81,7 @@ TEST_F(RemoteImageCarouselTest, TooFewPicturesAndMissingOnesLeaveNoViewer) {
         folder.AddPictures(c.withPicture);
         for (int i = 0; i < c.without; ++i)
             folder.Add(0, {50 + i, false, "gone" + std::to_string(i) + ".png", "", ""}, 0);
-        folder.Start();
-        // The viewer removes itself, so hold it by a handle that expires with it.
-        engine::GameObject* opened = UiHarness::Open(RemoteImageCarousel::PrefabPath);
-        const engine::Handle<engine::GameObject> root = opened ? opened->handle() : nullptr;
-        UiHarness::Step(2);
-        EXPECT_FALSE(root && !root->isDestroyed());
+        EXPECT_EQ(OpenViewer(folder), nullptr);
     }
 }
 
