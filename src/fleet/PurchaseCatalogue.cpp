@@ -1,5 +1,7 @@
 #include "fleet/PurchaseCatalogue.h"
 
+#include <algorithm>
+
 #include "fleet/AircraftOrder.h"
 #include "state/GameManager.h"
 
@@ -74,14 +76,22 @@ std::string PurchaseCatalogue::GroupName(const GameManager& gm, int32_t group) {
 }
 
 void PurchaseCatalogue::SetTutorialTarget(GameManager& gm) {
-    gm.tutorialArg = 0;
-    if (OnSale(gm, TutorialType)) {
-        gm.tutorialPending = TutorialType;
-        return;
-    }
-    gm.tutorialPending = TutorialFallbackType;
-    for (int32_t a = 0; a < 14; ++a)
-        if (OnSale(gm, a) && CellOf(gm, a) == Cell{0, 3}) ++gm.tutorialArg;
+    auto target = [&gm](int32_t type) {
+        gm.tutorialPending = type;
+        const std::vector<int32_t> cell = TypesOf(gm, CellOf(gm, type));
+        gm.tutorialArg = static_cast<int32_t>(std::find(cell.begin(), cell.end(), type) - cell.begin());
+    };
+    for (int32_t type : {TutorialType, TutorialFallbackType})
+        if (OnSale(gm, type)) return target(type);
+    // A period that sells neither: the tutorial would name a card the screen
+    // does not show, and the player could buy nothing.
+    for (int32_t g = 0; g < GroupCount; ++g)
+        for (int32_t s = 0; s < SeriesCount; ++s) {
+            if (!HasTab(gm, g, s)) continue;
+            for (int32_t type : TypesOf(gm, {g, s}))
+                if (gm.aircraftTypes[static_cast<std::size_t>(type)].cabinClasses > 0) return target(type);
+        }
+    target(TutorialFallbackType);
 }
 
 PurchaseCatalogue::Cell PurchaseCatalogue::InitialSelection(const GameManager& gm) {

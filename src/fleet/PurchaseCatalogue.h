@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/GameConstants.h"
+#include "state/TutorialSteps.h"
 
 class GameManager;
 
@@ -19,8 +20,8 @@ public:
     static constexpr int32_t GroupCount = GameConstants::LabelGridRows;
     static constexpr int32_t SeriesCount = GameConstants::LabelGridColumns;
     // The tutorial's type to buy, and the one when that is not on sale.
-    static constexpr int32_t TutorialType = 0;
-    static constexpr int32_t TutorialFallbackType = 15;
+    static constexpr int32_t TutorialType = TutorialSteps::SuggestedType;
+    static constexpr int32_t TutorialFallbackType = TutorialSteps::LaterSuggestedType;
 
     struct Cell {
         int32_t group = 0;
@@ -41,9 +42,10 @@ public:
     // The maker's name of a group: the first word of its first type's name.
     static std::string GroupName(const GameManager& gm, int32_t group);
 
-    // The tutorial's target: type 0 when it is on sale, else type 15, whose card
-    // position is the number of types on sale before it in group 0, series 3
-    // (GameManager::tutorialPending and tutorialArg).
+    // The tutorial's target: type 0 when it is on sale, else type 15, else (a
+    // period in which neither is sold) the first passenger type the screen
+    // lists; its card position is the number of types on sale before it in
+    // its cell (GameManager::tutorialPending and tutorialArg).
     static void SetTutorialTarget(GameManager& gm);
     // The cell the screen opens on: the tutorial's target type's; the type of
     // the order when the screen comes back to it (order.returnToPurchaseList);

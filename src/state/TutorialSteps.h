@@ -109,6 +109,11 @@ public:
     static constexpr int Count = 35;
     static constexpr int TextCount = 26;
     static constexpr int PictureCount = 3;
+    // The aircraft the purchase screen suggests first, and the one when that
+    // is not on sale; the texts that describe these two are written out, any
+    // other suggested type is described from its own figures.
+    static constexpr int32_t SuggestedType = 0;
+    static constexpr int32_t LaterSuggestedType = 15;
 
     // The step; nullptr outside 0 to 34.
     static const TutorialStep* Step(int step);

@@ -19,6 +19,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
+#include "state/NumberFormat.h"
 #include "ui/ButtonLook.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/CompanyStatusBar.h"
@@ -207,9 +208,19 @@ void Tutorial::ShowStep() {
 
 void Tutorial::ChooseTextSet() {
     if (!manager) return;
-    const char* set = manager->tutorialPending != 0 ? "second" : "first";
-    for (size_t k = 0; k < textArgs.size(); ++k)
-        textArgs[k] = labelTable.Get(fmt::format("{}_{}", set, static_cast<char>('a' + k)));
+    const int32_t type = manager->tutorialPending;
+    if (type == TutorialSteps::SuggestedType || type == TutorialSteps::LaterSuggestedType ||
+        !manager->aircraftTypes.Contains(type)) {
+        const char* set = type != TutorialSteps::SuggestedType ? "second" : "first";
+        for (size_t k = 0; k < textArgs.size(); ++k)
+            textArgs[k] = labelTable.Get(fmt::format("{}_{}", set, static_cast<char>('a' + k)));
+        return;
+    }
+    // Any other type the purchase screen suggests, from its own figures: the
+    // range to the hundred kilometres, as the written-out texts give it.
+    const AircraftType& t = manager->aircraftTypes[static_cast<std::size_t>(type)];
+    textArgs = {t.name, TextTable::Insert(labelTable.Get("type_seats"), {NumberFormat::FormatInt(t.seats)}),
+                TextTable::Insert(labelTable.Get("type_range"), {NumberFormat::FormatInt((t.range + 50) / 100 * 100)})};
 }
 
 std::string Tutorial::PointedPath() const {

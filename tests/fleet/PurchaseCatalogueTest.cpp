@@ -54,7 +54,7 @@ TEST_F(PurchaseCatalogueTest, TheScreenOpensOnTheFirstTabOrBackAtTheOrdersType) 
     EXPECT_EQ(PurchaseCatalogue::InitialSelection(*gm), (Cell{4, 2}));
 }
 
-TEST_F(PurchaseCatalogueTest, TheTutorialTargetsTypeZeroOrElseFifteen) {
+TEST_F(PurchaseCatalogueTest, TheTutorialTargetsTypeZeroOrElseFifteenOrElseACardTheScreenShows) {
     Place(0, 0, 3);
     Place(15, 0, 3);
     gm->tutorialActive = true;
@@ -70,6 +70,17 @@ TEST_F(PurchaseCatalogueTest, TheTutorialTargetsTypeZeroOrElseFifteen) {
     EXPECT_EQ(gm->tutorialPending, 15);
     EXPECT_EQ(gm->tutorialArg, 2) << "types 9 and 12 come before its card";
     EXPECT_EQ(PurchaseCatalogue::InitialSelection(*gm), (Cell{0, 3}));
+
+    // Neither on sale: the first passenger type of the first tab, whose card
+    // the screen shows (a freighter before it in its cell is passed by).
+    gm->aircraftTypes[15].availableFromMonth = 200;
+    Place(22, 0, 1);
+    gm->aircraftTypes[22].cabinClasses = 0;
+    Place(24, 0, 1);
+    PurchaseCatalogue::SetTutorialTarget(*gm);
+    EXPECT_EQ(gm->tutorialPending, 24);
+    EXPECT_EQ(gm->tutorialArg, 1);
+    EXPECT_EQ(PurchaseCatalogue::InitialSelection(*gm), (Cell{0, 1}));
 }
 
 }  // namespace

@@ -155,4 +155,22 @@ TEST_F(TutorialTest, StepTextsAreFilledSafelyAndAMissingOneShowsTheStepNumber) {
     EXPECT_EQ(t.stepText->text(), "Step 16");
 }
 
+TEST_F(TutorialTest, TheSuggestedAircraftIsDescribedByWhatItCarriesAndHowFarItFlies) {
+    ASSERT_TRUE(ClickText("Start the tutorial"));
+    gm->tutorialStep = 9;
+    struct Case {
+        int32_t type;
+        std::string hint;
+    };
+    // Types 0 and 15 have their texts written out; type 1, suggested in a
+    // period that sells neither, is described from its figures (9,260 km).
+    for (const Case& c : {Case{0, "The Aster 410A carries 174 passengers and flies up to 6,700 km. Press Choose."},
+                          Case{15, "The Aster 430G8 carries 189 passengers and flies up to 5,400 km. Press Choose."},
+                          Case{1, "The Aster 410B carries 189 passengers and flies up to 9,300 km. Press Choose."}}) {
+        gm->tutorialPending = c.type;
+        Guide().ShowStep();
+        EXPECT_EQ(Hint(), c.hint) << c.type;
+    }
+}
+
 }  // namespace
