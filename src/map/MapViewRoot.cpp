@@ -18,6 +18,8 @@ const engine::MessageTable& MapViewRoot::Messages() const {
     static const engine::MessageTable table =
         engine::MessageTable::For<MapViewRoot>()
             .On("SetVisible", &MapViewRoot::SetVisibleMessage)
+            .On(std::string(SceneNames::AirportStage::PlayTakeoffMessage), &MapViewRoot::PlayTakeoff)
+            .On(std::string(SceneNames::AirportStage::TakeoffEndedMessage), &MapViewRoot::EndTakeoff)
             .On("RefreshAll", &MapViewRoot::RefreshAirportView);
     return table;
 }
@@ -47,6 +49,7 @@ void MapViewRoot::PlaceAirportView() {
 }
 
 void MapViewRoot::SetVisible(bool show) {
+    if (takeoff_) HideStage();
     if (engine::GameObject* view = content.get()) view->SetActive(show);
     GameManager* gm = GameManager::instance();
     if (show && gm && gm->screens.airportViewOpen)
@@ -69,7 +72,24 @@ void MapViewRoot::ShowStage() {
     WakeGlobe(false);
 }
 
+void MapViewRoot::PlayTakeoff() {
+    using Names = SceneNames::AirportStage;
+    HideStage();
+    if (!engine::Resources::HasPrefab(Names::PrefabPath)) return;
+    engine::GameObject* stage = engine::Instantiate(*engine::Resources::LoadPrefab(Names::PrefabPath));
+    if (!stage) return;
+    airportStage = stage->handle();
+    takeoff_ = true;
+    stage->SendMessage(Names::DressTakeoffMessage, {}, engine::SendMessageOptions::DontRequireReceiver);
+    WakeGlobe(false, false);
+}
+
+void MapViewRoot::EndTakeoff() {
+    if (takeoff_) HideStage();
+}
+
 void MapViewRoot::HideStage() {
+    takeoff_ = false;
     engine::GameObject* stage = airportStage.get();
     if (!stage) return;
     engine::GameObject::Destroy(stage);
@@ -77,7 +97,7 @@ void MapViewRoot::HideStage() {
     WakeGlobe(true);
 }
 
-void MapViewRoot::WakeGlobe(bool awake) {
+void MapViewRoot::WakeGlobe(bool awake, bool panels) {
     if (auto* control = GlobalRegistry::Get<WorldMapCamera>(GlobalRegistry::mapCamera)) {
         control->SetEnabled(awake);
         if (engine::Camera* camera = control->mapCamera.get()) camera->SetEnabled(awake);
@@ -89,7 +109,7 @@ void MapViewRoot::WakeGlobe(bool awake) {
         return;
     }
     engine::Transform* panel = transform().parent();
-    if (!panel) return;
+    if (!panel || !panels) return;
     for (int i = 0; i < panel->childCount(); ++i) {
         engine::GameObject& o = panel->GetChild(i)->gameObject();
         if (&o == &gameObject() || !o.activeSelf()) continue;

@@ -21,6 +21,12 @@
 // starts), with the airport view's touch camera on its rig, handed to the
 // airport view for its props; meanwhile the globe sleeps (its camera and its
 // control), so the frame draws the airport alone. Hidden, the stage goes.
+//
+// After a new route it plays the take-off instead: a stage dressed as the
+// take-off view, its own camera following the aircraft, the globe's camera
+// asleep meanwhile and the panels left where they are. When the aircraft is
+// away the stage goes and the globe wakes; any show or hide before then ends
+// the take-off too.
 class MapViewRoot : public engine::Behaviour {
 public:
     // The airport view's way back, which the summary offers at its tutorial step.
@@ -32,6 +38,11 @@ public:
 
     void Start() override;
     void SetVisible(bool show);
+    // The take-off of the route just opened, behind the map's panels and
+    // what the view shows of the new route; ended, the globe comes back.
+    void PlayTakeoff();
+    void EndTakeoff();
+    bool takeoffShown() const { return takeoff_; }
     // Hands RefreshAll on to the airport view: what every airport screen and
     // dialog sends (GlobalRegistry::mapView) after it changed something.
     void RefreshAirportView();
@@ -48,10 +59,12 @@ private:
     void SetVisibleMessage(int show) { SetVisible(show != 0); }
     void ShowStage();
     void HideStage();
-    // The globe's camera and its control, and the globe's panels beside this
-    // root, put to sleep under the stage (those that were shown come back).
-    void WakeGlobe(bool awake);
+    // The globe's camera and its control, and (for the airport view) the
+    // globe's panels beside this root, put to sleep under the stage (those
+    // that were shown come back).
+    void WakeGlobe(bool awake, bool panels = true);
     std::vector<engine::Handle<engine::GameObject>> sleeping_;
+    bool takeoff_ = false;  // the stage shows the take-off
 };
 
 // The selected airport's name with its country, and its two demand figures.

@@ -18,6 +18,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
@@ -536,6 +537,8 @@ void MultiLegRouteScreen::Commit() {
         gm.PlaySound(SoundId::TakeOff);
         TutorialHooks::OnEvent(&gm, TutorialEvent::TakeOffEnded);
         GlobalRegistry::Send(GlobalRegistry::gameHud, "ReturnToMap");
+        // The route's first aircraft takes off behind the map.
+        GlobalRegistry::Send(GlobalRegistry::mapView, SceneNames::AirportStage::PlayTakeoffMessage);
         CloseScreen();
         return;
     }

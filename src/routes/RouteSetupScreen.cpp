@@ -17,6 +17,7 @@
 #include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
+#include "state/SceneNames.h"
 #include "state/SoundIds.h"
 #include "state/Truncate.h"
 #include "ui/ButtonLook.h"
@@ -476,6 +477,7 @@ void RouteSetupScreen::CreateRoute() {
     GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
     manager->PlaySound(SoundId::TakeOff);
     if (GameHud* hud = GlobalRegistry::Get<GameHud>(GlobalRegistry::gameHud)) hud->ReturnToMap();
+    GlobalRegistry::Send(GlobalRegistry::mapView, SceneNames::AirportStage::PlayTakeoffMessage);
     GameObject::Destroy(&gameObject());
 }
 

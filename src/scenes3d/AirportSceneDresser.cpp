@@ -65,7 +65,8 @@ const engine::MessageTable& AirportSceneDresser::Messages() const {
         engine::MessageTable::For<AirportSceneDresser>()
             .On(std::string(Names::BuildPropsMessage), &AirportSceneDresser::BuildProps)
             .On(std::string(Names::ShowFacilityObjectsMessage), &AirportSceneDresser::ShowFacilityObjects)
-            .On(std::string(Names::SetDisplayMessage), &AirportSceneDresser::SetDisplayMessage);
+            .On(std::string(Names::SetDisplayMessage), &AirportSceneDresser::SetDisplayMessage)
+            .On(std::string(Names::DressTakeoffMessage), &AirportSceneDresser::DressTakeoffView);
     return table;
 }
 
@@ -79,18 +80,21 @@ bool AirportSceneDresser::FindManager() {
 }
 
 void AirportSceneDresser::Start() {
-    if (!FindManager()) return;
-    view_ = ChooseView(manager->screens.airportViewOpen, manager->periodOver, manager->screens.globeMode);
-    switch (view_) {
+    // A scene that dressed its stage before the start keeps that view.
+    if (!FindManager() || view_ != View::None) return;
+    switch (ChooseView(manager->screens.airportViewOpen, manager->periodOver, manager->screens.globeMode)) {
         case View::Airport: DressAirportView(); break;
-        case View::Takeoff:
-            BuildScenery();
-            SetActive(airportViewObject, false);
-            SetActive(takeoffObject, true);
-            SetActive(takeoffExtraObject, true);
-            break;
+        case View::Takeoff: DressTakeoffView(); break;
         case View::None: break;
     }
+}
+
+void AirportSceneDresser::DressTakeoffView() {
+    view_ = View::Takeoff;
+    BuildScenery();
+    SetActive(airportViewObject, false);
+    SetActive(takeoffObject, true);
+    SetActive(takeoffExtraObject, true);
 }
 
 void AirportSceneDresser::DressAirportView() {

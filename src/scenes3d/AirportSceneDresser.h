@@ -73,6 +73,9 @@ public:
 
     // The airport view of the selected airport: props, layout, parked aircraft.
     void DressAirportView();
+    // The take-off view: the scenery of the planned route's first airport
+    // round the take-off's runway, and the take-off, which runs as it shows.
+    void DressTakeoffView();
     // The props of the player's facilities at the selected airport, again
     // after each purchase there: what an earlier run built goes first.
     void BuildProps();

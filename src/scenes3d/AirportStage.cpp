@@ -17,6 +17,7 @@
 #include "scenes3d/MeshMaker.h"
 #include "scenes3d/ParkedAircraft.h"
 #include "scenes3d/SceneLooks.h"
+#include "scenes3d/TakeoffCutscene.h"
 #include "ui/GameLayers.h"
 
 using engine::GameObject;
@@ -187,6 +188,8 @@ GameObject* AirportStage::Build() {
     takeoff->SetActive(false);
     dresser->takeoffObject = takeoff->handle();
     GameObject* extra = Child(*root, "TakeoffExtra");
+    extra->SetLayer(GameLayers::SceneAircraft);
+    extra->AddComponent<TakeoffCutscene>()->cameraObject = eye->handle();
     extra->SetActive(false);
     dresser->takeoffExtraObject = extra->handle();
 

@@ -21,11 +21,15 @@ void SceneAircraftHost::Awake() {
         manager = object->GetComponent<GameManager>();
 }
 
-bool SceneAircraftHost::Build(int referenceType, float baseHeight) {
+void SceneAircraftHost::RemoveModel() {
     for (int i = 0; i < transform().childCount(); ++i) {
         GameObject& old = transform().GetChild(i)->gameObject();
         if (old.name() == ModelChildName && !old.isDestroyed()) GameObject::Destroy(&old);
     }
+}
+
+bool SceneAircraftHost::Build(int referenceType, float baseHeight) {
+    RemoveModel();
     if (!manager) {
         Debug::LogError(fmt::format("{}: no world state, no aircraft", gameObject().name()));
         return false;

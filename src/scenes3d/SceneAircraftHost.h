@@ -38,6 +38,8 @@ public:
     // line, when there is no model to show (no type on sale, or its model is
     // missing), and the host then leaves its placing alone.
     bool Build(int referenceType, float baseHeight);
+    // Takes away the model an earlier build put under the host.
+    void RemoveModel();
 
     // The three figures that place a type's model against a reference type:
     // the height of its origin over the ground, and its shifts sideways and lengthwise.

@@ -32,6 +32,13 @@ public:
         static constexpr std::string_view BuildPropsMessage = "BuildProps";
         static constexpr std::string_view ShowFacilityObjectsMessage = "ShowFacilityObjects";
         static constexpr std::string_view SetDisplayMessage = "SetDisplay";
+        // The take-off view dressed and its take-off run (a new route's first aircraft).
+        static constexpr std::string_view DressTakeoffMessage = "DressTakeoff";
+        // What a screen that opened a route sends the map's view
+        // (GlobalRegistry::mapView): the stage plays the take-off.
+        static constexpr std::string_view PlayTakeoffMessage = "PlayTakeoff";
+        // What the take-off sends it when the aircraft is away.
+        static constexpr std::string_view TakeoffEndedMessage = "TakeoffEnded";
     };
 
     // The scene the game is in. The boot scene only hands over: while it is
