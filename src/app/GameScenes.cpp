@@ -70,7 +70,7 @@ void BuildOnlineScene() {
     title->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -24}, {700, 64});
     UiKit::Label(*title, "Text", "Online game", Theme::HeadingSize, Theme::OnDark)->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::Button* button = UiKit::Button(*root, "BackButton", "Back to the title", Theme::ButtonSize);
+    engine::Button* button = UiKit::Secondary(*root, "BackButton", "Back to the title", Theme::ButtonSize);
     button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {320, Theme::ButtonHeight});
     button->onClick.AddListener([] {
         if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Close);

@@ -29,9 +29,7 @@ AirportDialogKit::Window AirportDialogKit::Open(const std::string& name, engine:
     w.frame = DialogFrame::Window(name, sheetSize);
     // The heading names the airport, and some airports' names are long.
     w.frame.heading->SetBestFit(true, Theme::SmallSize, Theme::HeadingSize);
-    w.closeButton = DialogFrame::Action(*w.frame.sheet, "CloseButton",
-                                        {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                                        {200, Theme::ButtonHeight}, Theme::DarkGray);
+    w.closeButton = DialogFrame::WayOut(*w.frame.sheet, "CloseButton", 200);
     DialogFrame::Answers(*w.frame.root, {}, {w.closeButton});
     return w;
 }

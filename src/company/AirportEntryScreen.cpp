@@ -81,7 +81,7 @@ GameObject* BuildScreen() {
     s->captionE = Kit::Caption(sheet, "FeeCaption", {Left, FeeY}, FigureX - Left);
     s->feeText = Kit::Figure(sheet, "Fee", {FigureX, FeeY}, FigureW);
 
-    s->tutorialLockedButton = Kit::CloseButton(sheet, SheetSize);
+    s->tutorialLockedButton = Kit::CloseButton(sheet);
     s->tutorialLockedButton->onClick.AddListener(*s, [s] { s->Close(); });
     s->confirmButton = Kit::ConfirmButton(sheet, SheetSize);
     s->confirmButton->onClick.AddListener(*s, [s] { s->OnConfirmButton(); });

@@ -64,7 +64,7 @@ GameObject* BuildScreen() {
                                      Theme::DarkGray);
     s->sideNote->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
 
-    s->closeButton = Kit::CloseButton(sheet, SheetSize);
+    s->closeButton = Kit::CloseButton(sheet);
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });
     s->confirmButton = Kit::ConfirmButton(sheet, SheetSize);
     s->confirmButton->onClick.AddListener(*s, [s] { s->OnConfirmButton(); });

@@ -47,10 +47,9 @@ engine::Text* AirportPanelKit::Mark(GameObject& sheet, const std::string& name, 
     return UiKit::Label(*mark, "Glyph", "", glyphSize, Theme::OnDark);
 }
 
-engine::Button* AirportPanelKit::CloseButton(GameObject& sheet, Vector2 sheetSize) {
+engine::Button* AirportPanelKit::CloseButton(GameObject& sheet) {
     engine::Button* b =
-        DialogFrame::Action(sheet, "CloseButton", {Theme::Margin, sheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                            {ActionWidth, Theme::ButtonHeight}, Theme::DarkGray);
+        DialogFrame::WayOut(sheet, "CloseButton", ActionWidth);
     DialogFrame::Answers(sheet, {}, {b});
     return b;
 }

@@ -33,7 +33,7 @@ public:
     static engine::Text* Mark(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft, float size,
                               int glyphSize, engine::Image** face = nullptr);
     // The way out on the left of the sheet's foot and the confirm on its right.
-    static engine::Button* CloseButton(engine::GameObject& sheet, engine::Vector2 sheetSize);
+    static engine::Button* CloseButton(engine::GameObject& sheet);
     static engine::Button* ConfirmButton(engine::GameObject& sheet, engine::Vector2 sheetSize);
 
     // The selected airport, when it is an airport; -1 otherwise.

@@ -45,7 +45,7 @@ GameObject* BuildDialog() {
     d->feeText = Kit::Figure(sheet, "Fee", {FigureX, 140}, FigureW);
     d->stateText = Kit::Figure(sheet, "State", {TextX, 192}, SheetSize.x - TextX - Theme::Margin);
     d->stateText->SetAlignment(engine::TextAnchor::MiddleLeft);
-    d->closeButton = Kit::CloseButton(sheet, SheetSize);
+    d->closeButton = Kit::CloseButton(sheet);
     d->closeButton->onClick.AddListener(*d, [d] { d->Close(); });
     d->switchButton = Kit::ConfirmButton(sheet, SheetSize);
     d->switchButton->onClick.AddListener(*d, [d] { d->OnSwitchButton(); });

@@ -257,7 +257,7 @@ void BuildRows(GameObject& root, AirportView& view) {
 
 void BuildBottomBar(GameObject& root, AirportView& view) {
     const float y = 720 - Inset - BottomBarHeight;
-    view.backButton = Action(root, "BackButton", {Inset, y}, {200, BottomBarHeight}, Theme::SkyBlue);
+    view.backButton = Action(root, "BackButton", {Inset, y}, {200, BottomBarHeight}, Theme::SecondaryFace);
     view.backButton->onClick.AddListener(view, [&view] { view.OnBackButton(); });
     DialogFrame::Answers(root, {}, {view.backButton});
     view.doneButton = Action(root, "DoneButton", {1280 - Inset - 200, y}, {200, BottomBarHeight}, Theme::Teal);

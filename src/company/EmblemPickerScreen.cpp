@@ -41,9 +41,7 @@ GameObject* Build() {
     picker->content = view.content;
     picker->viewport = view.viewport;
 
-    engine::Button* close = DialogFrame::Action(*frame.sheet, "CloseButton",
-                                                {(SheetSize.x - 240) / 2, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                                                {240, Theme::ButtonHeight}, Theme::DarkGray);
+    engine::Button* close = DialogFrame::WayOut(*frame.sheet, "CloseButton");
     UiKit::Caption(*close)->SetText("Close");
     close->onClick.AddListener(*picker, [picker] { picker->OnCloseButton(); });
     DialogFrame::Answers(*frame.root, {}, {close});

@@ -37,6 +37,7 @@ GameObject* Build() {
     engine::Transform* action = sheet->transform().Find("ActionButton");
     action->gameObject().SetName("CloseButton");
     auto* close = action->gameObject().GetComponent<engine::Button>();
+    DialogFrame::MakeWayOut(*close, 280);
     close->onClick.AddListener(*editor, [editor] { editor->Close(); });
     DialogFrame::Answers(*sheet, {}, {close});
     return &editor->gameObject();

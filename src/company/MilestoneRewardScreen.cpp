@@ -84,8 +84,7 @@ GameObject* BuildScreen() {
         for (int m = 0; m < MilestoneRewardScreen::Milestones; ++m)
             s->cells[static_cast<size_t>(t)][static_cast<size_t>(m)] = BuildCell(*row, *s, t, m);
     }
-    s->closeButton = DialogFrame::Action(*f.sheet, "CloseButton", {SheetSize.x - Theme::Margin - 220, FooterY},
-                                         {220, Theme::ButtonHeight}, Theme::DarkGray);
+    s->closeButton = DialogFrame::WayOut(*f.sheet, "CloseButton", 220);
     s->closeButton->onClick.AddListener(*s, [s] { s->Close(); });
     DialogFrame::Answers(*f.root, {}, {s->closeButton});
     return f.root;

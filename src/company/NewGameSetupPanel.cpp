@@ -87,8 +87,7 @@ GameObject* Build() {
     panel->refusalText = DialogFrame::Label(sheet, "Refusal", {Theme::Margin, SheetSize.y - 2 * Theme::Margin - 2 * Theme::ButtonHeight},
                                             {SheetSize.x - 2 * Theme::Margin, Theme::ButtonHeight}, Theme::SmallSize, Theme::Bad);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    engine::Button* back = DialogFrame::Action(sheet, "BackButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight},
-                                               Theme::DarkGray);
+    engine::Button* back = DialogFrame::WayOut(sheet, "BackButton");
     engine::Button* next = DialogFrame::Action(sheet, "NextButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                                {240, Theme::ButtonHeight}, Theme::PrimaryFace);
     panel->labels[6] = UiKit::Caption(*next);

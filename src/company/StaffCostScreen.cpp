@@ -133,15 +133,15 @@ GameObject* BuildScreen() {
                                         {WideButton, Theme::ButtonHeight}, Theme::Teal);
     caption(UiKit::Caption(*s->fuelButton), "fuel_button");
 
-    // ---- the foot: help, the cost items and the way out ----
-    s->helpButton =
-        DialogFrame::Action(sheet, "HelpButton", {LeftX, FooterY}, {200, Theme::ButtonHeight}, Theme::DarkGray);
+    // ---- the foot: the way out, the cost items and help ----
+    s->helpButton = UiKit::Secondary(sheet, "HelpButton", "");
+    s->helpButton->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {SheetSize.x - Theme::Margin - 200, -FooterY},
+                                                       {200, Theme::ButtonHeight});
     caption(UiKit::Caption(*s->helpButton), "help");
     s->costsButton = DialogFrame::Action(sheet, "CostItemsButton", {(SheetSize.x - WideButton) / 2, FooterY},
                                          {WideButton, Theme::ButtonHeight}, Theme::Teal);
     caption(UiKit::Caption(*s->costsButton), "costs_button");
-    s->closeButton = DialogFrame::Action(sheet, "CloseButton", {SheetSize.x - Theme::Margin - 200, FooterY},
-                                         {200, Theme::ButtonHeight}, Theme::DarkGray);
+    s->closeButton = DialogFrame::WayOut(sheet, "CloseButton", 200);
     UiKit::Caption(*s->closeButton)->SetText("");
 
     s->regionDialogButton->onClick.AddListener(*s, [s] { s->OpenRegionDialog(); });

@@ -153,7 +153,7 @@ GameObject* BuildScreen() {
 
     screen->infoPanel = BuildInfoPanel(sheet);
     // Under the outer edges of the two halves.
-    screen->backButton = FleetLayout::ButtonAt(sheet, "BackButton", "", {LeftX - ColumnWidth / 2 + 140, -300}, {280, 60});
+    screen->backButton = FleetLayout::WayBackAt(sheet, "BackButton", {LeftX - ColumnWidth / 2 + 140, -300}, {280, 60});
     screen->sellButton = FleetLayout::ButtonAt(sheet, "SellButton", "", {-LeftX + ColumnWidth / 2 - 140, -300}, {280, 60});
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });
     screen->sellButton->onClick.AddListener(*screen, [screen] { screen->OnSellButton(); });

@@ -89,7 +89,7 @@ GameObject* BuildOptionsScreen() {
                                            engine::TextAnchor::MiddleRight);
     screen->totalText->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::Button* back = FleetLayout::ButtonAt(*sheet, "BackButton", "", {-400, -288}, {300, 64});
+    engine::Button* back = FleetLayout::WayBackAt(*sheet, "BackButton", {-400, -288}, {300, 64});
     screen->captionE = UiKit::Caption(*back);
     screen->nextButton = FleetLayout::ButtonAt(*sheet, "NextButton", "", {400, -288}, {300, 64});
     back->onClick.AddListener(*screen, [screen] { screen->OnBackButton(); });

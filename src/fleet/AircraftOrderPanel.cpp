@@ -32,7 +32,7 @@ GameObject* BuildPanel() {
     GameObject* sheet = FleetLayout::Sheet(*root, {660, 470});
     auto* panel = root->AddComponent<AircraftOrderPanel>();
     panel->kindCaptionA = FleetLayout::Heading(*sheet, "");
-    panel->closeButton = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+    panel->closeButton = FleetLayout::CloseCorner(*sheet, "CloseButton");
     DialogFrame::Answers(panel->closeButton->gameObject(), {}, {panel->closeButton});
 
     const engine::Color ink = Theme::Ink;

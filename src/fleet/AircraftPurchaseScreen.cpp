@@ -112,7 +112,7 @@ GameObject* BuildDetailPanel() {
     GameObject* sheet = FleetLayout::Sheet(*root, {860, 470});
     auto* panel = root->AddComponent<PurchaseDetailPanel>();
     panel->nameText = FleetLayout::Heading(*sheet, "");
-    panel->closeButton = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+    panel->closeButton = FleetLayout::CloseCorner(*sheet, "CloseButton");
     DialogFrame::Answers(panel->closeButton->gameObject(), {}, {panel->closeButton});
     panel->modelFrame = FleetLayout::EmptyFrame(*sheet, "ModelView", {-200, 10}, {400, 260});
     panel->priceText = FleetLayout::Label(*sheet, "Price", {210, 120}, {380, 48}, Theme::HeadingSize - 4, Theme::Teal,

@@ -133,7 +133,7 @@ GameObject* BuildCabinScreen() {
     for (engine::Text* t : {screen->totalSeatsText, screen->comfortText, screen->costText})
         t->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::Button* back = FleetLayout::ButtonAt(*sheet, "BackButton", "", {-400, -288}, {300, 64});
+    engine::Button* back = FleetLayout::WayBackAt(*sheet, "BackButton", {-400, -288}, {300, 64});
     engine::Button* confirm = FleetLayout::ButtonAt(*sheet, "ConfirmButton", "", {400, -288}, {300, 64});
     screen->confirmCaption = UiKit::Caption(*confirm);
     back->onClick.AddListener(*screen, [screen] { screen->OnBack(); });

@@ -43,7 +43,7 @@ FleetLayout::Frame FleetLayout::ScreenFrame(const std::string& name, const std::
     f.root = Root(name);
     f.sheet = Sheet(*f.root);
     f.heading = Heading(*f.sheet, "");
-    f.close = CornerButton(*f.sheet, closeName, "\u00d7", 0);
+    f.close = CloseCorner(*f.sheet, closeName);
     DialogFrame::Answers(*f.sheet, {}, {f.close});
     f.help = CornerButton(*f.sheet, "HelpButton", "?", 1);
     return f;
@@ -84,6 +84,14 @@ engine::Button* FleetLayout::RimmedButton(GameObject& parent, const std::string&
     return button;
 }
 
+engine::Button* FleetLayout::CloseCorner(GameObject& sheet, const std::string& name) {
+    engine::Button* button = UiKit::Secondary(sheet, name, "\u00d7", Theme::ButtonSize);
+    static_cast<engine::Image*>(button->targetGraphic())->SetCornerRadius(CornerSize / 2);
+    At(&button->gameObject(), {1, 1}, {1, 1}, {-Theme::Margin + 8, -16}, {CornerSize, CornerSize});
+    button->gameObject().AddComponent<DialogFrame::WayOutMark>();
+    return button;
+}
+
 engine::Button* FleetLayout::CornerButton(GameObject& sheet, const std::string& name, const std::string& glyph,
                                           int slot) {
     engine::Button* button = RimmedButton(sheet, name, glyph, Theme::ButtonSize, CornerSize / 2);
@@ -106,6 +114,12 @@ engine::Text* FleetLayout::Label(GameObject& parent, const std::string& name, Ve
     t->SetAlignment(align);
     t->SetRaycastTarget(false);
     return t;
+}
+
+engine::Button* FleetLayout::WayBackAt(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    engine::Button* button = UiKit::Secondary(parent, name, "", Theme::ButtonSize);
+    At(&button->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return button;
 }
 
 engine::Button* FleetLayout::ButtonAt(GameObject& parent, const std::string& name, const std::string& caption,

@@ -52,6 +52,8 @@ public:
     // A sheet of that size centred in its parent, and its heading.
     static engine::GameObject* Sheet(engine::GameObject& parent, engine::Vector2 size = SheetSize);
     static engine::Text* Heading(engine::GameObject& sheet, const std::string& text);
+    // The window's one way out: a round secondary x in the sheet's upper right corner.
+    static engine::Button* CloseCorner(engine::GameObject& sheet, const std::string& name);
     // A round button in the sheet's upper right corner: `slot` 0 is the corner itself, 1 the one left of it.
     static engine::Button* CornerButton(engine::GameObject& sheet, const std::string& name, const std::string& glyph,
                                         int slot);
@@ -67,6 +69,9 @@ public:
     static engine::Button* RimmedButton(engine::GameObject& parent, const std::string& name,
                                         const std::string& caption, int fontSize, float radius);
     // A placed button in the theme's look, rimmed.
+    // A way back (Back, Cancel) placed as ButtonAt places, in the secondary face.
+    static engine::Button* WayBackAt(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                     engine::Vector2 size);
     static engine::Button* ButtonAt(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                     engine::Vector2 position, engine::Vector2 size, int fontSize = 26);
     // A placed rounded face of one colour (a panel, a mark, a bar).

@@ -32,7 +32,7 @@ GameObject* BuildPanel() {
     GameObject* sheet = FleetLayout::Sheet(*root, {720, 560});
     auto* panel = root->AddComponent<FleetSalePanel>();
     panel->titleText = FleetLayout::Heading(*sheet, "");
-    engine::Button* close = FleetLayout::CornerButton(*sheet, "CloseButton", "\u00d7", 0);
+    engine::Button* close = FleetLayout::CloseCorner(*sheet, "CloseButton");
     close->onClick.AddListener(*panel, [panel] { panel->OnCloseButton(); });
 
     panel->captions[0] = FleetLayout::Label(*sheet, "CaptionA", {0, 170}, {640, 34}, Theme::BodySize, Theme::Ink);
@@ -57,7 +57,7 @@ GameObject* BuildPanel() {
     panel->confirmGroup = confirm;
     panel->confirmText = FleetLayout::Label(*confirm, "Question", {0, 40}, {640, 48}, Theme::BodySize, Theme::Ink);
     panel->confirmText->SetBestFit(true, Theme::SmallSize, Theme::BodySize);
-    panel->cancelButton = FleetLayout::ButtonAt(*confirm, "CancelButton", "", {-150, -34}, {260, 60});
+    panel->cancelButton = FleetLayout::WayBackAt(*confirm, "CancelButton", {-150, -34}, {260, 60});
     panel->confirmButton = FleetLayout::ButtonAt(*confirm, "ConfirmButton", "", {150, -34}, {260, 60});
     panel->cancelButton->onClick.AddListener(*panel, [panel] { panel->HideConfirm(); });
     panel->confirmButton->onClick.AddListener(*panel, [panel] { panel->OnConfirmButton(); });

@@ -37,9 +37,9 @@ GameObject* BuildPanel() {
     panel->valueText = FleetLayout::Label(*sheet, "Value", {0, -40}, {160, 64}, Theme::HeadingSize, Theme::Teal);
     panel->valueText->SetFontStyle(engine::FontStyle::Bold);
     panel->stepButtons[1] = FleetLayout::ButtonAt(*sheet, "PlusButton", "+", {130, -40}, {64, 64}, Theme::ButtonSize);
-    panel->cancelButton = FleetLayout::ButtonAt(*sheet, "CancelButton", "", {-150, -160}, {260, 64});
+    panel->cancelButton = DialogFrame::WayOut(*sheet, "CancelButton", 260);
     DialogFrame::Answers(panel->cancelButton->gameObject(), {}, {panel->cancelButton});
-    panel->okButton = FleetLayout::ButtonAt(*sheet, "OkButton", "", {150, -160}, {260, 64});
+    panel->okButton = FleetLayout::ButtonAt(*sheet, "OkButton", "", {186, -164}, {260, Theme::ButtonHeight});
     panel->stepButtons[0]->onClick.AddListener(*panel, [panel] { panel->OnMinusButton(); });
     panel->stepButtons[1]->onClick.AddListener(*panel, [panel] { panel->OnPlusButton(); });
     panel->cancelButton->onClick.AddListener(*panel, [panel] { panel->OnCancelButton(); });

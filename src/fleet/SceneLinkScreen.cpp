@@ -25,8 +25,8 @@ GameObject* BuildSceneLink() {
     GameObject* sheet = FleetLayout::Sheet(*root, {640, 300});
     auto* screen = root->AddComponent<SceneLinkScreen>();
     screen->messageText = FleetLayout::Label(*sheet, "Message", {0, 50}, {580, 120}, Theme::BodySize, Theme::Ink);
-    engine::Button* go = FleetLayout::ButtonAt(*sheet, "GoButton", "", {140, -90}, {240, 64});
-    engine::Button* close = FleetLayout::ButtonAt(*sheet, "CloseButton", "", {-140, -90}, {240, 64});
+    engine::Button* go = FleetLayout::ButtonAt(*sheet, "GoButton", "", {176, -94}, {240, Theme::ButtonHeight});
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->goCaption = UiKit::Caption(*go);
     screen->closeCaption = UiKit::Caption(*close);

@@ -166,7 +166,7 @@ GameObject* BuildWindow() {
     GameObject* dropB = UiKit::Node(*root, "DropPanelB");
     dropB->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, -DropOutY}, ButtonBarSize);
     UiKit::Face(*dropB, Theme::Plate, Theme::RadiusLarge);
-    engine::Button* back = UiKit::Button(*dropB, "BackButton", "Back", Theme::ButtonSize);
+    engine::Button* back = UiKit::Secondary(*dropB, "BackButton", "Back", Theme::ButtonSize);
     back->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {200, Theme::ButtonHeight});
     back->gameObject().SetActive(false);
     engine::Button* next = UiKit::ColouredButton(*dropB, "NextButton", "Next", Theme::ButtonSize, Theme::SkyBlue);

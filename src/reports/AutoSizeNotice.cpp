@@ -37,10 +37,10 @@ GameObject* BuildNotice() {
     inset->rectTransform()->SetOffsetMax({-2 * Theme::Margin, 0});
     notice->bodyLabel = UiKit::Label(*inset, "Text", "", Theme::BodySize, Theme::OnDark, engine::TextAnchor::MiddleLeft);
 
-    engine::Button* page = ReportLayout::FooterButton(*sheet, "PageButton", -140, 240);
+    engine::Button* page = ReportLayout::FooterButton(*sheet, "PageButton", 140, 240);
     notice->pageLabel = UiKit::Caption(*page);
     page->onClick.AddListener(*notice, [notice] { notice->OpenPage(); });
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 140, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     notice->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*notice, [notice] { notice->Close(); });

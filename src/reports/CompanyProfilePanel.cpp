@@ -48,8 +48,9 @@ engine::Text* HeaderLine(GameObject& header, const std::string& name, float top,
     return UiKit::Label(*line, "Text", "", size, Theme::OnDark, engine::TextAnchor::MiddleCenter);
 }
 
-engine::Button* FooterButtonAt(GameObject& footer, const std::string& name, float anchorX, engine::Text*& caption) {
-    engine::Button* button = UiKit::Button(footer, name, "");
+engine::Button* FooterButtonAt(GameObject& footer, const std::string& name, float anchorX, engine::Text*& caption,
+                               bool wayBack = false) {
+    engine::Button* button = wayBack ? UiKit::Secondary(footer, name, "") : UiKit::Button(footer, name, "");
     button->gameObject().rectTransform()->Place({anchorX, 0.5f}, {anchorX, 0.5f}, {0, 0}, FooterButton);
     caption = UiKit::Caption(*button);
     return button;
@@ -107,7 +108,7 @@ GameObject* BuildPanel() {
     panel->rollButton = FooterButtonAt(*footer, "RollButton", 0.5f, panel->rollCaption);
     panel->rollButton->onClick.AddListener(*panel, [panel] { panel->BeginRoll(); });
     engine::Text* closeCaption = nullptr;
-    engine::Button* close = FooterButtonAt(*footer, "CloseButton", 1, closeCaption);
+    engine::Button* close = FooterButtonAt(*footer, "CloseButton", 1, closeCaption, true);
     panel->closeCaption = closeCaption;
     DialogFrame::Answers(close->gameObject(), {}, {close});
     close->onClick.AddListener(*panel, [panel] { panel->Close(); });

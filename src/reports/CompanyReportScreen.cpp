@@ -72,7 +72,7 @@ GameObject* BuildCompanyReport() {
     screen->captionLabels[7] = overall.caption;
     screen->overallLabel = overall.value;
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });

@@ -121,10 +121,10 @@ GameObject* BuildPanel() {
     p->statusLabel->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {36, 0}, {SheetSize.x - 2 * Theme::Margin - 36, 40});
     p->statusLabel->SetBestFit(true, Theme::SmallestSize, Theme::BodySize);
 
-    engine::Button* help = ReportLayout::FooterButton(*sheet, "HelpButton", -SheetSize.x / 2 + 24 + 110, 220);
+    engine::Button* help = ReportLayout::FooterButton(*sheet, "HelpButton", SheetSize.x / 2 - 24 - 110, 220, Theme::SecondaryFace);
     p->helpLabel = UiKit::Caption(*help);
     help->onClick.AddListener(*p, [p] { p->ShowNotice(); });
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", SheetSize.x / 2 - 24 - 120, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     p->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*p, [p] { p->Close(); });

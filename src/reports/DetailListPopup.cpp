@@ -77,12 +77,12 @@ GameObject* BuildPopup() {
     popup->emptyText = UiKit::Label(*empty, "Text", "", Theme::BodySize, Theme::Ink);
     popup->emptyText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
-    engine::Button* close = UiKit::ColouredButton(sheet, "CloseButton", "", Theme::BodySize, Theme::DarkGray);
+    engine::Button* close = DialogFrame::WayOut(sheet, "CloseButton", 200);
+    UiKit::Caption(*close)->SetFontSize(Theme::BodySize);
     DialogFrame::Answers(close->gameObject(), {}, {close});
-    close->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {200, Theme::ButtonHeight});
     close->onClick.AddListener(*popup, [popup] { popup->OnCloseButton(); });
     popup->labelA = UiKit::Caption(*close);
-    engine::Button* back = UiKit::ColouredButton(sheet, "BackButton", "", Theme::BodySize, Theme::SkyBlue);
+    engine::Button* back = UiKit::Secondary(sheet, "BackButton", "", Theme::BodySize);
     back->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin}, {260, Theme::ButtonHeight});
     back->onClick.AddListener(*popup, [popup] { popup->OnBackButton(); });
     popup->backLabel = UiKit::Caption(*back);

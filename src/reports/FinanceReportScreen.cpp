@@ -74,11 +74,9 @@ GameObject* BuildFinanceReport() {
     screen->dateLabel->SetFontSize(Theme::BodySize);
     screen->dateLabel->SetColor(Theme::Yellow);
 
-    screen->tabSprites = {Theme::SkyBlue, Theme::Teal};
     const char* tabKeys[] = {"tab_balance", "tab_profit"};
     for (int i = 0; i < 2; ++i) {
-        engine::Button* tab = UiKit::ColouredButton(*sheet, fmt::format("Tab{}", i), "", Theme::BodySize,
-                                                    screen->tabSprites[static_cast<size_t>(i)]);
+        engine::Button* tab = UiKit::Choice(*sheet, fmt::format("Tab{}", i), "", Theme::BodySize);
         // The tab shown stands taller than the other; ShowPage swaps the sizes.
         tab->gameObject().rectTransform()->Place({0, 1}, {0, 0}, {Theme::Margin + static_cast<float>(i) * 312, -136},
                                                  {300, i == 0 ? 52.0f : 42.0f});
@@ -137,10 +135,10 @@ GameObject* BuildFinanceReport() {
         b->onClick.AddListener(*screen, [screen, series] { screen->OpenChart(series); });
     }
 
-    engine::Button* help = ReportLayout::FooterButton(*sheet, "HelpButton", -SheetWidth / 2 + 150, 220);
+    engine::Button* help = ReportLayout::FooterButton(*sheet, "HelpButton", SheetWidth / 2 - 150, 220, Theme::SecondaryFace);
     screen->captions.emplace_back(UiKit::Caption(*help), "help");
     help->onClick.AddListener(*screen, [screen] { screen->ShowHelp(); });
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->captions.emplace_back(UiKit::Caption(*close), "close");
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
@@ -347,11 +345,11 @@ void FinanceReportScreen::ShowPage(int page) {
         if (o) o->SetActive(!one);
     for (GameObject* o : {pageOneObjectA, pageOneObjectB})
         if (o) o->SetActive(one);
-    // The tab shown takes the raised size and face and cannot be pressed again.
+    // The tab shown takes the raised size and the chosen face and cannot be pressed again.
     for (size_t i = 0; i < 2; ++i) {
         const bool shown = static_cast<int>(i) == page;
         if (engine::Button* tab = tabButtons[i]) {
-            if (auto* face = dynamic_cast<engine::Image*>(tab->targetGraphic())) face->SetColor(tabSprites[shown ? 0 : 1]);
+            UiKit::PaintChosen(tab, shown);
             tab->SetInteractable(!shown);
         }
         if (tabRects[i]) tabRects[i]->SetSizeDelta(one == (i == 0) ? tabSizeOne : tabSizeZero);

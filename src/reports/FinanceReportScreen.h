@@ -69,7 +69,6 @@ public:
     std::array<engine::RectTransform*, 2> tabRects{};
     std::array<engine::Button*, 2> tabButtons{};
     // The tab faces: [0] the tab shown, [1] the other.
-    std::array<engine::Color, 2> tabSprites{};
     engine::Text* dateLabel = nullptr;
     // Every caption of the screen with its key in the screen's string table.
     std::vector<std::pair<engine::Text*, std::string>> captions;

@@ -111,7 +111,7 @@ GameObject* BuildPanel() {
 
     for (int t = 0; t < 2; ++t) {
         engine::Button* tab =
-            UiKit::ColouredButton(*sheet, t == 0 ? "BuyTab" : "SellTab", "", Theme::BodySize, Theme::SkyBlue);
+            UiKit::Choice(*sheet, t == 0 ? "BuyTab" : "SellTab", "", Theme::BodySize);
         tab->gameObject().rectTransform()->Place(
             {0, 1}, {0, 1}, {LeftX + static_cast<float>(t) * (OpenTab.x + Theme::Gap), -TabY}, OpenTab);
         s->tabButtons[static_cast<size_t>(t)] = tab;
@@ -126,7 +126,7 @@ GameObject* BuildPanel() {
     chart->rectTransform()->Place({0, 1}, {0, 1}, {ChartX, -HeaderTop - 44}, {ChartW, 380});
     s->chartArea = UiKit::Face(*chart, Theme::Glass.WithAlpha(0.08f), Theme::RadiusMedium);
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", SheetSize.x / 2 - 24 - 120, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     s->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*s, [s] { s->Close(); });
@@ -193,8 +193,7 @@ void FuelStockPanel::RefreshPage() {
         engine::Button* tab = tabButtons[static_cast<size_t>(m)];
         tab->gameObject().rectTransform()->SetSizeDelta(open ? OpenTab : OtherTab);
         tab->SetInteractable(!open);
-        if (auto* face = dynamic_cast<engine::Image*>(tab->targetGraphic()))
-            face->SetColor(open ? Theme::Teal : Theme::SkyBlue);
+        UiKit::PaintChosen(tab, open);
     }
     const GameManager& gm = *manager;
     const Page& page = pages[static_cast<size_t>(mode)];

@@ -48,7 +48,7 @@ GameObject* BuildPanel() {
     p->captionLabels[2] =
         UiKit::Label(*note, "Text", "", Theme::SmallSize + 2, Theme::OnDark, TextAnchor::MiddleCenter);
     p->captionLabels[2]->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize + 2);
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     p->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*p, [p] { p->Close(); });

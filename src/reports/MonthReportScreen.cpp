@@ -64,7 +64,7 @@ GameObject* BuildMonthReport() {
         ReportLayout::FitOneLine(*line->change, Theme::BodySize);
     }
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->SaveMonth(); });

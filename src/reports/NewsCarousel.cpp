@@ -106,7 +106,7 @@ GameObject* BuildCarousel() {
     UiKit::Label(*carousel->emptyNotice, "Text", "", Theme::BodySize, Theme::OnDark);
     carousel->emptyNotice->SetActive(false);
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     carousel->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*carousel, [carousel] { carousel->Close(); });

@@ -80,10 +80,10 @@ GameObject* BuildList() {
     UiKit::Label(*screen->emptyNotice, "Text", "", Theme::BodySize, Theme::Ink);
     screen->emptyNotice->SetActive(false);
 
-    screen->deleteAllButton = ReportLayout::FooterButton(*sheet, "DeleteAllButton", -170, 280);
+    screen->deleteAllButton = ReportLayout::FooterButton(*sheet, "DeleteAllButton", 170, 280, Theme::DestructiveFace);
     screen->labelB = UiKit::Caption(*screen->deleteAllButton);
     screen->deleteAllButton->onClick.AddListener(*screen, [screen] { screen->AskDeleteAll(); });
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 170, 280);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton", 280);
     DialogFrame::Answers(close->gameObject(), {}, {close});
     screen->labelC = UiKit::Caption(*close);
     close->onClick.AddListener(*screen, [screen] { screen->OnCloseButton(); });

@@ -84,7 +84,7 @@ GameObject* BuildOverview() {
     o->totalCostLabel = Cell(*total, "Value", CostX, CostW, Theme::BodySize, TextAnchor::MiddleRight);
     o->totalCostLabel->SetFontStyle(engine::FontStyle::Bold);
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     o->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*o, [o] { o->Close(); });

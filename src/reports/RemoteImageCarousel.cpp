@@ -85,7 +85,7 @@ GameObject* BuildViewer() {
     viewer->hintLabel = UiKit::Label(*Line(*sheet, "Hint", Theme::Margin + 52, 24), "Text", "", Theme::SmallSize,
                                      Theme::OnDark.WithAlpha(0.8f));
 
-    engine::Button* close = ReportLayout::FooterButton(*sheet, "CloseButton", 0, 240);
+    engine::Button* close = DialogFrame::WayOut(*sheet, "CloseButton");
     DialogFrame::Answers(close->gameObject(), {}, {close});
     viewer->closeLabel = UiKit::Caption(*close);
     close->onClick.AddListener(*viewer, [viewer] { viewer->OnCloseButton(); });

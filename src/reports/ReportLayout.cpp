@@ -122,8 +122,9 @@ Text* ReportLayout::RowCell(GameObject& row, const std::string& name, float x, f
     return t;
 }
 
-engine::Button* ReportLayout::FooterButton(GameObject& sheet, const std::string& name, float x, float width) {
-    engine::Button* button = UiKit::ColouredButton(sheet, name, "", Theme::ButtonSize, Theme::SkyBlue);
+engine::Button* ReportLayout::FooterButton(GameObject& sheet, const std::string& name, float x, float width,
+                                           engine::Color face) {
+    engine::Button* button = UiKit::ColouredButton(sheet, name, "", Theme::ButtonSize, face);
     button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {x, Theme::Margin}, {width, Theme::ButtonHeight});
     return button;
 }

@@ -63,7 +63,8 @@ public:
     static engine::Text* RowCell(engine::GameObject& row, const std::string& name, float x, float width, int size,
                                  engine::TextAnchor align);
     // A button on the sheet's bottom edge, `x` from its centre.
-    static engine::Button* FooterButton(engine::GameObject& sheet, const std::string& name, float x, float width);
+    static engine::Button* FooterButton(engine::GameObject& sheet, const std::string& name, float x, float width,
+                                        engine::Color face = Theme::SkyBlue);
 
     static constexpr float LinePitch = 40;
     static constexpr float PictureWidth = 26;

@@ -118,6 +118,7 @@ GameObject* BuildScreen() {
     engine::Button* close = UiKit::Secondary(*sheet, "CloseButton", "", Theme::BodySize);
     DialogFrame::Answers(*sheet, {}, {close});
     close->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -Theme::Gap - 4}, {150, 48});
+    close->gameObject().AddComponent<DialogFrame::WayOutMark>();
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });
     screen->closeLabel = UiKit::Caption(*close);
 

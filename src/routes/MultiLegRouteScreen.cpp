@@ -322,10 +322,7 @@ void MultiLegRouteScreen::Refresh() {
     const int b = secondLeg ? plan[2] : plan[1];
     paidOptionButton->gameObject().SetActive(Rules::PaidOptionOffered(gm, a, b));
 
-    for (int p = 0; p < 2; ++p) {
-        auto* face = static_cast<engine::Image*>(tabs[static_cast<size_t>(p)]->targetGraphic());
-        face->SetColor(p == openPage ? Theme::Teal : Theme::DarkGray);
-    }
+    for (int p = 0; p < 2; ++p) UiKit::PaintChosen(tabs[static_cast<size_t>(p)], p == openPage);
     for (int item = 0; item < Rules::ItemCount; ++item) {
         bool held = false;
         for (int32_t s : slotItems) held = held || (item != 0 && s == item);
@@ -333,9 +330,7 @@ void MultiLegRouteScreen::Refresh() {
     }
     for (int c = 0; c < OptionCellCount; ++c) {
         const bool on = optionChosen[static_cast<size_t>(c + 1)];
-        engine::Button& cell = *optionCells[static_cast<size_t>(c)];
-        static_cast<engine::Image*>(cell.targetGraphic())->SetColor(on ? Theme::Teal : Theme::White);
-        UiKit::Caption(cell)->SetColor(on ? Theme::OnDark : Theme::Ink);
+        UiKit::PaintChosen(optionCells[static_cast<size_t>(c)], on);
     }
 
     const std::string suffix = table.Get("suffix");

@@ -168,10 +168,7 @@ std::string RouteBatchEditScreen::ClassValueText(int c) const {
 
 void RouteBatchEditScreen::Refresh() {
     for (int t = 0; t < 4; ++t) {
-        auto* face = static_cast<engine::Image*>(basisTabs[static_cast<size_t>(t)]->targetGraphic());
-        const bool on = t == settings.loadFactorBasis + 1;
-        face->SetColor(on ? Theme::Teal : Theme::ButtonFace);
-        UiKit::Caption(*basisTabs[static_cast<size_t>(t)])->SetColor(on ? Theme::OnDark : Theme::ButtonCaption);
+        UiKit::PaintChosen(basisTabs[static_cast<size_t>(t)], t == settings.loadFactorBasis + 1);
     }
     const int32_t f = settings.flightsChange;
     const std::string flights = f > 0 ? fmt::format("+{}", f) : fmt::format("{}", f);

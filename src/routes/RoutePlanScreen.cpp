@@ -79,7 +79,7 @@ GameObject* BuildScreen(const char* name, int airports) {
     screen->titleLabel = Line(*sheet, "Title", {Theme::Margin + 60, 14}, {560, 56}, Theme::HeadingSize, true);
     screen->titleLabel->SetColor(Theme::Teal);
     screen->closeButton = DialogFrame::Action(*sheet, "CloseButton", {SheetWidth - Theme::Margin - 160, 18}, {160, 48},
-                                              Theme::Teal);
+                                              Theme::SecondaryFace);
     DialogFrame::Answers(screen->closeButton->gameObject(), {}, {screen->closeButton});
     screen->closeButton->onClick.AddListener(*screen, [screen] { screen->Close(); });
     screen->noticeButton = DialogFrame::Action(*sheet, "NoticeButton", {SheetWidth - Theme::Margin - 220, 18}, {48, 48},

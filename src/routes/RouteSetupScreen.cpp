@@ -162,7 +162,7 @@ GameObject* BuildScreen() {
                                                Theme::SecondaryFace);
     screen->cancelButton->onClick.AddListener(*screen, [screen] { screen->Cancel(); });
     screen->backButton = DialogFrame::Action(*sheet, "BackButton", {SheetWidth - 2 * Theme::Margin - 400 - Theme::Gap, bottom},
-                                             {200, Theme::ButtonHeight}, Theme::Teal);
+                                             {200, Theme::ButtonHeight}, Theme::SecondaryFace);
     screen->backButton->onClick.AddListener(*screen, [screen] { screen->Back(); });
     screen->nextButton = DialogFrame::Action(*sheet, "NextButton", {SheetWidth - Theme::Margin - 200, bottom},
                                              {200, Theme::ButtonHeight}, Theme::Teal);

@@ -47,7 +47,7 @@ GameObject* Build() {
     UiKit::Face(*hintBox, Theme::Shade, Theme::RadiusSmall);
     screen->hint = UiKit::Label(*hintBox, "Text", "", Theme::SmallSize, Theme::OnDark);
     screen->hint->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
-    screen->backButton = UiKit::ColouredButton(*root, "BackButton", "", Theme::ButtonSize, Theme::SkyBlue);
+    screen->backButton = UiKit::Secondary(*root, "BackButton", "", Theme::ButtonSize);
     GameObject& back = screen->backButton->gameObject();
     back.rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     back.rectTransform()->SetPivot({0, 0});

@@ -97,7 +97,8 @@ GameObject* BuildScreen() {
         o->SetActive(false);
     }
 
-    engine::Button* back = BarButton(*root, "BackButton", "Back", {0, 0}, {Theme::Margin, Theme::Margin});
+    engine::Button* back = UiKit::Secondary(*root, "BackButton", "Back");
+    back->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     DialogFrame::Answers(back->gameObject(), {}, {back});
     screen->previousButton =
         BarButton(*root, "PreviousButton", "Previous", {1, 0}, {-Theme::Margin * 2 - 220, Theme::Margin});

@@ -51,7 +51,7 @@ GameObject* BuildScreen() {
     screen->headings[3] = DialogFrame::Label(*f.sheet, "CounterHeading", {Theme::Margin, 418}, {160, 30}, Theme::SmallSize, Theme::Ink);
     screen->counterLabel = DialogFrame::Label(*f.sheet, "Counter", {Theme::Margin + 160, 418}, {200, 30}, Theme::SmallSize, Theme::Ink);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    engine::Button* close = DialogFrame::Action(*f.sheet, "CloseButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight}, Theme::DarkGray);
+    engine::Button* close = DialogFrame::WayOut(*f.sheet, "CloseButton");
     UiKit::Caption(*close)->SetText("Close");
     screen->submitButton = DialogFrame::Action(*f.sheet, "SubmitButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                                {240, Theme::ButtonHeight}, Theme::Teal);
@@ -140,9 +140,7 @@ void RecordEntryScreen::Refresh() {
     } else {
         ButtonLook::Enable(submitButton);
     }
-    if (toggleButton)
-        if (auto* face = static_cast<engine::Image*>(toggleButton->targetGraphic()))
-            face->SetColor(specialTitleOn ? Theme::Teal : Theme::DarkGray);
+    UiKit::PaintChosen(toggleButton, specialTitleOn);
     if (!specialTitleOn) savedTitle = titleMirror;
 }
 

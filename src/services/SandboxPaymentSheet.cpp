@@ -41,7 +41,7 @@ GameObject* BuildSheet() {
     engine::Button* pay = UiKit::ColouredButton(*card, "PayButton", "Pay", Theme::ButtonSize, Theme::SkyBlue);
     pay->gameObject().rectTransform()->Place({0.5f, 0}, {1, 0}, {-Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     pay->onClick.AddListener(*sheet, [sheet] { sheet->Pay(); });
-    engine::Button* cancel = UiKit::Button(*card, "CancelButton", "Cancel", Theme::ButtonSize);
+    engine::Button* cancel = UiKit::Secondary(*card, "CancelButton", "Cancel", Theme::ButtonSize);
     DialogFrame::Answers(cancel->gameObject(), {}, {cancel});
     cancel->gameObject().rectTransform()->Place({0.5f, 0}, {0, 0}, {Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     cancel->onClick.AddListener(*sheet, [sheet] { sheet->Cancel(); });

@@ -51,8 +51,7 @@ GameObject* BuildCompanyNameDialog() {
                                              {labelWidth, Theme::ButtonHeight}, Theme::BodySize, Theme::Ink);
     dialog->secondInput = MirroredEntry(*f.sheet, "SecondInput", 170, &dialog->secondMirror);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    dialog->cancelButton = DialogFrame::Action(*f.sheet, "CancelButton", {Theme::Margin, buttonY},
-                                               {240, Theme::ButtonHeight}, Theme::DarkGray);
+    dialog->cancelButton = DialogFrame::WayOut(*f.sheet, "CancelButton");
     dialog->okButton = DialogFrame::Action(*f.sheet, "OkButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                            {240, Theme::ButtonHeight}, Theme::Teal);
     dialog->okLabel = UiKit::Caption(*dialog->okButton);

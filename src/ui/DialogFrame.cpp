@@ -86,24 +86,36 @@ engine::Button* DialogFrame::Action(GameObject& sheet, const std::string& name, 
     return b;
 }
 
-engine::Button* DialogFrame::Choice(GameObject& sheet, const std::string& name, Vector2 topLeft, float width) {
-    engine::Button* b = UiKit::Button(sheet, name, "", Theme::BodySize);
-    b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, {width, Theme::RowHeight});
-    PaintChoice(b, false);
+engine::Button* DialogFrame::WayOut(GameObject& sheet, const std::string& name, float width) {
+    engine::Button* b = UiKit::Secondary(sheet, name, "", Theme::ButtonSize);
+    MakeWayOut(*b, width);
     return b;
 }
 
-void DialogFrame::PaintChoice(engine::Button* choice, bool chosen) {
-    if (!choice) return;
-    if (auto* face = dynamic_cast<engine::Image*>(choice->targetGraphic()))
-        face->SetColor(chosen ? Theme::Teal : Theme::Well);
-    if (engine::Text* caption = UiKit::Caption(*choice)) caption->SetColor(chosen ? Theme::OnDark : Theme::Ink);
+void DialogFrame::MakeWayOut(engine::Button& button, float width) {
+    button.gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {width, Theme::ButtonHeight});
+    if (auto* face = dynamic_cast<engine::Image*>(button.targetGraphic())) {
+        face->SetColor(Theme::SecondaryFace);
+        face->SetOutline(Theme::SecondaryFace, 0);
+    }
+    if (engine::Text* caption = UiKit::Caption(button)) caption->SetColor(Theme::OnDark);
+    if (!button.GetComponent<WayOutMark>()) button.gameObject().AddComponent<WayOutMark>();
 }
+
+engine::Button* DialogFrame::Choice(GameObject& sheet, const std::string& name, Vector2 topLeft, float width) {
+    engine::Button* b = UiKit::Choice(sheet, name, "", Theme::BodySize);
+    b->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, {width, Theme::RowHeight});
+    return b;
+}
+
+void DialogFrame::PaintChoice(engine::Button* choice, bool chosen) { UiKit::PaintChosen(choice, chosen); }
 
 engine::Toggle* DialogFrame::GroupToggle(GameObject& sheet, const std::string& name, Vector2 topLeft,
                                          engine::ToggleGroup& group, engine::Text** caption) {
     GameObject* o = Placed(sheet, name, topLeft, {ChoiceWidth, Theme::RowHeight});
-    UiKit::Face(*o, Theme::Well, Theme::RadiusSmall)->SetRaycastTarget(true);
+    engine::Image* well = UiKit::Face(*o, Theme::ChoiceFace, Theme::RadiusSmall);
+    well->SetRaycastTarget(true);
+    well->SetOutline(Theme::Rim, Theme::RimWidth);
     // The teal face over the well is the toggle's check graphic: shown while on.
     engine::Image* on = UiKit::Face(*UiKit::Node(*o, "On"), Theme::Teal, Theme::RadiusSmall);
     auto* toggle = o->AddComponent<engine::Toggle>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -55,6 +56,16 @@ public:
     // A button placed in the sheet: a coloured face and a white caption.
     static engine::Button* Action(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
                                   engine::Vector2 size, engine::Color face);
+    // The one way out of a dialog or a report (its Close, Cancel, No or
+    // Back): a secondary button in the sheet's lower left corner, the same
+    // place on every one, so that a player never looks for it; the answer the
+    // dialog is for stands at the right end of that row. (A full window, a
+    // list or a browser, closes by the x in its upper right corner instead,
+    // beside its help.) Either carries a WayOutMark, whatever its name.
+    static engine::Button* WayOut(engine::GameObject& sheet, const std::string& name, float width = 240);
+    struct WayOutMark : engine::Component {};
+    // Makes a button built for another place the sheet's way out.
+    static void MakeWayOut(engine::Button& button, float width = 240);
     // A choice among a row of choices: the well's face, or the teal one while chosen.
     static engine::Button* Choice(engine::GameObject& sheet, const std::string& name, engine::Vector2 topLeft,
                                   float width = ChoiceWidth);

@@ -39,10 +39,7 @@ GameObject* BuildInfoPopup() {
                                      {SheetSize.x - 2 * Theme::Margin, SheetSize.y - 150 - 2 * Theme::Margin - Theme::ButtonHeight},
                                      Theme::BodySize, Theme::Ink);
     popup->body->SetAlignment(engine::TextAnchor::UpperLeft);
-    popup->closeButton = DialogFrame::Action(
-        *f.sheet, "CloseButton",
-        {SheetSize.x - Theme::Margin - 240, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
-        {240, Theme::ButtonHeight}, Theme::Teal);
+    popup->closeButton = DialogFrame::WayOut(*f.sheet, "CloseButton");
     popup->closeButton->onClick.AddListener(*popup, [popup] { popup->Close(); });
     return f.root;
 }

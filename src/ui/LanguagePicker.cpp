@@ -51,8 +51,7 @@ GameObject* BuildLanguagePicker() {
     picker->noteLabel = DialogFrame::Label(*f.sheet, "Note", {Theme::Margin, textTop + 56}, {textWidth, 60},
                                            Theme::BodySize, Theme::Ink);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    engine::Button* cancel = DialogFrame::Action(*f.sheet, "CancelButton", {Theme::Margin, buttonY},
-                                                 {240, Theme::ButtonHeight}, Theme::DarkGray);
+    engine::Button* cancel = DialogFrame::WayOut(*f.sheet, "CancelButton");
     cancel->onClick.AddListener(*picker, [picker] { picker->Cancel(); });
     picker->cancelObject = &cancel->gameObject();
     picker->okButton = DialogFrame::Action(*f.sheet, "OkButton", {SheetSize.x - Theme::Margin - 240, buttonY},

@@ -51,6 +51,7 @@ ListKit::TopBar ListKit::Top(GameObject& sheet, const std::string& helpName, eng
     TopBar bar{};
     bar.heading = Heading(sheet, headingHeight, headingRightInset);
     bar.close = CornerButton(sheet, "CloseButton", "", Theme::SecondaryFace, {-Theme::Margin, y}, closeSize);
+    bar.close->gameObject().AddComponent<DialogFrame::WayOutMark>();
     bar.help = CornerButton(sheet, helpName, "?", Theme::Teal, {-Theme::Margin - closeSize.x - Theme::Gap, y},
                             {closeSize.y + 8, closeSize.y});
     DialogFrame::Answers(sheet, {}, {bar.close});
@@ -65,8 +66,8 @@ engine::Button* ListKit::HeadButton(GameObject& parent, const std::string& name,
 }
 
 void ListKit::SortLook(engine::Button& button, engine::Text* caption, bool active) {
-    static_cast<engine::Image*>(button.targetGraphic())->SetColor(active ? Theme::Yellow : Theme::Teal);
-    if (caption) caption->SetColor(active ? Theme::Ink : Theme::OnDark);
+    UiKit::PaintChosen(&button, active);
+    if (caption && caption != UiKit::Caption(button)) caption->SetColor(active ? Theme::OnDark : Theme::Ink);
 }
 
 GameObject* ListKit::Row(engine::Transform& parent, const std::string& name, float width, float height) {

@@ -30,8 +30,7 @@ GameObject* BuildPage() {
     page->pathLabel =
         DialogFrame::Label(*f.sheet, "Path", {Theme::Margin, 150}, {width, 60}, Theme::SmallSize, Theme::Ink);
     page->closeButton =
-        DialogFrame::Action(*f.sheet, "CloseButton", {(SheetSize.x - 240) / 2, SheetSize.y - Theme::Margin - Theme::ButtonHeight},
-                            {240, Theme::ButtonHeight}, Theme::Teal);
+        DialogFrame::WayOut(*f.sheet, "CloseButton");
     page->closeButton->onClick.AddListener(*page, [page] { page->Close(); });
     DialogFrame::Answers(*f.root, {}, {page->closeButton});
     return f.root;

@@ -28,8 +28,7 @@ GameObject* BuildQuitDialog() {
     dialog->labels[1] = DialogFrame::Label(*f.sheet, "Question", {Theme::Margin, 86},
                                            {SheetSize.x - 2 * Theme::Margin, 80}, Theme::BodySize, Theme::Ink);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    dialog->noButton = DialogFrame::Action(*f.sheet, "NoButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight},
-                                           Theme::DarkGray);
+    dialog->noButton = DialogFrame::WayOut(*f.sheet, "NoButton");
     dialog->yesButton = DialogFrame::Action(*f.sheet, "YesButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                             {240, Theme::ButtonHeight}, Theme::Teal);
     dialog->labels[2] = UiKit::Caption(*dialog->yesButton);

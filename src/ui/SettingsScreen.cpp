@@ -7,6 +7,7 @@
 #include "actions/company/SetAutoReplacement.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -97,10 +98,11 @@ GameObject* BuildSettingsScreen() {
     screen->autosaveStepper = stepper;
 
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    screen->closeButton = DialogFrame::Action(sheet, "CloseButton", {Theme::Margin, buttonY}, {240, Theme::ButtonHeight},
-                                              Theme::DarkGray);
-    screen->languageButton = DialogFrame::Action(sheet, "LanguageButton", {(SheetSize.x - 240) / 2, buttonY},
-                                                 {240, Theme::ButtonHeight}, Theme::Teal);
+    screen->closeButton = DialogFrame::WayOut(sheet, "CloseButton");
+    // The language list is another view of the settings, not their answer: a plain button.
+    screen->languageButton = UiKit::Button(sheet, "LanguageButton", "");
+    screen->languageButton->gameObject().rectTransform()->Place({0, 1}, {0, 1}, {(SheetSize.x - 240) / 2, -buttonY},
+                                                                {240, Theme::ButtonHeight});
     screen->applyButton = DialogFrame::Action(sheet, "ApplyButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                               {240, Theme::ButtonHeight}, Theme::Teal);
 
@@ -128,16 +130,11 @@ GameObject* BuildSettingsScreen() {
     return f.root;
 }
 
-// The switch of music or sound: the teal face and a white caption while on,
-// the greyed face and its dark caption while off.
+// The switch of music or sound, a choice: chosen while on.
 void PaintSwitch(engine::Button* button, bool on, const TextTable* texts) {
     if (!button) return;
-    if (auto* face = dynamic_cast<engine::Image*>(button->targetGraphic()))
-        face->SetColor(on ? Theme::Teal : Theme::DisabledFace);
-    if (engine::Text* caption = UiKit::Caption(*button)) {
-        caption->SetColor(on ? Theme::OnDark : Theme::DisabledCaption);
-        if (texts) caption->SetText(texts->Get(on ? "on" : "off"));
-    }
+    UiKit::PaintChosen(button, on);
+    if (engine::Text* caption = UiKit::Caption(*button); caption && texts) caption->SetText(texts->Get(on ? "on" : "off"));
 }
 
 int OnIndex(const std::array<engine::Toggle*, 2>& toggles) {

@@ -32,8 +32,7 @@ GameObject* BuildTextEntryDialog() {
     dialog->input->SetCharacterLimit(TypedText::MaxChars);
     dialog->hintLabel = DialogFrame::Label(*f.sheet, "Hint", {Theme::Margin, 150}, {width, 40}, Theme::SmallSize, Theme::Bad);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
-    dialog->cancelButton = DialogFrame::Action(*f.sheet, "CancelButton", {Theme::Margin, buttonY},
-                                               {240, Theme::ButtonHeight}, Theme::DarkGray);
+    dialog->cancelButton = DialogFrame::WayOut(*f.sheet, "CancelButton");
     dialog->okButton = DialogFrame::Action(*f.sheet, "OkButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                            {240, Theme::ButtonHeight}, Theme::Teal);
     dialog->input->onValueChanged.AddListener(*dialog, [dialog](const std::string& t) { dialog->OnEdited(t); });

@@ -21,6 +21,13 @@ inline constexpr engine::Color Teal = Of(Palette::Teal);
 inline constexpr engine::Color DarkGray = Of(Palette::DarkGray);
 
 // ---- faces and inks ----
+// Light and dark sheets, one rule: a window where the player sets, picks or
+// answers something (a dialog, a form, a picker, the shop, the save slots)
+// is a light Paper sheet with Ink text and the teal Heading; what lies over
+// the globe or a scene and reads out the world (the HUD and its bars, the
+// globe's panels, the lists and reports of figures, the month, a message) is
+// a dark Plate with OnDark text and a white heading. A sheet keeps one kind
+// all over; its buttons follow the button language on either.
 inline constexpr engine::Color White = engine::Color::white();
 // A light card or sheet, and the dark text on it.
 inline constexpr engine::Color Paper{0.97f, 0.98f, 1.0f, 1.0f};
@@ -55,14 +62,24 @@ inline constexpr engine::Color BackdropBottom{0.86f, 0.90f, 0.95f, 1.0f};
 inline constexpr engine::Color Good{0.05f, 0.45f, 0.15f, 1.0f};
 inline constexpr engine::Color Bad{0.75f, 0.10f, 0.05f, 1.0f};
 inline constexpr engine::Color Watch{0.60f, 0.40f, 0.0f, 1.0f};
-// The faces of the button language, each with a white caption: the primary
-// face for the one action a window is for (OK, Yes, Apply, Buy), the
-// secondary for the ways back (Close, Cancel, No, Back), never white on a
-// light sheet, the destructive for what gives something up (Sell, Delete).
-// Toggles and tabs are choices: the well's face, the teal one while chosen.
+// The button language, the same on every screen (UiKit):
+// - primary: the one action a window is for (OK, Yes, Apply, Buy, Next), a
+//   teal face with a white caption;
+// - secondary: the ways back and the side errands (Close, Cancel, No, Back,
+//   Help), a dark grey face with a white caption; a way back never wears the
+//   primary face, and a dialog's one way out stands at the left end of its
+//   bottom row (DialogFrame::WayOut);
+// - destructive: what gives something up (Sell, Delete, Give up), red;
+// - plain (UiKit::Button, white inside a rim with a teal caption): a button
+//   that opens another view of the same thing (By type, a chart, ?);
+// - choices (toggles, tabs, chips, switches): the well's face with the ink
+//   while not chosen, the teal face with a white caption while chosen, so the
+//   chosen one of a row always shows.
 inline constexpr engine::Color PrimaryFace = Teal;
 inline constexpr engine::Color SecondaryFace = DarkGray;
 inline constexpr engine::Color DestructiveFace = Bad;
+inline constexpr engine::Color ChoiceFace = Well;
+inline constexpr engine::Color ChosenFace = Teal;
 // The five colour tags a player can put on a route: yellow, red, blue, green, magenta.
 inline constexpr engine::Color TagColours[5] = {{240 / 255.0f, 240 / 255.0f, 0, 1},
                                                  {240 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1},

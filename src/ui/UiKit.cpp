@@ -69,6 +69,21 @@ engine::Button* UiKit::Destructive(GameObject& parent, const std::string& name, 
     return ColouredButton(parent, name, caption, size, Theme::DestructiveFace);
 }
 
+engine::Button* UiKit::Choice(GameObject& parent, const std::string& name, const std::string& caption, int size) {
+    engine::Button* button = Button(parent, name, caption, size);
+    PaintChosen(button, false);
+    return button;
+}
+
+void UiKit::PaintChosen(engine::Button* choice, bool chosen) {
+    if (!choice) return;
+    if (auto* face = dynamic_cast<engine::Image*>(choice->targetGraphic())) {
+        face->SetColor(chosen ? Theme::ChosenFace : Theme::ChoiceFace);
+        face->SetOutline(chosen ? Theme::ChosenFace : Theme::Rim, Theme::RimWidth);
+    }
+    if (engine::Text* text = Caption(*choice)) text->SetColor(chosen ? Theme::OnDark : Theme::Ink);
+}
+
 engine::Text* UiKit::Caption(engine::Button& button) {
     engine::Transform* label = button.gameObject().transform().Find("Label");
     return label ? label->gameObject().GetComponent<engine::Text>() : nullptr;

@@ -39,6 +39,11 @@ public:
                                      int size = 30);
     static engine::Button* Destructive(engine::GameObject& parent, const std::string& name,
                                        const std::string& caption, int size = 30);
+    // A choice of a row (toggle, tab, chip, switch) in the theme's choice
+    // look; PaintChosen shows whether it is the chosen one.
+    static engine::Button* Choice(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                                  int size = 24);
+    static void PaintChosen(engine::Button* choice, bool chosen);
     // The caption of a button made by Button.
     static engine::Text* Caption(engine::Button& button);
 };

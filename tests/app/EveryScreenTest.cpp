@@ -2,7 +2,8 @@
 // month (an aircraft bought, a route flown, an airport owned): each one is
 // instantiated, woken, started and laid out at both window sizes with no
 // warning or error in the log, its root stays up, every text fits its box at no less than
-// the theme's smallest size and reads against the face behind it, and it goes again cleanly. The paths come from the engine's list, so a
+// the theme's smallest size and reads against the face behind it, a dialog has its one
+// way out in its corner, and it goes again cleanly. The paths come from the engine's list, so a
 // screen registered tomorrow is built here without a line more.
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@
 
 #include "app/EveryScreenWorld.h"
 #include "app/GameScenes.h"
+#include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/Image.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -33,6 +36,8 @@
 #include "reports/AutoSizeNotice.h"
 #include "support/OpenedUrls.h"
 #include "support/ScreenProbe.h"
+#include "ui/DialogFrame.h"
+#include "ui/Theme.h"
 #include "ui/UiFixture.h"
 
 namespace {
@@ -106,6 +111,78 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
+// Dialogs with no way out of their own, each with its reason.
+const struct {
+    std::string_view path;
+    const char* why;
+} NoWayOut[] = {
+    {"ui/OptionsPanel", "its one answer, Apply, closes it (Escape applies too)"},
+    {"company/AirlineSetupScreen", "a step of a new game, left by confirming it (the title flow leads back)"},
+};
+
+void Buttons(engine::GameObject& o, std::vector<engine::Button*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* b = o.GetComponent<engine::Button>()) out.push_back(b);
+    for (int i = 0; i < o.transform().childCount(); ++i) Buttons(o.transform().GetChild(i)->gameObject(), out);
+}
+
+// A window with a sheet over its shade (a dialog, a report, a list) has one
+// way out, in one place: a secondary button in the sheet's lower left corner
+// (a dialog's, a report's) or upper right one (a full window's), and no other
+// button named as one.
+void ExpectOneWayOutInTheCorner(GameObject& root, const std::string& path) {
+    engine::Transform* sheet = root.transform().Find("Sheet");
+    if (!sheet || !root.transform().Find("Shade")) return;
+    std::vector<engine::Button*> buttons;
+    Buttons(sheet->gameObject(), buttons);
+    std::vector<engine::Button*> ways;
+    for (engine::Button* b : buttons) {
+        const std::string& name = b->gameObject().name();
+        const bool marked = b->GetComponent<DialogFrame::WayOutMark>() != nullptr;
+        if (marked) ways.push_back(b);
+        EXPECT_TRUE(marked || (name != "CloseButton" && name != "CancelButton" && name != "NoButton"))
+            << path << ": " << name << " is a way out but not the dialog's own";
+    }
+    for (const auto& none : NoWayOut)
+        if (none.path == path) {
+            EXPECT_TRUE(ways.empty()) << path << " has a way out now: drop it from NoWayOut";
+            return;
+        }
+    ASSERT_EQ(ways.size(), 1u) << path << " has " << ways.size() << " ways out";
+    const auto frame = sheet->gameObject().rectTransform()->GetWorldCorners();
+    const auto button = ways[0]->gameObject().rectTransform()->GetWorldCorners();
+    // A dialog's lower left corner, or a full window's upper right one.
+    const float corner = (Theme::Margin + 1) * engine::Canvas::ScaleFactor();
+    const bool lowerLeft = button[0].x - frame[0].x <= corner && button[0].y - frame[0].y <= corner;
+    const bool upperRight = frame[2].x - button[2].x <= corner && frame[2].y - button[2].y <= corner;
+    EXPECT_TRUE(lowerLeft || upperRight) << path << ": the way out is not in a corner of its sheet";
+    const auto* face = dynamic_cast<const engine::Image*>(ways[0]->targetGraphic());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->color() == Theme::SecondaryFace || face->color() == Theme::DisabledFace)
+        << path << ": the way out wears another face than the secondary";
+}
+
+// A way back (Close, Cancel, No, Back) never looks like the action a screen
+// is for: it wears the secondary face (or the greyed one), on every screen.
+bool NamedAWayBack(std::string_view name) {
+    if (name.size() > 6 && name.substr(name.size() - 6) == "Button") name.remove_suffix(6);
+    for (std::string_view way : {"Close", "Cancel", "No", "Back"})
+        if (name == way) return true;
+    return false;
+}
+
+void ExpectWaysBackSecondary(GameObject& root, const std::string& path) {
+    std::vector<engine::Button*> buttons;
+    Buttons(root, buttons);
+    for (engine::Button* b : buttons) {
+        if (!NamedAWayBack(b->gameObject().name())) continue;
+        const auto* face = dynamic_cast<const engine::Image*>(b->targetGraphic());
+        if (!face || !face->enabled()) continue;
+        EXPECT_TRUE(face->color() == Theme::SecondaryFace || face->color() == Theme::DisabledFace)
+            << path << ": " << b->gameObject().name() << " does not wear the secondary face";
+    }
+}
+
 class EveryScreenTest : public UiTest, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
@@ -163,6 +240,8 @@ TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
     screenprobe::ExpectTextInsideBoxes(*root);
     screenprobe::ExpectReadableText(*root);
     screenprobe::ExpectNoTextBelowSmallest(*root);
+    ExpectOneWayOutInTheCorner(*root, path);
+    ExpectWaysBackSecondary(*root, path);
     EXPECT_EQ(log.problems(), std::vector<std::string>{}) << path << " as it was built, started and laid out";
 
     GameObject::Destroy(root);

@@ -219,7 +219,7 @@ TEST_F(RouteListScreenTest, SortButtonsFlipTheirOwnColumnAndTheChoiceOutlivesThe
     EXPECT_TRUE(gm->lists.routes.sort.descending);
     EXPECT_EQ(list->fareDisplayMode, 1);
     EXPECT_EQ(UiHarness::Find("RouteListScreen/Window/Heads/Sort0")->GetComponent<engine::Image>()->color(),
-              Theme::Yellow)
+              Theme::ChosenFace)
         << "the sorted column is marked";
 }
 

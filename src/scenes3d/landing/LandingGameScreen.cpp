@@ -168,7 +168,7 @@ GameObject* Build() {
     s->resultTitle->SetFontStyle(engine::FontStyle::Bold);
     s->resultReason = line("Reason", -90, 56, Theme::BodySize);
     s->resultIndicator = line("Indicator", -150, 56, Theme::ButtonSize);
-    engine::Button* back = UiKit::Primary(*s->resultPanel, "BackButton", "");
+    engine::Button* back = UiKit::Secondary(*s->resultPanel, "BackButton", "");
     back->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {360, Theme::ButtonHeight});
     back->onClick.AddListener(*s, [s] { s->OnExit(); });
     s->resultPanel->SetActive(false);
