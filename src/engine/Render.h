@@ -33,6 +33,10 @@ public:
     std::uint64_t version() const { return version_; }
     bool smooth = true;    // bilinear filtering; false: nearest
     bool mipmaps = false;  // smaller copies for drawing it far smaller than its size (a globe zoomed out)
+    // With mipmaps: each pixel reads the one copy nearest its size, not a
+    // blend of the two around it; half the texture reads of a software
+    // renderer, for a fine pattern where the step between copies does not show.
+    bool nearestMipmap = false;
     bool repeat = false;   // coordinates past 0..1 wrap round (a tiled or scrolled picture); false: edges stretch
 
     // A 1 x 1 white texture, the one solid and rounded images draw with.

@@ -55,6 +55,9 @@ std::shared_ptr<Texture2D> Grain(int seed, float depth, bool slabs) {
         }
     t->repeat = true;
     t->mipmaps = true;
+    // The grain is faint and fine: the step from one mipmap to the next does
+    // not show on it, and the ground covers most of the window.
+    t->nearestMipmap = true;
     t->Apply();
     return t;
 }

@@ -1071,7 +1071,8 @@ private:
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             const GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
-            const GLint minFilter = t.mipmaps ? (t.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter;
+            const GLint smoothMipmaps = t.nearestMipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+            const GLint minFilter = t.mipmaps ? (t.smooth ? smoothMipmaps : GL_NEAREST_MIPMAP_NEAREST) : filter;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
