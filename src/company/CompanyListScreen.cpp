@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
+#include "state/GlobalRegistry.h"
 #include "state/MessageIds.h"
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
@@ -218,6 +219,8 @@ void CompanyListScreen::Refresh() {
                 return;
             }
             BroadcastUi();
+            // The routes taken over are the player's now: the globe draws them so at once.
+            GlobalRegistry::Send(GlobalRegistry::globeMap, GameHud::GlobeRefreshRoutes);
             StartNamedCoroutine(DialogKind::Information, MessageId::ChangesMade, 1);
             return;
         }

@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/UiHarness.h"
+#include "map/GlobeMap.h"
+#include "map/GlobePrefabs.h"
 #include "simulation/SimFixture.h"
 #include "state/MessageIds.h"
 #include "ui/MessagePopup.h"
@@ -100,6 +102,13 @@ TEST_F(CompanyListTest, TakeOverIsCheckedThenAskedThenDoneAndTheListClosesAfterT
     AddRoute(rival, 1, 1, 2, {1});
     Reindex();
     gm->companyMoney[0] = 1'099'999;
+    // The globe behind the list, drawing the player's routes (none yet).
+    GlobePrefabs::Register();
+    for (auto& flag : gm->airportFlag) flag = 1;
+    GameObject* globeRoot = engine::Instantiate(*engine::Resources::LoadPrefab(GlobeMap::PrefabPath));
+    UiHarness::Step();
+    const auto* globe = globeRoot->transform().Find("Globe")->gameObject().GetComponent<GlobeMap>();
+    ASSERT_EQ(globe->routeLinesDrawn, 0);
     CompanyListScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->rowCount, 1);
@@ -126,6 +135,7 @@ TEST_F(CompanyListTest, TakeOverIsCheckedThenAskedThenDoneAndTheListClosesAfterT
     EXPECT_EQ(gm->fleetCount[0], 1);
     EXPECT_EQ(gm->routeCount[0], 1);
     EXPECT_EQ(gm->companies[rival].active, 0);
+    EXPECT_EQ(globe->routeLinesDrawn, 1) << "the route taken over is drawn as the player's at once";
 
     // The notice comes a moment later; its OK closes the list.
     UiHarness::Step(15);
