@@ -530,7 +530,6 @@ void MultiLegRouteScreen::Commit() {
         GlobalRegistry::Send(GlobalRegistry::globeMap, "StyleHighlightLine", kind);
         BroadcastUi();
         gm.PlaySound(SoundId::TakeOff);
-        TutorialHooks::OnEvent(&gm, TutorialEvent::TakeOffEnded);
         GlobalRegistry::Send(GlobalRegistry::gameHud, "ReturnToMap");
         // The route's first aircraft takes off behind the map.
         GlobalRegistry::Send(GlobalRegistry::mapView, SceneNames::AirportStage::PlayTakeoffMessage);

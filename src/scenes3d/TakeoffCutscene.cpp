@@ -138,6 +138,13 @@ void TakeoffCutscene::FollowWithCamera() {
     }
 }
 
+void TakeoffCutscene::OnDestroy() {
+    // Cut short (the map's view shown or hidden before the aircraft was
+    // away), the take-off has ended all the same for the tutorial waiting on it.
+    // The world is looked up afresh: at a shutdown it may have gone first.
+    if (!closed_) TutorialHooks::OnEvent(GameManager::instance(), TutorialEvent::TakeOffEnded);
+}
+
 void TakeoffCutscene::Close() {
     if (closed_) return;
     closed_ = true;

@@ -41,6 +41,7 @@ public:
     // show the view closes at once.
     void Start() override;
     void Update() override { Step(); }
+    void OnDestroy() override;
     // The model of the aircraft of the route just opened; false, logged,
     // when the fleet has no such aircraft or its type no model.
     bool LoadModel();

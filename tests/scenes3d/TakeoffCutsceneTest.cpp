@@ -169,6 +169,21 @@ TEST_F(TakeoffInGameTest, TheTakeoffClosesOnceAndLeavesThePlayerOnTheGlobe) {
     }
 }
 
+TEST_F(TakeoffInGameTest, ATakeoffCutShortStillMovesTheTutorialWaitingOnItOn) {
+    gm->tutorialActive = true;
+    gm->tutorialStep = 29;
+    Play();
+    Step(30);
+    ASSERT_EQ(gm->tutorialStep, 29);
+    gm->screens.airportViewOpen = true;
+    gm->selection.airport = gm->companyHomeAirport[0];
+    GlobalRegistry::Send(GlobalRegistry::mapView, "SetVisible", 1);
+    Step(2);
+    EXPECT_FALSE(root->takeoffShown());
+    EXPECT_EQ(gm->tutorialStep, 30);
+    EXPECT_TRUE(gm->screens.airportViewOpen);
+}
+
 TEST_F(TakeoffInGameTest, TheAirportViewOpenedDuringTheTakeoffEndsItAndStaysOpen) {
     Play();
     Step(30);

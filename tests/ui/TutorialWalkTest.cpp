@@ -1,8 +1,8 @@
 // The tutorial walked headless from its offer to its last page at both window
 // sizes, pressing at each step only what its ring surrounds (the globe's
 // airports through the globe's own pick): every object a step names is found
-// on its screen with the ring around it, and the text box neither covers it
-// nor lies under anything.
+// on its screen with the ring around it, the text box neither covers it nor
+// lies under anything, and the new route's take-off is watched to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/UiHarness.h"
 #include "map/GlobeMap.h"
+#include "map/MapViewRoot.h"
 #include "state/GameConstants.h"
 #include "state/GlobalRegistry.h"
 #include "support/ScreenProbe.h"
@@ -106,15 +107,23 @@ TEST_P(TutorialWalkTest, EveryStepPointsAtWhatItNamesAndItsTextStaysClearOfIt) {
     GameManager& gm = NewStandardGame(true);
     Step(2);
     std::set<int> seen;
+    bool watchedTheTakeoff = false;
     for (int turn = 0; turn < 100 && gm.tutorialActive; ++turn) {
         const Tutorial* t = Tutorial::instance();
         ASSERT_NE(t, nullptr) << "step " << gm.tutorialStep;
         seen.insert(gm.tutorialStep);
         ExpectTheStepShowsClearly(*t, gm.tutorialStep);
+        // The route's first aircraft takes off with the tutorial waiting on it.
+        const auto* map = GlobalRegistry::Get<MapViewRoot>(GlobalRegistry::mapView);
+        if (gm.tutorialStep == 29 && map && map->takeoffShown()) watchedTheTakeoff = true;
+        if (gm.tutorialStep == 30) {
+            EXPECT_TRUE(map && !map->takeoffShown()) << "the month end is asked for only once the aircraft is away";
+        }
         Follow(gm, *t);
         Step(60);
     }
     EXPECT_FALSE(gm.tutorialActive) << "stopped at step " << gm.tutorialStep;
+    EXPECT_TRUE(watchedTheTakeoff);
     std::set<int> every;
     for (int s = 0; s < TutorialSteps::Count - 1; ++s)
         if (s != 1 && s != 14 && s != 21) every.insert(s);  // the steps passed by
