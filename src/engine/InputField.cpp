@@ -5,6 +5,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Clipboard.h"
+#include "engine/EventSystem.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -43,6 +44,9 @@ void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
     if (!focused_) caret_ = static_cast<int>(DecodeUtf8(text_).size());
     focused_ = true;
+    // The focused field is the selected object, which the keys and the typed
+    // text go to; the field selected before loses its focus.
+    EventSystem::SetSelectedGameObject(&gameObject());
     Refresh();
 }
 
