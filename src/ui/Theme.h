@@ -42,6 +42,9 @@ inline constexpr engine::Color Plate{0.11f, 0.15f, 0.21f, 1.0f};
 inline constexpr engine::Color ErrorPlate{0.36f, 0.08f, 0.07f, 1.0f};
 // A translucent panel over the sky, and the dimming behind a modal window.
 inline constexpr engine::Color Glass{1.0f, 1.0f, 1.0f, 0.18f};
+// The attitude indicator's sky and ground.
+inline constexpr engine::Color InstrumentSky{0.20f, 0.52f, 0.86f, 1.0f};
+inline constexpr engine::Color InstrumentGround{0.47f, 0.31f, 0.16f, 1.0f};
 inline constexpr engine::Color Shade{0.0f, 0.0f, 0.0f, 0.45f};
 // Buttons: a white face with a teal caption; greyed, a grey face whose caption
 // still reads (contrast above 4.5:1).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -37,8 +38,11 @@ using Guidance = landinginstruments::Guidance;
 namespace {
 
 constexpr float kTapeHeight = 300, kLabelSpacing = 36, kTapeVisible = kTapeHeight / 2 - 14;
-constexpr float kHorizonPerDegree = 3.3f;
-constexpr float kPointerHalfWidth = 150;
+// The compass dial: its radius, and where its ticks and figures stand on the card.
+constexpr float kDialRadius = 84, kTickRadius = 76, kFigureRadius = 56;
+// The attitude indicator's sky and ground, larger than its window so that
+// no edge shows at any bank, and its pitch marks every 10 degrees.
+constexpr float kHorizonSide = 900, kPitchMarkSpacing = 33;
 constexpr float kThrottleKeyRate = 0.5f;  // of the throttle's travel a second
 constexpr float kDegrees = 57.29578f;
 
@@ -70,6 +74,62 @@ LandingGameScreen::Tape MakeTape(GameObject& parent, const std::string& name, Ve
     return tape;
 }
 
+// The card under the compass's top mark: a tick every 10 degrees, a long one
+// every 30, and the figures of every 30 degrees (the four quarters by
+// letter), each standing out from the middle.
+GameObject* CompassCard(GameObject& dial) {
+    GameObject* card = UiKit::Node(dial, "Card");
+    card->rectTransform()->Stretch();
+    const auto around = [](GameObject& o, float degrees, float radius) {
+        const float a = degrees / kDegrees;
+        o.rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {radius * std::sin(a), radius * std::cos(a)},
+                                 o.rectTransform()->sizeDelta());
+        o.transform().SetLocalEulerAngles({0, 0, -degrees});
+    };
+    for (int k = 0; k < 36; ++k) {
+        const bool major = k % 3 == 0;
+        GameObject* tick = Box(*card, "Tick" + std::to_string(k), {0.5f, 0.5f}, {0, 0}, {3, major ? 14.0f : 8.0f},
+                               Theme::White);
+        around(*tick, 10.0f * static_cast<float>(k), kTickRadius - (major ? 7.0f : 4.0f));
+    }
+    static constexpr const char* Figures[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    for (int k = 0; k < 12; ++k) {
+        GameObject* cell = UiKit::Node(*card, std::string("Figure") + Figures[k]);
+        cell->rectTransform()->SetSizeDelta({40, 26});
+        engine::Text* t = UiKit::Label(*cell, "Text", Figures[k], Theme::SmallestSize, k % 3 == 0 ? Theme::Yellow : Theme::OnDark);
+        t->SetFontStyle(engine::FontStyle::Bold);
+        around(*cell, 30.0f * static_cast<float>(k), kFigureRadius);
+    }
+    return card;
+}
+
+// The attitude indicator: sky and ground with their pitch marks behind a
+// window, the aircraft's wings fixed over them.
+GameObject* AttitudeIndicator(GameObject& parent) {
+    GameObject* box = Box(parent, "Attitude", {0, 0}, {20, 20}, {290, 200});
+    GameObject* window = Box(*box, "Window", {0.5f, 0.5f}, {0, 0}, {274, 184}, Theme::InstrumentGround);
+    window->AddComponent<engine::Mask>();
+    GameObject* horizon = UiKit::Node(*window, "Horizon");
+    horizon->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHorizonSide, kHorizonSide});
+    horizon->rectTransform()->SetPivot({0.5f, 0.5f});
+    GameObject* sky = Box(*horizon, "Sky", {0.5f, 1}, {0, 0}, {kHorizonSide, kHorizonSide / 2}, Theme::InstrumentSky);
+    sky->GetComponent<engine::Image>()->SetCornerRadius(0);
+    GameObject* ground = Box(*horizon, "Ground", {0.5f, 0}, {0, 0}, {kHorizonSide, kHorizonSide / 2}, Theme::InstrumentGround);
+    ground->GetComponent<engine::Image>()->SetCornerRadius(0);
+    Box(*horizon, "Line", {0.5f, 0.5f}, {0, 0}, {kHorizonSide, 3}, Theme::White)->rectTransform()->SetPivot({0.5f, 0.5f});
+    for (int k : {-2, -1, 1, 2}) {
+        GameObject* mark = Box(*horizon, "Pitch" + std::to_string(10 * k), {0.5f, 0.5f}, {0, kPitchMarkSpacing * static_cast<float>(k)},
+                               {std::abs(k) == 1 ? 70.0f : 110.0f, 2}, Theme::White);
+        mark->rectTransform()->SetPivot({0.5f, 0.5f});
+    }
+    // The wings: two bars and the middle, fixed to the window.
+    for (float x : {-62.0f, 62.0f})
+        Box(*window, x < 0 ? "LeftWing" : "RightWing", {0.5f, 0.5f}, {x, 0}, {64, 7}, Theme::Orange)
+            ->rectTransform()->SetPivot({0.5f, 0.5f});
+    Box(*window, "Middle", {0.5f, 0.5f}, {0, 0}, {10, 10}, Theme::Orange)->rectTransform()->SetPivot({0.5f, 0.5f});
+    return horizon;
+}
+
 GameObject* Build() {
     GameObject* root = GameObject::CreateUI("LandingGameScreen");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(20);
@@ -81,15 +141,32 @@ GameObject* Build() {
     s->timer = BoxLabel(*timerBox, Theme::ButtonSize);
     GameObject* windBox = Box(*root, "Wind", {0, 1}, {110, -110}, {180, 44});
     s->windText = BoxLabel(*windBox, Theme::SmallSize);
-    GameObject* compass = Box(*root, "Compass", {0.5f, 1}, {0, -56}, {360, 72});
-    s->heading = UiKit::Label(*compass, "Heading", "", Theme::BodySize, Theme::OnDark, engine::TextAnchor::UpperCenter);
-    s->heading->rectTransform()->Stretch(4);
-    GameObject* track = Box(*compass, "PointerTrack", {0.5f, 0}, {0, 16}, {2 * kPointerHalfWidth, 6}, Theme::Rim);
-    GameObject* pointer = Box(*track, "RunwayPointer", {0.5f, 0.5f}, {0, 0}, {14, 22}, Theme::Lime);
+    // The compass: the card turning under its top mark, the runway pointer
+    // turning over it from the middle, the heading in figures below.
+    GameObject* compass = Box(*root, "Compass", {0.5f, 1}, {0, -12}, {2 * kDialRadius, 2 * kDialRadius});
+    compass->GetComponent<engine::Image>()->SetCornerRadius(kDialRadius);
+    s->compassCard = CompassCard(*compass)->rectTransform();
+    GameObject* pointer = UiKit::Node(*compass, "RunwayPointer");
+    pointer->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Box(*pointer, "Needle", {0.5f, 0.5f}, {0, 0}, {6, 44}, Theme::Lime)->rectTransform()->SetPivot({0.5f, 0});
     s->runwayPointer = pointer->rectTransform();
+    Box(*compass, "TopMark", {0.5f, 1}, {0, 0}, {4, 16}, Theme::Orange);
+    GameObject* headingBox = Box(*root, "Heading", {0.5f, 1}, {0, -186}, {200, 34});
+    s->heading = BoxLabel(*headingBox, Theme::SmallSize);
     s->pauseButton = UiKit::Button(*root, "PauseButton", "", Theme::ButtonSize);
     s->pauseButton->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -Theme::Margin}, {180, Theme::ButtonHeight});
     s->pauseButton->onClick.AddListener(*s, [s] { s->TogglePause(); });
+    // Left of the pause: the tilt re-zeroed where it is held now, and the
+    // practice preset of a short final.
+    const auto topButton = [&](const char* name, int slot, auto action) {
+        engine::Button* b = UiKit::Button(*root, name, "", Theme::BodySize);
+        const float x = -Theme::Margin - 180 - static_cast<float>(slot) * (160 + Theme::Gap) - Theme::Gap;
+        b->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {x, -Theme::Margin}, {160, Theme::ButtonHeight});
+        b->onClick.AddListener(*s, [s, action] { (s->*action)(); });
+        return b;
+    };
+    s->calibrateButton = topButton("CalibrateButton", 0, &LandingGameScreen::OnCalibrate);
+    s->shortFinalButton = topButton("ShortFinalButton", 1, &LandingGameScreen::OnShortFinal);
 
     // The flight instruments: the tapes either side of the horizon, the
     // climb needle beside the altitude.
@@ -98,10 +175,7 @@ GameObject* Build() {
     GameObject* climb = Box(*root, "ClimbScale", {1, 0.5f}, {-60, 40}, {24, 200});
     GameObject* needle = Box(*climb, "ClimbNeedle", {0.5f, 0.5f}, {0, 0}, {30, 6}, Theme::Yellow);
     s->climbNeedle = needle->rectTransform();
-    GameObject* horizonLine = Box(*root, "Horizon", {0.5f, 0.5f}, {0, 20}, {520, 4}, Theme::White);
-    s->horizon = horizonLine->rectTransform();
-    GameObject* wings = Box(*root, "AircraftSymbol", {0.5f, 0.5f}, {0, 20}, {160, 8}, Theme::Orange);
-    (void)wings;
+    s->horizon = AttitudeIndicator(*root)->rectTransform();
     GameObject* bankBox = Box(*root, "Bank", {0.5f, 0.5f}, {0, -40}, {220, 36});
     s->bank = BoxLabel(*bankBox, Theme::SmallSize);
 
@@ -140,7 +214,7 @@ GameObject* Build() {
     s->gearState = UiKit::Label(*gearCaption, "Text", "", Theme::SmallSize, Theme::OnDark);
     s->gearState->SetBestFit(true, Theme::SmallSize - 6, Theme::SmallSize);
 
-    GameObject* hintBox = Box(*root, "Hint", {0.5f, 1}, {0, -136}, {620, 36});
+    GameObject* hintBox = Box(*root, "Hint", {0.5f, 1}, {0, -226}, {620, 36});
     s->hint = BoxLabel(*hintBox, Theme::SmallSize);
 
     // The pause and the result, over everything.
@@ -210,6 +284,7 @@ void LandingGameScreen::Awake() {
     throttleSlider->onValueChanged.AddListener(*this, [this](float v) { session_->SetThrottle(v); });
     brakeSlider->onValueChanged.AddListener(*this, [this](float v) { session_->SetBrake(v); });
     session_->Calibrate(engine::Input::acceleration());
+    stage_.headingPivot->transform().SetLocalEulerAngles({0, 90.0f * static_cast<float>(random_.Next(0, 4)), 0});
     audio_ = stage_.aircraft->AddComponent<EngineAudio>();
     audio_->flight = &session_->flight;
     session_->flight.onTouchdown = [this] { audio_->PlayTouchdown(); };
@@ -220,6 +295,8 @@ void LandingGameScreen::Start() {
     if (manager) manager->currentSceneName = SceneNames::Active();
     texts_ = ScreenTexts::Load(TablePrefix, manager ? manager->language : 0);
     UiKit::Caption(*pauseButton)->SetText(texts_.Get("pause"));
+    UiKit::Caption(*calibrateButton)->SetText(texts_.Get("calibrate"));
+    UiKit::Caption(*shortFinalButton)->SetText(texts_.Get("short_final"));
     hint->SetText(texts_.Get("hint"));
     windText->SetText(TextTable::Insert(texts_.Get("wind_format"), {fmt::format("{:.1f}", session_->windKnots())}));
     for (auto [name, key] : {std::pair{"ThrottleCaption", "throttle"}, std::pair{"BrakeCaption", "brake"}})
@@ -263,14 +340,16 @@ void LandingGameScreen::Refresh() {
     const int left = std::max(0, s.secondsLeft());
     timer->SetText(TextTable::Insert(texts_.Get("timer_format"), {std::to_string(left / 60), fmt::format("{:02}", left % 60)}));
     const Vector3 forward = body.forward();
-    const float yaw = std::fmod(std::atan2(forward.x, forward.z) * kDegrees + 360, 360);
+    const float yaw = landinginstruments::CompassCardAngle(forward.x, forward.z);
+    compassCard->SetRotation(engine::Quaternion::Euler(0, 0, yaw));
     heading->SetText(TextTable::Insert(texts_.Get("heading_format"), {fmt::format("{:03}", static_cast<int>(std::lround(yaw)) % 360)}));
     const Vector3 toRunway = s.runwayPoint() - body.position();
     const float pointer = landinginstruments::RunwayPointerAngle(forward.x, forward.z, toRunway.x, toRunway.z);
-    const float signedAngle = pointer > 180 ? 360 - pointer : -pointer;
-    runwayPointer->SetAnchoredPosition({signedAngle / 43 * kPointerHalfWidth, 0});
-    const float pitch = s.flight.GetPitchAngle() * kDegrees, roll = s.flight.GetRollAngle() * kDegrees;
-    horizon->SetAnchoredPosition({0, 20 + std::clamp(pitch * kHorizonPerDegree, -150.0f, 150.0f)});
+    runwayPointer->SetRotation(engine::Quaternion::Euler(0, 0, pointer));
+    const auto attitude = landinginstruments::Horizon(s.flight.GetRollAngle(), s.flight.GetPitchAngle());
+    horizon->SetRotation(engine::Quaternion::Euler(0, 0, attitude.degrees));
+    horizon->SetAnchoredPosition(attitude.offset);
+    const float roll = attitude.degrees;
     const int bankDegrees = static_cast<int>(std::lround(std::abs(roll)));
     bank->SetText(TextTable::Insert(texts_.Get(roll > 0.5f ? "bank_right" : roll < -0.5f ? "bank_left" : "bank_level"),
                                     {std::to_string(bankDegrees)}));
@@ -305,6 +384,17 @@ void LandingGameScreen::Refresh() {
     gearState->SetText(texts_.Get(s.gear.gearAnimating() ? "gear_moving" : down ? "gear_down" : "gear_up"));
 }
 
+void LandingGameScreen::OnCalibrate() {
+    if (!session_->result()) session_->Calibrate(engine::Input::acceleration());
+}
+
+void LandingGameScreen::OnShortFinal() {
+    if (session_->result()) return;
+    session_->SetUpShortFinal();
+    throttleSlider->SetValueWithoutNotify(session_->throttle);
+    PlaceAircraft();
+}
+
 void LandingGameScreen::OnFlaps() { session_->SetFlaps(session_->flaps > 0 ? 0.0f : 1.0f); }
 
 void LandingGameScreen::OnSwipe() { session_->OnSwipe(); }
@@ -325,9 +415,10 @@ void LandingGameScreen::OnApplicationPause(bool paused) {
 void LandingGameScreen::ShowResult(int code) {
     resultShown_ = true;
     audio_->SetEnabled(false);
-    pauseButton->gameObject().SetActive(false);
+    for (engine::Button* b : {pauseButton, calibrateButton, shortFinalButton}) b->gameObject().SetActive(false);
     pausePanel->SetActive(false);
     resultPanel->SetActive(true);
+    session_->OnRewardTrigger(LandingSession::RewardTriggerText);
     const bool landed = code == static_cast<int>(LandingResult::Landed);
     resultTitle->SetText(texts_.Get(landed ? "landed_title" : "failed_title"));
     resultReason->SetText(landed ? texts_.Get("landed") : texts_.Get(ReasonKey(code)));

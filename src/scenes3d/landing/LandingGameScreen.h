@@ -41,6 +41,7 @@ public:
 
     Tape speedTape, altitudeTape;
     engine::Text* heading = nullptr;
+    engine::RectTransform* compassCard = nullptr;
     engine::RectTransform* runwayPointer = nullptr;
     engine::RectTransform* horizon = nullptr;
     engine::Text* bank = nullptr;
@@ -55,6 +56,8 @@ public:
     engine::Slider* brakeSlider = nullptr;
     engine::Button* flapsButton = nullptr;
     engine::Button* pauseButton = nullptr;
+    engine::Button* calibrateButton = nullptr;
+    engine::Button* shortFinalButton = nullptr;
     engine::GameObject* gearLever = nullptr;
     engine::RectTransform* gearHandle = nullptr;
     engine::Text* gearState = nullptr;
@@ -76,6 +79,8 @@ public:
 
     // The controls, as their buttons and keys work them.
     void OnFlaps();
+    void OnCalibrate();
+    void OnShortFinal();
     void OnSwipe();
     void TogglePause();
     void OnExit();

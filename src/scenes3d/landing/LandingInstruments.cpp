@@ -52,6 +52,17 @@ float RunwayPointerAngle(float fx, float fz, float rx, float rz) {
     return c > 0 ? 360 - a : a;
 }
 
+float CompassCardAngle(float fx, float fz) {
+    const float yaw = std::atan2(fx, fz) * 57.29578f;
+    return yaw < 0 ? yaw + 360 : yaw;
+}
+
+HorizonPose Horizon(float roll, float pitch) {
+    constexpr float kDegrees = 57.29578f, kUnitsPerDegree = 3.3f;
+    const float along = pitch * kDegrees * kUnitsPerDegree;
+    return {roll * kDegrees, {-along * std::sin(roll), along * std::cos(roll)}};
+}
+
 void Guidance::Update(float d, float startDistance, bool grounded, float knots, float feet) {
     if (d < 1280 && markerShown) markerShown = false;
     if (d < startDistance * 0.18f) {

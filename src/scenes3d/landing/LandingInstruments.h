@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Math.h"
+
 // The landing game's instruments worked out from what the flight model
 // reads, without drawing them: the moving tapes of speed and altitude, the
 // climb needle's reach and the approach guidance.
@@ -54,6 +56,19 @@ float ClimbNeedleY(float thousandsOfFeetPerMinute);
 // The angle (degrees) the runway pointer shows: from the nose to the runway,
 // at most 43, 360 minus it when the runway lies to the right.
 float RunwayPointerAngle(float forwardX, float forwardZ, float toRunwayX, float toRunwayZ);
+
+// The compass card's turn (degrees, counter-clockwise): the heading, 0 north
+// to 360, so that the card shows the heading under its top mark.
+float CompassCardAngle(float forwardX, float forwardZ);
+
+// The horizon of the attitude indicator for the bank and the pitch (radians,
+// right wing low and nose down positive): turned with the bank, and moved
+// 3.3 units a degree of pitch along the turned vertical.
+struct HorizonPose {
+    float degrees = 0;
+    engine::Vector2 offset;
+};
+HorizonPose Horizon(float rollRadians, float pitchRadians);
 
 // The guidance boxes of the approach: too fast or too slow, too high or too
 // low against targets that fall with the distance to the runway, from 280 kn

@@ -122,12 +122,27 @@ void LandingSession::OnFocus(bool focused) {
     if (!focused && !paused_ && !result_) TogglePause();
 }
 
+void LandingSession::SetUpShortFinal() {
+    if (result_) return;
+    flight.SetUpShortFinal();
+    throttle = ShortFinalThrottle;
+}
+
 void LandingSession::OnLandingResult(int code) {
     engine::Time::SetTimeScale(0);
     if (result_) return;  // only the first result of a flight is shown and booked
     result_ = code;
-    if (!gm) return;
+    Book();
+}
+
+void LandingSession::OnRewardTrigger(std::string_view text) {
+    if (text != RewardTriggerText || !result_ || booked_) return;
+    Book();
+}
+
+void LandingSession::Book() {
+    if (!gm || !result_) return;
     const auto done =
-        actions::Perform(*gm, BookLandingResult{code == static_cast<int>(LandingResult::Landed)});
+        actions::Perform(*gm, BookLandingResult{*result_ == static_cast<int>(LandingResult::Landed)});
     if (done.ok()) booked_ = done.applied.change;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -38,6 +39,10 @@ class LandingSession {
 public:
     static constexpr int CountdownSeconds = 300;
     static constexpr float GearLeverLockSeconds = 1;
+    static constexpr float ShortFinalThrottle = 0.1f;
+    // What the result panel sends as it shows: the result's reward booked,
+    // unless it is already.
+    static constexpr std::string_view RewardTriggerText = "landing-reward";
 
     // With the game (the player's landing wins set the difficulty and the
     // result is booked) or without one (a random difficulty, nothing booked).
@@ -58,13 +63,20 @@ public:
     void SetReverse(bool held);
     // A swipe on the gear lever: to its other stop, unless it moved less than a second ago.
     void OnSwipe();
+    // The tilt held now becomes the rest: level flight.
     void Calibrate(engine::Vector3 acceleration) { tilt.ReadTilt(acceleration); }
+    // The practice preset: low over the approach at 150 kn with the gear
+    // flag down and the throttle back. Nothing after the result.
+    void SetUpShortFinal();
     void TogglePause();
     // The window lost the focus (false): pauses a flight in progress.
     void OnFocus(bool focused);
 
     // The result: the first one of the flight is shown and booked.
     void OnLandingResult(int code);
+    // Books the shown result's reward when the text is RewardTriggerText and
+    // nothing is booked yet; any other text, or no result yet, books nothing.
+    void OnRewardTrigger(std::string_view text);
 
     float throttle = 0.5f;
     float flaps = 0;
@@ -98,6 +110,7 @@ private:
     static LandingAircraft Place(engine::physics::PhysicsWorld& world, GameManager* manager,
                                  engine::SystemRandom& random, int runway);
     void UpdateInstruments();
+    void Book();
 
     GameManager* gm;
     int runway_;

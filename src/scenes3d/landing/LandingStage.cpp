@@ -98,7 +98,8 @@ LandingStage LandingStage::Build(const GameManager* gm) {
     LandingStage stage;
     stage.root = GameObject::Create(std::string(RootName));
     engine::Transform& root = stage.root->transform();
-    GameObject* sun = GameObject::Create("Sun", &root);
+    stage.headingPivot = GameObject::Create("HeadingPivot", &root);
+    GameObject* sun = GameObject::Create("Sun", &stage.headingPivot->transform());
     sun->transform().SetLocalRotation(Quaternion::LookRotation({-0.4f, -0.8f, 0.45f}));
     sun->AddComponent<engine::Light>()->intensity = 0.9f;
     for (GameObject* part : {Ground(), Runways(), Obstacles()}) part->transform().SetParent(&root, false);

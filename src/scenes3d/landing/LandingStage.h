@@ -25,6 +25,9 @@ struct LandingStage {
     engine::GameObject* aircraft = nullptr;
     engine::GameObject* marker = nullptr;
     engine::GameObject* camera = nullptr;
+    // Holds the sun: turned by a right angle for each flight, so that the
+    // light falls on the field from another side.
+    engine::GameObject* headingPivot = nullptr;
     std::array<engine::Transform*, 3> gearParts{};
 
     // The type shown is the player's first aircraft's, or the reference type.

@@ -1,5 +1,6 @@
 // The landing game's instruments: the tapes that never run out, the climb
-// needle, the runway pointer, the guidance boxes and the stick from the tilt.
+// needle, the compass card, the runway pointer, the horizon, the guidance
+// boxes and the stick from the tilt.
 #include <gtest/gtest.h>
 
 #include "scenes3d/landing/LandingInstruments.h"
@@ -72,6 +73,34 @@ TEST(LandingInstrumentsTest, TheRunwayPointerTurnsTowardsTheRunwayAtMost43Degree
     } cases[] = {{0, 1, 0}, {1, 1, 360 - 43}, {-1, 1, 43}, {0.2f, 1, 360 - 11.3099f}, {-1, 0, 43}};
     for (const auto& c : cases)
         EXPECT_NEAR(landinginstruments::RunwayPointerAngle(0, 1, c.rx, c.rz), c.angle, 1e-3f) << c.rx << "," << c.rz;
+}
+
+TEST(LandingInstrumentsTest, TheCompassCardTurnsToTheHeading) {
+    struct Case {
+        float fx, fz, degrees;
+    } cases[] = {{0, 1, 0}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {-1, 1, 315}};
+    for (const auto& c : cases) EXPECT_NEAR(landinginstruments::CompassCardAngle(c.fx, c.fz), c.degrees, 1e-3f) << c.degrees;
+}
+
+TEST(LandingInstrumentsTest, TheHorizonTurnsWithTheBankAndMovesAlongTheTurnedVerticalWithThePitch) {
+    constexpr float kRadian = 57.29578f;
+    struct Case {
+        float rollDegrees, pitchDegrees;  // right wing low, nose down
+        float x, y;
+    } cases[] = {
+        {0, 0, 0, 0},
+        {0, -10, 0, -33},   // nose up: the horizon sinks
+        {0, 5, 0, 16.5f},
+        {30, 0, 0, 0},      // banked alone: turned about its middle
+        {90, 10, -33, 0},
+        {30, 10, -16.5f, 28.5788f},
+    };
+    for (const auto& c : cases) {
+        const auto h = landinginstruments::Horizon(c.rollDegrees / kRadian, c.pitchDegrees / kRadian);
+        EXPECT_NEAR(h.degrees, c.rollDegrees, 1e-3f);
+        EXPECT_NEAR(h.offset.x, c.x, 1e-3f) << c.rollDegrees << "/" << c.pitchDegrees;
+        EXPECT_NEAR(h.offset.y, c.y, 1e-3f) << c.rollDegrees << "/" << c.pitchDegrees;
+    }
 }
 
 TEST(LandingInstrumentsTest, TheGuidanceAsksForTheSpeedAndHeightOfTheDistance) {

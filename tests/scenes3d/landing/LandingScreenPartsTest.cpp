@@ -3,7 +3,13 @@
 // built headless through the engine.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/UiHarness.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -91,6 +97,54 @@ TEST_F(LandingScreenTest, ASwipeOfMoreThanFifteenPixelsOnTheLeverMovesTheGear) {
         swipe->OnPointerUp(e);
         EXPECT_EQ(screen->session()->gearLeverDown, c.down) << c.pixels;
     }
+}
+
+TEST_F(LandingScreenTest, TheCompassCardAndTheHorizonTurnWithTheAircraft) {
+    GameObject* root = engine::Instantiate(*engine::Resources::LoadPrefab(LandingGameScreen::PrefabPath));
+    engine::Runtime::Step(1.0 / 30);
+    auto* screen = root->GetComponent<LandingGameScreen>();
+    auto& body = screen->session()->aircraft.body;
+    const auto turn = [](float degrees) { return std::fmod(degrees + 720, 360.0f); };
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        float card, horizon, horizonY;
+    } cases[] = {
+        {"east", {0, 90, 0}, 90, 0, 0},
+        {"south-south-west", {0, 200, 0}, 200, 0, 0},
+        {"right wing low", {0, 0, -20}, 0, 20, 0},
+        {"nose up", {-10, 0, 0}, 0, 0, -33},
+    };
+    for (const auto& c : cases) {
+        body.SetPose(body.position(), engine::Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+        engine::Runtime::Step(1.0 / 30);
+        EXPECT_NEAR(turn(screen->compassCard->eulerAngles().z), c.card, 1) << c.what;
+        EXPECT_NEAR(turn(screen->horizon->eulerAngles().z + 180) - 180, c.horizon, 1) << c.what;
+        EXPECT_NEAR(screen->horizon->anchoredPosition().y, c.horizonY, 3) << c.what;
+    }
+    GameObject* sunPivot = GameObject::Find("HeadingPivot");
+    ASSERT_NE(sunPivot, nullptr);
+    EXPECT_NEAR(std::fmod(sunPivot->transform().localEulerAngles().y + 0.5f, 90.0f), 0.5f, 0.01f) << "a right angle";
+}
+
+TEST_F(LandingScreenTest, CalibrateMakesTheHeldTiltTheRestAndShortFinalPullsTheThrottleBack) {
+    GameObject* root = engine::Instantiate(*engine::Resources::LoadPrefab(LandingGameScreen::PrefabPath));
+    engine::Runtime::Step(1.0 / 30);
+    auto* screen = root->GetComponent<LandingGameScreen>();
+    engine::Input::QueueKey(engine::KeyCode::Right, true);
+    engine::Runtime::StepFrames(300);  // the emulated tilt has settled where the key holds it
+    const Vector3 held = engine::Input::acceleration();
+    ASSERT_GT(held.x, 0.05f);
+    ASSERT_TRUE(engine::UiHarness::Click("LandingGameScreen/CalibrateButton"));
+    const TiltInput& tilt = screen->session()->tilt;
+    EXPECT_NEAR(tilt.reference.x, held.x, 1e-4f);
+    EXPECT_NEAR(tilt.reference.y, held.y, 1e-4f);
+
+    ASSERT_TRUE(engine::UiHarness::Click("LandingGameScreen/ShortFinalButton"));
+    EXPECT_FLOAT_EQ(screen->throttleSlider->value(), LandingSession::ShortFinalThrottle);
+    EXPECT_FLOAT_EQ(screen->session()->throttle, LandingSession::ShortFinalThrottle);
+    EXPECT_NEAR(screen->session()->aircraft.body.position().y, 60, 1) << "low on the approach, a frame on";
+    engine::Input::QueueKey(engine::KeyCode::Right, false);
 }
 
 TEST_F(LandingScreenTest, TheResultPanelShowsTheOutcomeAndItsCostOnce) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -74,6 +75,34 @@ TEST_F(LandingSessionTest, OnlyTheFirstResultIsShownAndBookedAndAFailureCostsAHu
     EXPECT_EQ(gm->companyMoney[0], 4900);
     EXPECT_EQ(gm->companyValue[0], 8900);
     EXPECT_EQ(gm->companies[0].landingWins, 0);
+}
+
+TEST_F(LandingSessionTest, TheRewardTriggerBooksNothingBeforeTheResultNorASecondTime) {
+    LandingSession session(gm, random);
+    session.OnRewardTrigger(LandingSession::RewardTriggerText);
+    EXPECT_FALSE(session.booked()) << "no result to book yet";
+    session.OnLandingResult(static_cast<int>(LandingResult::Landed));
+    for (std::string_view text : {LandingSession::RewardTriggerText, std::string_view("landing"), std::string_view()})
+        session.OnRewardTrigger(text);
+    EXPECT_EQ(session.booked(), 1000);
+    EXPECT_EQ(gm->companyMoney[0], 6000) << "booked once";
+    EXPECT_EQ(gm->companies[0].landingWins, 1);
+}
+
+TEST_F(LandingSessionTest, TheShortFinalPresetPutsTheAircraftLowOnTheApproachWithTheThrottleBack) {
+    LandingSession session(gm, random);
+    session.SetUpShortFinal();
+    const Vector3 p = session.aircraft.body.position();
+    EXPECT_FLOAT_EQ(p.y, 60);
+    EXPECT_FLOAT_EQ(p.z, -1300);
+    EXPECT_NEAR(session.aircraft.body.velocity().magnitude() * 1.943844f, 150, 0.1f);
+    EXPECT_FLOAT_EQ(session.throttle, LandingSession::ShortFinalThrottle);
+    EXPECT_TRUE(session.flight.GetLandingFlag());
+    // After the result the preset moves nothing.
+    session.OnLandingResult(static_cast<int>(LandingResult::Crashed));
+    session.aircraft.body.SetPose({0, 500, -9000}, session.aircraft.body.rotation());
+    session.SetUpShortFinal();
+    EXPECT_FLOAT_EQ(session.aircraft.body.position().y, 500);
 }
 
 TEST_F(LandingSessionTest, WithoutAGameNothingIsBooked) {
