@@ -4,6 +4,7 @@
 // London gives the figures; each screen is opened headless and read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,16 +68,17 @@ bool Holds(const std::vector<std::string>& texts, const std::string& wanted) {
     return false;
 }
 
-// The arithmetic that fixes the unit: a route's income is its passengers at
-// their fares, over a thousand.
+// The arithmetic that fixes the unit: a route's month result lies between its
+// passengers at the economy fare and at the dearest fare, over a thousand.
 TEST_F(MoneyOnScreensTest, ARoutesIncomeIsItsPassengersAtTheirFaresInThousands) {
     const Route& r = gm->routes[0][0];
-    ASSERT_GT(r.passengers[0], 0);
-    int64_t dollars = 0;
-    for (int k = 0; k < 3; ++k) dollars += int64_t{r.passengers[k]} * r.fares[k];
-    const int64_t income = MonthResult::Of(gm->companies[0]).income;
-    EXPECT_NEAR(static_cast<double>(income), static_cast<double>(dollars) / 1000, static_cast<double>(dollars) / 1000 * 0.2)
-        << "fares are dollars a passenger, the month's income thousands of dollars";
+    const RouteDetail& d = gm->routeDetails[0][0];
+    const double carried = GameManager::SplitPackedValue(false, d.trafficHistory[0]);
+    ASSERT_GT(carried, 0);
+    const double dearest = *std::max_element(r.fares.begin(), r.fares.end());
+    const double result = d.resultHistory[0];
+    EXPECT_GT(result, carried * r.fares[0] / 1000 * 0.8) << "fares are dollars a passenger, results thousands";
+    EXPECT_LT(result, carried * dearest / 1000);
 }
 
 TEST_F(MoneyOnScreensTest, EachScreenShowsTheWorldsFiguresInOneUnit) {

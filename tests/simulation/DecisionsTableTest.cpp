@@ -65,6 +65,17 @@ int RivalsOnThePair(const GameManager& gm) {
     return n;
 }
 
+// Sets the fares of the player's first route to `share` of the standard fares.
+void SetFareShare(GameManager& gm, float share) {
+    const Route& r = gm.routes[0][0];
+    const std::array<int32_t, 3> standard =
+        RouteSetupRules::ClassStandardFares(gm.GetStandardFare(r.airports[0], r.airports[1], 0));
+    SetRouteFlightsAndFares fares{0, r.weeklyFlights, {}};
+    for (int k = 0; k < 3; ++k)
+        fares.fares[k] = r.fares[k] > 0 ? static_cast<int32_t>(static_cast<float>(standard[k]) * share) : 0;
+    EXPECT_TRUE(actions::Perform(gm, fares).ok());
+}
+
 class DecisionsTableTest : public FirstMoveFixture {
 protected:
     // The first move, its fares set to `share` of the standard, then a year played:
@@ -72,13 +83,7 @@ protected:
     Month Sweep(const char* home, float share) {
         const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode(home), 1, Rivals, Seed);
         if (move.destination < 0) return {};
-        const Route& r = gm->routes[0][0];
-        const std::array<int32_t, 3> standard =
-            RouteSetupRules::ClassStandardFares(gm->GetStandardFare(r.airports[0], r.airports[1], 0));
-        SetRouteFlightsAndFares fares{0, r.weeklyFlights, {}};
-        for (int k = 0; k < 3; ++k)
-            fares.fares[k] = r.fares[k] > 0 ? static_cast<int32_t>(static_cast<float>(standard[k]) * share) : 0;
-        EXPECT_TRUE(actions::Perform(*gm, fares).ok());
+        SetFareShare(*gm, share);
         Month year;
         for (int m = 0; m < SweepMonths; ++m) {
             MonthTurn::RunMonthEnd(false);
@@ -156,10 +161,12 @@ ServiceYears PlayWithService(GameManager& gm, bool everyOption, int distance) {
 TEST_F(DecisionsTableTest, WhereARivalFliesThePairABetterServiceCarriesMore) {
     std::array<ServiceYears, 2> y;
     for (int every = 0; every < 2; ++every) {
-        const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode("HND"), 1, Rivals, Seed);
+        // At a fare that leaves seats free, so that the share decides what the route carries.
+        const first_move::Move move = first_move::StartAndMove(*gm, AirportByCode("JFK"), 1, Rivals, Seed);
         ASSERT_GE(move.destination, 0);
+        SetFareShare(*gm, 1.6f);
         y[every] = PlayWithService(*gm, every == 1, move.distance);
-        ASSERT_GT(RivalsOnThePair(*gm), 0) << "Tokyo's first pair is shared";
+        ASSERT_GT(RivalsOnThePair(*gm), 0) << "New York's first pair is shared";
     }
     EXPECT_GT(y[1].quality, y[0].quality);
     EXPECT_GT(y[1].passengers, y[0].passengers * 21 / 20) << "at least 5 % more";

@@ -78,11 +78,11 @@ TEST_F(DataLoadingTest, TheRealAssetsLoadWhole) {
     EXPECT_EQ(losAngelesState.textA, "Los Angeles International Airport");
     EXPECT_EQ(losAngelesState.textB, "LAX");
     EXPECT_EQ(losAngeles.state, 1);
-    EXPECT_EQ(losAngeles.demandA, 582.75f);
-    EXPECT_EQ(losAngeles.demandB, 582.75f);
+    EXPECT_EQ(losAngeles.demandA, 351.75f);
+    EXPECT_EQ(losAngeles.demandB, 351.75f);
     EXPECT_EQ(losAngeles.scale, 1.0f);
-    EXPECT_EQ(losAngeles.demandAScaled, 582.0f);
-    EXPECT_EQ(losAngeles.demandBScaled, 582.0f);
+    EXPECT_EQ(losAngeles.demandAScaled, 351.0f);
+    EXPECT_EQ(losAngeles.demandBScaled, 351.0f);
     EXPECT_EQ(losAngeles.assetValueEleven, 1862000);
     EXPECT_EQ(losAngeles.assetValueTwelve, 2913000);
     EXPECT_EQ(losAngeles.assetValueThirteen, 1431000);

@@ -50,7 +50,16 @@ const DEMAND_COLUMN_MAX = 951;     // x 0.75 x the 1.4 start-up growth stays wit
 // Demand calibration (see calibrateDemand): compression exponent of the demand
 // columns and where the January 1960 economy index lands relative to its trend.
 const DEMAND_COMPRESSION = 0.9;
-const ECONOMY_START_SHARE = 0.76;
+// The busiest markets of 1960 (demand column x demand scale above HUB_KNEE) are
+// compressed further, to the power HUB_COMPRESSION above the knee: sized from
+// their catchments alone, a pair of two of them (New York and Chicago, London
+// and Moscow) asks for more than twice the seats the first airline's slots let
+// it fly, so no fare it sets changes its load. The knee is on the 1960 figure,
+// so a market that grew late (Tokyo, at a small scale in 1960) keeps its size.
+const HUB_KNEE = 480, HUB_COMPRESSION = 0.5;
+// 0.74 rather than the middle of the band: with the hubs compressed, a game
+// started in a later decade (its late markets at full scale) still begins below the trend.
+const ECONOMY_START_SHARE = 0.74;
 const ECONOMY_TREND_START = 2788.5; // the trend line of the economy cycle in January 1960
 const AIRPORT_SLOTS = 487;          // the economy index is a mean over every airport slot
 // Demand scale of 1960 from the country's income per head then as a share of
@@ -447,9 +456,12 @@ for (const a of selected) {
   a.placeName = s && cityKey(a, s) !== cityKey(a, a.city) ? s : `${a.city} ${a.iata}`;
 }
 
-// Demand columns A and B of an airport for the demand figure c x T ^ p.
-function demandColumns(a, c, p) {
-  const d = c * Math.pow(a.T, p);
+// Demand columns A and B of an airport for the demand figure c x T ^ p, the
+// 1960 markets above `knee` compressed (see HUB_KNEE).
+function demandColumns(a, c, p, knee = Infinity) {
+  let d = c * Math.pow(a.T, p);
+  const s = d * a.scale;
+  if (s > knee) d = knee * Math.pow(s / knee, HUB_COMPRESSION) / a.scale;
   return [Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(d * a.shareA))),
     Math.min(DEMAND_COLUMN_MAX, Math.max(5, Math.round(d * (1 - a.shareA))))];
 }
@@ -482,7 +494,7 @@ function economyIndex1960(list) {
 function calibrateDemand() {
   const target = ECONOMY_START_SHARE * ECONOMY_TREND_START;
   const apply = (c) => {
-    for (const a of selected) [a.demandA, a.demandB] = demandColumns(a, c, DEMAND_COMPRESSION);
+    for (const a of selected) [a.demandA, a.demandB] = demandColumns(a, c, DEMAND_COMPRESSION, HUB_KNEE);
     return economyIndex1960(selected);
   };
   let lo = 0, hi = 64;
