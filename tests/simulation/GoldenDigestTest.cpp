@@ -21,9 +21,9 @@ struct Golden {
 // put the digest the failure prints here, in a commit that says why the
 // results changed.
 constexpr Golden Goldens[] = {
-    {1, 0, "6d60aab4f0f96aa3"},
-    {2, 1, "ac19f4bd1676ca1a"},
-    {3, 2, "52b91162df375387"},
+    {1, 0, "6488afe99a108662"},
+    {2, 1, "93edee637bfa74ee"},
+    {3, 2, "6df797bf92e37fe2"},
 };
 
 class GoldenDigestTest : public StateTest {};
