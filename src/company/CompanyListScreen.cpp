@@ -43,9 +43,11 @@ constexpr Column EmblemColumn{8, 40};
 constexpr Column NameColumn{56, 196};
 constexpr Column AircraftColumn{256, 92};
 constexpr Column RoutesColumn{352, 92};
-constexpr Column PassengersColumn{448, 112};
-constexpr Column FreightColumn{564, 96};
-constexpr Column ProfitColumn{664, 140};
+// The passengers' heading is the longest of the figures': it takes room from
+// the freight and the month's result beside it.
+constexpr Column PassengersColumn{448, 128};
+constexpr Column FreightColumn{580, 84};
+constexpr Column ProfitColumn{668, 136};
 constexpr Column PriceColumn{808, 148};
 constexpr Column TakeOverColumn{962, 120};
 constexpr Column ViewColumn{1088, 88};

@@ -139,7 +139,7 @@ void CompanyReportScreen::Fill() {
         if (captionLabels[i]) captionLabels[i]->SetText(table_.Get(CaptionKeys[i]));
     if (closeLabel) closeLabel->SetText(table_.Get("close"));
 
-    static const engine::Color arrowColours[] = {Theme::Lime, Theme::Red, Theme::OnDark};
+    static const engine::Color arrowColours[] = {Theme::Lime, Theme::LossOnDark, Theme::OnDark};
     for (int i = 0; i < FigureCount; ++i) {
         Figure& f = figures[static_cast<size_t>(i)];
         arrows[static_cast<size_t>(i)] = f.now > f.before ? Rise : f.now < f.before ? Fall : Same;
@@ -159,7 +159,7 @@ void CompanyReportScreen::Fill() {
     const int64_t result = MonthResult::Of(gm.companies[c]).result;
     if (resultLabel) {
         resultLabel->SetText(result != 0 ? NumberFormat::FormatMoney(result) : table_.Get("no_result"));
-        resultLabel->SetColor(result > 0 ? Theme::Lime : result < 0 ? Theme::Red : Theme::OnDark);
+        resultLabel->SetColor(result > 0 ? Theme::Lime : result < 0 ? Theme::LossOnDark : Theme::OnDark);
     }
     engine::Debug::Log(fmt::format("company report: passengers of the player {} this month, {} last month",
                                    gm.companies[0].passengerHistory[0], gm.companies[0].passengerHistory[1]));

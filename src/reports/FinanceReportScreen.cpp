@@ -221,7 +221,7 @@ void FinanceReportScreen::Start() {
     totals = ComputeTotals(*manager, manager->selection.viewedCompany);
     for (size_t i = 0; i < tabRects.size(); ++i)
         if (tabRects[i]) (i == 0 ? tabSizeZero : tabSizeOne) = tabRects[i]->sizeDelta();
-    lossColor = Theme::Of(manager->colorRed);
+    lossColor = Theme::LossOnDark;
     totalGainColor = Theme::Lime;
     lineGainColor = Theme::LineGain;
     SetCaptions();

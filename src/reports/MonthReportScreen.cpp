@@ -29,7 +29,7 @@ constexpr std::string_view TrendGlyphs[] = {ReportLayout::RiseGlyph, ReportLayou
                                             ReportLayout::UnchangedGlyph, ReportLayout::RiseGlyph,
                                             ReportLayout::FallGlyph};
 // A rising fuel price is bad news, a rising economy good news.
-const engine::Color TrendColours[] = {Theme::Red, Theme::Lime, Theme::OnDark, Theme::Lime, Theme::Red};
+const engine::Color TrendColours[] = {Theme::LossOnDark, Theme::Lime, Theme::OnDark, Theme::Lime, Theme::LossOnDark};
 
 void ShowTrend(engine::Text* picture, int trend) {
     if (!picture) return;

@@ -258,7 +258,7 @@ void RivalRankingScreen::RefreshHeader() {
             case RankingRules::Trend::Up:
             case RankingRules::Trend::Down: {
                 const bool up = move.trend == RankingRules::Trend::Up;
-                const engine::Color tone = up ? Theme::Lime : Theme::Red;
+                const engine::Color tone = up ? Theme::Lime : Theme::LossOnDark;
                 playerArrowText->SetText(std::string(up ? UpMark : DownMark));
                 playerChangeText->SetText(std::to_string(move.places));
                 playerArrowText->SetColor(tone);
@@ -302,7 +302,7 @@ void RivalRankingScreen::FillRow(GameObject& row, int position) {
         r->changeText->SetColor(Theme::White);
     } else {
         const bool up = move.trend == RankingRules::Trend::Up;
-        const engine::Color tone = up ? Theme::Lime : Theme::Red;
+        const engine::Color tone = up ? Theme::Lime : Theme::LossOnDark;
         r->arrowText->SetText(std::string(up ? UpMark : DownMark));
         r->arrowText->SetColor(tone);
         r->changeText->SetText(std::to_string(move.places));

@@ -23,6 +23,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/ListKit.h"
+#include "state/TextTable.h"
 #include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TutorialHooks.h"
@@ -349,8 +350,10 @@ void MultiLegRouteScreen::Refresh() {
     cateringLevelText->SetText(fmt::format("{:.1f}{}", cateringValues.level, suffix));
     cateringTotalText->SetText(NumberFormat::FormatCents(cateringValues.total) + unit);
     const float options = optionValues.level + Rules::BaseLevel;
-    summaryText->SetText(fmt::format("{}{:.1f}{}{}{:.1f}{}{}{:.1f}{}", table.Get("summary"), options, suffix, separator,
-                                     cateringValues.level, suffix, separator, options + cateringValues.level, suffix));
+    // The level the passengers meet, and the two parts it is the sum of.
+    summaryText->SetText(TextTable::Insert(table.Get("summary"),
+                                           {fmt::format("{:.1f}", options), fmt::format("{:.1f}", cateringValues.level),
+                                            fmt::format("{:.1f}{}", options + cateringValues.level, suffix)}));
     spendText->SetText(NumberFormat::FormatCents(optionValues.cost + cateringValues.total) + unit);
     itemCountText->SetText(fmt::format("{}{}", table.Get("items"), cateringValues.count));
 }

@@ -37,6 +37,7 @@ constexpr float LineTop = 92, LinePitch = 50;
 constexpr float ButtonWidth = 110;
 constexpr float NarrowButtonWidth = 84;  // in the three cards of a route with a stop
 constexpr float InfoTop = CardTop + CardHeight + 16;
+constexpr float PairButtonWidth = 200;
 constexpr std::string_view KindGlyphs[] = {"\xe2\x9c\x88", "\xe2\x96\xa6", "\xe2\x97\x86"};
 constexpr std::string_view ListSeparator = ", ";
 constexpr std::string_view LegSeparator = " \xe2\x86\x92 ";
@@ -59,8 +60,11 @@ Text* Line(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2
 
 engine::Button* SmallAction(GameObject& parent, const std::string& name, Vector2 topLeft, Vector2 size) {
     engine::Button* b = DialogFrame::Action(parent, name, topLeft, size, Theme::Teal);
-    // One line, smaller where a caption is longer than the button is wide.
+    // One line, smaller where a caption is longer than the button is wide,
+    // and never closer to the button's ends than a gap.
     Text* caption = UiKit::Caption(*b);
+    caption->rectTransform()->SetOffsetMin({Theme::Gap, 0});
+    caption->rectTransform()->SetOffsetMax({-Theme::Gap, 0});
     caption->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     caption->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
     static_cast<engine::Image*>(b->targetGraphic())->SetCornerRadius(Theme::RadiusSmall);
@@ -100,7 +104,9 @@ GameObject* BuildScreen(const char* name, int airports) {
         r.nameLabel = Line(*card, "Name", {16, 10}, {inner - button - 8, 40}, Theme::BodySize, true);
         r.airportButton = SmallAction(*card, "AirportButton", {width - 16 - button, 10}, {button, 40});
         r.airportButton->onClick.AddListener(*screen, [screen, i] { screen->OpenAirport(i); });
-        r.areaLabel = Line(*card, "Area", {16, 52}, {inner, 28}, Theme::SmallSize);
+        // An airport's full name wraps onto a second line in the narrow cards of a route with a stop.
+        r.areaLabel = Line(*card, "Area", {16, 50}, {inner, 40}, Theme::SmallSize);
+        r.areaLabel->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         r.areaLabel->SetBestFit(true, Theme::SmallestSize, Theme::SmallSize);
         const float valueX = 16 + inner * (airports > 2 ? 0.40f : 0.42f);
         const float valueW = inner - (valueX - 16) - button - 8;
@@ -134,21 +140,23 @@ GameObject* BuildScreen(const char* name, int airports) {
         const float y = InfoTop + 46 * static_cast<float>(leg);
         screen->distanceLabels[leg] = Line(*sheet, fmt::format("Distance{}", leg), {Theme::Margin, y}, {420, 40},
                                            Theme::BodySize);
-        screen->flightTimeLabels[leg] = Line(*sheet, fmt::format("FlightTime{}", leg), {450, y}, {200, 40},
+        screen->flightTimeLabels[leg] = Line(*sheet, fmt::format("FlightTime{}", leg), {450, y}, {180, 40},
                                              Theme::BodySize);
         screen->pairButtons[leg] = SmallAction(*sheet, fmt::format("PairButton{}", leg),
-                                               {SheetWidth - Theme::Margin - 180, y}, {180, 40});
+                                               {SheetWidth - Theme::Margin - PairButtonWidth, y},
+                                               {PairButtonWidth, 40});
         screen->pairButtons[leg]->onClick.AddListener(*screen, [screen, leg] { screen->ShowPairRoutes(leg); });
     }
     if (legs == 1) {
-        screen->pairCountLabelA = Line(*sheet, "PairRoutes", {660, InfoTop}, {130, 40}, Theme::SmallSize);
-        screen->pairCountLabelB = Line(*sheet, "PairFlights", {660, InfoTop + 30}, {130, 40}, Theme::SmallSize);
+        screen->pairCountLabelA = Line(*sheet, "PairRoutes", {640, InfoTop}, {130, 40}, Theme::SmallSize);
+        screen->pairCountLabelB = Line(*sheet, "PairFlights", {640, InfoTop + 30}, {130, 40}, Theme::SmallSize);
     }
     const float aircraftTop = InfoTop + 46 * static_cast<float>(legs) + 8;
     screen->aircraftCaption = Line(*sheet, "AircraftCaption", {Theme::Margin, aircraftTop}, {200, 40}, Theme::BodySize);
     screen->aircraftListLabel = Line(*sheet, "AircraftList", {230, aircraftTop}, {520, 40}, Theme::BodySize, true);
-    screen->aircraftButton = SmallAction(*sheet, "AircraftButton", {SheetWidth - Theme::Margin - 180, aircraftTop},
-                                         {180, 40});
+    screen->aircraftButton = SmallAction(*sheet, "AircraftButton",
+                                         {SheetWidth - Theme::Margin - PairButtonWidth, aircraftTop},
+                                         {PairButtonWidth, 40});
     screen->aircraftButton->onClick.AddListener(*screen, [screen] { screen->OpenAircraftShop(); });
     // The row under the aircraft has nothing beside it: the warning takes the sheet's whole width, so the
     // longer translations of the range rule still read whole.

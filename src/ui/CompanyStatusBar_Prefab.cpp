@@ -156,7 +156,8 @@ GameObject* BuildStatusBar() {
         }
     }
 
-    // What shows only with the HUD, in the own view: the cash.
+    // What shows in the own view only: the cash, in sight also while the HUD
+    // stands aside for the airport view, where airports are bought.
     GameObject* own = UiKit::Node(*root, "OwnPanel");
     own->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, BarHeight});
     bar->ownPanel = own;

@@ -45,7 +45,6 @@ void HudSwitcher::Start() {
 
 void HudSwitcher::SetVisible(bool show, bool closePopups) {
     gameObject().SetActive(show);
-    if (auto* bar = CompanyStatusBar::instance(); bar && bar->ownPanel) bar->ownPanel->SetActive(show);
     GameManager* gm = GameManager::instance();
     if (show) {
         if (closePopups) {

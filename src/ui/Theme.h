@@ -97,8 +97,10 @@ inline constexpr engine::Color ArcNetworkFreight{0.95f, 0.86f, 0.50f, 0.42f};
 // The globe's coastlines and borders, drawn sharp over its textures up close.
 inline constexpr engine::Color EarthCoast{0.08f, 0.16f, 0.12f, 0.85f};
 inline constexpr engine::Color EarthBorder{0.95f, 0.90f, 0.72f, 0.80f};
-// A good change on one line of a statement on a dark plate (its totals take Lime).
-inline constexpr engine::Color LineGain{0.0f, 0.6f, 0.0f, 1.0f};
+// A good change on one line of a statement on a dark plate (its totals take
+// Lime), and a loss or a fall there: the game's red reads too dark on a plate.
+inline constexpr engine::Color LineGain{0.35f, 0.85f, 0.35f, 1.0f};
+inline constexpr engine::Color LossOnDark{1.0f, 0.45f, 0.40f, 1.0f};
 
 // ---- type sizes, in canvas units (the canvas is 1280 units wide) ----
 inline constexpr int TitleSize = 104;

@@ -20,6 +20,7 @@
 #include "routes/RouteInfoScreen.h"
 #include "simulation/RouteSimulation.h"
 #include "state/GlobalRegistry.h"
+#include "support/ScreenProbe.h"
 #include "ui/CompanyLevelPopup.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
@@ -129,6 +130,8 @@ TEST_F(AirportViewTest, TheHomeAirportShowsThePlayersSlotsFacilitiesAndDetails) 
     const std::string detail = std::string(Panel) + "AirportDetail/";
     EXPECT_EQ(TextAt(detail + "Name"), as.textA + " (" + as.textB + ")");
     EXPECT_EQ(TextAt(detail + "Level"), "Level " + std::to_string(as.level + 1));
+    // The cash stays in sight above the view, where airports and facilities are bought.
+    EXPECT_TRUE(screenprobe::Shown("StatusBar/OwnPanel/Cash"));
     // The summary beside the panel is the globe's airport.
     EXPECT_NE(TextAt("AirportSummary/Title").find(gm->airports[static_cast<size_t>(home)].name), std::string::npos);
 }

@@ -102,7 +102,7 @@ TEST_F(RivalRankingTest, OpeningRanksAnewAgainstTheLastMonthEndAndShowsTheMoveme
               (std::vector<std::string>{std::string(Screen::UpMark), std::string(Screen::DownMark),
                                         std::string(Screen::DownMark), std::string(Screen::DownMark)}));
     EXPECT_EQ(Column(*s, &RankingRowView::changeText), (std::vector<std::string>{"3", "1", "1", "1"}));
-    EXPECT_EQ(s->list.rows[1]->GetComponent<RankingRowView>()->changeText->color(), Theme::Red);
+    EXPECT_EQ(s->list.rows[1]->GetComponent<RankingRowView>()->changeText->color(), Theme::LossOnDark);
 
     // Passengers: every company carried as many; the player keeps its place 1.
     ASSERT_TRUE(UiHarness::Click(s->categoryButtons[1]->gameObject()));

@@ -23,6 +23,13 @@ TEST(ThemeTest, TextReadsOnEveryFaceItIsPutOn) {
         {"ink on a chosen face", Theme::Ink, Theme::Selected, 4.5f},
         {"a caption on a chosen face", Theme::ButtonCaption, Theme::Selected, 4.5f},
         {"ink in an empty frame", Theme::Ink, Theme::Well, 4.5f},
+        {"a gain on a statement's plate", Theme::LineGain, Theme::Plate, 4.5f},
+        {"a loss or a fall on a report's plate", Theme::LossOnDark, Theme::Plate, 4.5f},
+        {"a rise on a report's plate", Theme::Lime, Theme::Plate, 4.5f},
+        {"a chosen tab's caption", Theme::OnDark, Theme::ChosenFace, 4.5f},
+        {"a tab's caption", Theme::Ink, Theme::ChoiceFace, 4.5f},
+        {"a way back's caption", Theme::OnDark, Theme::SecondaryFace, 4.5f},
+        {"a destructive caption", Theme::OnDark, Theme::DestructiveFace, 4.5f},
     };
     for (const Pair& p : pairs) EXPECT_GE(Theme::Contrast(p.text, p.face), p.least) << p.what;
     // The scale itself: black on white is 21, a colour on itself 1.
