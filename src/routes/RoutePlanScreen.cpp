@@ -140,7 +140,7 @@ GameObject* BuildScreen(const char* name, int airports) {
         const float y = InfoTop + 46 * static_cast<float>(leg);
         screen->distanceLabels[leg] = Line(*sheet, fmt::format("Distance{}", leg), {Theme::Margin, y}, {420, 40},
                                            Theme::BodySize);
-        screen->flightTimeLabels[leg] = Line(*sheet, fmt::format("FlightTime{}", leg), {450, y}, {180, 40},
+        screen->flightTimeLabels[leg] = Line(*sheet, fmt::format("FlightTime{}", leg), {450, y}, {140, 40},
                                              Theme::BodySize);
         screen->pairButtons[leg] = SmallAction(*sheet, fmt::format("PairButton{}", leg),
                                                {SheetWidth - Theme::Margin - PairButtonWidth, y},
@@ -148,8 +148,8 @@ GameObject* BuildScreen(const char* name, int airports) {
         screen->pairButtons[leg]->onClick.AddListener(*screen, [screen, leg] { screen->ShowPairRoutes(leg); });
     }
     if (legs == 1) {
-        screen->pairCountLabelA = Line(*sheet, "PairRoutes", {640, InfoTop}, {130, 40}, Theme::SmallSize);
-        screen->pairCountLabelB = Line(*sheet, "PairFlights", {640, InfoTop + 30}, {130, 40}, Theme::SmallSize);
+        screen->pairCountLabelA = Line(*sheet, "PairRoutes", {600, InfoTop}, {170, 40}, Theme::SmallSize);
+        screen->pairCountLabelB = Line(*sheet, "PairFlights", {600, InfoTop + 30}, {170, 40}, Theme::SmallSize);
     }
     const float aircraftTop = InfoTop + 46 * static_cast<float>(legs) + 8;
     screen->aircraftCaption = Line(*sheet, "AircraftCaption", {Theme::Margin, aircraftTop}, {200, 40}, Theme::BodySize);
