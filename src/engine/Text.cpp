@@ -205,8 +205,15 @@ Text::Text() {
 
 void Text::SetBestFit(bool on, int minSize, int maxSize) {
     bestFit_ = on;
+    shrinkToFit_ = false;
     bestMin_ = std::max(1, minSize);
     bestMax_ = std::max(bestMin_, maxSize);
+}
+
+void Text::SetShrinkToFit(int minSize) {
+    bestFit_ = true;
+    shrinkToFit_ = true;
+    bestMin_ = std::max(1, minSize);
 }
 
 TextLayout Text::Layout(float ppu) const {
@@ -222,7 +229,7 @@ TextLayout Text::Layout(float ppu) const {
     };
     TextLayout layout;
     if (bestFit_) {
-        int lo = bestMin_, hi = bestMax_;
+        int lo = std::min(bestMin_, bestFitMaxSize()), hi = bestFitMaxSize();
         layout = LayoutAt(codepoints, lo, ppu, style_, lineSpacing_, maxWidth);
         while (lo < hi) {  // the largest size that fits
             const int mid = (lo + hi + 1) / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,12 @@ public:
     // Best fit: the largest size from minSize to maxSize at which the text fits its rectangle.
     bool resizeTextForBestFit() const { return bestFit_; }
     void SetBestFit(bool on, int minSize = 10, int maxSize = 40);
+    // Best fit up to the font size, whatever it is set to later: drawn at its
+    // size when the text fits, smaller down to minSize when it does not (a
+    // label whose text runs longer in some languages).
+    void SetShrinkToFit(int minSize);
     int bestFitMinSize() const { return bestMin_; }
-    int bestFitMaxSize() const { return bestMax_; }
+    int bestFitMaxSize() const { return shrinkToFit_ ? std::max(bestMin_, fontSize_) : bestMax_; }
 
     // Canvas units: the width of the longest line unwrapped, and the height at the rectangle's width.
     float preferredWidth() const;
@@ -85,6 +90,7 @@ private:
     VerticalWrapMode vertical_ = VerticalWrapMode::Overflow;
     float lineSpacing_ = 1;
     bool bestFit_ = false;
+    bool shrinkToFit_ = false;
     int bestMin_ = 10, bestMax_ = 40;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -20,6 +22,9 @@ engine::Text* UiKit::Label(GameObject& parent, const std::string& name, const st
     auto* t = Node(parent, name)->AddComponent<engine::Text>();
     t->SetText(text);
     t->SetFontSize(size);
+    // A text that runs longer in another language is drawn smaller rather
+    // than out of its box, down to the theme's smallest size.
+    t->SetShrinkToFit(std::min(size, Theme::SmallSize));
     t->SetColor(colour);
     t->SetAlignment(align);
     t->SetRaycastTarget(false);

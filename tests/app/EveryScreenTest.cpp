@@ -1,6 +1,7 @@
 // Every prefab the game registers, built headless over a game in its first
 // month (an aircraft bought, a route flown, an airport owned): each one is
-// instantiated, woken, started and laid out at both window sizes with no
+// instantiated, woken, started and laid out at both window sizes, in English
+// and in the languages whose texts run longest or widest, with no
 // warning or error in the log, its root stays up, every text fits its box at no less than
 // the theme's smallest size and reads against the face behind it, a dialog has its one
 // way out in its corner, and it goes again cleanly. The paths come from the engine's list, so a
@@ -50,7 +51,12 @@ struct WindowSize {
 };
 void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
-using Case = std::tuple<std::string, WindowSize>;
+// The languages the screens are laid out in: English, the long words of
+// German, French and Spanish, and the whole-em glyphs of Japanese and Korean
+// (both Chinese tables are set in the same glyphs as the Japanese).
+constexpr int Languages[] = {0, 1, 2, 3, 4, 7};
+
+using Case = std::tuple<std::string, WindowSize, int>;
 
 // Long enough for a screen's first coroutines and its slide-in to finish.
 constexpr int SettleFrames = 15;
@@ -193,6 +199,8 @@ protected:
         engine::Screen::SetSize(size.width, size.height);
         velmora::app::GameScenes::RegisterAll();
         everyscreen::FirstMonthWithTheLongestName(*gm);
+        gm->language = std::get<2>(GetParam());
+        ASSERT_TRUE(gm->LoadLocalisedTables());
     }
 
     void TearDown() override {
@@ -252,6 +260,7 @@ TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
 TEST_P(EveryScreenTest, HelpButtonsShowTheScreensOwnTopicAndLeadToItsPage) {
     const std::string& path = std::get<0>(GetParam());
     if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the help topics are the same at every size";
+    if (std::get<2>(GetParam()) != 0) GTEST_SKIP() << "the help words are English";
     for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
     GameObject* root = OpenInPlay(path);
@@ -335,6 +344,7 @@ const struct {
 TEST_P(EveryScreenTest, EscapeIsAWayBackOut) {
     const std::string& path = std::get<0>(GetParam());
     if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the keys are the same at every size";
+    if (std::get<2>(GetParam()) != 0) GTEST_SKIP() << "the keys are the same in every language";
     for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
     for (const auto& stays : EscapeStays)
@@ -373,12 +383,15 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     for (char& c : name)
         if (c == '/') c = '_';
     const WindowSize size = std::get<1>(info.param);
-    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    const int language = std::get<2>(info.param);
+    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) +
+           (language == 0 ? "" : "_language" + std::to_string(language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenTest,
                          testing::Combine(testing::ValuesIn(RegisteredPaths()),
-                                          testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080})),
+                                          testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                                          testing::ValuesIn(Languages)),
                          CaseName);
 
 }  // namespace

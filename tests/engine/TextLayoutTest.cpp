@@ -122,6 +122,27 @@ TEST_F(TextLayoutTest, LongWordsBreakAtHyphensAndBestFitElidesRatherThanBreakOne
     }
 }
 
+// One line of 20 px is 24 high: "aaaa" (48 wide at 20 px) in boxes of 24 rows.
+TEST_F(TextLayoutTest, ShrinkToFitKeepsTheSizeThatFitsAndShrinksNoFurtherThanItsSmallest) {
+    struct Case {
+        const char* text;
+        float width;
+        int size, smallest, drawn;
+    } cases[] = {
+        {"aaaa", 60, 20, 16, 20},          // fits: its own size
+        {"aaaa aaaa", 60, 20, 16, 16},     // two lines at 20; one line of 96 fits nowhere: the smallest
+        {"aaaa", 45, 20, 16, 19},          // 45 wide: one line at 19 (44), not at 20 (48)
+        {"aaaa", 45, 14, 10, 14},          // a smaller size set later is the largest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.size));
+        Text* t = MakeLabel(c.text, {c.width, 24});
+        t->SetShrinkToFit(c.smallest);
+        t->SetFontSize(c.size);
+        EXPECT_EQ(t->Layout(1).fontSize, c.drawn);
+    }
+}
+
 TEST_F(TextLayoutTest, LayoutFollowsTheWindowScaleInWholePixels) {
     Screen::SetSize(2560, 1440);  // two pixels per unit
     Text* t = MakeLabel("aaaa aaaa aaaa", {110, 200});
