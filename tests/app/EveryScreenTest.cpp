@@ -1,11 +1,12 @@
 // Every prefab the game registers, built headless over a game in its first
 // month (an aircraft bought, a route flown, an airport owned): each one is
 // instantiated, woken, started and laid out at both window sizes, in English
-// and in the languages whose texts run longest or widest, with no
-// warning or error in the log, its root stays up, every text fits its box at no less than
-// the theme's smallest size and reads against the face behind it, a dialog has its one
-// way out in its corner, and it goes again cleanly. The paths come from the engine's list, so a
-// screen registered tomorrow is built here without a line more.
+// and in the languages whose texts run longest or widest, with no warning or
+// error in the log, its root stays up, every text fits its box at no less
+// than the theme's smallest size and reads against the face behind it, a
+// dialog has its one way out in its corner, and it goes again cleanly. The
+// paths come from the engine's list, so a screen registered tomorrow is built
+// here without a line more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -257,10 +258,12 @@ TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
     EXPECT_EQ(log.problems(), std::vector<std::string>{}) << path << " as it was destroyed";
 }
 
-TEST_P(EveryScreenTest, HelpButtonsShowTheScreensOwnTopicAndLeadToItsPage) {
+// The help topics and the keys are the same at every size and in every
+// language: they are tried in English at one size.
+class EveryScreenInEnglishTest : public EveryScreenTest {};
+
+TEST_P(EveryScreenInEnglishTest, HelpButtonsShowTheScreensOwnTopicAndLeadToItsPage) {
     const std::string& path = std::get<0>(GetParam());
-    if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the help topics are the same at every size";
-    if (std::get<2>(GetParam()) != 0) GTEST_SKIP() << "the help words are English";
     for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
     GameObject* root = OpenInPlay(path);
@@ -341,10 +344,8 @@ const struct {
     {"scenes3d/ShowroomAircraftModel", "a model drawn inside the screen that shows it"},
 };
 
-TEST_P(EveryScreenTest, EscapeIsAWayBackOut) {
+TEST_P(EveryScreenInEnglishTest, EscapeIsAWayBackOut) {
     const std::string& path = std::get<0>(GetParam());
-    if (std::get<1>(GetParam()).width != 1280) GTEST_SKIP() << "the keys are the same at every size";
-    if (std::get<2>(GetParam()) != 0) GTEST_SKIP() << "the keys are the same in every language";
     for (const auto& part : everyscreen::Parts)
         if (part.path == path) GTEST_SKIP() << part.why;
     for (const auto& stays : EscapeStays)
@@ -392,6 +393,10 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenTest,
                          testing::Combine(testing::ValuesIn(RegisteredPaths()),
                                           testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
                                           testing::ValuesIn(Languages)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScreenInEnglishTest,
+                         testing::Combine(testing::ValuesIn(RegisteredPaths()), testing::Values(WindowSize{1280, 720}),
+                                          testing::Values(0)),
                          CaseName);
 
 }  // namespace
