@@ -14,6 +14,7 @@
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/Livery.h"
+#include "ui/LocalisedText.h"
 #include "ui/PooledRows.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
@@ -42,7 +43,7 @@ GameObject* Build() {
     picker->viewport = view.viewport;
 
     engine::Button* close = DialogFrame::WayOut(*frame.sheet, "CloseButton");
-    UiKit::Caption(*close)->SetText("Close");
+    LocalisedText::Attach(UiKit::Caption(*close), "EmblemPicker", "close");
     close->onClick.AddListener(*picker, [picker] { picker->OnCloseButton(); });
     DialogFrame::Answers(*frame.root, {}, {close});
     return frame.root;

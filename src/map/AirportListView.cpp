@@ -4,10 +4,12 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "map/AirportSearchResultList.h"
+#include "map/GlobeMap.h"
 #include "state/GameConstants.h"
 #include "state/GameManager.h"
 #include "state/SoundIds.h"
 #include "ui/NameCollation.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -89,7 +91,7 @@ void AirportListView::ToggleMode() {
     if (!list) return;
     list->searchMode = list->searchMode == ByName ? ByCode : ByName;
     // The button names the mode the field searches by.
-    if (engine::Text* glyph = modeButtonGlyph.get()) glyph->SetText(list->searchMode == ByName ? "Name" : "Code");
+    if (engine::Text* glyph = modeButtonGlyph.get()) glyph->SetText(ScreenTexts::InGame(GlobeMap::LegendTablePrefix, list->searchMode == ByName ? "by_name" : "by_code"));
     if (engine::Image* image = modeButtonImage.get()) image->SetColor(list->searchMode == ByName ? Theme::Teal : Theme::SkyBlue);
     list->gameObject().SetActive(false);
 }

@@ -20,6 +20,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/HudSwitcher.h"
 #include "ui/ScreenPaths.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TutorialHooks.h"
 
@@ -101,13 +102,14 @@ std::string GlobeMap::DistanceText(int km, bool miles) {
 }
 
 std::string GlobeMap::CaptionText(int captionCase, bool miles) {
-    const char* unit = miles ? "8078 mi" : "13000 km";
-    const char* direct = miles ? "6214 mi" : "10000 km";
+    const std::string unit = miles ? "8078 mi" : "13000 km";
+    const std::string direct = miles ? "6214 mi" : "10000 km";
+    const auto text = [](std::string_view key) -> const std::string& { return ScreenTexts::InGame(LegendTablePrefix, key); };
     switch (captionCase) {
-        case CaptionChooseEnd: return fmt::format("Choose the airport beyond the stop: more than {} in all", unit);
-        case CaptionTooShort: return fmt::format("A route with a stop must be longer than {} in all", unit);
-        case CaptionOffPath: return "The stop must lie between the two ends, at least 150 km from the last";
-        case CaptionTooNear: return fmt::format("The two ends must be more than {} apart", direct);
+        case CaptionChooseEnd: return TextTable::Insert(text("caption_choose_end"), {unit});
+        case CaptionTooShort: return TextTable::Insert(text("caption_too_short"), {unit});
+        case CaptionOffPath: return text("caption_off_path");
+        case CaptionTooNear: return TextTable::Insert(text("caption_too_near"), {direct});
         default: return "";
     }
 }
@@ -417,7 +419,7 @@ void GlobeMap::ToggleStopMode() {
     SetShown(stopDistancePanel, true);
     if (engine::Text* caption = captionText.get()) caption->gameObject().SetActive(true);
     SetCaption(CaptionChooseEnd);
-    SetText(stopButtonCaption, "No stop");
+    SetText(stopButtonCaption, ScreenTexts::InGame(LegendTablePrefix, "no_stop"));
     SetButtonOn(altConfirmButton, false);
     SetConfirmEnabled(false);
     FocusAirport(pickB);
@@ -448,7 +450,7 @@ void GlobeMap::LeaveStopMode() {
         caption->SetText("");
         caption->gameObject().SetActive(false);
     }
-    SetText(stopButtonCaption, "Add a stop");
+    SetText(stopButtonCaption, ScreenTexts::InGame(LegendTablePrefix, "add_stop"));
     SetButtonOn(altConfirmButton, true);
     SetConfirmEnabled(true);
     SetShown(cursors[2], false);

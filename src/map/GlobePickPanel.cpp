@@ -15,6 +15,8 @@
 #include "map/MapViewRoot.h"
 #include "state/GameManager.h"
 #include "ui/DialogFrame.h"
+#include "ui/LocalisedText.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -119,17 +121,21 @@ void BuildInfoPanel(GameObject& root, GlobeMap& globe) {
     globe.levelText = Line(*panel, "Level", 116, 26, Theme::SmallSize, Theme::Yellow)->handle<Text>();
     globe.capacityText = Line(*panel, "Capacity", 144, 26, Theme::SmallSize, Theme::OnDark)->handle<Text>();
     globe.inUseText = Line(*panel, "InUse", 144, 26, Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleRight)->handle<Text>();
-    Line(*panel, "DemandACaption", 178, 26, Theme::SmallSize, Theme::OnDark)->SetText("Passenger demand");
+    LocalisedText::Attach(Line(*panel, "DemandACaption", 178, 26, Theme::SmallSize, Theme::OnDark), GlobeMap::LegendTablePrefix,
+                          "passenger_demand");
     globe.demandAText = Line(*panel, "DemandA", 178, 26, Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleRight)->handle<Text>();
-    Line(*panel, "DemandBCaption", 206, 26, Theme::SmallSize, Theme::OnDark)->SetText("Freight demand");
+    LocalisedText::Attach(Line(*panel, "DemandBCaption", 206, 26, Theme::SmallSize, Theme::OnDark), GlobeMap::LegendTablePrefix,
+                          "freight_demand");
     globe.demandBText = Line(*panel, "DemandB", 206, 26, Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleRight)->handle<Text>();
 
     const float buttonWidth = (InfoSize.x - 2 * Theme::Margin - Theme::Gap) / 2;
-    Button* view = UiKit::ColouredButton(*panel, "AirportButton", "Airport", Theme::BodySize, Theme::SkyBlue);
+    Button* view = UiKit::ColouredButton(*panel, "AirportButton", "", Theme::BodySize, Theme::SkyBlue);
+    LocalisedText::Attach(UiKit::Caption(*view), GlobeMap::LegendTablePrefix, "airport");
     view->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {buttonWidth, OptionHeight});
     view->onClick.AddListener(globe, [&globe] { globe.OpenAirportView(globe.lastPickValue < 0 ? 0 : globe.lastPickValue); });
     globe.airportButton = view->handle<Button>();
-    Button* detail = UiKit::Button(*panel, "DetailButton", "Details", Theme::BodySize);
+    Button* detail = UiKit::Button(*panel, "DetailButton", "", Theme::BodySize);
+    LocalisedText::Attach(UiKit::Caption(*detail), GlobeMap::LegendTablePrefix, "details");
     detail->gameObject().rectTransform()->Place({1, 0}, {1, 0}, {-Theme::Margin, Theme::Margin}, {buttonWidth, OptionHeight});
     detail->onClick.AddListener(globe, [&globe] { globe.OpenAirportDetail(); });
 }
@@ -144,14 +150,17 @@ void BuildCards(GameObject& root, GlobeMap& globe) {
 
     GameObject* options = Placed(*row, "OptionPanel", {0.5f, 0}, {0.5f, 1}, {0, -Theme::Gap}, {RowWidth, OptionHeight});
     const float width = (RowWidth - 2 * Theme::Gap) / 3;
-    auto option = [&](const char* name, const char* caption, int column, engine::Color face) {
-        Button* b = UiKit::ColouredButton(*options, name, caption, Theme::BodySize, face);
+    auto option = [&](const char* name, const char* key, int column, engine::Color face) {
+        Button* b = UiKit::ColouredButton(*options, name, "", Theme::BodySize, face);
+        LocalisedText::Attach(UiKit::Caption(*b), GlobeMap::LegendTablePrefix, key);
         b->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {column * (width + Theme::Gap), 0}, {width, OptionHeight});
         return b;
     };
-    Button* confirm = option("ConfirmButton", "Passengers", 0, Theme::SkyBlue);
-    Button* freight = option("AltConfirmButton", "Freight", 1, Theme::Orange);
-    Button* stop = option("StopButton", "Add a stop", 2, Theme::Teal);
+    Button* confirm = option("ConfirmButton", "passengers", 0, Theme::SkyBlue);
+    Button* freight = option("AltConfirmButton", "freight", 1, Theme::Orange);
+    Button* stop = UiKit::ColouredButton(*options, "StopButton", ScreenTexts::InGame(GlobeMap::LegendTablePrefix, "add_stop"),
+                                         Theme::BodySize, Theme::Teal);
+    stop->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {2 * (width + Theme::Gap), 0}, {width, OptionHeight});
     confirm->onClick.AddListener(globe, [&globe] { globe.ConfirmPick(0); });
     freight->onClick.AddListener(globe, [&globe] { globe.ConfirmPick(1); });
     stop->onClick.AddListener(globe, [&globe] { globe.ToggleStopMode(); });
@@ -183,13 +192,15 @@ void BuildSearch(GameObject& root) {
     GameObject* box = Placed(root, "AirportSearch", {1, 1}, {1, 1}, {-RightInset, -SearchTop}, {InfoSize.x, SearchHeight});
     auto* view = box->AddComponent<AirportListView>();
     engine::InputField* field = DialogFrame::Entry(*box, "SearchField", {0, 0}, {InfoSize.x - ModeWidth - 6, SearchHeight},
-                                                   "Find an airport");
+                                                   "");
+    LocalisedText::Attach(dynamic_cast<Text*>(field->placeholder()), GlobeMap::LegendTablePrefix, "find_airport");
     GameObject* mode = Placed(*box, "ModeButton", {1, 1}, {1, 1}, {0, 0}, {ModeWidth, SearchHeight});
     engine::Image* face = UiKit::Face(*mode, Theme::Teal, Theme::RadiusSmall);
     face->SetRaycastTarget(true);
     auto* button = mode->AddComponent<Button>();
     button->SetTargetGraphic(face);
-    Text* glyph = UiKit::Label(*mode, "Label", "Name", Theme::SmallSize, Theme::OnDark);
+    Text* glyph = UiKit::Label(*mode, "Label", ScreenTexts::InGame(GlobeMap::LegendTablePrefix, "by_name"), Theme::SmallSize,
+                               Theme::OnDark);
     glyph->SetFontStyle(engine::FontStyle::Bold);
     button->onClick.AddListener(*view, [view] { view->ToggleMode(); });
     GameObject* below = Placed(*box, "Results", {0, 0}, {0, 1}, {0, -4}, {InfoSize.x, 1});

@@ -2,7 +2,9 @@
 // the player's airline from the left, last month's money from the right, the
 // page buttons from the bottom, and the second page with the rivals.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,7 @@
 #include "state/SoundIds.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenPaths.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -31,6 +34,7 @@ using engine::Vector2;
 namespace {
 
 constexpr int SortingOrder = 40;
+constexpr std::string_view TablePrefix = "MonthView";
 constexpr Vector2 SideSize{400, 230};
 constexpr Vector2 HeadingSize{680, 96};
 constexpr Vector2 ButtonBarSize{520, 88};
@@ -59,13 +63,14 @@ public:
     Text* heading = nullptr;
     Columns airline, money, rivals;
     Text* newsLine = nullptr;
+    TextTable texts;
 
     // The world news not read yet; the strip marks them read.
     void ShowNewsToRead() {
         const GameManager* gm = GameManager::instance();
         if (!gm || !newsLine) return;
-        newsLine->SetText(gm->eventUnread > 0 ? fmt::format("News to read: {}", gm->eventUnread)
-                                              : std::string("All news read"));
+        newsLine->SetText(gm->eventUnread > 0 ? TextTable::Insert(texts.Get("news_to_read"), {std::to_string(gm->eventUnread)})
+                                              : texts.Get("all_read"));
     }
     void ReadNews() {
         if (GameManager* gm = GameManager::instance()) gm->PlaySound(SoundId::Select);
@@ -83,16 +88,17 @@ public:
         const GameManager* gm = GameManager::instance();
         if (!gm) return;
         const int month = gm->currentMonth;
-        if (heading) heading->SetText(fmt::format("Month {}, {}", month % 12 + 1, month / 12 + 1960));
+        if (heading)
+            heading->SetText(TextTable::Insert(texts.Get("date"), {std::to_string(month / 12 + 1960), std::to_string(month % 12 + 1)}));
         const auto& player = gm->companies[GameConstants::PlayerCompany];
-        airline.Set("Cash\nRoutes\nPassengers",
+        airline.Set(Lines({"cash", "routes", "passengers"}),
                     fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(gm->companyMoney[GameConstants::PlayerCompany]),
                                 NumberFormat::FormatInt(gm->RouteTableSize(GameConstants::PlayerCompany)),
                                 NumberFormat::FormatInt(player.passengerHistory[0])));
         {
             // The whole statement: the result is what the month added to the cash.
             const MonthResult month = MonthResult::Of(player);
-            money.Set("Income\nCosts\nResult", fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(month.income),
+            money.Set(Lines({"income", "costs", "result"}), fmt::format("{}\n{}\n{}", NumberFormat::FormatMoney(month.income),
                                                           NumberFormat::FormatMoney(month.costs + month.profitTax),
                                                           NumberFormat::FormatMoney(month.result)));
         }
@@ -103,9 +109,17 @@ public:
                     ++inPlay;
                     mostRoutes = std::max(mostRoutes, gm->RouteTableSize(c));
                 }
-            rivals.Set("Rival airlines in play\nMost routes of a rival", fmt::format("{}\n{}", inPlay, mostRoutes));
+            rivals.Set(Lines({"rivals_in_play", "most_routes"}), fmt::format("{}\n{}", inPlay, mostRoutes));
         }
         ShowNewsToRead();
+    }
+
+private:
+    // The texts of the keys, one a line.
+    std::string Lines(std::initializer_list<std::string_view> keys) const {
+        std::string lines;
+        for (const std::string_view key : keys) lines += (lines.empty() ? "" : "\n") + texts.Get(key);
+        return lines;
     }
 };
 
@@ -137,6 +151,8 @@ GameObject* BuildWindow() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
     auto* view = root->AddComponent<MapViewController>();
     auto* figures = root->AddComponent<MonthViewFigures>();
+    figures->texts = ScreenTexts::ForGame(TablePrefix);
+    const TextTable& texts = figures->texts;
 
     // Anchors: 0 out of sight, 1 shown.
     view->sidePanelAAnchors = {Anchor(*root, "SideAOut", {0, 0.5f}, {-SideOutX, 0})->handle(),
@@ -157,19 +173,19 @@ GameObject* BuildWindow() {
 
     GameObject* sideA = UiKit::Node(*root, "SidePanelA");
     sideA->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {-SideOutX, 0}, SideSize);
-    figures->airline = Plate(*sideA, "Your airline", SideSize);
+    figures->airline = Plate(*sideA, texts.Get("your_airline"), SideSize);
 
     GameObject* sideB = UiKit::Node(*root, "SidePanelB");
     sideB->rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {SideOutX, 0}, SideSize);
-    figures->money = Plate(*sideB, "Last month", SideSize);
+    figures->money = Plate(*sideB, texts.Get("last_month"), SideSize);
 
     GameObject* dropB = UiKit::Node(*root, "DropPanelB");
     dropB->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, -DropOutY}, ButtonBarSize);
     UiKit::Face(*dropB, Theme::Plate, Theme::RadiusLarge);
-    engine::Button* back = UiKit::Secondary(*dropB, "BackButton", "Back", Theme::ButtonSize);
+    engine::Button* back = UiKit::Secondary(*dropB, "BackButton", texts.Get("back"), Theme::ButtonSize);
     back->gameObject().rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {200, Theme::ButtonHeight});
     back->gameObject().SetActive(false);
-    engine::Button* next = UiKit::ColouredButton(*dropB, "NextButton", "Next", Theme::ButtonSize, Theme::SkyBlue);
+    engine::Button* next = UiKit::ColouredButton(*dropB, "NextButton", texts.Get("next"), Theme::ButtonSize, Theme::SkyBlue);
     next->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {200, Theme::ButtonHeight});
     back->onClick.AddListener(*view, [view] { view->PreviousPage(); });
     next->onClick.AddListener(*view, [view] { view->FinishMonthView(); });
@@ -178,12 +194,12 @@ GameObject* BuildWindow() {
     GameObject* extra = UiKit::Node(*root, "FirstPageExtra");
     extra->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, DropInY + ButtonBarSize.y + Theme::Gap}, {240, 36});
     UiKit::Face(*extra, Theme::Shade, Theme::RadiusSmall);
-    UiKit::Label(*extra, "Text", "Page 1 of 2", Theme::SmallSize, Theme::OnDark);
+    UiKit::Label(*extra, "Text", texts.Get("page"), Theme::SmallSize, Theme::OnDark);
 
     constexpr Vector2 secondSize{600, 190};
     GameObject* second = UiKit::Node(*root, "SecondPagePanel");
     second->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, secondSize);
-    figures->rivals = Plate(*second, "The other airlines", secondSize);
+    figures->rivals = Plate(*second, texts.Get("other_airlines"), secondSize);
     // Below the plate: the world news of the month, and the way to read them.
     GameObject* news = UiKit::Node(*second, "NewsLine");
     news->rectTransform()->Place({0.5f, 0}, {0.5f, 1}, {0, -Theme::Gap}, {secondSize.x, 80});
@@ -192,7 +208,7 @@ GameObject* BuildWindow() {
     newsText->rectTransform()->Place({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {330, 48});
     figures->newsLine = UiKit::Label(*newsText, "Text", "", Theme::BodySize, Theme::OnDark, TextAnchor::MiddleLeft);
     figures->newsLine->SetFontStyle(engine::FontStyle::Bold);
-    engine::Button* read = UiKit::ColouredButton(*news, "ReadButton", "Read the news", Theme::BodySize, Theme::SkyBlue);
+    engine::Button* read = UiKit::ColouredButton(*news, "ReadButton", texts.Get("read_news"), Theme::BodySize, Theme::SkyBlue);
     read->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {210, Theme::ButtonHeight});
     read->onClick.AddListener(*figures, [figures] { figures->ReadNews(); });
     second->SetActive(false);

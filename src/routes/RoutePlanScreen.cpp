@@ -260,7 +260,8 @@ void RoutePlanScreen::Refresh() {
                                      : std::string();
         distanceLabels[leg]->SetText(ends + distance);
         const int32_t t = check.flightMinutes[leg];
-        flightTimeLabels[leg]->SetText(fmt::format("{} h {:02} min", t / 60, t % 60));
+        flightTimeLabels[leg]->SetText(
+            TextTable::Insert(strings.Get("flight_time"), {std::to_string(t / 60), fmt::format("{:02}", t % 60)}));
     }
 
     if (check.aircraftCount < 1) {

@@ -1,5 +1,9 @@
 #include "services/LeaderboardScreen.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
@@ -14,6 +18,7 @@
 #include "state/NumberFormat.h"
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -28,8 +33,10 @@ constexpr Vector2 CardSize{860, 640};
 constexpr float TableWidth = CardSize.x - 2 * Theme::Margin;
 constexpr float TableTop = -150;
 
+constexpr std::string_view TablePrefix = "Leaderboard";
+
 struct Column {
-    const char* name;
+    const char* name;  // its object's name; its heading is the table's "column_" + the name in lower case
     float x;
     float width;
     TextAnchor align;
@@ -58,14 +65,19 @@ GameObject* BuildScreen() {
 
     GameObject* heading = UiKit::Node(*card, "Heading");
     heading->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -Theme::Margin}, {TableWidth, 56});
-    UiKit::Label(*heading, "Text", "Leaderboard", Theme::HeadingSize, Theme::Teal)->SetFontStyle(engine::FontStyle::Bold);
+    LocalisedText::Attach(UiKit::Label(*heading, "Text", "", Theme::HeadingSize, Theme::Teal), TablePrefix, "heading")
+        ->SetFontStyle(engine::FontStyle::Bold);
     GameObject* note = UiKit::Node(*card, "Note");
     note->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -84}, {TableWidth, 32});
-    UiKit::Label(*note, "Text", "Best company values on this computer", Theme::SmallSize, Theme::Ink);
+    LocalisedText::Attach(UiKit::Label(*note, "Text", "", Theme::SmallSize, Theme::Ink), TablePrefix, "note");
 
     GameObject* header = UiKit::Node(*card, "Header");
     header->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, TableTop + Theme::RowHeight}, {TableWidth, Theme::RowHeight});
-    for (const Column& c : Columns) Cell(*header, c, c.name, Theme::Teal)->SetFontStyle(engine::FontStyle::Bold);
+    for (const Column& c : Columns) {
+        std::string key = std::string("column_") + c.name;
+        for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        LocalisedText::Attach(Cell(*header, c, "", Theme::Teal), TablePrefix, key)->SetFontStyle(engine::FontStyle::Bold);
+    }
     for (int i = 0; i < LeaderboardScreen::RowCount; ++i) {
         GameObject* row = UiKit::Node(*card, fmt::format("Row{}", i));
         row->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, TableTop - Theme::RowHeight * static_cast<float>(i)},
@@ -78,10 +90,11 @@ GameObject* BuildScreen() {
     }
     GameObject* empty = UiKit::Node(*card, "Empty");
     empty->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, TableTop}, {TableWidth, Theme::RowHeight});
-    screen->emptyLabel = UiKit::Label(*empty, "Text", "No company value has been reported yet.", Theme::BodySize,
-                                      Theme::Ink);
+    screen->emptyLabel =
+        LocalisedText::Attach(UiKit::Label(*empty, "Text", "", Theme::BodySize, Theme::Ink), TablePrefix, "empty");
 
-    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "", Theme::ButtonSize);
+    LocalisedText::Attach(UiKit::Caption(*close), TablePrefix, "close");
     DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {240, Theme::ButtonHeight});
     close->onClick.AddListener(*screen, [screen] { screen->Close(); });

@@ -22,6 +22,7 @@
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -47,16 +48,19 @@ Text* Column(GameObject& parent, const char* name, int column, int size, engine:
     return UiKit::Label(*cell, "Text", "", size, colour, TextAnchor::MiddleLeft);
 }
 
-engine::Button* BarButton(GameObject& parent, const char* name, const char* caption, engine::Vector2 anchor,
+// `key`: the caption's entry in the screen's table.
+engine::Button* BarButton(GameObject& parent, const char* name, const char* key, engine::Vector2 anchor,
                           engine::Vector2 position) {
-    engine::Button* button = UiKit::Button(parent, name, caption, Theme::ButtonSize);
+    engine::Button* button = UiKit::Button(parent, name, "", Theme::ButtonSize);
+    LocalisedText::Attach(UiKit::Caption(*button), OnlineEntryListScreen::TablePrefix, key);
     button->gameObject().rectTransform()->Place(anchor, anchor, position, {220, Theme::ButtonHeight});
     return button;
 }
 
 // A button at the foot of the detail plate.
-engine::Button* PlateButton(GameObject& parent, const char* name, const char* caption, engine::Color face, float x) {
-    engine::Button* button = UiKit::ColouredButton(parent, name, caption, Theme::ButtonSize, face);
+engine::Button* PlateButton(GameObject& parent, const char* name, const char* key, engine::Color face, float x) {
+    engine::Button* button = UiKit::ColouredButton(parent, name, "", Theme::ButtonSize, face);
+    LocalisedText::Attach(UiKit::Caption(*button), OnlineEntryListScreen::TablePrefix, key);
     button->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {x, Theme::Margin}, {220, Theme::ButtonHeight});
     return button;
 }
@@ -97,12 +101,13 @@ GameObject* BuildScreen() {
         o->SetActive(false);
     }
 
-    engine::Button* back = UiKit::Secondary(*root, "BackButton", "Back");
+    engine::Button* back = UiKit::Secondary(*root, "BackButton", "");
+    LocalisedText::Attach(UiKit::Caption(*back), OnlineEntryListScreen::TablePrefix, "back");
     back->gameObject().rectTransform()->Place({0, 0}, {0, 0}, {Theme::Margin, Theme::Margin}, {220, Theme::ButtonHeight});
     DialogFrame::Answers(back->gameObject(), {}, {back});
     screen->previousButton =
-        BarButton(*root, "PreviousButton", "Previous", {1, 0}, {-Theme::Margin * 2 - 220, Theme::Margin});
-    screen->nextButton = BarButton(*root, "NextButton", "Next", {1, 0}, {-Theme::Margin, Theme::Margin});
+        BarButton(*root, "PreviousButton", "previous", {1, 0}, {-Theme::Margin * 2 - 220, Theme::Margin});
+    screen->nextButton = BarButton(*root, "NextButton", "next", {1, 0}, {-Theme::Margin, Theme::Margin});
     back->onClick.AddListener(*screen, [screen] { screen->Back(); });
     screen->previousButton->onClick.AddListener(*screen, [screen] { screen->PreviousPage(); });
     screen->nextButton->onClick.AddListener(*screen, [screen] { screen->NextPage(); });
@@ -121,8 +126,8 @@ GameObject* BuildScreen() {
                                      {560, 44});
         *detailLabels[k] = UiKit::Label(*line, "Text", "", Theme::BodySize, Theme::OnDark, TextAnchor::MiddleLeft);
     }
-    engine::Button* join = PlateButton(*plate, "JoinButton", "Join", Theme::SkyBlue, -130);
-    engine::Button* close = PlateButton(*plate, "CloseButton", "Close", Theme::DarkGray, 130);
+    engine::Button* join = PlateButton(*plate, "JoinButton", "join", Theme::SkyBlue, -130);
+    engine::Button* close = PlateButton(*plate, "CloseButton", "close", Theme::DarkGray, 130);
     join->onClick.AddListener(*screen, [screen] { screen->SendJoin(); });
     close->onClick.AddListener(*screen, [screen] { screen->CloseDetail(); });
     detail->SetActive(false);

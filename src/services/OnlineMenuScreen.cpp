@@ -1,5 +1,8 @@
 #include "services/OnlineMenuScreen.h"
 
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
@@ -16,6 +19,7 @@
 #include "state/GameManager.h"
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -51,6 +55,10 @@ engine::RectTransform* Anchor(GameObject& parent, const std::string& name, float
     o->SetActive(false);
     return o->rectTransform();
 }
+
+constexpr std::string_view TablePrefix = "OnlineMenu";
+
+const std::string& Phrase(std::string_view key) { return ScreenTexts::InGame(TablePrefix, key); }
 
 GameObject* Panel(GameObject& root, OnlineMenuScreen& screen, int p, const std::string& heading,
                   const std::string& note) {
@@ -90,7 +98,7 @@ GameObject* BuildScreen() {
     screen->airportTextLabel = SideLabel(*side, "AirportText", Theme::Margin, -Theme::Margin, 352, Theme::HeadingSize, true);
     screen->airportStateLabel = SideLabel(*side, "AirportState", Theme::Margin, -76, 352, Theme::BodySize);
 
-    engine::Button* menu = UiKit::ColouredButton(*side, "MenuButton", "Online service", Theme::ButtonSize, Theme::SkyBlue);
+    engine::Button* menu = UiKit::ColouredButton(*side, "MenuButton", Phrase("service"), Theme::ButtonSize, Theme::SkyBlue);
     menu->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -136}, {352, Theme::ButtonHeight});
     menu->onClick.AddListener(*screen, [screen] { screen->TogglePanel(OnlineMenuScreen::MenuPanel); });
 
@@ -111,22 +119,21 @@ GameObject* BuildScreen() {
         const float x = Theme::Margin;
         screen->slotLabelsA[static_cast<size_t>(i)] =
             SideLabel(*side, fmt::format("Slot{}Name", i), x, y, 200, Theme::BodySize, true);
-        screen->slotLabelsA[static_cast<size_t>(i)]->SetText(fmt::format("Slot {}", i + 1));
+        screen->slotLabelsA[static_cast<size_t>(i)]->SetText(TextTable::Insert(Phrase("slot"), {std::to_string(i + 1)}));
         screen->slotLabelsB[static_cast<size_t>(i)] = SideLabel(*side, fmt::format("Slot{}Count", i), x, y - 30, 100,
                                                                 Theme::SmallSize);
         screen->slotLabelsC[static_cast<size_t>(i)] =
             SideLabel(*side, fmt::format("Slot{}State", i), x + 100, y - 30, 120, Theme::SmallSize);
     }
 
-    GameObject* requestPanel = Panel(*root, *screen, OnlineMenuScreen::MenuPanel, "Online service",
-                                     "Send a request to the online service of your game.");
+    GameObject* requestPanel = Panel(*root, *screen, OnlineMenuScreen::MenuPanel, Phrase("service"), Phrase("request_note"));
     engine::Button* request =
-        UiKit::ColouredButton(*requestPanel, "RequestButton", "Send request", Theme::ButtonSize, Theme::SkyBlue);
+        UiKit::ColouredButton(*requestPanel, "RequestButton", Phrase("request"), Theme::ButtonSize, Theme::SkyBlue);
     request->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {300, Theme::ButtonHeight});
     request->onClick.AddListener(*screen, [screen] { screen->AskMenuRequest(); });
     for (int i = 0; i < OnlineMenuScreen::SlotCount; ++i)
-        Panel(*root, *screen, OnlineMenuScreen::FirstSlotPanel + i, fmt::format("Slot {}", i + 1),
-              "This slot is open for your online game.");
+        Panel(*root, *screen, OnlineMenuScreen::FirstSlotPanel + i, TextTable::Insert(Phrase("slot"), {std::to_string(i + 1)}),
+              Phrase("slot_note"));
     return root;
 }
 
@@ -150,7 +157,7 @@ void OnlineMenuScreen::Refresh() {
     if (manager->airportStates.Contains(airport)) {
         const AirportState& state = manager->airportStates[static_cast<size_t>(airport)];
         if (airportTextLabel) airportTextLabel->SetText(state.textB);
-        if (airportStateLabel) airportStateLabel->SetText(state.level < 0 ? "Held online" : "Not held online");
+        if (airportStateLabel) airportStateLabel->SetText(Phrase(state.level < 0 ? "held" : "not_held"));
     }
     // A slot's button: a wide tile with the open mark once the slot is open,
     // else a small tile with a plus. The second slot's is the one the layout

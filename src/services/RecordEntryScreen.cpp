@@ -1,6 +1,7 @@
 #include "services/RecordEntryScreen.h"
 
 #include <charconv>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,8 @@
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/LanguagePicker.h"
+#include "ui/LocalisedText.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TypedText.h"
 #include "ui/UiKit.h"
@@ -32,6 +35,8 @@ constexpr engine::Vector2 SheetSize{760, 580};
 constexpr float Width = SheetSize.x - 2 * Theme::Margin;
 constexpr float ToggleWidth = 180;
 constexpr float ResultSeconds = 2.0f;
+
+constexpr std::string_view TablePrefix = "RecordEntry";
 
 GameObject* BuildScreen() {
     DialogFrame::Frame f = DialogFrame::Window("RecordEntryScreen", SheetSize);
@@ -52,10 +57,10 @@ GameObject* BuildScreen() {
     screen->counterLabel = DialogFrame::Label(*f.sheet, "Counter", {Theme::Margin + 160, 418}, {200, 30}, Theme::SmallSize, Theme::Ink);
     const float buttonY = SheetSize.y - Theme::Margin - Theme::ButtonHeight;
     engine::Button* close = DialogFrame::WayOut(*f.sheet, "CloseButton");
-    UiKit::Caption(*close)->SetText("Close");
+    LocalisedText::Attach(UiKit::Caption(*close), TablePrefix, "close");
     screen->submitButton = DialogFrame::Action(*f.sheet, "SubmitButton", {SheetSize.x - Theme::Margin - 240, buttonY},
                                                {240, Theme::ButtonHeight}, Theme::Teal);
-    UiKit::Caption(*screen->submitButton)->SetText("Submit");
+    LocalisedText::Attach(UiKit::Caption(*screen->submitButton), TablePrefix, "submit");
 
     screen->titleInput->onValueChanged.AddListener(*screen, [screen](const std::string& t) { screen->OnTitleChanged(t); });
     screen->bodyInput->onValueChanged.AddListener(*screen, [screen](const std::string& t) { screen->OnBodyChanged(t); });
@@ -107,10 +112,8 @@ void RecordEntryScreen::Setup(const std::string& titleAndNumber) {
 void RecordEntryScreen::Start() {
     if (!manager) return;
     if (InPreGameScene()) SetToggleShown(false);
-    headings[0]->SetText("New record");
-    headings[1]->SetText("Title");
-    headings[2]->SetText("Text: what happened");
-    headings[3]->SetText("Characters");
+    for (size_t i = 0; i < headings.size(); ++i)
+        headings[i]->SetText(ScreenTexts::InGame(TablePrefix, fmt::format("heading_{}", i)));
     Refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "services/SandboxPaymentSheet.h"
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
@@ -11,6 +13,8 @@
 #include "engine/Text.h"
 #include "persistence/SandboxStore.h"
 #include "ui/DialogFrame.h"
+#include "ui/LocalisedText.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -24,6 +28,8 @@ namespace {
 constexpr int SortingOrder = 950;
 constexpr Vector2 SheetSize{560, 300};
 
+constexpr std::string_view TablePrefix = "Shop";
+
 GameObject* BuildSheet() {
     GameObject* root = GameObject::CreateUI("SandboxPaymentSheet");
     root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
@@ -33,15 +39,17 @@ GameObject* BuildSheet() {
     UiKit::Face(*card, Theme::Plate, Theme::RadiusLarge)->SetRaycastTarget(true);
     GameObject* heading = UiKit::Node(*card, "Heading");
     heading->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -Theme::Margin}, {SheetSize.x - 2 * Theme::Margin, 44});
-    UiKit::Label(*heading, "Text", "Sandbox store", Theme::BodySize, Theme::Yellow)
+    LocalisedText::Attach(UiKit::Label(*heading, "Text", "", Theme::BodySize, Theme::Yellow), TablePrefix, "sandbox")
         ->SetFontStyle(engine::FontStyle::Bold);
     GameObject* product = UiKit::Node(*card, "Product");
     product->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -80}, {SheetSize.x - 2 * Theme::Margin, 100});
     sheet->productLabel = UiKit::Label(*product, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleCenter);
-    engine::Button* pay = UiKit::ColouredButton(*card, "PayButton", "Pay", Theme::ButtonSize, Theme::SkyBlue);
+    engine::Button* pay = UiKit::ColouredButton(*card, "PayButton", "", Theme::ButtonSize, Theme::SkyBlue);
+    LocalisedText::Attach(UiKit::Caption(*pay), TablePrefix, "pay");
     pay->gameObject().rectTransform()->Place({0.5f, 0}, {1, 0}, {-Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     pay->onClick.AddListener(*sheet, [sheet] { sheet->Pay(); });
-    engine::Button* cancel = UiKit::Secondary(*card, "CancelButton", "Cancel", Theme::ButtonSize);
+    engine::Button* cancel = UiKit::Secondary(*card, "CancelButton", "", Theme::ButtonSize);
+    LocalisedText::Attach(UiKit::Caption(*cancel), TablePrefix, "cancel");
     DialogFrame::Answers(cancel->gameObject(), {}, {cancel});
     cancel->gameObject().rectTransform()->Place({0.5f, 0}, {0, 0}, {Theme::Gap, Theme::Margin}, {200, Theme::ButtonHeight});
     cancel->onClick.AddListener(*sheet, [sheet] { sheet->Cancel(); });
@@ -58,8 +66,8 @@ void SandboxPaymentSheet::Start() {
     const SandboxStore& store = SandboxStore::Instance();
     const int index = store.paymentInProgress();
     if (!productLabel || index < 0) return;
-    productLabel->SetText(fmt::format("{}\nfor {}\nNo real money is charged.", SandboxStore::ProductId(index),
-                                      store.prices()[static_cast<size_t>(index)]));
+    productLabel->SetText(TextTable::Insert(ScreenTexts::InGame(TablePrefix, "product"),
+                                            {SandboxStore::ProductId(index), store.prices()[static_cast<size_t>(index)]}));
 }
 
 void SandboxPaymentSheet::Answer(bool paid) {

@@ -1,6 +1,8 @@
 #include "services/SaveLoadScreen.h"
 
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,7 @@
 #include "state/SceneNames.h"
 #include "ui/ButtonLook.h"
 #include "ui/DialogFrame.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -36,12 +39,13 @@ constexpr float SlotsTop = -132;
 constexpr float ActionWidth = 110;
 constexpr float SlotWidth = ColumnWidth - Theme::Gap - ActionWidth;
 
-constexpr const char* EmptySlotText = "Empty slot";
-// The rivals' strength the game was started with, in the new-game setup's words.
-constexpr std::array<const char*, 3> DifficultyNames{"Modest rivals", "Strong rivals", "Fierce rivals"};
-// Per action mode: the action buttons' caption and face.
-constexpr std::array<const char*, 2> ActionCaptions{"Delete", "Mail"};
+constexpr std::string_view TablePrefix = "SaveLoad";
+// Per action mode: the action buttons' caption (its key) and face.
+constexpr std::array<const char*, 2> ActionCaptions{"delete", "mail"};
 constexpr std::array<engine::Color, 2> ActionFaces{Theme::Red, Theme::SkyBlue};
+
+// The screen's text of `key` in the game's language.
+const std::string& Phrase(std::string_view key) { return ScreenTexts::InGame(TablePrefix, key); }
 
 engine::Text* Line(GameObject& parent, const std::string& name, float y, float height, int size, bool bold) {
     GameObject* o = UiKit::Node(parent, name);
@@ -85,7 +89,8 @@ GameObject* BuildScreen() {
         GameObject& face = slot->gameObject();
         GameObject* number = UiKit::Node(face, "Number");
         number->rectTransform()->Place({1, 1}, {1, 1}, {-Theme::Margin, -10}, {180, 26});
-        UiKit::Label(*number, "Text", s == GameFiles::AutosaveSlot ? "Autosave" : fmt::format("Slot {}", s + 1),
+        UiKit::Label(*number, "Text",
+                     s == GameFiles::AutosaveSlot ? Phrase("autosave") : TextTable::Insert(Phrase("slot"), {std::to_string(s + 1)}),
                      Theme::SmallSize, Theme::Teal, TextAnchor::MiddleRight);
         GameObject* status = UiKit::Node(face, "Status");
         screen->statusLines[i] = UiKit::Label(*status, "Text", "", Theme::BodySize, Theme::Ink);
@@ -96,7 +101,7 @@ GameObject* BuildScreen() {
         screen->detailLines[i] = Line(face, "Detail", -92, 30, Theme::SmallSize, false);
 
         engine::Button* action =
-            Placed(UiKit::ColouredButton(*card, fmt::format("Action{}", s), ActionCaptions[0], Theme::BodySize,
+            Placed(UiKit::ColouredButton(*card, fmt::format("Action{}", s), Phrase(ActionCaptions[0]), Theme::BodySize,
                                          ActionFaces[0]),
                    {0, 1}, {x + SlotWidth + Theme::Gap, y - (RowHeight - Theme::ButtonHeight) / 2},
                    {ActionWidth, Theme::ButtonHeight});
@@ -105,15 +110,15 @@ GameObject* BuildScreen() {
     }
 
     const Vector2 bottomSize{260, Theme::ButtonHeight};
-    screen->modeButton = Placed(UiKit::Secondary(*card, "ModeButton", "Send a bug report", Theme::BodySize), {0, 0},
+    screen->modeButton = Placed(UiKit::Secondary(*card, "ModeButton", Phrase("bug_report"), Theme::BodySize), {0, 0},
                                 {Theme::Margin, Theme::Margin}, bottomSize);
     screen->modeButton->onClick.AddListener(*screen, [screen] { screen->OnToggleActionMode(); });
     screen->hiddenAfterLoad = &screen->modeButton->gameObject();
     screen->enterGameButton =
-        Placed(UiKit::Primary(*card, "EnterGameButton", "Play", Theme::ButtonSize), {1, 0},
+        Placed(UiKit::Primary(*card, "EnterGameButton", Phrase("play"), Theme::ButtonSize), {1, 0},
                {-2 * Theme::Margin - bottomSize.x, Theme::Margin}, bottomSize);
     screen->enterGameButton->onClick.AddListener(*screen, [screen] { screen->EnterGame(); });
-    screen->closeButton = Placed(UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize), {1, 0},
+    screen->closeButton = Placed(UiKit::Secondary(*card, "CloseButton", Phrase("close"), Theme::ButtonSize), {1, 0},
                                  {-Theme::Margin, Theme::Margin}, bottomSize);
     screen->closeButton->onClick.AddListener(*screen, [screen] { screen->Close(); });
     DialogFrame::Answers(*root, {}, {screen->closeButton});
@@ -134,17 +139,14 @@ void SaveLoadScreen::Start() {
 bool SaveLoadScreen::SaveMode() const { return manager && manager->saveListMode == 0; }
 
 std::string SaveLoadScreen::DateLine(int month) {
-    return fmt::format("{}, month {}", month / 12 + FirstYear, month % 12 + 1);
+    return TextTable::Insert(Phrase("date"), {std::to_string(month / 12 + FirstYear), std::to_string(month % 12 + 1)});
 }
 
 void SaveLoadScreen::RefreshSlots() {
     if (!manager) return;
     const bool saving = SaveMode();
-    if (titleText) titleText->SetText(saving ? "Save game" : "Load game");
-    if (hintText)
-        hintText->SetText(actionMode == 1 ? "Choose Mail beside a slot to write its save into a bug report."
-                          : saving        ? "Choose a slot to save the game in."
-                                          : "Choose a slot to load.");
+    if (titleText) titleText->SetText(Phrase(saving ? "save_title" : "load_title"));
+    if (hintText) hintText->SetText(Phrase(actionMode == 1 ? "hint_mail" : saving ? "hint_save" : "hint_load"));
     for (int s = 0; s < SlotCount; ++s) {
         const auto i = static_cast<size_t>(s);
         ButtonLook::Enable(slotButtons[i]);
@@ -156,7 +158,7 @@ void SaveLoadScreen::RefreshSlots() {
                 face->SetColor(ActionFaces[static_cast<size_t>(actionMode)]);
         }
         if (!used) {
-            statusLines[i]->SetText(EmptySlotText);
+            statusLines[i]->SetText(Phrase("empty"));
             for (engine::Text* line : {dateLines[i], nameLines[i], detailLines[i]}) line->SetText("");
             if (!saving) ButtonLook::Disable(slotButtons[i]);
             continue;
@@ -168,8 +170,9 @@ void SaveLoadScreen::RefreshSlots() {
         std::tm local{};
         localtime_r(&saved, &local);
         const size_t difficulty = static_cast<size_t>(std::clamp(manager->slotHeaderValue, 0, 2));
-        detailLines[i]->SetText(fmt::format("{}, saved {:02}/{:02} {:02}:{:02}", DifficultyNames[difficulty],
-                                            local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min));
+        detailLines[i]->SetText(TextTable::Insert(
+            Phrase("detail"), {Phrase(fmt::format("difficulty_{}", difficulty)),
+                             fmt::format("{:02}/{:02} {:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min)}));
     }
     // The autosave belongs to the month turn: the player loads it but never saves over it.
     if (saving) ButtonLook::Disable(slotButtons[GameFiles::AutosaveSlot]);
@@ -201,12 +204,12 @@ void SaveLoadScreen::PaintActions() {
     const auto mode = static_cast<size_t>(actionMode);
     for (engine::Button* action : slotActionButtons) {
         if (!action) continue;
-        if (engine::Text* caption = UiKit::Caption(*action)) caption->SetText(ActionCaptions[mode]);
+        if (engine::Text* caption = UiKit::Caption(*action)) caption->SetText(Phrase(ActionCaptions[mode]));
         if (auto* face = static_cast<engine::Image*>(action->targetGraphic())) face->SetColor(ActionFaces[mode]);
     }
     if (modeButton)
         if (engine::Text* caption = UiKit::Caption(*modeButton))
-            caption->SetText(actionMode == 1 ? "Back to deleting" : "Send a bug report");
+            caption->SetText(Phrase(actionMode == 1 ? "back_to_deleting" : "bug_report"));
 }
 
 void SaveLoadScreen::EnterGame() {

@@ -27,6 +27,7 @@
 #include "state/ServerAddresses.h"
 #include "state/SoundIds.h"
 #include "ui/ButtonLook.h"
+#include "ui/ScreenTexts.h"
 
 using engine::Debug;
 using engine::GameObject;
@@ -58,7 +59,8 @@ void ShopPanel::Open() {
     packAmounts = {200000, 800000};
     for (int i = 0; i < PackCount; ++i)
         if (engine::Text* label = amountLabels[static_cast<size_t>(i)])
-            label->SetText(fmt::format("+{} cash", NumberFormat::FormatMoney(packAmounts[static_cast<size_t>(i)])));
+            label->SetText(TextTable::Insert(ScreenTexts::InGame("Shop", "pack"),
+                                             {NumberFormat::FormatMoney(packAmounts[static_cast<size_t>(i)])}));
     SetButtonsEnabled(false);
     // No shop server configured: the shop stays closed as when offline.
     if (GameManager::serverBaseUrl.empty()) {

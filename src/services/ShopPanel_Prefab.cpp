@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/Canvas.h"
@@ -10,6 +12,7 @@
 #include "services/SandboxPaymentSheet.h"
 #include "services/ShopPanel.h"
 #include "ui/DialogFrame.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -31,6 +34,8 @@ engine::Text* Placed(GameObject& parent, const std::string& name, Vector2 anchor
     return UiKit::Label(*o, "Text", text, fontSize, colour, align);
 }
 
+constexpr std::string_view TablePrefix = "Shop";
+
 void PackRow(GameObject& card, ShopPanel& shop, int pack) {
     GameObject* row = UiKit::Node(card, fmt::format("Pack{}", pack));
     const float y = -150.0f - (RowHeight + Theme::Gap) * static_cast<float>(pack);
@@ -43,8 +48,9 @@ void PackRow(GameObject& card, ShopPanel& shop, int pack) {
     shop.priceLabels[static_cast<size_t>(pack)] = Placed(*row, "PriceLabel", {0, 0.5f}, {Theme::Margin, -22},
                                                          {300, 32}, "\xE2\x80\x94", Theme::SmallSize, Theme::Ink,
                                                          TextAnchor::MiddleLeft);
-    engine::Button* buy = UiKit::ColouredButton(*row, fmt::format("PackButton{}", pack), "Buy", Theme::ButtonSize,
+    engine::Button* buy = UiKit::ColouredButton(*row, fmt::format("PackButton{}", pack), "", Theme::ButtonSize,
                                                 Theme::SkyBlue);
+    LocalisedText::Attach(UiKit::Caption(*buy), TablePrefix, "buy");
     buy->gameObject().rectTransform()->Place({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {180, Theme::ButtonHeight});
     buy->onClick.AddListener(shop, [&shop, pack] { shop.Buy(pack); });
     shop.packButtons.push_back(buy);
@@ -59,18 +65,20 @@ GameObject* BuildShop() {
     GameObject* card = UiKit::Node(*root, "Card");
     card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, CardSize);
     UiKit::Face(*card, Theme::Paper, Theme::RadiusLarge)->SetRaycastTarget(true);
-    Placed(*card, "Heading", {0.5f, 1}, {0, -Theme::Margin}, {RowWidth, 56}, "Shop", Theme::HeadingSize,
-           Theme::Teal, TextAnchor::MiddleCenter)
+    LocalisedText::Attach(Placed(*card, "Heading", {0.5f, 1}, {0, -Theme::Margin}, {RowWidth, 56}, "", Theme::HeadingSize,
+                                 Theme::Teal, TextAnchor::MiddleCenter),
+                          TablePrefix, "heading")
         ->SetFontStyle(engine::FontStyle::Bold);
     // The packs are bought from the sandbox store: the player must see that no money changes hands.
     GameObject* note = UiKit::Node(*card, "SandboxNote");
     note->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -96}, {RowWidth, 36});
     UiKit::Face(*note, Theme::Yellow, Theme::RadiusSmall);
-    UiKit::Label(*note, "Text", "Sandbox store \xC2\xB7 no real money is charged", Theme::SmallSize, Theme::Ink)
+    LocalisedText::Attach(UiKit::Label(*note, "Text", "", Theme::SmallSize, Theme::Ink), TablePrefix, "sandbox_note")
         ->SetFontStyle(engine::FontStyle::Bold);
     for (int pack = 0; pack < ShopPanel::PackCount; ++pack) PackRow(*card, *shop, pack);
 
-    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "Close", Theme::ButtonSize);
+    engine::Button* close = UiKit::Secondary(*card, "CloseButton", "", Theme::ButtonSize);
+    LocalisedText::Attach(UiKit::Caption(*close), TablePrefix, "close");
     DialogFrame::Answers(*card, {}, {close});
     close->gameObject().rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, Theme::Margin}, {240, Theme::ButtonHeight});
     close->onClick.AddListener(*shop, [shop] { shop->Close(); });

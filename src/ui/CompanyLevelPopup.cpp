@@ -17,6 +17,7 @@
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
 #include "ui/ScreenPaths.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -231,7 +232,8 @@ engine::GameObject* BuildLevelPopup() {
     for (GameObject* content : {normal, levelUp}) {
         GameObject* hint = UiKit::Node(*content, "Hint");
         hint->rectTransform()->Place({0.5f, 0}, {0.5f, 0}, {0, 14}, {440, 28});
-        UiKit::Label(*hint, "Text", "Click to close", Theme::SmallSize, Theme::OnDark);
+        LocalisedText::Attach(UiKit::Label(*hint, "Text", "", Theme::SmallSize, Theme::OnDark),
+                              CompanyLevelPopup::LevelTablePrefix, "close_hint");
     }
     return root;
 }

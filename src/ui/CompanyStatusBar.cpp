@@ -24,6 +24,7 @@
 #include "ui/ButtonLook.h"
 #include "ui/HudMenu.h"
 #include "ui/HudSwitcher.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TitleFlow.h"
 #include "ui/UiKit.h"
@@ -168,7 +169,7 @@ void CompanyStatusBar::SetPanelActive() {
     if (!manager) return;
     SetShown(newsBadge, manager->newsUnread);
     SetShown(newsBadgeText, manager->newsUnread);
-    if (newsBadgeText && manager->newsUnread) newsBadgeText->SetText(std::string(NewsBadgeText));
+    if (newsBadgeText && manager->newsUnread) newsBadgeText->SetText(ScreenTexts::Shared(TablePrefix, manager->language).Get(NewsBadgeKey));
 }
 
 void CompanyStatusBar::SetButtonsInteractable(bool locked) {

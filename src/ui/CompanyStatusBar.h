@@ -27,7 +27,9 @@ public:
     static constexpr std::string_view PrefabPath = "ui/CompanyStatusBar";
     // The emblem of a company: this path format with its logo number.
     static constexpr std::string_view LogoPathFormat = "emblems/{0}";
-    static constexpr std::string_view NewsBadgeText = "New";
+    // The bar's string table; the news badge's entry in it.
+    static constexpr std::string_view TablePrefix = "StatusBar";
+    static constexpr std::string_view NewsBadgeKey = "new";
     static constexpr std::string_view SubMenuCollapseTrigger = "Collapse";
     static constexpr std::string_view MenuEase = "easeOutQuad";
     static constexpr float MenuSeconds = 0.2f;

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "ui/CompanyStatusBar.h"
 #include "ui/HudMenu.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -48,10 +49,12 @@ engine::Text* Figure(GameObject& parent, const char* name, float x, float width)
     return t;
 }
 
-void Caption(GameObject& parent, const char* text, float x, float width) {
-    GameObject* o = UiKit::Node(parent, std::string(text) + " caption");
+// The caption under a figure, named after its English text, in the bar's table under `key`.
+void Caption(GameObject& parent, const char* name, const char* key, float x, float width) {
+    GameObject* o = UiKit::Node(parent, std::string(name) + " caption");
     o->rectTransform()->Place({0, 1}, {0, 0.5f}, {x, CaptionY}, {width, 22});
-    UiKit::Label(*o, "Text", text, Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft);
+    LocalisedText::Attach(UiKit::Label(*o, "Text", "", Theme::SmallSize, Theme::OnDark, TextAnchor::MiddleLeft),
+                          CompanyStatusBar::TablePrefix, key);
 }
 
 GameObject* BuildStatusBar() {
@@ -79,13 +82,13 @@ GameObject* BuildStatusBar() {
     GameObject* figures = UiKit::Node(*barObject, "Figures");
     figures->rectTransform()->Place({0, 1}, {0, 1}, {FiguresX, 0}, {900, BarHeight});
     bar->viewPanels[0] = UiKit::Node(*figures, "OwnCaptions");
-    Caption(*bar->viewPanels[0], "Company value", CompanyStatusBar::OwnValueX, 220);
+    Caption(*bar->viewPanels[0], "Company value", "company_value", CompanyStatusBar::OwnValueX, 220);
     bar->viewPanels[1] = UiKit::Node(*figures, "RivalCaptions");
-    Caption(*bar->viewPanels[1], "Rank", 0, 120);
-    Caption(*bar->viewPanels[1], "Routes", 140, 120);
-    Caption(*bar->viewPanels[1], "Passengers", 280, 150);
-    Caption(*bar->viewPanels[1], "Freight", 440, 130);
-    Caption(*bar->viewPanels[1], "Company value", CompanyStatusBar::RivalValueX, 220);
+    Caption(*bar->viewPanels[1], "Rank", "rank", 0, 120);
+    Caption(*bar->viewPanels[1], "Routes", "routes", 140, 120);
+    Caption(*bar->viewPanels[1], "Passengers", "passengers", 280, 150);
+    Caption(*bar->viewPanels[1], "Freight", "freight", 440, 130);
+    Caption(*bar->viewPanels[1], "Company value", "company_value", CompanyStatusBar::RivalValueX, 220);
     bar->viewPanels[1]->SetActive(false);
     bar->valueText = Figure(*figures, "Value", CompanyStatusBar::OwnValueX, 230);
     bar->rankText = Figure(*figures, "Rank", 0, 120);
@@ -137,6 +140,7 @@ GameObject* BuildStatusBar() {
     for (int i = 0; i < entryCount; ++i) {
         const HudMenu::Entry& e = entries[static_cast<size_t>(i)];
         Button* b = UiKit::Button(*menu, HudMenu::ObjectName(e.caption), std::string(e.caption), Theme::BodySize);
+        LocalisedText::Attach(UiKit::Caption(*b), HudMenu::TablePrefix, HudMenu::TextKey(e.caption));
         b->gameObject().rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -6 - i * (EntryHeight + 6)},
                                                {MenuWidth - 24, EntryHeight});
         switch (e.opener) {
@@ -161,11 +165,11 @@ GameObject* BuildStatusBar() {
     GameObject* own = UiKit::Node(*root, "OwnPanel");
     own->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {1280, BarHeight});
     bar->ownPanel = own;
-    Caption(*own, "Cash", FiguresX + 140, 230);
+    Caption(*own, "Cash", "cash", FiguresX + 140, 230);
     bar->cashText = Figure(*own, "Cash", FiguresX + 140, 230);
     // With a game server, its points, after the company value.
     bar->pointsPanel = UiKit::Node(*own, "PointsPanel");
-    Caption(*bar->pointsPanel, "Points", PointsX, PointsWidth);
+    Caption(*bar->pointsPanel, "Points", "points", PointsX, PointsWidth);
     bar->pointsText = Figure(*bar->pointsPanel, "Points", PointsX, PointsWidth);
     bar->pointsPanel->SetActive(false);
     return root;

@@ -104,15 +104,7 @@ void GameHud::ApplyLanguage() {
     // A language without a HUD table of its own shows the English captions, not the last language's.
     labelTable = TextTable::ForLanguage("strings/texts", LabelTablePrefix, manager->language);
     if (!labelTable) return;
-    for (size_t i = 0; i < menuLabels.size(); ++i) {
-        if (i == 4 || !menuLabels[i]) continue;  // caption 4 keeps the prefab's text
-        if (const std::string& t = labelTable->Get(fmt::format("menu_{}", i)); !t.empty()) menuLabels[i]->SetText(t);
-    }
-    for (size_t i = 0; i < extraLabels.size(); ++i)
-        if (extraLabels[i])
-            if (const std::string& t = labelTable->Get(fmt::format("extra_{}", i)); !t.empty())
-                extraLabels[i]->SetText(t);
-    // The map buttons: the captions that follow what they switch, and those that stay.
+    // The menus' captions follow the language by themselves (LocalisedText). The map buttons: the captions that follow what they switch, and those that stay.
     for (size_t i = 0; i < qualitySprites.size(); ++i) qualitySprites[i] = labelTable->Get(fmt::format("route_display_{}", i));
     highQualitySprites = {labelTable->Get("network_on"), labelTable->Get("network_off")};
     viewSprites = {labelTable->Get("view_rival"), labelTable->Get("own_airline")};

@@ -15,6 +15,7 @@
 #include "engine/Tween.h"
 #include "ui/GameHud.h"
 #include "ui/HudMenu.h"
+#include "ui/LocalisedText.h"
 #include "ui/Theme.h"
 #include "ui/UiKit.h"
 
@@ -131,7 +132,8 @@ GameObject* BuildHud() {
     UiKit::Caption(*hud->visitBadge)->rectTransform()->Stretch(0);
 
     // A reward waiting to be claimed, upper right: it opens the milestones.
-    Button* reward = UiKit::ColouredButton(*badges, "RewardBadge", "Reward waiting", Theme::SmallSize, Theme::Teal);
+    Button* reward = UiKit::ColouredButton(*badges, "RewardBadge", "", Theme::SmallSize, Theme::Teal);
+    LocalisedText::Attach(UiKit::Caption(*reward), GameHud::LabelTablePrefix, "reward_waiting");
     reward->gameObject().rectTransform()->Place({1, 1}, {1, 1}, {-16, -88}, {SideWidth, 40});
     reward->onClick.AddListener(*hud, [hud] { hud->OpenPanel(GameHud::RewardsPanel); });
     hud->optionalPanel = &reward->gameObject();
@@ -149,6 +151,7 @@ GameObject* BuildHud() {
         Group group = MenuGroup(*bar, HudMenu::ObjectName(menu.caption), x, static_cast<int>(menu.items.size()));
         Button* header = HudButton(*group.root, "Header", std::string(menu.caption), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                    {HeaderWidth, BarHeight});
+        LocalisedText::Attach(UiKit::Caption(*header), HudMenu::TablePrefix, HudMenu::TextKey(menu.caption));
         const size_t headerIndex = static_cast<size_t>(menu.button);
         hud->menuButtons[headerIndex] = header;
         hud->menuButtonFrames[headerIndex] = Frame(*group.root, "Frame", header->gameObject());
@@ -158,6 +161,7 @@ GameObject* BuildHud() {
             const HudMenu::Panel& panel = menu.items[row];
             Button* b =
                 Item(group, HudMenu::ObjectName(panel.caption), std::string(panel.caption), static_cast<int>(row));
+            LocalisedText::Attach(UiKit::Caption(*b), HudMenu::TablePrefix, HudMenu::TextKey(panel.caption));
             if (panel.button >= 0) hud->menuButtons[static_cast<size_t>(panel.button)] = b;
             if (panel.extraCaption >= 0) hud->extraLabels[static_cast<size_t>(panel.extraCaption)] = UiKit::Caption(*b);
             b->onClick.AddListener(*hud, [hud, kind = panel.kind] { hud->OpenPanel(kind); });
@@ -165,8 +169,8 @@ GameObject* BuildHud() {
     }
     hud->groupOpen.assign(hud->menuGroups.size(), false);
 
-    Button* next = HudButton(*bar, "NextMonth", "Next month", {1, 0}, {1, 0}, {-16, 16}, {252, BarHeight},
-                             Theme::ButtonSize);
+    Button* next = HudButton(*bar, "NextMonth", "", {1, 0}, {1, 0}, {-16, 16}, {252, BarHeight}, Theme::ButtonSize);
+    LocalisedText::Attach(UiKit::Caption(*next), GameHud::LabelTablePrefix, "next_month");
     next->onClick.AddListener(*hud, [hud] { hud->AskNextMonth(); });
     hud->menuButtons[GameHud::NextMonthButton] = next;
 
@@ -189,7 +193,8 @@ GameObject* BuildWaitPanel() {
     GameObject* card = UiKit::Node(*root, "Card");
     card->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 120});
     UiKit::Face(*card, Theme::Paper, Theme::RadiusLarge);
-    UiKit::Label(*card, "Label", "Ending the month\xE2\x80\xA6", Theme::HeadingSize, Theme::Teal)
+    LocalisedText::Attach(UiKit::Label(*card, "Label", "", Theme::HeadingSize, Theme::Teal), GameHud::LabelTablePrefix,
+                          "ending_month")
         ->SetFontStyle(engine::FontStyle::Bold);
     return root;
 }
@@ -198,7 +203,8 @@ GameObject* BuildRivalBanner() {
     GameObject* root = GameObject::CreateUI("RivalBanner");
     root->rectTransform()->Place({0.5f, 1}, {0.5f, 1}, {0, -84}, {420, 40});
     UiKit::Face(*root, Theme::Orange, Theme::RadiusMedium);
-    UiKit::Label(*root, "Text", "You are viewing a rival airline", Theme::SmallSize, Theme::Ink)
+    LocalisedText::Attach(UiKit::Label(*root, "Text", "", Theme::SmallSize, Theme::Ink), GameHud::LabelTablePrefix,
+                          "rival_banner")
         ->SetFontStyle(engine::FontStyle::Bold);
     return root;
 }

@@ -151,4 +151,10 @@ std::string ObjectName(std::string_view caption) {
     return name;
 }
 
+std::string TextKey(std::string_view caption) {
+    std::string key;
+    for (char c : caption) key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
 }  // namespace HudMenu

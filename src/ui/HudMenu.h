@@ -89,4 +89,9 @@ const Entry* FindEntry(Opener opener, int number = -1);
 // The name of the object of a caption: its words run together, each capitalised ("Owned airports": "OwnedAirports").
 std::string ObjectName(std::string_view caption);
 
+// The menus' string table, and the key of a caption in it: its words in lower case joined by
+// underscores ("Owned airports": "owned_airports"). Each caption is the English entry of its key.
+inline constexpr std::string_view TablePrefix = "HudMenu";
+std::string TextKey(std::string_view caption);
+
 }  // namespace HudMenu

@@ -8,6 +8,7 @@
 #include "state/MessageIds.h"
 #include "state/SoundIds.h"
 #include "ui/DialogFrame.h"
+#include "ui/ScreenTexts.h"
 #include "ui/Theme.h"
 #include "ui/TutorialHooks.h"
 #include "ui/UiKit.h"
@@ -142,9 +143,9 @@ GameObject* BuildPopup() {
     popup->okButton = MakeButton(plate, "Ok", {0, 16}, Theme::PrimaryFace, &popup->okLabel);
     popup->yesButton = MakeButton(plate, "Yes", {-140, 18}, Theme::PrimaryFace, &popup->yesLabel);
     popup->noButton = MakeButton(plate, "No", {140, 18}, Theme::SecondaryFace, &popup->noLabel);
-    popup->okLabel->SetText("OK");
-    popup->yesLabel->SetText("Yes");
-    popup->noLabel->SetText("No");
+    popup->okLabel->SetText(ScreenTexts::InGame(MessagePopup::LabelTablePrefix, MessagePopup::OkKey));
+    popup->yesLabel->SetText(ScreenTexts::InGame(MessagePopup::LabelTablePrefix, MessagePopup::YesKey));
+    popup->noLabel->SetText(ScreenTexts::InGame(MessagePopup::LabelTablePrefix, MessagePopup::NoKey));
 
     // The buttons a screen does not wire close the window.
     for (Button* b : {popup->okButton, popup->yesButton, popup->noButton})

@@ -386,7 +386,7 @@ GameObject* BuildTutorial() {
     root->AddComponent<engine::Canvas>()->SetSortingOrder(Tutorial::SortingOrder);
     root->AddComponent<ModalKeys>()->takesReturn = false;
     auto* tutorial = root->AddComponent<Tutorial>();
-    const TextTable texts = ScreenTexts::Load(Tutorial::TablePrefix, 0);
+    const TextTable texts = ScreenTexts::ForGame(Tutorial::TablePrefix);
 
     // The opening panel: the world dimmed behind a card that offers the tutorial.
     GameObject* intro = UiKit::Node(*root, "Intro");

@@ -178,7 +178,7 @@ TEST_F(CompanyStatusBarTest, TheNewsBadgeFollowsTheUnreadNews) {
     EXPECT_FALSE(Bar().newsBadge->activeSelf());
     HistoryTurnSteps::AddNews(*gm, 1, 0, 0, 0, gm->currentMonth + 1);
     EXPECT_TRUE(Bar().newsBadge->activeSelf()) << "a news item raises the badge at once";
-    EXPECT_TRUE(Shown(std::string(CompanyStatusBar::NewsBadgeText)));
+    EXPECT_TRUE(Shown("New"));
 }
 
 }  // namespace

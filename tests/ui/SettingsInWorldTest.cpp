@@ -33,12 +33,13 @@ protected:
             fs::remove_all(copy_);
         }
     }
-    // The game's assets with a HUD table in language 2, the only one it has.
+    // The game's assets with a HUD and a menu table in language 2, the only ones it has.
     void UseAssetsWithAHudTable() {
         realAssets_ = engine::Application::assetsPath();
         copy_ = fs::path(engine::Application::persistentDataPath()) / "assets-hud2";
         fs::remove_all(copy_);
-        UseAssetsWithTables(copy_, "<GameHud2><menu_0>Compagnie</menu_0><month_format>Mois {0}</month_format></GameHud2>");
+        UseAssetsWithTables(copy_, "<GameHud2><month_format>Mois {0}</month_format></GameHud2>"
+                                   "<HudMenu2><airline>Compagnie</airline></HudMenu2>");
     }
 
     std::string realAssets_;
