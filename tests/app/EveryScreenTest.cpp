@@ -4,9 +4,10 @@
 // and in the languages whose texts run longest or widest, with no warning or
 // error in the log, its root stays up, every text fits its box at no less
 // than the theme's smallest size and reads against the face behind it, a
-// dialog has its one way out in its corner, and it goes again cleanly. The
-// paths come from the engine's list, so a screen registered tomorrow is built
-// here without a line more.
+// dialog has its one way out in its corner, in another language no text
+// shows a word of English, and it goes again cleanly. The paths come from the
+// engine's list, so a screen registered tomorrow is built here without a line
+// more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "fleet/AircraftOptionsScreen.h"
 #include "fleet/CabinLayoutScreen.h"
 #include "reports/AutoSizeNotice.h"
+#include "support/LanguageWords.h"
 #include "support/OpenedUrls.h"
 #include "support/ScreenProbe.h"
 #include "ui/DialogFrame.h"
@@ -251,6 +253,7 @@ TEST_P(EveryScreenTest, IsBuiltStartedLaidOutAndDestroyedCleanly) {
     screenprobe::ExpectNoTextBelowSmallest(*root);
     ExpectOneWayOutInTheCorner(*root, path);
     ExpectWaysBackSecondary(*root, path);
+    languagewords::ExpectNoEnglishShown(*root, *gm);
     EXPECT_EQ(log.problems(), std::vector<std::string>{}) << path << " as it was built, started and laid out";
 
     GameObject::Destroy(root);
