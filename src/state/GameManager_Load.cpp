@@ -13,6 +13,7 @@
 #include "state/DataAssetReader.h"
 #include "state/GameManager.h"
 #include "state/LocalisedNames.h"
+#include "state/NumberSeparators.h"
 #include "state/TextTable.h"
 
 using namespace GameConstants;
@@ -93,6 +94,7 @@ bool GameManager::LoadLocalisedTables() {
     for (std::size_t i = 0; i < textListB.size(); ++i) textListB[i] = std::string(rivals[i]);
 
     textLanguage = language;
+    NumberSeparators::Use(language);
     return true;
 }
 

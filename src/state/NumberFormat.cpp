@@ -5,13 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "state/NumberSeparators.h"
 #include "state/TextTable.h"
 
 namespace {
 
 constexpr std::string_view SignPrefix = "-";
-constexpr std::string_view GroupSeparator = ",";
-constexpr std::string_view DecimalSeparator = ".";
 constexpr std::string_view MoneyFormat = "${0}";
 // The units a money total is shortened to, by their size in thousands of dollars.
 struct MoneyUnit {
@@ -42,7 +41,7 @@ std::string Grouped(uint64_t m) {
     AppendDigits(text, m / divisor, 1);
     m %= divisor;
     for (divisor /= 1000; divisor >= 1; divisor /= 1000) {
-        text += GroupSeparator;
+        text += NumberSeparators::Current().group;
         AppendDigits(text, m / divisor, 3);
         m %= divisor;
     }
@@ -69,7 +68,7 @@ std::string InUnit(uint64_t m, uint64_t unit) {
     std::string text = Grouped(whole);
     const uint64_t tenths = unit >= 10 ? (m % unit) / (unit / 10) : 0;
     if (whole < 100 && tenths != 0) {
-        text += DecimalSeparator;
+        text += NumberSeparators::Current().decimal;
         AppendDigits(text, tenths, 1);
     }
     return text;
@@ -77,7 +76,7 @@ std::string InUnit(uint64_t m, uint64_t unit) {
 
 std::string WithCents(bool negative, uint64_t cents) {
     std::string digits = Grouped(cents / 100);
-    digits += DecimalSeparator;
+    digits += NumberSeparators::Current().decimal;
     AppendDigits(digits, cents % 100, 2);
     return Signed(negative, MoneyFormat, std::move(digits));
 }
@@ -107,7 +106,7 @@ std::string NumberFormat::FormatMoneyPrice(double thousands) {
     if (tenths == 0) return FormatMoney(0);
     std::string digits = Grouped(tenths / 10);
     if (tenths % 10 != 0) {
-        digits += DecimalSeparator;
+        digits += NumberSeparators::Current().decimal;
         AppendDigits(digits, tenths % 10, 1);
     }
     return Signed(thousands < 0, MoneyUnits[3].format, std::move(digits));
